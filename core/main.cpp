@@ -1,0 +1,67 @@
+#include "core/msgbox.h"
+#include "core/singleinstance.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/demodata.h"
+#include "shell/frmmain.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace ris {
+
+// The start-up procedure: one copy per desktop session, then the main window, whose loading is
+// the whole start-up of a session.
+int Main()
+{
+    SingleInstance instance;
+    if (instance.alreadyRunning()) {
+        MsgBox(QStringLiteral("Another instance of an application is already running.\r\n"
+                              "Check on machine's application list."),
+               vbInformation, QStringLiteral("Diagnostic Imaging System"));
+        return 0;
+    }
+    frmMain main;
+    main.Form_Load();
+    if (main.startupEnded())
+        return 0;
+    main.show();
+    return QApplication::exec();
+}
+
+// `ris --load-demo FOLDER` fills a new data folder with the demo hospital.
+static int loadDemo(const QString &folder)
+{
+    try {
+        db::ConnectionSettings settings;
+        settings.engine = db::Engine::Sqlite;
+        settings.folder = folder;
+        auto c = db::Connection::open(settings);
+        db::loadDemoData(*c);
+        std::printf("Demo data loaded into %s\n", qPrintable(folder));
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+}
+
+} // namespace ris
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ris"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Diagnostic Imaging System"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption demo(QStringLiteral("load-demo"),
+                            QStringLiteral("Create the demo hospital in a new data FOLDER."),
+                            QStringLiteral("FOLDER"));
+    parser.addOption(demo);
+    parser.process(app);
+    if (parser.isSet(demo))
+        return ris::loadDemo(parser.value(demo));
+    return ris::Main();
+}

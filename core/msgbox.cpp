@@ -1,0 +1,226 @@
+#include "core/msgbox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace ris {
+
+namespace {
+
+struct ScriptState {
+    bool active = false;
+    QQueue<MsgResult> msgAnswers;
+    QList<MsgBoxScript::Shown> msgShown;
+    QQueue<QString> inputAnswers;
+    QList<InputBoxScript::Shown> inputShown;
+};
+
+ScriptState &script()
+{
+    static ScriptState state;
+    return state;
+}
+
+// The buttons of a style, left to right as the legacy box lays them out.
+QList<MsgResult> buttonsOf(int style)
+{
+    switch (style & 0x7) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+// A default button beyond the last one falls back to the first, as in the legacy box.
+MsgResult defaultAnswer(int style)
+{
+    const QList<MsgResult> buttons = buttonsOf(style);
+    const int index = (style & 0x300) >> 8;
+    return index < buttons.size() ? buttons.at(index) : buttons.first();
+}
+
+MsgResult escapeAnswer(int style)
+{
+    const QList<MsgResult> buttons = buttonsOf(style);
+    if (buttons.contains(vbCancel))
+        return vbCancel;
+    if (buttons.contains(vbNo))
+        return vbNo;
+    return buttons.first(); // OK, or Abort for Abort/Retry/Ignore
+}
+
+QMessageBox::StandardButton standardButton(MsgResult r)
+{
+    switch (r) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString displayText(const QString &text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+MsgResult showMessageBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(iconOf(style), title, displayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const QList<MsgResult> buttons = buttonsOf(style);
+    for (MsgResult r : buttons)
+        box.addButton(standardButton(r));
+    box.setDefaultButton(standardButton(defaultAnswer(style)));
+    box.setEscapeButton(box.button(standardButton(escapeAnswer(style))));
+    if (style & vbSystemModal) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    box.exec();
+    const QAbstractButton *clicked = box.clickedButton();
+    for (MsgResult r : buttons)
+        if (clicked && clicked == box.button(standardButton(r)))
+            return r;
+    return escapeAnswer(style);
+}
+
+} // namespace
+
+QString appTitle()
+{
+    return QStringLiteral("Diagnostic Imaging System");
+}
+
+MsgResult MsgBox(const QString &text, int style, const QString &title)
+{
+    const QString shownTitle = title.isEmpty() ? appTitle() : title;
+    ScriptState &s = script();
+    if (!s.active)
+        return showMessageBox(text, style, shownTitle);
+    const MsgResult answer = s.msgAnswers.isEmpty() ? defaultAnswer(style) : s.msgAnswers.dequeue();
+    if (!buttonsOf(style).contains(answer))
+        qWarning("MsgBox script: answer %d is not a button of style %d (\"%s\")", int(answer),
+                 style, qPrintable(text));
+    s.msgShown.append({text, shownTitle, style, answer});
+    return answer;
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    const QString shownTitle = title.isEmpty() ? appTitle() : title;
+    ScriptState &s = script();
+    if (s.active) {
+        const QString answer = s.inputAnswers.isEmpty() ? defaultText : s.inputAnswers.dequeue();
+        s.inputShown.append({prompt, shownTitle, defaultText, answer});
+        return answer;
+    }
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(shownTitle);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void MsgBoxScript::start()
+{
+    script().active = true;
+}
+
+void MsgBoxScript::stop()
+{
+    script() = ScriptState{};
+}
+
+bool MsgBoxScript::isActive()
+{
+    return script().active;
+}
+
+void MsgBoxScript::setNextAnswer(MsgResult answer)
+{
+    script().msgAnswers.enqueue(answer);
+}
+
+const QList<MsgBoxScript::Shown> &MsgBoxScript::shown()
+{
+    return script().msgShown;
+}
+
+void MsgBoxScript::clear()
+{
+    script().msgAnswers.clear();
+    script().msgShown.clear();
+}
+
+void InputBoxScript::start()
+{
+    MsgBoxScript::start();
+}
+
+void InputBoxScript::stop()
+{
+    MsgBoxScript::stop();
+}
+
+void InputBoxScript::setNextAnswer(const QString &answer)
+{
+    script().inputAnswers.enqueue(answer);
+}
+
+const QList<InputBoxScript::Shown> &InputBoxScript::shown()
+{
+    return script().inputShown;
+}
+
+void InputBoxScript::clear()
+{
+    script().inputAnswers.clear();
+    script().inputShown.clear();
+}
+
+} // namespace ris

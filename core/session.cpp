@@ -1,0 +1,57 @@
+#include "core/session.h"
+
+#include "database/dberror.h"
+
+namespace ris {
+
+Session &session()
+{
+    static Session s;
+    return s;
+}
+
+void Session::reset()
+{
+    static_cast<LoginGroup &>(*this) = LoginGroup{};
+    static_cast<CurrentSectionGroup &>(*this) = CurrentSectionGroup{};
+    static_cast<SectionListsGroup &>(*this) = SectionListsGroup{};
+    static_cast<HospitalGroup &>(*this) = HospitalGroup{};
+    static_cast<ProgramSettingsGroup &>(*this) = ProgramSettingsGroup{};
+    static_cast<SectionSetupGroup &>(*this) = SectionSetupGroup{};
+    static_cast<RightsGroup &>(*this) = RightsGroup{};
+    static_cast<StationGroup &>(*this) = StationGroup{};
+    static_cast<ComponentsGroup &>(*this) = ComponentsGroup{};
+    static_cast<ReportGroup &>(*this) = ReportGroup{};
+    static_cast<HandOverGroup &>(*this) = HandOverGroup{};
+    static_cast<ScratchGroup &>(*this) = ScratchGroup{};
+}
+
+void Session::resetForLogOff()
+{
+    clearRights();
+    if (CurrentUser)
+        CurrentUser->closeConnection();
+    CurrentUser.reset();
+    static_cast<CurrentSectionGroup &>(*this) = CurrentSectionGroup{};
+    static_cast<SectionListsGroup &>(*this) = SectionListsGroup{};
+    static_cast<StationGroup &>(*this) = StationGroup{};
+    CurrentEmployeeID.clear();
+    clearDoctorIdentity();
+}
+
+void Session::clearDoctorIdentity()
+{
+    UserDoctorID.clear();
+    UserDoctorName.clear();
+    UserDoctorEmployeeID.clear();
+    UserIsRadiologist = false;
+}
+
+db::Connection &Session::connection() const
+{
+    if (!CurrentUser || !CurrentUser->SQLConnection() || !CurrentUser->SQLConnection()->isOpen())
+        throw db::DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+    return *CurrentUser->SQLConnection();
+}
+
+} // namespace ris

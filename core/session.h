@@ -1,0 +1,160 @@
+#pragma once
+
+#include "database/recordset.h"
+#include "platform/usercomponent/usercomponent.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <memory>
+
+namespace ris {
+
+// The running client's module-level values, grouped by who fills them and when they are reset.
+// Every window reads them by name through session(); each group is its own struct so that a
+// reset is one assignment of a fresh group and no member can be forgotten.
+
+// Positions 1 to 20 of the section lists; index 0 is never used.
+inline constexpr int MaxSections = 20;
+using SectionList = std::array<QString, MaxSections + 1>;
+
+struct LoginGroup {
+    std::unique_ptr<UserComponent> CurrentUser;
+    QString CurrentEmployeeID;
+    QString WindowsUserName;
+    QString VerifiedEmployeeID;
+    QString UserDoctorID;
+    QString UserDoctorName;
+    QString UserDoctorEmployeeID;
+    bool UserIsRadiologist = false;
+};
+
+struct CurrentSectionGroup {
+    QString CurrentRevenueID;
+    QString BaseRevenueID;
+    QString CurrentGType;
+    QString SectionForm;
+    QString CurrentSectionName;
+    QString RefNumSuffix;
+    QString RequestTableName;
+    QString ResultTableName;
+    QString ExamRevenueID;
+    QString NurseRequestRevenueID;
+};
+
+struct SectionListsGroup {
+    SectionList SectionRevenueIDList;
+    SectionList SectionBaseRevenueIDList;
+    SectionList SectionFormList;
+    SectionList SectionGTypeList;
+    SectionList SectionNameList;
+    SectionList SectionRefSuffixList;
+    SectionList SectionRequestTableList;
+    SectionList SectionResultTableList;
+};
+
+struct HospitalGroup {
+    QString SiteCode;
+    QString InstitutionName;
+    QString InstitutionAddress;
+    QString InstitutionInfoLine;
+    QString MtsServer;
+    QString AllowWalkInEntry;
+    bool PrintCashSlipOnRequest = false;
+    QString IdleLockMinutes = QStringLiteral("0");
+    QString PdafEnabled = QStringLiteral("False");
+};
+
+struct ProgramSettingsGroup {
+    QString QueueNumber;
+};
+
+struct SectionSetupGroup {
+    bool OptionEnableRadioPF = false;
+    bool DiscountEnabled = false;
+    QString SetupCompany;
+    bool SetupCashBasis = false;
+    bool AppointmentAlert = false;
+};
+
+struct RightsGroup {
+};
+
+struct StationGroup {
+    bool StationResultEntry = false;
+    bool StationCharging = false;
+    bool StationPrevResults = false;
+    bool AutoLoadPendingRequests = false;
+    bool AutoClosePacs = false;
+    bool SearchAllDates = false;
+};
+
+struct ComponentsGroup {
+    bool SearchComponentBusy = false;
+};
+
+struct ReportGroup {
+    bool ReportReady = false;
+};
+
+struct HandOverGroup {
+    QString DailyReportCode;
+    QString AppointmentMode;
+    QString EntryMode;
+    QString InPatientIdNum;
+    QString NurseListLoaded;
+    QString LastChargeSlipNum;
+    QString ChargeSlipNumXray;
+    QString ChargeSlipNumCT;
+    QString ChargeSlipNumUltra;
+    QString ChargeSlipNumMri;
+    QString ChargeSlipNumObUltra;
+    QString ChargeSlipNumMammo;
+    QString ChargeSlipNumNuclear;
+    QDateTime ServerDate;
+    int TableRows = 0;
+    int TableColumns = 0;
+    std::array<int, 20> TableColumnWidths{};
+    bool TableCentered = false;
+    bool TableCancelled = false;
+    int TableColumnIndex = 0;
+};
+
+struct ScratchGroup {
+    int LoopIndex = 0;
+    db::RecordSet SharedRecordset;
+    QString SqlText;
+    int GridSortColumn = -1;
+    int GridSortDirection = 0;
+    QString ExamOpenQuantity;
+    QString PollingError;
+    bool HolidayMarkUp = false;
+};
+
+class Session : public LoginGroup,
+                public CurrentSectionGroup,
+                public SectionListsGroup,
+                public HospitalGroup,
+                public ProgramSettingsGroup,
+                public SectionSetupGroup,
+                public RightsGroup,
+                public StationGroup,
+                public ComponentsGroup,
+                public ReportGroup,
+                public HandOverGroup,
+                public ScratchGroup {
+public:
+    // Every value back to its initial value: the state of a fresh process (tests use it).
+    void reset();
+    // What a log-off clears before the new log-in: the rights first, then the user component.
+    void resetForLogOff();
+    void clearRights() { static_cast<RightsGroup &>(*this) = RightsGroup{}; }
+    void clearDoctorIdentity();
+
+    // The logged-in user's connection. Throws DbError when nobody is connected.
+    db::Connection &connection() const;
+};
+
+Session &session();
+
+} // namespace ris

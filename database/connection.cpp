@@ -1,0 +1,272 @@
+#include "database/connection.h"
+
+#include "database/dberror.h"
+#include "database/migrations.h"
+#include "database/procedures.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace ris::db {
+
+const QStringList &hospitalSchemas()
+{
+    static const QStringList schemas = {
+        QStringLiteral("radiology"), QStringLiteral("patient_data"), QStringLiteral("build_file"),
+        QStringLiteral("billing"),   QStringLiteral("station"),      QStringLiteral("password"),
+        QStringLiteral("laboratory"), QStringLiteral("inventory"),   QStringLiteral("prepaid"),
+        QStringLiteral("cardio")};
+    return schemas;
+}
+
+static QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("ris-connection-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+Connection::Connection(const ConnectionSettings &settings)
+    : m_settings(settings), m_name(nextConnectionName()), m_dialect(settings.engine)
+{
+}
+
+std::unique_ptr<Connection> Connection::open(const ConnectionSettings &settings, bool migrate)
+{
+    std::unique_ptr<Connection> c(new Connection(settings));
+    if (settings.engine == Engine::Sqlite)
+        c->openSqlite();
+    else
+        c->openPostgres();
+    if (migrate)
+        Migrations::apply(*c);
+    return c;
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && database().isOpen();
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = database();
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_depth = 0;
+}
+
+void Connection::openSqlite()
+{
+    const QString folder = m_settings.folder;
+    const bool memory = folder == QLatin1String(":memory:");
+    if (!memory) {
+        QDir dir(folder);
+        if (!dir.exists() && !QDir().mkpath(folder))
+            throw DbError(QStringLiteral("The data folder %1 cannot be created.")
+                              .arg(QDir::toNativeSeparators(folder)));
+        const QFileInfo info(folder);
+        if (!info.isWritable())
+            throw DbError(QStringLiteral("The data folder %1 is not writable.")
+                              .arg(QDir::toNativeSeparators(folder)));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // `main` holds only the migration ledger; each hospital database is a file of its own.
+    db.setDatabaseName(memory ? QStringLiteral(":memory:") : folder + QStringLiteral("/ris.sqlite"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open())
+        throw DbError(QStringLiteral("Cannot open the data folder %1")
+                          .arg(QDir::toNativeSeparators(folder)),
+                      QString(), db.lastError().text());
+    for (const QString &schema : hospitalSchemas()) {
+        const QString file =
+            memory ? QStringLiteral(":memory:") : folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
+        // The alias is one of our fixed names; only the file name is a value.
+        execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {file});
+    }
+}
+
+void Connection::openPostgres()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    if (!m_settings.host.isEmpty())
+        db.setHostName(m_settings.host);
+    db.setPort(m_settings.port);
+    db.setDatabaseName(m_settings.database);
+    if (!m_settings.user.isEmpty())
+        db.setUserName(m_settings.user);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=ris"));
+    if (!db.open()) {
+        const QString why = db.lastError().databaseText().isEmpty() ? db.lastError().text()
+                                                                    : db.lastError().databaseText();
+        throw DbError(QStringLiteral("Cannot connect to the database server %1")
+                          .arg(m_settings.displayName()),
+                      QString(), why.trimmed());
+    }
+    execute(QStringLiteral("SET client_min_messages TO warning"));
+}
+
+QSqlQuery Connection::prepare(const QString &sql, const QVariantList &binds)
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    auto engineText = [&q]() {
+        return q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                      : q.lastError().databaseText();
+    };
+    if (binds.isEmpty()) {
+        // PostgreSQL prepares only queries and data changes; DDL, SET and transaction control
+        // run as they are. A statement without values has nothing to bind anyway.
+        if (!q.exec(sql))
+            throw DbError(QStringLiteral("The statement failed"), sql, engineText());
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError(QStringLiteral("The statement could not be prepared"), sql, engineText());
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds.at(i);
+        // A null QString is the empty text, as the procedures' text values always were; only an
+        // invalid QVariant stands for NULL.
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.bindValue(i, QStringLiteral(""));
+        else
+            q.bindValue(i, v);
+    }
+    if (!q.exec())
+        throw DbError(QStringLiteral("The statement failed"), sql, engineText());
+    return q;
+}
+
+RecordSet Connection::query(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q = prepare(sql, binds);
+    return RecordSet::fromQuery(q);
+}
+
+int Connection::execute(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q = prepare(sql, binds);
+    return q.numRowsAffected();
+}
+
+RecordSet Connection::call(const QString &name, const QStringList &values)
+{
+    const Procedure *procedure = ProcedureRegistry::instance().find(name);
+    if (!procedure)
+        throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    if (m_recordCalls)
+        m_calls.append({name, values});
+    Transaction t(*this);
+    RecordSet rs = (*procedure)(*this, values);
+    t.commit();
+    return rs;
+}
+
+void Connection::begin()
+{
+    if (m_depth == 0) {
+        if (engine() == Engine::Sqlite)
+            execute(QStringLiteral("BEGIN"));
+        else if (!database().transaction())
+            throw DbError(QStringLiteral("Cannot begin a transaction"), QString(),
+                          database().lastError().text());
+    } else {
+        execute(QStringLiteral("SAVEPOINT ris_sp%1").arg(m_depth));
+    }
+    ++m_depth;
+}
+
+void Connection::commit()
+{
+    if (m_depth <= 0)
+        throw DbError(QStringLiteral("No transaction is active."));
+    --m_depth;
+    if (m_depth == 0) {
+        if (engine() == Engine::Sqlite)
+            execute(QStringLiteral("COMMIT"));
+        else if (!database().commit())
+            throw DbError(QStringLiteral("Cannot commit the transaction"), QString(),
+                          database().lastError().text());
+    } else {
+        execute(QStringLiteral("RELEASE SAVEPOINT ris_sp%1").arg(m_depth));
+    }
+}
+
+void Connection::rollback()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    if (!isOpen())
+        return;
+    if (m_depth == 0) {
+        if (engine() == Engine::Sqlite)
+            execute(QStringLiteral("ROLLBACK"));
+        else
+            database().rollback();
+    } else {
+        execute(QStringLiteral("ROLLBACK TO SAVEPOINT ris_sp%1").arg(m_depth));
+        execute(QStringLiteral("RELEASE SAVEPOINT ris_sp%1").arg(m_depth));
+    }
+}
+
+void Connection::setCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    if (engine() == Engine::Postgres && isOpen())
+        execute(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, seconds) * 1000));
+}
+
+Transaction::Transaction(Connection &connection) : m_connection(connection)
+{
+    m_connection.begin();
+}
+
+Transaction::~Transaction()
+{
+    if (m_open) {
+        try {
+            m_connection.rollback();
+        } catch (...) {
+            // A rollback that fails leaves nothing to undo; never throw from a destructor.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connection.commit();
+}
+
+void Transaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connection.rollback();
+}
+
+} // namespace ris::db

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "database/connectionsettings.h"
+#include "database/dialect.h"
+#include "database/recordset.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace ris::db {
+
+// One procedure call as the client made it, for tests that check what a window passed.
+struct RecordedCall {
+    QString name;
+    QStringList values;
+};
+
+// The client's one database connection. Every statement goes through prepare and bind; every
+// failure throws DbError naming the statement and the engine's message.
+class Connection {
+public:
+    // Opens the connection, attaches (SQLite) or finds (PostgreSQL) the ten hospital databases
+    // and brings their schemas up to date. Throws DbError when the server or folder cannot be
+    // reached, or the database is newer than this program.
+    static std::unique_ptr<Connection> open(const ConnectionSettings &settings,
+                                            bool migrate = true);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    Engine engine() const { return m_settings.engine; }
+    const ConnectionSettings &settings() const { return m_settings; }
+    const Dialect &dialect() const { return m_dialect; }
+    Dialect &dialect() { return m_dialect; }
+    QSqlDatabase database() const;
+    bool isOpen() const;
+    void close();
+
+    // Runs a statement that returns rows.
+    RecordSet query(const QString &sql, const QVariantList &binds = {});
+    // Runs a statement that returns no rows; gives the number of rows it touched.
+    int execute(const QString &sql, const QVariantList &binds = {});
+    // Runs the registered procedure `name` ("RADIOLOGY..spRadio_X", any case) with its values,
+    // inside its own transaction or savepoint.
+    RecordSet call(const QString &name, const QStringList &values = {});
+
+    // Transactions nest: the outermost is a real transaction, inner ones are savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // Kept for the callers that set them; the client-side record sets make the cursor location
+    // moot, and the time-out applies to PostgreSQL statements.
+    void setCommandTimeout(int seconds);
+    int commandTimeout() const { return m_commandTimeout; }
+    void setCursorLocation(int location) { m_cursorLocation = location; }
+    int cursorLocation() const { return m_cursorLocation; }
+
+    void setRecordCalls(bool on) { m_recordCalls = on; }
+    const QList<RecordedCall> &recordedCalls() const { return m_calls; }
+    void clearRecordedCalls() { m_calls.clear(); }
+
+private:
+    explicit Connection(const ConnectionSettings &settings);
+    void openSqlite();
+    void openPostgres();
+    QSqlQuery prepare(const QString &sql, const QVariantList &binds);
+
+    ConnectionSettings m_settings;
+    QString m_name;
+    Dialect m_dialect;
+    int m_depth = 0;
+    int m_commandTimeout = 30;
+    int m_cursorLocation = 3;
+    bool m_recordCalls = false;
+    QList<RecordedCall> m_calls;
+};
+
+// Begins on construction; rolls back on destruction unless committed, so an exception or an
+// early return never leaves half a save behind.
+class Transaction {
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Connection &m_connection;
+    bool m_open = true;
+};
+
+// The names of the ten hospital databases as schemas, in attach order.
+const QStringList &hospitalSchemas();
+
+} // namespace ris::db

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ris::db {
+
+class Connection;
+
+// Loads the demo hospital (the resources :/demo/*.sql, in name order) in one transaction.
+void loadDemoData(Connection &connection);
+
+} // namespace ris::db

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "database/connectionsettings.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace ris::db {
+
+class Connection;
+
+// Everything that differs between the engines, in one place.
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : m_engine(engine) {}
+    Engine engine() const { return m_engine; }
+
+    // SQL expressions for the server's clock, as local time without zone.
+    QString nowSql() const;
+    QString todaySql() const;
+    // `expr` moved by `days` whole days (a bound value or a column).
+    QString addDaysSql(const QString &expr, int days) const;
+    // Text of a timestamp expression as "yyyy-MM-dd" (for comparing calendar days).
+    QString dateOfSql(const QString &expr) const;
+
+    QDateTime serverNow(Connection &connection) const;
+    QDate serverToday(Connection &connection) const;
+
+    // Advances the counter `key` in radiology.tbRISCounter and returns the new value; one
+    // statement, so two workstations never get the same number.
+    qint64 nextCounter(Connection &connection, const QString &key) const;
+    // Current value without advancing (0 when never issued).
+    qint64 peekCounter(Connection &connection, const QString &key) const;
+
+    // DDL words that differ between the engines, substituted into migration files.
+    QString ddl(const QString &text) const;
+
+    // Tests pin the server clock to exercise date changes; production never sets it.
+    void setFixedServerTime(std::optional<QDateTime> t) { m_fixed = std::move(t); }
+    std::optional<QDateTime> fixedServerTime() const { return m_fixed; }
+
+private:
+    Engine m_engine;
+    std::optional<QDateTime> m_fixed;
+};
+
+} // namespace ris::db

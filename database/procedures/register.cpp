@@ -1,0 +1,13 @@
+#include "database/procedures.h"
+
+namespace ris::db {
+
+// One line per procedure file; each file registers its procedures under their full names.
+void registerPasswordProcedures(ProcedureRegistry &registry);
+
+void registerAllProcedures(ProcedureRegistry &registry)
+{
+    registerPasswordProcedures(registry);
+}
+
+} // namespace ris::db

@@ -1,0 +1,171 @@
+#include "database/recordset.h"
+
+#include "database/dberror.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ris::db {
+
+QString Field::text() const
+{
+    if (isNull())
+        return QString();
+    if (m_value->typeId() == QMetaType::QDateTime)
+        return m_value->toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (m_value->typeId() == QMetaType::Double) {
+        // Whole amounts read back from NUMERIC columns as "12", not "12.0", the way the old
+        // recordsets printed them.
+        return QString::number(m_value->toDouble(), 'g', 15);
+    }
+    return m_value->toString();
+}
+
+double Field::toDouble() const
+{
+    if (isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = m_value->toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+int Field::toInt() const
+{
+    if (isNull())
+        return 0;
+    bool ok = false;
+    const int i = m_value->toInt(&ok);
+    if (ok)
+        return i;
+    return int(toDouble());
+}
+
+qint64 Field::toLongLong() const
+{
+    if (isNull())
+        return 0;
+    bool ok = false;
+    const qint64 i = m_value->toLongLong(&ok);
+    return ok ? i : qint64(toDouble());
+}
+
+bool Field::toBool() const
+{
+    if (isNull())
+        return false;
+    if (m_value->typeId() == QMetaType::Bool)
+        return m_value->toBool();
+    const QString t = m_value->toString().trimmed().toLower();
+    return t == QLatin1String("1") || t == QLatin1String("-1") || t == QLatin1String("true") ||
+           t == QLatin1String("y") || t == QLatin1String("yes");
+}
+
+QDateTime Field::toDateTime() const
+{
+    if (isNull())
+        return QDateTime();
+    if (m_value->typeId() == QMetaType::QDateTime)
+        return m_value->toDateTime();
+    if (m_value->typeId() == QMetaType::QDate)
+        return m_value->toDate().startOfDay();
+    const QString t = m_value->toString().trimmed();
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, Qt::ISODate);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    if (!dt.isValid()) {
+        QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    return dt;
+}
+
+QDate Field::toDate() const
+{
+    return toDateTime().date();
+}
+
+QByteArray Field::toBytes() const
+{
+    return isNull() ? QByteArray() : m_value->toByteArray();
+}
+
+RecordSet RecordSet::fromQuery(QSqlQuery &query)
+{
+    RecordSet rs;
+    const QSqlRecord rec = query.record();
+    rs.m_cols = rec.count();
+    rs.m_names.reserve(rs.m_cols);
+    for (int i = 0; i < rs.m_cols; ++i) {
+        rs.m_names << rec.fieldName(i);
+        rs.m_index.insert(rec.fieldName(i).toLower(), i);
+    }
+    if (rs.m_cols == 0)
+        return rs;
+    const int cols = int(rs.m_cols);
+    if (query.isForwardOnly() == false && query.size() > 0)
+        rs.m_cells.reserve(size_t(query.size()) * size_t(cols));
+    while (query.next()) {
+        for (int i = 0; i < cols; ++i)
+            rs.m_cells.push_back(query.value(i));
+    }
+    return rs;
+}
+
+RecordSet RecordSet::fromRows(const QStringList &fields, const std::vector<QVariantList> &rows)
+{
+    RecordSet rs;
+    rs.m_names = fields;
+    rs.m_cols = fields.size();
+    for (int i = 0; i < fields.size(); ++i)
+        rs.m_index.insert(fields.at(i).toLower(), i);
+    for (const QVariantList &row : rows) {
+        for (qsizetype i = 0; i < rs.m_cols; ++i)
+            rs.m_cells.push_back(row.value(i));
+    }
+    return rs;
+}
+
+bool RecordSet::hasField(const QString &name) const
+{
+    return indexOf(name) >= 0;
+}
+
+int RecordSet::indexOf(const QString &name) const
+{
+    auto it = m_index.constFind(name.toLower());
+    return it == m_index.constEnd() ? -1 : it.value();
+}
+
+const QVariant *RecordSet::cell(int column) const
+{
+    if (column < 0 || column >= m_cols)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
+                                     "the requested name or ordinal."));
+    if (eof() || m_row < 0)
+        throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has "
+                                     "been deleted."));
+    return &m_cells[size_t(m_row) * size_t(m_cols) + size_t(column)];
+}
+
+Field RecordSet::field(const QString &name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
+                                     "the requested name or ordinal: ") +
+                      name);
+    return Field(cell(i));
+}
+
+Field RecordSet::field(int column) const
+{
+    return Field(cell(column));
+}
+
+} // namespace ris::db

@@ -1,0 +1,131 @@
+#include "platform/usercomponent/usercomponent.h"
+
+#include "database/dberror.h"
+#include "database/passwordhash.h"
+#include "platform/usercomponent/logindialog.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace ris {
+
+static QString s_failCreation;
+
+std::unique_ptr<UserComponent> createUserComponent(const QString &className)
+{
+    if (!s_failCreation.isEmpty()) {
+        const QString why = s_failCreation;
+        s_failCreation.clear();
+        throw std::runtime_error(why.toStdString());
+    }
+    if (className.compare(QLatin1String("UserComponent"), Qt::CaseInsensitive) != 0 &&
+        className.compare(QLatin1String("UserComponent.clsUser"), Qt::CaseInsensitive) != 0)
+        throw std::runtime_error(
+            QStringLiteral("ActiveX component can't create object: %1").arg(className).toStdString());
+    return std::make_unique<UserComponent>();
+}
+
+void failNextUserComponentCreation(const QString &why)
+{
+    s_failCreation = why;
+}
+
+UserComponent::UserComponent() = default;
+UserComponent::~UserComponent() = default;
+
+bool UserComponent::HAVE_RIGHTS(const QString &letter) const
+{
+    const QString l = letter.trimmed();
+    return !l.isEmpty() && m_rightsLetters.contains(l, Qt::CaseInsensitive);
+}
+
+void UserComponent::adoptConnection(std::unique_ptr<db::Connection> connection)
+{
+    m_connection = std::move(connection);
+}
+
+void UserComponent::fail(int number, const QString &source, const QString &description)
+{
+    m_errors = {Error{number, source, description}};
+    m_lastMessage = description;
+}
+
+void UserComponent::ensureConnection()
+{
+    if (m_connection && m_connection->isOpen())
+        return;
+    const QString address =
+        m_address.isEmpty() ? db::ConnectionSettings::configuredAddress() : m_address;
+    const db::ConnectionSettings settings = db::ConnectionSettings::parse(address);
+    m_connection = db::Connection::open(settings);
+}
+
+UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode, const QString &password)
+{
+    m_connected = false;
+    const QString code = employeeCode.trimmed();
+    if (code.isEmpty() || password.isEmpty()) {
+        fail(1, QStringLiteral("UserComponent"),
+             QStringLiteral("Enter your employee code and password."));
+        return LogInResult::EmptyCode;
+    }
+    try {
+        ensureConnection();
+    } catch (const db::DbError &e) {
+        fail(2, QStringLiteral("UserComponent"), e.description());
+        return LogInResult::Unreachable;
+    }
+    try {
+        db::RecordSet rs = m_connection->query(
+            QStringLiteral("SELECT EmployeeID, LastName, FirstName, MiddleName, Initial, "
+                           "PasswordHash, CanEditSettings, RightsLetters, IsActive "
+                           "FROM password.tbPasswordMain WHERE EmployeeID = ?"),
+            {code});
+        // One answer for an unknown code, a wrong password and a disabled user, so the dialog
+        // gives no hint which one it was.
+        const bool ok = !rs.eof() && rs.text(QStringLiteral("IsActive")) == QLatin1String("1") &&
+                        db::verifyPassword(rs.text(QStringLiteral("PasswordHash")), password);
+        if (!ok) {
+            fail(3, QStringLiteral("UserComponent"),
+                 QStringLiteral("Log-in failed. The employee code or the password is not right."));
+            return LogInResult::Refused;
+        }
+        m_employeeCode = rs.text(QStringLiteral("EmployeeID"));
+        const QString first = rs.text(QStringLiteral("FirstName")).trimmed();
+        const QString last = rs.text(QStringLiteral("LastName")).trimmed();
+        m_employeeName = first.isEmpty() ? last : first + QLatin1Char(' ') + last;
+        m_initial = rs.text(QStringLiteral("Initial")).trimmed();
+        m_checkUserSettings = rs.field(QStringLiteral("CanEditSettings")).toBool();
+        m_rightsLetters = rs.text(QStringLiteral("RightsLetters"));
+    } catch (const db::DbError &e) {
+        fail(4, QStringLiteral("UserComponent"), e.description());
+        return LogInResult::Unreachable;
+    }
+    const db::ConnectionSettings &s = m_connection->settings();
+    m_serverName = s.engine == db::Engine::Postgres
+                       ? (s.host.isEmpty() ? QStringLiteral("localhost") : s.host)
+                       : QDir::toNativeSeparators(s.folder);
+    m_userId = s.engine == db::Engine::Postgres ? s.user : QString();
+    m_database = s.engine == db::Engine::Postgres ? s.database : QStringLiteral("RADIOLOGY");
+    m_errors.clear();
+    m_lastMessage.clear();
+    m_connected = true;
+    return LogInResult::Connected;
+}
+
+void UserComponent::ShowMain()
+{
+    m_connected = false;
+    LoginDialog dialog(*this, hwndParentForm);
+    dialog.exec();
+}
+
+void UserComponent::closeConnection()
+{
+    if (m_connection)
+        m_connection->close();
+    m_connection.reset();
+    m_connected = false;
+}
+
+} // namespace ris

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# ./ris.sh run   installs what is missing, builds, creates the demo data folder on first use
+#                and starts the client.
+# ./ris.sh test  installs what is missing, builds and runs every test, on SQLite and on a private
+#                PostgreSQL server that it starts and stops itself.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config
+          qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
+          libsodium-dev
+          googletest libgtest-dev libgmock-dev libbenchmark-dev
+          postgresql)
+
+install_missing() {
+    local missing=() p
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build build
+}
+
+cmd=${1:-run}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+run)
+    install_missing
+    build
+    if [ -z "${RIS_DATABASE:-}" ]; then
+        data="${XDG_DATA_HOME:-$HOME/.local/share}/ris/data"
+        if [ ! -e "$data/ris.sqlite" ]; then
+            ./build/ris --load-demo "$data"
+        fi
+    fi
+    exec ./build/ris "$@"
+    ;;
+test)
+    install_missing
+    build
+    pgdir=$(scripts/pg-test-cluster.sh start)
+    trap 'scripts/pg-test-cluster.sh stop "$pgdir"' EXIT
+    export RIS_TEST_POSTGRES="postgresql://postgres@${pgdir//\//%2F}/postgres"
+    # A PostgreSQL test that cannot reach the server fails instead of being skipped.
+    export RIS_TEST_REQUIRE_POSTGRES=1
+    ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+    ;;
+bench)
+    install_missing
+    build -DRIS_BUILD_BENCH=ON
+    pgdir=$(scripts/pg-test-cluster.sh start)
+    trap 'scripts/pg-test-cluster.sh stop "$pgdir"' EXIT
+    export RIS_TEST_POSTGRES="postgresql://postgres@${pgdir//\//%2F}/postgres"
+    ./build/bench/ris_bench "$@"
+    ;;
+*)
+    echo "usage: ./ris.sh run | test | bench" >&2
+    exit 2
+    ;;
+esac

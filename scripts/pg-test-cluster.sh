@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster for the tests: a temporary folder, a Unix socket only (no TCP
+# port), trust for local socket connections, no durability. `start` prints the folder on stdout;
+# `stop FOLDER` ends it and removes the folder.
+set -euo pipefail
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -n "$pgbin" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+
+as_owner() {
+    # initdb refuses to run as root: the cluster then belongs to the postgres system user.
+    if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+case "${1:-}" in
+start)
+    dir=$(mktemp -d /tmp/ris-pg.XXXXXX)
+    chmod 755 "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
+    as_owner "$pgbin/initdb" -D "$dir/data" -U postgres -A trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 \
+        || { cat "$dir/initdb.log" >&2; exit 1; }
+    as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+        -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+        start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+    echo "$dir"
+    ;;
+stop)
+    dir=${2:?usage: pg-test-cluster.sh stop FOLDER}
+    as_owner "$pgbin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    rm -rf "$dir"
+    ;;
+*)
+    echo "usage: pg-test-cluster.sh start | stop FOLDER" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,296 @@
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/demodata.h"
+#include "database/migrations.h"
+#include "database/procedures.h"
+#include "tests/support/dbtest.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace ris {
+namespace {
+
+using test::DbTest;
+
+class ConnectionTest : public DbTest {
+protected:
+    void makeScratch()
+    {
+        conn().execute(QStringLiteral("CREATE TABLE radiology.tbScratch (ID INTEGER PRIMARY KEY, "
+                                      "Name VARCHAR(40), Amount NUMERIC(12,2), Stamp {{TS}})")
+                           .replace(QLatin1String("{{TS}}"),
+                                    conn().dialect().ddl(QStringLiteral("{{TIMESTAMP}}"))));
+    }
+    int scratchRows()
+    {
+        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM radiology.tbScratch"))
+            .field(QStringLiteral("n")).toInt();
+    }
+};
+
+TEST_P(ConnectionTest, FieldsReadByNameWithoutCaseAndNullReadsEmpty)
+{
+    makeScratch();
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name, Amount) VALUES (?, ?, ?)"),
+                   {1, QStringLiteral("O'Brien"), 12.5});
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (?)"), {2});
+    db::RecordSet rs = conn().query(
+        QStringLiteral("SELECT ID, Name, Amount, Stamp FROM radiology.tbScratch ORDER BY ID"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("NAME")), QStringLiteral("O'Brien"));
+    EXPECT_EQ(rs.field(QStringLiteral("name")).text(), QStringLiteral("O'Brien"));
+    EXPECT_DOUBLE_EQ(rs.field(QStringLiteral("amount")).toDouble(), 12.5);
+    rs.moveNext();
+    EXPECT_FALSE(rs.eof());
+    EXPECT_TRUE(rs.field(QStringLiteral("Name")).isNull());
+    EXPECT_EQ(rs.text(QStringLiteral("Name")), QString());
+    EXPECT_EQ(rs.field(QStringLiteral("Amount")).toDouble(), 0.0);
+    EXPECT_FALSE(rs.field(QStringLiteral("Stamp")).toBool());
+    EXPECT_FALSE(rs.field(QStringLiteral("Stamp")).toDateTime().isValid());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.field(QStringLiteral("Name")), db::DbError);
+}
+
+TEST_P(ConnectionTest, BoundValuesCannotChangeTheStatement)
+{
+    makeScratch();
+    const QString hostile = QStringLiteral("x'); DROP TABLE radiology.tbScratch; --");
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name) VALUES (?, ?)"),
+                   {1, hostile});
+    db::RecordSet rs = conn().query(
+        QStringLiteral("SELECT Name FROM radiology.tbScratch WHERE Name = ?"), {hostile});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(QStringLiteral("Name")), hostile);
+}
+
+TEST_P(ConnectionTest, ErrorNamesStatementAndEngineMessage)
+{
+    try {
+        conn().query(QStringLiteral("SELECT Nothing FROM radiology.tbNoSuchTable WHERE a = ?"),
+                     {QStringLiteral("secret-value")});
+        FAIL() << "no error";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("radiology.tbNoSuchTable")));
+        EXPECT_FALSE(e.engineMessage().isEmpty());
+        EXPECT_FALSE(e.description().contains(QLatin1String("secret-value")));
+    }
+}
+
+TEST_P(ConnectionTest, TransactionGuardRollsBackAndNestsAsSavepoints)
+{
+    makeScratch();
+    {
+        db::Transaction outer(conn());
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (1)"));
+        {
+            db::Transaction inner(conn());
+            conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (2)"));
+            // No commit: leaving the scope undoes only the inner part.
+        }
+        EXPECT_EQ(scratchRows(), 1);
+        outer.commit();
+    }
+    EXPECT_EQ(scratchRows(), 1);
+    try {
+        db::Transaction t(conn());
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (3)"));
+        throw std::runtime_error("save failed half-way");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(scratchRows(), 1);
+    EXPECT_EQ(conn().transactionDepth(), 0);
+}
+
+TEST_P(ConnectionTest, TransactionSpansSeveralHospitalDatabases)
+{
+    makeScratch();
+    {
+        db::Transaction t(conn());
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (1)"));
+        conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, "
+                                      "ClientName) VALUES (1, 'X')"));
+    }
+    EXPECT_EQ(scratchRows(), 0);
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM patient_data.tbHospitalInfo")).eof());
+}
+
+TEST_P(ConnectionTest, ProcedureCallsMatchNameWithoutCaseAndRunInASavepoint)
+{
+    db::ProcedureRegistry::instance().add(
+        QStringLiteral("RADIOLOGY..spTest_InsertThenFail"),
+        [](db::Connection &c, const QStringList &values) {
+            const db::ProcArgs a(QStringLiteral("spTest_InsertThenFail"), values, {2});
+            c.execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name) VALUES (?, ?)"),
+                      {a[1].toInt(), a[2]});
+            if (a[2] == QLatin1String("fail"))
+                throw db::DbError(QStringLiteral("refused"));
+            return c.query(QStringLiteral("SELECT Name FROM radiology.tbScratch WHERE ID = ?"),
+                           {a[1].toInt()});
+        });
+    makeScratch();
+    conn().setRecordCalls(true);
+    db::RecordSet rs = conn().call(QStringLiteral("radiology.dbo.SPTEST_INSERTTHENFAIL"),
+                                   {QStringLiteral("1"), QStringLiteral("ok")});
+    EXPECT_EQ(rs.text(QStringLiteral("name")), QStringLiteral("ok"));
+    EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spTest_InsertThenFail"),
+                             {QStringLiteral("2"), QStringLiteral("fail")}),
+                 db::DbError);
+    EXPECT_EQ(scratchRows(), 1);
+    EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spTest_InsertThenFail"), {QStringLiteral("3")}),
+                 db::DbError);
+    ASSERT_EQ(conn().recordedCalls().size(), 3);
+    EXPECT_EQ(conn().recordedCalls().at(1).values,
+              (QStringList{QStringLiteral("2"), QStringLiteral("fail")}));
+}
+
+TEST_P(ConnectionTest, UnknownProcedureIsNamedInTheError)
+{
+    try {
+        conn().call(QStringLiteral("RADIOLOGY..spRadio_NoSuchThing"));
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("RADIOLOGY..spRadio_NoSuchThing")));
+    }
+}
+
+TEST_P(ConnectionTest, RegisteredProcedureReadsTheUserName)
+{
+    addUser(QStringLiteral("E1"), QStringLiteral("pw"));
+    db::RecordSet rs = conn().call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral(" E1 ")});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(QStringLiteral("LastName")), QStringLiteral("LASTE1"));
+    EXPECT_TRUE(conn().call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral("nobody")}).eof());
+}
+
+TEST_P(ConnectionTest, CountersNeverRepeatAcrossWorkstations)
+{
+    auto other = openAnother();
+    QSet<qint64> seen;
+    for (int i = 0; i < 20; ++i) {
+        seen.insert(conn().dialect().nextCounter(conn(), QStringLiteral("TEST")));
+        seen.insert(other->dialect().nextCounter(*other, QStringLiteral("TEST")));
+    }
+    EXPECT_EQ(seen.size(), 40);
+    EXPECT_EQ(conn().dialect().peekCounter(conn(), QStringLiteral("TEST")), 40);
+    EXPECT_EQ(conn().dialect().peekCounter(conn(), QStringLiteral("NEVER")), 0);
+}
+
+TEST_P(ConnectionTest, ServerClockIsLocalTimeAndCanBePinned)
+{
+    const QDateTime now = conn().dialect().serverNow(conn());
+    EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 120);
+    const QDateTime pinned(QDate(2027, 1, 1), QTime(0, 0, 5));
+    conn().dialect().setFixedServerTime(pinned);
+    EXPECT_EQ(conn().dialect().serverNow(conn()), pinned);
+    EXPECT_EQ(conn().dialect().serverToday(conn()), QDate(2027, 1, 1));
+    db::RecordSet rs = conn().query(QStringLiteral("SELECT ") +
+                                    conn().dialect().dateOfSql(conn().dialect().addDaysSql(
+                                        conn().dialect().nowSql(), -1)) +
+                                    QStringLiteral(" AS d"));
+    EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("2026-12-31"));
+}
+
+TEST_P(ConnectionTest, MigrationsAreRecordedAndIdempotent)
+{
+    for (const QString &schema : db::hospitalSchemas())
+        EXPECT_EQ(db::Migrations::appliedVersion(conn(), schema), db::Migrations::latestVersion(schema));
+    EXPECT_NO_THROW(db::Migrations::apply(conn()));
+    auto again = openAnother();
+    EXPECT_EQ(db::Migrations::appliedVersion(*again, QStringLiteral("radiology")),
+              db::Migrations::latestVersion(QStringLiteral("radiology")));
+}
+
+TEST_P(ConnectionTest, NewerDatabaseIsRefused)
+{
+    const QString ledger = engine() == db::Engine::Sqlite ? QStringLiteral("main.ris_migrations")
+                                                          : QStringLiteral("public.ris_migrations");
+    conn().execute(QStringLiteral("INSERT INTO ") + ledger +
+                       QStringLiteral(" (schema_name, version, name) VALUES ('radiology', 9999, 'future')"));
+    try {
+        openAnother();
+        FAIL() << "a newer database was opened";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("newer version")));
+    }
+}
+
+TEST_P(ConnectionTest, DemoDataLoads)
+{
+    db::loadDemoData(conn());
+    db::RecordSet rs = conn().query(
+        QStringLiteral("SELECT RevenueID FROM radiology.tbRadiologyRevenues ORDER BY RevenueID"));
+    QStringList ids;
+    for (; !rs.eof(); rs.moveNext())
+        ids << rs.text(QStringLiteral("RevenueID"));
+    for (const char *id : {"XR", "CT", "US", "MR", "MG", "OB", "NU"})
+        EXPECT_TRUE(ids.contains(QLatin1String(id))) << id;
+    EXPECT_FALSE(conn().query(QStringLiteral("SELECT * FROM patient_data.tbHospitalInfo")).eof());
+}
+
+RIS_DB_TEST_SUITE(ConnectionTest);
+
+TEST(ConnectionSettingsTest, ParsesBothForms)
+{
+    const auto s = db::ConnectionSettings::parse(QStringLiteral("sqlite:/var/lib/ris"));
+    EXPECT_EQ(s.engine, db::Engine::Sqlite);
+    EXPECT_EQ(s.folder, QStringLiteral("/var/lib/ris"));
+    const auto p = db::ConnectionSettings::parse(QStringLiteral("postgresql://ris@db.example:6543/hospital"));
+    EXPECT_EQ(p.engine, db::Engine::Postgres);
+    EXPECT_EQ(p.user, QStringLiteral("ris"));
+    EXPECT_EQ(p.host, QStringLiteral("db.example"));
+    EXPECT_EQ(p.port, 6543);
+    EXPECT_EQ(p.database, QStringLiteral("hospital"));
+    const auto sock = db::ConnectionSettings::parse(QStringLiteral("postgresql://postgres@%2Ftmp%2Fpg/ris"));
+    EXPECT_EQ(sock.host, QStringLiteral("/tmp/pg"));
+    EXPECT_EQ(sock.port, 5432);
+    EXPECT_EQ(db::ConnectionSettings::parse(sock.address()).host, QStringLiteral("/tmp/pg"));
+}
+
+TEST(ConnectionSettingsTest, RefusesPasswordsAndUnknownForms)
+{
+    EXPECT_THROW(db::ConnectionSettings::parse(QStringLiteral("postgresql://ris:hunter2@host/db")),
+                 db::DbError);
+    try {
+        db::ConnectionSettings::parse(QStringLiteral("postgresql://ris:hunter2@host/db"));
+    } catch (const db::DbError &e) {
+        EXPECT_FALSE(e.description().contains(QLatin1String("hunter2")));
+    }
+    EXPECT_THROW(db::ConnectionSettings::parse(QStringLiteral("mysql://x")), db::DbError);
+    EXPECT_THROW(db::ConnectionSettings::parse(QStringLiteral("sqlite:")), db::DbError);
+}
+
+TEST(ConnectionOpenTest, UnwritableFolderAndRefusingServerSayWhy)
+{
+    db::ConnectionSettings s;
+    s.engine = db::Engine::Sqlite;
+    s.folder = QStringLiteral("/proc/ris-cannot-be-here");
+    try {
+        db::Connection::open(s);
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("/proc/ris-cannot-be-here")));
+    }
+    const auto pg = db::ConnectionSettings::parse(QStringLiteral("postgresql://nobody@127.0.0.1:1/none"));
+    try {
+        db::Connection::open(pg);
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("127.0.0.1:1/none")));
+        EXPECT_FALSE(e.engineMessage().isEmpty());
+    }
+}
+
+TEST(MigrationStatementsTest, SplitsAtLineEndSemicolonsAndSkipsComments)
+{
+    const QStringList s = db::Migrations::statements(
+        QStringLiteral("-- note; not a statement\nCREATE TABLE a (x VARCHAR(5) DEFAULT ';');\n\n"
+                       "INSERT INTO a VALUES ('1');\nINSERT INTO a\n VALUES ('2');\n"));
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_TRUE(s.at(0).startsWith(QLatin1String("CREATE TABLE a")));
+    EXPECT_TRUE(s.at(2).contains(QLatin1String("VALUES ('2')")));
+}
+
+} // namespace
+} // namespace ris

@@ -1,0 +1,163 @@
+#include "database/dberror.h"
+#include "platform/usercomponent/logindialog.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ris {
+namespace {
+
+using test::DbTest;
+using Result = UserComponent::LogInResult;
+
+class UserComponentTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addUser(QStringLiteral("ADMIN"), QStringLiteral("s3cret"), true, QStringLiteral("AS"));
+        addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        conn().execute(QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, "
+                                      "PasswordHash, IsActive) SELECT 'GONE', PasswordHash, '0' "
+                                      "FROM password.tbPasswordMain WHERE EmployeeID = 'CLERK'"));
+    }
+    UserComponent &user() { return *session().CurrentUser; }
+};
+
+TEST_P(UserComponentTest, RightPasswordConnectsAndFillsIdentity)
+{
+    EXPECT_EQ(user().logIn(QStringLiteral(" ADMIN "), QStringLiteral("s3cret")), Result::Connected);
+    EXPECT_TRUE(user().Connected());
+    EXPECT_EQ(user().employeecode(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(user().employeename(), QStringLiteral("FIRSTADMIN LASTADMIN"));
+    EXPECT_EQ(user().Initial(), QStringLiteral("ADM"));
+    EXPECT_TRUE(user().CheckUserSettings());
+    EXPECT_TRUE(user().HAVE_RIGHTS(QStringLiteral("A")));
+    EXPECT_TRUE(user().HAVE_RIGHTS(QStringLiteral("s")));
+    EXPECT_FALSE(user().HAVE_RIGHTS(QStringLiteral("X")));
+    EXPECT_FALSE(user().HAVE_RIGHTS(QString()));
+    EXPECT_TRUE(user().serverpassword().isEmpty());
+    EXPECT_FALSE(user().ServerName().isEmpty());
+
+    EXPECT_EQ(user().logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw")), Result::Connected);
+    EXPECT_FALSE(user().CheckUserSettings());
+    EXPECT_FALSE(user().HAVE_RIGHTS(QStringLiteral("A")));
+}
+
+TEST_P(UserComponentTest, RefusalsGiveOneMessageAndWriteNothing)
+{
+    const auto before = conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
+                            .field(QStringLiteral("n")).toInt();
+    struct Case {
+        const char *code;
+        const char *password;
+        Result expected;
+    };
+    const Case cases[] = {
+        {"ADMIN", "wrong", Result::Refused},
+        {"NOBODY", "s3cret", Result::Refused},
+        {"GONE", "clerkpw", Result::Refused},
+        {"", "s3cret", Result::EmptyCode},
+        {"   ", "s3cret", Result::EmptyCode},
+        {"ADMIN", "", Result::EmptyCode},
+    };
+    QString refusedText;
+    for (const Case &c : cases) {
+        EXPECT_EQ(user().logIn(QString::fromLatin1(c.code), QString::fromLatin1(c.password)), c.expected)
+            << c.code;
+        EXPECT_FALSE(user().Connected()) << c.code;
+        EXPECT_FALSE(user().lastMessage().contains(QLatin1String("s3cret")));
+        if (c.expected == Result::Refused) {
+            if (refusedText.isEmpty())
+                refusedText = user().lastMessage();
+            EXPECT_EQ(user().lastMessage(), refusedText) << "the message must not tell which field was wrong";
+        }
+    }
+    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
+                  .field(QStringLiteral("n")).toInt(),
+              before);
+}
+
+TEST_P(UserComponentTest, DialogRetriesThenCancels)
+{
+    test::answerNextModal([](QWidget *w) {
+        auto *dialog = qobject_cast<LoginDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtEmployeeCode->setText(QStringLiteral("ADMIN"));
+        dialog->txtPassword->setText(QStringLiteral("wrong"));
+        dialog->cmdOK->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->lblMessage->text().isEmpty());
+        EXPECT_TRUE(dialog->txtPassword->text().isEmpty());
+        dialog->cmdCancel->click();
+    });
+    user().ShowMain();
+    EXPECT_FALSE(user().Connected());
+}
+
+TEST_P(UserComponentTest, DialogLogsIn)
+{
+    test::answerNextModal([](QWidget *w) {
+        auto *dialog = qobject_cast<LoginDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtEmployeeCode->setText(QStringLiteral("CLERK"));
+        dialog->txtPassword->setText(QStringLiteral("clerkpw"));
+        dialog->cmdOK->click();
+    });
+    user().ShowMain();
+    EXPECT_TRUE(user().Connected());
+    EXPECT_EQ(user().employeecode(), QStringLiteral("CLERK"));
+}
+
+TEST_P(UserComponentTest, NoClearPasswordIsStored)
+{
+    db::RecordSet rs = conn().query(QStringLiteral("SELECT PasswordHash FROM password.tbPasswordMain"));
+    for (; !rs.eof(); rs.moveNext()) {
+        EXPECT_TRUE(rs.text(QStringLiteral("PasswordHash")).startsWith(QLatin1String("$argon2id$")));
+        EXPECT_FALSE(rs.text(QStringLiteral("PasswordHash")).contains(QLatin1String("s3cret")));
+    }
+    if (engine() == db::Engine::Sqlite) {
+        user().logIn(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
+        user().closeConnection();
+        QDirIterator it(settings().folder, QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(f.readAll().contains("s3cret")) << f.fileName().toStdString();
+        }
+    }
+}
+
+RIS_DB_TEST_SUITE(UserComponentTest);
+
+TEST(UserComponentUnreachable, SaysWhichServerAndWhy)
+{
+    UserComponent user;
+    user.setConnectionAddress(QStringLiteral("postgresql://nobody@127.0.0.1:1/hospital"));
+    EXPECT_EQ(user.logIn(QStringLiteral("ADMIN"), QStringLiteral("s3cret")), Result::Unreachable);
+    EXPECT_FALSE(user.Connected());
+    EXPECT_TRUE(user.lastMessage().contains(QLatin1String("127.0.0.1:1/hospital")));
+    EXPECT_FALSE(user.lastMessage().contains(QLatin1String("s3cret")));
+    ASSERT_EQ(user.Errors().size(), 1);
+    EXPECT_EQ(user.Errors().first().description, user.lastMessage());
+}
+
+TEST(UserComponentCreation, UnknownClassOrFailureThrows)
+{
+    EXPECT_THROW(createUserComponent(QStringLiteral("NoSuch.Component")), std::runtime_error);
+    failNextUserComponentCreation(QStringLiteral("cannot create"));
+    EXPECT_THROW(createUserComponent(), std::runtime_error);
+    EXPECT_NE(createUserComponent(), nullptr);
+}
+
+} // namespace
+} // namespace ris

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/session.h"
+#include "database/connection.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ris::test {
+
+// A fresh, migrated database for each test, on SQLite (a temporary data folder) or on the
+// PostgreSQL server named by RIS_TEST_POSTGRES (a new database, dropped afterwards). The
+// connection belongs to a user component that is the session's CurrentUser, as after a log-in.
+// Message boxes are scripted for the whole test.
+class DbTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Connection &conn() { return *session().CurrentUser->SQLConnection(); }
+    db::Engine engine() const { return GetParam(); }
+
+    // A second workstation on the same database.
+    std::unique_ptr<db::Connection> openAnother();
+    // A user row with a cheap hash (the costs are part of the stored hash).
+    void addUser(const QString &code, const QString &password, bool settingsRight = false,
+                 const QString &letters = QString(), const QString &department = QStringLiteral("20"));
+    // The connection settings of this test's database.
+    db::ConnectionSettings settings() const { return m_settings; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    db::ConnectionSettings m_settings;
+    db::ConnectionSettings m_admin;
+    QString m_pgDatabase;
+};
+
+std::string engineName(const ::testing::TestParamInfo<db::Engine> &info);
+
+} // namespace ris::test
+
+// Runs every TEST_P of `Suite` once on each engine; test names end in /sqlite or /postgresql.
+#define RIS_DB_TEST_SUITE(Suite)                                                                   \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                       \
+                             ::testing::Values(::ris::db::Engine::Sqlite,                          \
+                                               ::ris::db::Engine::Postgres),                       \
+                             ::ris::test::engineName)

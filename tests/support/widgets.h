@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace ris::test {
+
+// The control `name` of `parent`, or a test failure saying which one is missing.
+template <class T> T *child(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+    return found;
+}
+
+// Answers the next modal dialog once it is shown: `handler` gets the dialog (to fill in and
+// click); it runs from the dialog's own event loop. Gives up after `timeoutMs`.
+void answerNextModal(std::function<void(QWidget *)> handler, int timeoutMs = 5000);
+
+// Counts the modal dialogs answered so far through answerNextModal (to check none was missed).
+int answeredModals();
+
+} // namespace ris::test
