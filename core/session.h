@@ -27,6 +27,8 @@ struct LoginGroup {
     QString UserDoctorName;
     QString UserDoctorEmployeeID;
     bool UserIsRadiologist = false;
+    // Number of this session's log-in row (its activity log); 0 while none is open.
+    qint64 LogSequence = 0;
 };
 
 struct CurrentSectionGroup {
@@ -67,6 +69,7 @@ struct HospitalGroup {
 
 struct ProgramSettingsGroup {
     QString QueueNumber;
+    bool RisManualPosting = false;
 };
 
 struct SectionSetupGroup {
@@ -75,9 +78,19 @@ struct SectionSetupGroup {
     QString SetupCompany;
     bool SetupCashBasis = false;
     bool AppointmentAlert = false;
+    bool SetupUnifiedSections = false;
+    bool SetupLoginID = false;
 };
 
 struct RightsGroup {
+    bool RightVerifyResult = false;
+    bool RightPreviousFiles = false;
+    bool RightPrintGrid = false;
+    bool RightPrintResult = false;
+    bool RightESend = false;
+    bool RightPrintRequestForm = false;
+    bool RightInventory = false;
+    bool RightEditDictionary = false;
 };
 
 struct StationGroup {
@@ -85,7 +98,7 @@ struct StationGroup {
     bool StationCharging = false;
     bool StationPrevResults = false;
     bool AutoLoadPendingRequests = false;
-    bool AutoClosePacs = false;
+    QString AutoClosePacs;
     bool SearchAllDates = false;
 };
 

@@ -1,8 +1,10 @@
 #include "shell/frmmain.h"
 
+#include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "shell/usersetup.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -30,9 +32,15 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     TimerLightAppt = makeTimer("TimerLightAppt", 1000);
     tmrHolidayNotice = makeTimer("tmrHolidayNotice", 1000);
     tmrOPDComm = makeTimer("tmrOPDComm", 60000);
+
+    createRightsControls();
+    registerCurrent(true);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    registerCurrent(false);
+}
 
 QTimer *frmMain::makeTimer(const char *name, int interval)
 {
@@ -70,6 +78,7 @@ void frmMain::Login()
         endProgram();
         return;
     }
+    UserSetup(*this);
 }
 
 void frmMain::failStartup(const QString &description)
@@ -97,6 +106,8 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_unloaded) {
         m_unloaded = true;
         Session &s = session();
+        // The session ends here: its log-in row gets its log-out time while the connection is open.
+        CloseLoginSession();
         if (s.CurrentUser) {
             s.CurrentUser->closeConnection();
             s.CurrentUser.reset();

@@ -2,8 +2,15 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <map>
 
+class QAction;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
 
 namespace ris {
 
@@ -36,11 +43,93 @@ public:
     QTimer *tmrHolidayNotice = nullptr;
     QTimer *tmrOPDComm = nullptr;
 
+    // The running main window (there is one per process), for the routines that switch its
+    // controls; null when none exists.
+    static frmMain *current();
+
+    // Labels of the user set-up.
+    QLabel *lblDate = nullptr;
+    QLabel *lblServer = nullptr;
+    QLabel *lblUser = nullptr;
+
+    // Main bar: cmdMain(0) "&Results", (1) "Re&quest", (2) "&Maintenance", (3) "Reports".
+    std::map<int, QPushButton *> cmdMain;
+    QToolBar *tbrMain = nullptr;
+    QAction *btnRequestStatus = nullptr;
+    QPushButton *btnRequestStat = nullptr;
+    QPushButton *cmdPendingReq = nullptr;
+    QPushButton *cmdPrepaid = nullptr;
+    QPushButton *lblRequest = nullptr;
+
+    // Request panel and its films frame.
+    QFrame *pctRequest = nullptr;
+    QPushButton *cmdCharge = nullptr;
+    QPushButton *btnAssessment = nullptr;
+    QPushButton *btnInRequest = nullptr;
+    QPushButton *btnPHRequest = nullptr;
+    QPushButton *btnCSRequest = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QPushButton *btnBorrow = nullptr;
+    QPushButton *btnBorrowedFilmsStatus = nullptr;
+
+    // Maintenance panel: build files, other options, operations.
+    QFrame *pctMaintenance = nullptr;
+    QGroupBox *pctBuildFile = nullptr;
+    QGroupBox *pctOtherOptions = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    std::map<int, QLabel *> Label1;
+    QPushButton *btnFilms = nullptr;
+    QPushButton *btnExam = nullptr;
+    QPushButton *btnInterpretation = nullptr;
+    QPushButton *btnDefault = nullptr;
+    QPushButton *cmdUserlogs = nullptr;
+    QPushButton *cmdAppointment = nullptr;
+    QPushButton *cmdReceivableEntry = nullptr;
+    QPushButton *cmdCensus = nullptr;
+    QPushButton *cmdFileNumbers = nullptr;
+    QPushButton *cmdLedger = nullptr;
+    QPushButton *cmdSlip = nullptr;
+    QPushButton *cmdDuplicate = nullptr;
+    QPushButton *cmdWalkInUpdate = nullptr;
+    QPushButton *btnCancellation = nullptr;
+    QPushButton *btnAdjust = nullptr;
+    QPushButton *btnWaste = nullptr;
+    QPushButton *btnAssessmentStatus = nullptr;
+    QPushButton *btnDischargePatient = nullptr;
+    QPushButton *btnRequestEntry = nullptr;
+
+    // Menus.
+    QMenu *mnuFileMaintanance = nullptr;
+    QAction *mnuPendingRequest = nullptr;
+    QAction *mnuRequestCancellation = nullptr;
+    QAction *mnuRequestForm = nullptr;
+    QAction *mnuPatientLedger = nullptr;
+    QAction *mnuTat = nullptr;
+    QAction *mnuCancelResult = nullptr;
+    QMenu *mnuCharging = nullptr;
+    QAction *mnuAssessment = nullptr;
+    QAction *mnuOutPatient = nullptr;
+    QAction *mnuInPatient = nullptr;
+    QAction *mnuPharmacyRequest = nullptr;
+    QAction *mnuCSRRequest = nullptr;
+    QAction *mnuResultEntry = nullptr;
+    QMenu *cmdPF = nullptr;
+    QAction *DoctorPF = nullptr;
+    QAction *DoctorPFReport = nullptr;
+    QMenu *cmbTools = nullptr;
+    QAction *cmbModifyRP = nullptr;
+    QAction *cmbCathAdd = nullptr;
+    QMenu *inv = nullptr;
+    QAction *cmdInventory = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QTimer *makeTimer(const char *name, int interval);
+    // The buttons, panels and menus that the rights switch, and the user labels.
+    void createRightsControls();
+    void registerCurrent(bool on);
     // Ends the start-up with the one message the failure gets, then closes the window.
     void failStartup(const QString &description);
     void endProgram();
