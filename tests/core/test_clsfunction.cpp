@@ -1,3 +1,4 @@
+#include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -169,6 +170,51 @@ TEST_P(OngoingMarkTest, AnotherUsersMarkIsTakenOverAndCleared)
 }
 
 RIS_DB_TEST_SUITE(OngoingMarkTest);
+
+} // namespace
+} // namespace ris::test
+
+namespace ris::test {
+namespace {
+
+class AuditTest : public ActivityLogTest {};
+
+TEST_P(AuditTest, RowsCarryTheActingUserAndTheTextUnchanged)
+{
+    Session &s = session();
+    s.VerifiedEmployeeID = QStringLiteral("RADIO");
+    s.SetupLoginID = false;
+    EXPECT_EQ(ActingUser(), "CLERK");
+    s.SetupLoginID = true;
+    EXPECT_EQ(ActingUser(), "RADIO") << "a log-in on every save records the verified code";
+
+    LogUserUpdate(ActingUser(), QStringLiteral("XRAY"), audit::SaveOpdRequest("H'1", "OPD1"));
+    LogUserUpdate(QStringLiteral("CLERK"), QStringLiteral("XRAY"), audit::CancelOpdRequest("OPD1", "C12X"));
+    auto rs = conn().query("SELECT EmployeeID, Area, Action, LogDate FROM build_file.tbCoUserUpdateLog "
+                           "ORDER BY LogID");
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text("EmployeeID"), "RADIO");
+    EXPECT_EQ(rs.text("Area"), "XRAY");
+    EXPECT_EQ(rs.text("Action"), "SAVE OPD REQUEST; HOSPNUM:H'1; IDNUM:OPD1");
+    EXPECT_FALSE(rs.field("LogDate").isNull());
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Action"), "CANCEL OPD REQUEST; IDNUM:OPD1CSNO.:C12X");
+}
+
+RIS_DB_TEST_SUITE(AuditTest);
+
+TEST_P(ActivityLogTest, LogOffClosesTheSessionsRow)
+{
+    Session &s = session();
+    OpenLoginSession(QString(), QString());
+    const qint64 seq = s.LogSequence;
+    auto other = openAnother();
+    s.resetForLogOff();
+    EXPECT_EQ(s.LogSequence, 0);
+    auto rs = other->query("SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?", {seq});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_FALSE(rs.field("LogOutDate").isNull());
+}
 
 } // namespace
 } // namespace ris::test
