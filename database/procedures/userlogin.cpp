@@ -12,7 +12,12 @@ namespace {
 RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
 {
     const ProcArgs a(QStringLiteral("SP_Radiology_UserLogin"), values, {5});
-    const qint64 sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
+    // A database carried over from the old client already holds numbered rows: skip those.
+    qint64 sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
+    while (!c.query(QStringLiteral("SELECT 1 FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?"),
+                    {sequence})
+                .eof())
+        sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
     c.execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, "
                              "LogInRemark, LogInDate, LogOutDate, Remarks) VALUES (?, ?, ?, ") +
                   c.dialect().nowSql() + QStringLiteral(", NULL, ?)"),

@@ -218,3 +218,16 @@ TEST_P(ActivityLogTest, LogOffClosesTheSessionsRow)
 
 } // namespace
 } // namespace ris::test
+
+namespace ris::test {
+namespace {
+
+TEST_P(ActivityLogTest, LoginNumbersSkipRowsAlreadyThere)
+{
+    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES (1, 'OLD'), (2, 'OLD')");
+    OpenLoginSession(QStringLiteral("3"), QString());
+    EXPECT_EQ(session().LogSequence, 3);
+}
+
+} // namespace
+} // namespace ris::test
