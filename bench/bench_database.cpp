@@ -62,19 +62,24 @@ Fixture &fixture(ris::db::Engine engine)
     return f;
 }
 
+ris::db::Connection *connectionFor(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.connection)
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+    return f.connection.get();
+}
+
 const QString kSelect = QStringLiteral(
     "SELECT ID, Code, Description, Amount, Stamp FROM radiology.tbBench WHERE ID >= ? ORDER BY ID");
 
 void BM_ReadRows_RecordSet(benchmark::State &state)
 {
-    auto engine = ris::db::Engine(state.range(0));
-    Fixture &f = fixture(engine);
-    if (!f.connection) {
-        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
         return;
-    }
     for (auto _ : state) {
-        ris::db::RecordSet rs = f.connection->query(kSelect, {0});
+        ris::db::RecordSet rs = c->query(kSelect, {0});
         double sum = 0;
         qsizetype chars = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -90,14 +95,11 @@ void BM_ReadRows_RecordSet(benchmark::State &state)
 
 void BM_ReadRows_BareQuery(benchmark::State &state)
 {
-    auto engine = ris::db::Engine(state.range(0));
-    Fixture &f = fixture(engine);
-    if (!f.connection) {
-        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
         return;
-    }
     for (auto _ : state) {
-        QSqlQuery q(f.connection->database());
+        QSqlQuery q(c->database());
         q.setForwardOnly(true);
         q.prepare(kSelect);
         q.bindValue(0, 0);
@@ -117,14 +119,11 @@ void BM_ReadRows_BareQuery(benchmark::State &state)
 
 void BM_ProcedureRoundTrip(benchmark::State &state)
 {
-    auto engine = ris::db::Engine(state.range(0));
-    Fixture &f = fixture(engine);
-    if (!f.connection) {
-        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
         return;
-    }
     for (auto _ : state) {
-        ris::db::RecordSet rs = f.connection->call(QStringLiteral("PASSWORD..spPass_GetUserName"),
+        ris::db::RecordSet rs = c->call(QStringLiteral("PASSWORD..spPass_GetUserName"),
                                                    {QStringLiteral("B1")});
         benchmark::DoNotOptimize(rs.text(QStringLiteral("LastName")));
     }
