@@ -15,13 +15,15 @@ QString ActingUser()
 
 void LogUserUpdate(const QString &actingUser, const QString &area, const QString &action)
 {
-    session().connection().call(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"), {actingUser, area, action});
+    session().connection().call(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
+                                {actingUser, area, action});
 }
 
 namespace audit {
 
 namespace {
-QString withPatient(const char *head, const QString &hospNum, const char *idLabel, const QString &idNum)
+QString withPatient(const char *head, const QString &hospNum, const char *idLabel,
+                    const QString &idNum)
 {
     return QLatin1String(head) + hospNum + QLatin1String(idLabel) + idNum;
 }
@@ -54,16 +56,24 @@ QString AssessmentEntry(const QString &hospNum)
 
 QString CancelIpdRequest(const QString &idNum, const QString &slipNum)
 {
-    return QStringLiteral("CANCEL IPD REQUEST; IDNUM:") + idNum + QStringLiteral("CSNO.:") + slipNum;
+    return QStringLiteral("CANCEL IPD REQUEST; IDNUM:") + idNum + QStringLiteral("CSNO.:") +
+           slipNum;
 }
 
 QString CancelOpdRequest(const QString &idNum, const QString &slipNum)
 {
-    return QStringLiteral("CANCEL OPD REQUEST; IDNUM:") + idNum + QStringLiteral("CSNO.:") + slipNum;
+    return QStringLiteral("CANCEL OPD REQUEST; IDNUM:") + idNum + QStringLiteral("CSNO.:") +
+           slipNum;
 }
 
-QString SaveFilm() { return QStringLiteral("SAVE FILM"); }
-QString SaveDefaultRadiologist() { return QStringLiteral("SAVE DEFAULT RADIOLOGIST"); }
+QString SaveFilm()
+{
+    return QStringLiteral("SAVE FILM");
+}
+QString SaveDefaultRadiologist()
+{
+    return QStringLiteral("SAVE DEFAULT RADIOLOGIST");
+}
 
 QString SaveWalkInMasterFile(const QString &walkInNum)
 {
@@ -75,9 +85,18 @@ QString SaveEditedWalkInData(const QString &walkInNum)
     return QStringLiteral("SAVE EDITED WALK-IN DATA; WALKINNUM:") + walkInNum;
 }
 
-QString SaveAddEditExam() { return QStringLiteral("SAVE/ADD/EDIT EXAM"); }
-QString SaveNewInterpretation() { return QStringLiteral("SAVE NEW INTERPRETATION"); }
-QString SaveEditedInterpretation() { return QStringLiteral("SAVE EDITED INTERPRETATION"); }
+QString SaveAddEditExam()
+{
+    return QStringLiteral("SAVE/ADD/EDIT EXAM");
+}
+QString SaveNewInterpretation()
+{
+    return QStringLiteral("SAVE NEW INTERPRETATION");
+}
+QString SaveEditedInterpretation()
+{
+    return QStringLiteral("SAVE EDITED INTERPRETATION");
+}
 
 QString SaveBorrowedFilm(const QString &idNum)
 {
@@ -124,7 +143,8 @@ QString SavePrintEditedResult(const QString &hospNum, const QString &idNum)
     return withPatient("SAVE/PRINT EDITED RESULT; HOSPNUM:", hospNum, " ;IDNUM:", idNum);
 }
 
-QString SavePrintEditedResultPreview(const QString &transNum, const QString &hospNum, const QString &idNum)
+QString SavePrintEditedResultPreview(const QString &transNum, const QString &hospNum,
+                                     const QString &idNum)
 {
     return QStringLiteral("SAVE/PRINT EDITED RESULT{ACCNO:") + transNum +
            withPatient("}; HOSPNUM:", hospNum, " ;IDNUM:", idNum);
@@ -135,7 +155,8 @@ QString SaveAsDraft(const QString &hospNum, const QString &idNum)
     return withPatient("Click Save as Draft for patient", hospNum, " ;IDNUM:", idNum);
 }
 
-QString ReleasedVerifiedResult(const QString &requestNum, const QString &hospNum, const QString &idNum)
+QString ReleasedVerifiedResult(const QString &requestNum, const QString &hospNum,
+                               const QString &idNum)
 {
     return QStringLiteral("RELEASED VERIFIED RESULT{") + requestNum +
            withPatient("}; HOSPNUM:", hospNum, " ;IDNUM:", idNum);
@@ -143,7 +164,8 @@ QString ReleasedVerifiedResult(const QString &requestNum, const QString &hospNum
 
 QString ReleasedVerifiedResultPreview(const QString &requestNum, const QString &hospNum)
 {
-    return QStringLiteral("RELEASED VERIFIED RESULT{") + requestNum + QStringLiteral("}; HOSPNUM:") + hospNum;
+    return QStringLiteral("RELEASED VERIFIED RESULT{") + requestNum +
+           QStringLiteral("}; HOSPNUM:") + hospNum;
 }
 
 QString BackLogEntry(const QString &slipNum)
@@ -151,17 +173,19 @@ QString BackLogEntry(const QString &slipNum)
     return QStringLiteral("Back Log entry. Chargeslip : ") + slipNum;
 }
 
-QString ChangeRequestingDoctor(const QString &slipOrOrNum, const QString &oldDoctor, const QString &newDoctor)
+QString ChangeRequestingDoctor(const QString &slipOrOrNum, const QString &oldDoctor,
+                               const QString &newDoctor)
 {
-    return QStringLiteral("Change Requesting Doctor ") + slipOrOrNum + QStringLiteral(" From ") + oldDoctor +
-           QStringLiteral(" To ") + newDoctor;
+    return QStringLiteral("Change Requesting Doctor ") + slipOrOrNum + QStringLiteral(" From ") +
+           oldDoctor + QStringLiteral(" To ") + newDoctor;
 }
 
-QString AddReference(const QString &minimum, const QString &maximum, const QString &normal, const QString &units,
-                     const QString &sex, const QString &guide)
+QString AddReference(const QString &minimum, const QString &maximum, const QString &normal,
+                     const QString &units, const QString &sex, const QString &guide)
 {
-    return QStringLiteral("Add Refference; +") + minimum + QLatin1Char(' ') + maximum + QLatin1Char(' ') + normal +
-           QLatin1Char(' ') + units + QLatin1Char(' ') + sex + QLatin1Char(' ') + guide + QLatin1Char(' ');
+    return QStringLiteral("Add Refference; +") + minimum + QLatin1Char(' ') + maximum +
+           QLatin1Char(' ') + normal + QLatin1Char(' ') + units + QLatin1Char(' ') + sex +
+           QLatin1Char(' ') + guide + QLatin1Char(' ');
 }
 
 } // namespace audit

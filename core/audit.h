@@ -38,14 +38,17 @@ QString SaveEditUserRights(const QString &employeeId);
 QString CancelResult(const QString &requestNum);
 QString SaveEditedResult(const QString &hospNum, const QString &idNum);
 QString SavePrintEditedResult(const QString &hospNum, const QString &idNum);
-QString SavePrintEditedResultPreview(const QString &transNum, const QString &hospNum, const QString &idNum);
+QString SavePrintEditedResultPreview(const QString &transNum, const QString &hospNum,
+                                     const QString &idNum);
 QString SaveAsDraft(const QString &hospNum, const QString &idNum);
-QString ReleasedVerifiedResult(const QString &requestNum, const QString &hospNum, const QString &idNum);
+QString ReleasedVerifiedResult(const QString &requestNum, const QString &hospNum,
+                               const QString &idNum);
 QString ReleasedVerifiedResultPreview(const QString &requestNum, const QString &hospNum);
 QString BackLogEntry(const QString &slipNum);
-QString ChangeRequestingDoctor(const QString &slipOrOrNum, const QString &oldDoctor, const QString &newDoctor);
-QString AddReference(const QString &minimum, const QString &maximum, const QString &normal, const QString &units,
-                     const QString &sex, const QString &guide);
+QString ChangeRequestingDoctor(const QString &slipOrOrNum, const QString &oldDoctor,
+                               const QString &newDoctor);
+QString AddReference(const QString &minimum, const QString &maximum, const QString &normal,
+                     const QString &units, const QString &sex, const QString &guide);
 } // namespace audit
 
 } // namespace ris

@@ -22,10 +22,11 @@ void clsFunction::Update_LogFile(const QString &employeeId, const QString &phras
             return;
         db::Connection &c = s.connection();
         // This session's own row: the employee may have other sessions open elsewhere.
-        const db::RecordSet rs = c.query(
-            QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = ? "
-                           "AND LogSequence = ? AND LogOutDate IS NULL"),
-            {employeeId, s.LogSequence});
+        const db::RecordSet rs =
+            c.query(QStringLiteral(
+                        "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = ? "
+                        "AND LogSequence = ? AND LogOutDate IS NULL"),
+                    {employeeId, s.LogSequence});
         if (rs.eof())
             return;
         const QString text = rs.text(QStringLiteral("Remarks")) + phrase;
@@ -69,16 +70,17 @@ void clsFunction::UpdateRequestAsOngoingResult(const QString &requestNum, const 
 QString clsFunction::isRequestOngoing(const QString &requestNum, const QString &hospNum,
                                       const QString &revenueId, const QString &employeeId)
 {
-    const auto mark = db::ownOngoingMark(session().connection(), revenueId, hospNum, requestNum, employeeId);
+    const auto mark =
+        db::ownOngoingMark(session().connection(), revenueId, hospNum, requestNum, employeeId);
     return mark ? *mark : QStringLiteral("N");
 }
 
 void OpenLoginSession(const QString &sequence, const QString &loginTime)
 {
     Session &s = session();
-    const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..SP_Radiology_UserLogin"),
-                                                 {sequence, s.CurrentEmployeeID, QStringLiteral("LogIn:"),
-                                                  loginTime, QString()});
+    const db::RecordSet rs = s.connection().call(
+        QStringLiteral("Radiology..SP_Radiology_UserLogin"),
+        {sequence, s.CurrentEmployeeID, QStringLiteral("LogIn:"), loginTime, QString()});
     s.LogSequence = rs.eof() ? 0 : rs.field(QStringLiteral("LogSequence")).toLongLong();
 }
 

@@ -35,13 +35,35 @@ void enable(QMenu *m, bool on = true)
 
 void disableMain(frmMain &f, const Session &s)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             f.btnAssessment, f.btnInRequest, f.cmdCharge, f.btnBorrow, f.btnBorrowedFilmsStatus,
-             f.btnFilms, f.btnExam, f.btnInterpretation, f.btnDefault, f.btnCancellation, f.btnAdjust,
-             f.btnWaste, f.btnAssessmentStatus, f.btnRequestStat, f.cmdPrepaid, f.cmdWalkInUpdate,
-             f.cmdDuplicate, f.cmdSlip, f.cmdLedger, f.cmdFileNumbers, f.cmdCensus, f.cmdPendingReq,
-             f.btnPHRequest, f.btnCSRequest, f.cmdReceivableEntry, f.cmdAppointment, f.cmdUserlogs,
-             f.lblRequest, f.btnDischargePatient})
+    for (QWidget *w : std::initializer_list<QWidget *>{f.btnAssessment,
+                                                       f.btnInRequest,
+                                                       f.cmdCharge,
+                                                       f.btnBorrow,
+                                                       f.btnBorrowedFilmsStatus,
+                                                       f.btnFilms,
+                                                       f.btnExam,
+                                                       f.btnInterpretation,
+                                                       f.btnDefault,
+                                                       f.btnCancellation,
+                                                       f.btnAdjust,
+                                                       f.btnWaste,
+                                                       f.btnAssessmentStatus,
+                                                       f.btnRequestStat,
+                                                       f.cmdPrepaid,
+                                                       f.cmdWalkInUpdate,
+                                                       f.cmdDuplicate,
+                                                       f.cmdSlip,
+                                                       f.cmdLedger,
+                                                       f.cmdFileNumbers,
+                                                       f.cmdCensus,
+                                                       f.cmdPendingReq,
+                                                       f.btnPHRequest,
+                                                       f.btnCSRequest,
+                                                       f.cmdReceivableEntry,
+                                                       f.cmdAppointment,
+                                                       f.cmdUserlogs,
+                                                       f.lblRequest,
+                                                       f.btnDischargePatient})
         enable(w, false);
     for (int i : {0, 1}) {
         f.cmdMain.at(i)->setText(QString());
@@ -51,10 +73,10 @@ void disableMain(frmMain &f, const Session &s)
     if (s.RisManualPosting)
         enable(f.btnRequestEntry, false);
     for (QAction *a : std::initializer_list<QAction *>{
-             f.mnuAssessment, f.mnuOutPatient, f.mnuInPatient, f.mnuResultEntry, f.mnuPharmacyRequest,
-             f.mnuCSRRequest, f.mnuPendingRequest, f.mnuRequestCancellation, f.mnuRequestForm,
-             f.mnuPatientLedger, f.mnuTat, f.mnuCancelResult, f.DoctorPF, f.cmdInventory, f.cmbModifyRP,
-             f.cmbCathAdd})
+             f.mnuAssessment, f.mnuOutPatient, f.mnuInPatient, f.mnuResultEntry,
+             f.mnuPharmacyRequest, f.mnuCSRRequest, f.mnuPendingRequest, f.mnuRequestCancellation,
+             f.mnuRequestForm, f.mnuPatientLedger, f.mnuTat, f.mnuCancelResult, f.DoctorPF,
+             f.cmdInventory, f.cmbModifyRP, f.cmbCathAdd})
         enable(a, false);
     enable(f.cmdPF, false);
     enable(f.inv, false);
@@ -112,7 +134,9 @@ void applyRight(int right, frmMain *f, frmReportBrowser &b, frmSpellCheckWord &s
             main(&frmMain::mnuResultEntry);
         }
         break;
-    case 6: s.RightVerifyResult = true; break;
+    case 6:
+        s.RightVerifyResult = true;
+        break;
     case 7:
         main(&frmMain::btnBorrow);
         main(&frmMain::btnBorrowedFilmsStatus);
@@ -129,30 +153,52 @@ void applyRight(int right, frmMain *f, frmReportBrowser &b, frmSpellCheckWord &s
         for (int i : {0, 2, 3, 4, 5, 7, 11})
             enable(b.cmdRadReport.at(i));
         break;
-    case 11: main(&frmMain::btnFilms); break;
-    case 12: main(&frmMain::btnExam); break;
-    case 13: main(&frmMain::btnInterpretation); break;
+    case 11:
+        main(&frmMain::btnFilms);
+        break;
+    case 12:
+        main(&frmMain::btnExam);
+        break;
+    case 13:
+        main(&frmMain::btnInterpretation);
+        break;
     case 14:
-    case 34: main(&frmMain::btnDefault); break;
+    case 34:
+        main(&frmMain::btnDefault);
+        break;
     case 15:
         main(&frmMain::btnCancellation);
         main(&frmMain::mnuRequestCancellation);
         break;
-    case 16: main(&frmMain::btnAdjust); break;
-    case 17: main(&frmMain::btnWaste); break;
-    case 18: main(&frmMain::cmdWalkInUpdate); break;
+    case 16:
+        main(&frmMain::btnAdjust);
+        break;
+    case 17:
+        main(&frmMain::btnWaste);
+        break;
+    case 18:
+        main(&frmMain::cmdWalkInUpdate);
+        break;
     case 19:
         main(&frmMain::cmdDuplicate);
         main(&frmMain::mnuRequestForm);
         break;
-    case 20: main(&frmMain::cmdSlip); break;
+    case 20:
+        main(&frmMain::cmdSlip);
+        break;
     case 21:
         main(&frmMain::cmdLedger);
         main(&frmMain::mnuPatientLedger);
         break;
-    case 22: main(&frmMain::cmdFileNumbers); break;
-    case 23: main(&frmMain::cmdCensus); break;
-    case 24: main(&frmMain::cmdUserlogs); break;
+    case 22:
+        main(&frmMain::cmdFileNumbers);
+        break;
+    case 23:
+        main(&frmMain::cmdCensus);
+        break;
+    case 24:
+        main(&frmMain::cmdUserlogs);
+        break;
     case 25:
         main(&frmMain::cmdPendingReq);
         main(&frmMain::mnuPendingRequest);
@@ -169,22 +215,46 @@ void applyRight(int right, frmMain *f, frmReportBrowser &b, frmSpellCheckWord &s
         if (s.StationCharging)
             main(&frmMain::cmdReceivableEntry);
         break;
-    case 29: main(&frmMain::btnAssessmentStatus); break;
+    case 29:
+        main(&frmMain::btnAssessmentStatus);
+        break;
     case 30:
         main(&frmMain::btnRequestStatus);
         main(&frmMain::btnRequestStat);
         break;
-    case 31: enable(b.btnMenu1.at(3)); break;
-    case 32: main(&frmMain::cmdAppointment); break;
-    case 33: main(&frmMain::mnuTat); break;
-    case 35: main(&frmMain::mnuCancelResult); break;
-    case 36: s.RightPreviousFiles = true; break;
-    case 37: main(&frmMain::lblRequest); break;
-    case 38: s.RightPrintGrid = true; break;
-    case 39: s.RightPrintResult = true; break;
-    case 40: main(&frmMain::cmdPrepaid); break;
-    case 41: s.RightESend = true; break;
-    case 42: main(&frmMain::btnDischargePatient); break;
+    case 31:
+        enable(b.btnMenu1.at(3));
+        break;
+    case 32:
+        main(&frmMain::cmdAppointment);
+        break;
+    case 33:
+        main(&frmMain::mnuTat);
+        break;
+    case 35:
+        main(&frmMain::mnuCancelResult);
+        break;
+    case 36:
+        s.RightPreviousFiles = true;
+        break;
+    case 37:
+        main(&frmMain::lblRequest);
+        break;
+    case 38:
+        s.RightPrintGrid = true;
+        break;
+    case 39:
+        s.RightPrintResult = true;
+        break;
+    case 40:
+        main(&frmMain::cmdPrepaid);
+        break;
+    case 41:
+        s.RightESend = true;
+        break;
+    case 42:
+        main(&frmMain::btnDischargePatient);
+        break;
     case 43:
         if (f) {
             if (s.RisManualPosting) {
@@ -196,7 +266,9 @@ void applyRight(int right, frmMain *f, frmReportBrowser &b, frmSpellCheckWord &s
             f->btnRequestEntry->setEnabled(true);
         }
         break;
-    case 44: s.RightPrintRequestForm = true; break;
+    case 44:
+        s.RightPrintRequestForm = true;
+        break;
     case 45:
         main(&frmMain::DoctorPF);
         main(&frmMain::cmdPF);
@@ -207,15 +279,22 @@ void applyRight(int right, frmMain *f, frmReportBrowser &b, frmSpellCheckWord &s
         main(&frmMain::inv);
         main(&frmMain::cmdInventory);
         break;
-    case 47: main(&frmMain::cmbModifyRP); break;
-    case 48: main(&frmMain::cmbCathAdd); break;
-    case 49: enable(b.btnMenu1.at(4)); break;
+    case 47:
+        main(&frmMain::cmbModifyRP);
+        break;
+    case 48:
+        main(&frmMain::cmbCathAdd);
+        break;
+    case 49:
+        enable(b.btnMenu1.at(4));
+        break;
     case 50:
         enable(spell.cmdAdd);
         enable(spell.cmdOptions);
         s.RightEditDictionary = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

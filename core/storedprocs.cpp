@@ -74,7 +74,8 @@ QString GetAccountAndCompany(const QString &idNum)
     const db::RecordSet rs = callProc(QStringLiteral("Radiology..spRadio_SearchAccount"), {idNum});
     if (rs.eof())
         return QString();
-    return rs.text(QStringLiteral("AccountNum")) + QStringLiteral(" - ") + rs.text(QStringLiteral("company"));
+    return rs.text(QStringLiteral("AccountNum")) + QStringLiteral(" - ") +
+           rs.text(QStringLiteral("company"));
 }
 
 QString GetAccountNum(const QString &idNum)
@@ -116,8 +117,8 @@ QString GetAdmPhilhealthNum(const QString &)
 void CheckCurrentCharges(const QString &idNum, const QString &revenueId, const QString &itemCode,
                          const QString &itemName)
 {
-    const db::RecordSet rs =
-        callProc(QStringLiteral("Radiology..sp_Check_CurrentCharges"), {idNum, revenueId, itemCode});
+    const db::RecordSet rs = callProc(QStringLiteral("Radiology..sp_Check_CurrentCharges"),
+                                      {idNum, revenueId, itemCode});
     if (rs.eof() || rs.field(QStringLiteral("Amount")).toDouble() <= 0)
         return;
     MsgBox(QStringLiteral("Patient was already charged with (") + itemCode + QStringLiteral(") ") +
@@ -127,7 +128,8 @@ void CheckCurrentCharges(const QString &idNum, const QString &revenueId, const Q
 
 bool IsFreeExamItem(const QString &revenueId, const QString &itemCode)
 {
-    return firstText(examRow(QStringLiteral("COALESCE(isFreeItem, '0') AS isFreeItem"), revenueId, itemCode),
+    return firstText(examRow(QStringLiteral("COALESCE(isFreeItem, '0') AS isFreeItem"), revenueId,
+                             itemCode),
                      QStringLiteral("isFreeItem")) == QLatin1String("1");
 }
 
@@ -146,24 +148,27 @@ qint16 GetChargeCount(const QString &revenueId, const QString &itemCode)
 
 bool IsEmailChargeItem(const QString &revenueId, const QString &itemCode)
 {
-    return firstText(examRow(QStringLiteral("COALESCE(isEmailCharge, '0') AS isEmailCharge"), revenueId,
-                             itemCode),
+    return firstText(examRow(QStringLiteral("COALESCE(isEmailCharge, '0') AS isEmailCharge"),
+                             revenueId, itemCode),
                      QStringLiteral("isEmailCharge")) == QLatin1String("1");
 }
 
 bool HasResultVerification(const QString &requestNum, const QString &gType)
 {
-    return !callProc(QStringLiteral("Radiology..spRadio_IsResultVerified"), {requestNum, gType}).eof();
+    return !callProc(QStringLiteral("Radiology..spRadio_IsResultVerified"), {requestNum, gType})
+                .eof();
 }
 
 bool IsResultVerified(const QString &requestNum, const QString &gType)
 {
-    return !firstText(callProc(QStringLiteral("Radiology..spRadio_IsResultVerified"), {requestNum, gType}),
+    return !firstText(callProc(QStringLiteral("Radiology..spRadio_IsResultVerified"),
+                               {requestNum, gType}),
                       QStringLiteral("VerifyByID"))
                 .isEmpty();
 }
 
-void SetResultReleased(const QString &requestNum, const QString &hospNum, const QString &resultTableName)
+void SetResultReleased(const QString &requestNum, const QString &hospNum,
+                       const QString &resultTableName)
 {
     try {
         Session &s = session();
@@ -196,16 +201,16 @@ PendingStatement GetPendingNurseRequestSQL()
     const QString part = QStringLiteral(
         "SELECT COUNT(DISTINCT L.ReferenceNum) AS N FROM station.tbNurseLogbook L "
         "INNER JOIN %1 V ON V.IdNum = L.IdNum "
-        "WHERE L.RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues WHERE Active = '1') "
+        "WHERE L.RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues WHERE Active = "
+        "'1') "
         "AND L.PackageID IS NOT NULL AND L.PackageID <> '' AND L.RequestPrintDate IS NULL");
     const QString sql = QStringLiteral("SELECT COALESCE(SUM(N), 0) AS TotalRequests FROM (") +
-                        part.arg(QStringLiteral("patient_data.tbOutPatient")) + QStringLiteral(" UNION ALL ") +
+                        part.arg(QStringLiteral("patient_data.tbOutPatient")) +
+                        QStringLiteral(" UNION ALL ") +
                         part.arg(QStringLiteral("patient_data.tbPatient")) + QStringLiteral(") T");
     return {QString(), {}, sql};
 }
 
-void BeforePrintSlip()
-{
-}
+void BeforePrintSlip() {}
 
 } // namespace ris

@@ -4,21 +4,24 @@ namespace ris::db {
 
 QString visitsSql()
 {
-    return QStringLiteral("(SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbOutPatient "
-                          "UNION ALL SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbPatient)");
+    return QStringLiteral(
+        "(SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbOutPatient "
+        "UNION ALL SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbPatient)");
 }
 
 QString fn_GetDoctorsName(const QString &arg)
 {
-    return QStringLiteral("(SELECT TRIM(fnd.LastName || ', ' || fnd.FirstName || ' ' || fnd.MiddleName) "
-                          "FROM build_file.tbCoDoctor fnd WHERE fnd.DoctorID = %1)")
+    return QStringLiteral(
+               "(SELECT TRIM(fnd.LastName || ', ' || fnd.FirstName || ' ' || fnd.MiddleName) "
+               "FROM build_file.tbCoDoctor fnd WHERE fnd.DoctorID = %1)")
         .arg(arg);
 }
 
 QString fn_GetEmployeeName(const QString &arg)
 {
-    return QStringLiteral("(SELECT TRIM(fne.LastName || ', ' || fne.FirstName || ' ' || fne.MiddleName) "
-                          "FROM password.tbPasswordMain fne WHERE fne.EmployeeID = %1)")
+    return QStringLiteral(
+               "(SELECT TRIM(fne.LastName || ', ' || fne.FirstName || ' ' || fne.MiddleName) "
+               "FROM password.tbPasswordMain fne WHERE fne.EmployeeID = %1)")
         .arg(arg);
 }
 

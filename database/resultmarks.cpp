@@ -8,7 +8,8 @@ int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospN
                    const QString &requestNum, const QString &mark)
 {
     const RecordSet section = c.query(
-        QStringLiteral("SELECT RequestTableName FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?"),
+        QStringLiteral(
+            "SELECT RequestTableName FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?"),
         {revenueId});
     if (section.eof())
         return 0;
@@ -20,15 +21,17 @@ int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospN
                      {mark, mark, hospNum, requestNum, revenueId});
 }
 
-std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
-                       const QString &requestNum, const QString &employeeId)
+std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
+                                      const QString &hospNum, const QString &requestNum,
+                                      const QString &employeeId)
 {
-    const RecordSet rs = c.query(
-        QStringLiteral("SELECT COALESCE(l.isResultOngoing, '') AS isResultOngoing "
-                       "FROM radiology.tbRISRequestLine l INNER JOIN radiology.tbRadiologyRevenues r "
-                       "ON r.RevenueID = l.SectionRevenueID WHERE l.SectionRevenueID = ? AND "
-                       "l.HospNum = ? AND l.RequestNum = ? AND COALESCE(l.isResultOngoing, '') = ?"),
-        {revenueId, hospNum, requestNum, employeeId});
+    const RecordSet rs =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(l.isResultOngoing, '') AS isResultOngoing "
+                    "FROM radiology.tbRISRequestLine l INNER JOIN radiology.tbRadiologyRevenues r "
+                    "ON r.RevenueID = l.SectionRevenueID WHERE l.SectionRevenueID = ? AND "
+                    "l.HospNum = ? AND l.RequestNum = ? AND COALESCE(l.isResultOngoing, '') = ?"),
+                {revenueId, hospNum, requestNum, employeeId});
     if (rs.eof())
         return std::nullopt;
     return rs.text(QStringLiteral("isResultOngoing"));
@@ -37,12 +40,13 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId, c
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
                 const QString &hospNum, const QString &releasedBy)
 {
-    return c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', ReleasedDate = ") +
-                         c.dialect().nowSql() +
-                         QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
-                                        "RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
-                                        "WHERE LOWER(resultTableName) = LOWER(?))"),
-                     {releasedBy, requestNum, hospNum, resultTableName});
+    return c.execute(
+        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', ReleasedDate = ") +
+            c.dialect().nowSql() +
+            QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
+                           "RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
+                           "WHERE LOWER(resultTableName) = LOWER(?))"),
+        {releasedBy, requestNum, hospNum, resultTableName});
 }
 
 } // namespace ris::db

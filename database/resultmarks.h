@@ -17,8 +17,9 @@ int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospN
 
 // The request's mark when it equals `employeeId`; nothing when the request is marked by someone
 // else or does not exist (an unmarked request matches an empty code).
-std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
-                       const QString &requestNum, const QString &employeeId);
+std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
+                                      const QString &hospNum, const QString &requestNum,
+                                      const QString &employeeId);
 
 // Marks the result of the request released in the sections whose result table is
 // `resultTableName`; gives the rows changed (0 for a request without a result).

@@ -43,8 +43,8 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
 
     tbrMenu = new QToolBar(this);
     tbrMenu->setObjectName(QStringLiteral("tbrMenu"));
-    const char *panels[] = {"Other Reports", "Daily Census", "Radiology Reports", "Financial Reports",
-                            "Inventory", "Radiation Oncology / PET"};
+    const char *panels[] = {"Other Reports",     "Daily Census", "Radiology Reports",
+                            "Financial Reports", "Inventory",    "Radiation Oncology / PET"};
     for (int i = 0; i < 6; ++i) {
         QAction *a = tbrMenu->addAction(QString::fromLatin1(panels[i]));
         a->setObjectName(indexed("btnMenu1", i));
@@ -53,11 +53,14 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
     layout->addWidget(tbrMenu);
 
     auto *reports = new QGridLayout;
-    const std::pair<int, const char *> captions[] = {
-        {0, "List of Exams"},         {2, "Logbook"},
-        {3, "Adjustment/Cancellation Report"}, {4, "Requests w/o Results"},
-        {5, "Turn Around Time..."},   {6, "Patients's SOA"},
-        {7, "Radiologist Patient List"}, {11, "Weekly Radiologists Reports..."}};
+    const std::pair<int, const char *> captions[] = {{0, "List of Exams"},
+                                                     {2, "Logbook"},
+                                                     {3, "Adjustment/Cancellation Report"},
+                                                     {4, "Requests w/o Results"},
+                                                     {5, "Turn Around Time..."},
+                                                     {6, "Patients's SOA"},
+                                                     {7, "Radiologist Patient List"},
+                                                     {11, "Weekly Radiologists Reports..."}};
     int row = 0;
     for (const auto &[index, caption] : captions) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);

@@ -86,8 +86,9 @@ void frmMain::createRightsControls()
     lblRequest = button(body, "lblRequest", QStringLiteral("Print Requests"));
     lblRequest->setToolTip(QStringLiteral("Print"));
     lblRequest->setFlat(true);
-    for (QWidget *w : {static_cast<QWidget *>(btnRequestStat), static_cast<QWidget *>(cmdPendingReq),
-                       static_cast<QWidget *>(cmdPrepaid), static_cast<QWidget *>(lblRequest)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(btnRequestStat), static_cast<QWidget *>(cmdPendingReq),
+          static_cast<QWidget *>(cmdPrepaid), static_cast<QWidget *>(lblRequest)})
         bar->addWidget(w);
     bar->addStretch();
     outer->addLayout(bar);
@@ -122,7 +123,8 @@ void frmMain::createRightsControls()
     pctMaintenance = new QFrame(body);
     pctMaintenance->setObjectName(QStringLiteral("pctMaintenance"));
     auto *maintenance = new QHBoxLayout(pctMaintenance);
-    auto pictureButton = [](QGroupBox *group, QGridLayout *grid, const char *name, const QString &caption) {
+    auto pictureButton = [](QGroupBox *group, QGridLayout *grid, const char *name,
+                            const QString &caption) {
         auto *b = button(group, name, QString());
         b->setToolTip(caption);
         b->setAccessibleName(caption);
@@ -138,35 +140,45 @@ void frmMain::createRightsControls()
     auto *buildGrid = new QGridLayout(pctBuildFile);
     btnFilms = pictureButton(pctBuildFile, buildGrid, "btnFilms", QStringLiteral("Films"));
     btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("Exams/Charges"));
-    btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation", QStringLiteral("Interpretation"));
-    btnDefault = pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("Doctor Tagging"));
+    btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation",
+                                      QStringLiteral("Interpretation"));
+    btnDefault =
+        pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("Doctor Tagging"));
 
     pctOtherOptions = new QGroupBox(pctMaintenance);
     pctOtherOptions->setObjectName(QStringLiteral("pctOtherOptions"));
     auto *other = new QVBoxLayout(pctOtherOptions);
     cmdUserlogs = button(pctOtherOptions, "cmdUserlogs", QStringLiteral("User Logs"));
     cmdAppointment = button(pctOtherOptions, "cmdAppointment", QStringLiteral("Scheduling"));
-    cmdReceivableEntry = button(pctOtherOptions, "cmdReceivableEntry", QStringLiteral("&Receivable Entry"));
+    cmdReceivableEntry =
+        button(pctOtherOptions, "cmdReceivableEntry", QStringLiteral("&Receivable Entry"));
     cmdCensus = button(pctOtherOptions, "cmdCensus", QStringLiteral("&Inpatient Census"));
-    cmdFileNumbers = button(pctOtherOptions, "cmdFileNumbers", QStringLiteral("&File Numbers Inquiry"));
+    cmdFileNumbers =
+        button(pctOtherOptions, "cmdFileNumbers", QStringLiteral("&File Numbers Inquiry"));
     cmdLedger = button(pctOtherOptions, "cmdLedger", QStringLiteral("Patient's &Ledger"));
     cmdSlip = button(pctOtherOptions, "cmdSlip", QStringLiteral("Slip &Verification"));
-    cmdDuplicate = button(pctOtherOptions, "cmdDuplicate", QStringLiteral("Charge Slip &Duplicate"));
-    cmdWalkInUpdate = button(pctOtherOptions, "cmdWalkInUpdate", QStringLiteral("&Walk-in Master File"));
-    for (QPushButton *b : {cmdUserlogs, cmdAppointment, cmdReceivableEntry, cmdCensus, cmdFileNumbers,
-                           cmdLedger, cmdSlip, cmdDuplicate, cmdWalkInUpdate})
+    cmdDuplicate =
+        button(pctOtherOptions, "cmdDuplicate", QStringLiteral("Charge Slip &Duplicate"));
+    cmdWalkInUpdate =
+        button(pctOtherOptions, "cmdWalkInUpdate", QStringLiteral("&Walk-in Master File"));
+    for (QPushButton *b : {cmdUserlogs, cmdAppointment, cmdReceivableEntry, cmdCensus,
+                           cmdFileNumbers, cmdLedger, cmdSlip, cmdDuplicate, cmdWalkInUpdate})
         other->addWidget(b);
 
     Frame2 = new QGroupBox(pctMaintenance);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto *opsGrid = new QGridLayout(Frame2);
-    btnCancellation = pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("Request Cancellation"));
+    btnCancellation =
+        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("Request Cancellation"));
     btnAdjust = pictureButton(Frame2, opsGrid, "btnAdjust", QStringLiteral("Film Adjustment"));
     btnWaste = pictureButton(Frame2, opsGrid, "btnWaste", QStringLiteral("Film Inventory"));
-    btnAssessmentStatus = pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("Assessment Status"));
-    btnDischargePatient = pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("Discharge Notice"));
+    btnAssessmentStatus =
+        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("Assessment Status"));
+    btnDischargePatient =
+        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("Discharge Notice"));
     btnRequestEntry = button(Frame2, "btnRequestEntry", QString());
-    btnRequestEntry->setToolTip(QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
+    btnRequestEntry->setToolTip(
+        QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
     // Shown and disabled until the rights say otherwise.
     btnRequestEntry->setEnabled(false);
     auto *manualLabel = new QLabel(QStringLiteral("Manual Posting"), Frame2);
@@ -202,21 +214,30 @@ void frmMain::createRightsControls()
 
     // Menus.
     mnuFileMaintanance = menu(this, "mnuFileMaintanance", QStringLiteral("&File"));
-    mnuPendingRequest = item(mnuFileMaintanance, "mnuPendingRequest", QStringLiteral("Pending Request"), Qt::Key_F7);
-    mnuRequestCancellation = item(mnuFileMaintanance, "mnuRequestCancellation", QStringLiteral("Request Cancellation"), Qt::Key_F8);
-    mnuRequestForm = item(mnuFileMaintanance, "mnuRequestForm", QStringLiteral("Request Form/Chargeslip Duplicate"),
+    mnuPendingRequest = item(mnuFileMaintanance, "mnuPendingRequest",
+                             QStringLiteral("Pending Request"), Qt::Key_F7);
+    mnuRequestCancellation = item(mnuFileMaintanance, "mnuRequestCancellation",
+                                  QStringLiteral("Request Cancellation"), Qt::Key_F8);
+    mnuRequestForm = item(mnuFileMaintanance, "mnuRequestForm",
+                          QStringLiteral("Request Form/Chargeslip Duplicate"),
                           QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuPatientLedger = item(mnuFileMaintanance, "mnuPatientLedger", QStringLiteral("Patient Ledger"));
+    mnuPatientLedger =
+        item(mnuFileMaintanance, "mnuPatientLedger", QStringLiteral("Patient Ledger"));
     mnuTat = item(mnuFileMaintanance, "mnuTat", QStringLiteral("Build Radiology Turn Around Time"));
     mnuCancelResult = item(mnuFileMaintanance, "mnuCancelResult", QStringLiteral("Cancel Result"));
 
     mnuCharging = menu(this, "mnuCharging", QStringLiteral("&Request"));
-    mnuAssessment = item(mnuCharging, "mnuAssessment", QStringLiteral("Assessment Entry"), Qt::Key_F6);
-    mnuOutPatient = item(mnuCharging, "mnuOutPatient", QStringLiteral("Out Patient Entry"), Qt::Key_F5);
-    mnuInPatient = item(mnuCharging, "mnuInPatient", QStringLiteral("In Patient Entry"), Qt::Key_F4);
-    mnuPharmacyRequest = item(mnuCharging, "mnuPharmacyRequest", QStringLiteral("Pharmacy Request"), Qt::Key_F2);
+    mnuAssessment =
+        item(mnuCharging, "mnuAssessment", QStringLiteral("Assessment Entry"), Qt::Key_F6);
+    mnuOutPatient =
+        item(mnuCharging, "mnuOutPatient", QStringLiteral("Out Patient Entry"), Qt::Key_F5);
+    mnuInPatient =
+        item(mnuCharging, "mnuInPatient", QStringLiteral("In Patient Entry"), Qt::Key_F4);
+    mnuPharmacyRequest =
+        item(mnuCharging, "mnuPharmacyRequest", QStringLiteral("Pharmacy Request"), Qt::Key_F2);
     mnuCSRRequest = item(mnuCharging, "mnuCSRRequest", QStringLiteral("CSR Request"), Qt::Key_F3);
-    mnuResultEntry = item(mnuCharging, "mnuResultEntry", QStringLiteral("Result Entry"), Qt::Key_F11);
+    mnuResultEntry =
+        item(mnuCharging, "mnuResultEntry", QStringLiteral("Result Entry"), Qt::Key_F11);
 
     cmdPF = menu(this, "cmdPF", QStringLiteral("Professional Fee"));
     DoctorPF = item(cmdPF, "DoctorPF", QStringLiteral("Doctor PF"));

@@ -20,8 +20,8 @@ const QString RegistryApp = QStringLiteral("VORIVARIDIRAVAD");
 
 QVariant Get_Sequence()
 {
-    const db::RecordSet rs = session().connection().query(
-        QStringLiteral("SELECT MAX(LogSequence) + 1 AS LogSequence FROM radiology.tbRadiology_UserLogin"));
+    const db::RecordSet rs = session().connection().query(QStringLiteral(
+        "SELECT MAX(LogSequence) + 1 AS LogSequence FROM radiology.tbRadiology_UserLogin"));
     if (rs.eof() || rs.field(QStringLiteral("LogSequence")).isNull())
         return QVariant();
     return rs.field(QStringLiteral("LogSequence")).toLongLong();
@@ -55,9 +55,10 @@ void LoadDoctorUser(QString &userId)
     if (userId.trimmed().isEmpty())
         userId = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
     const QString sql =
-        QStringLiteral("SELECT d.DoctorID, %1 AS DoctorName, d.userid AS EmployeeID, %2 AS EmployeeName, "
-                       "CASE WHEN COALESCE(d.radiologist, '') = 'Y' THEN 1 ELSE 0 END AS isRadiologist "
-                       "FROM build_file.tbCoDoctor d WHERE d.userid = ? ORDER BY d.DoctorID LIMIT 1")
+        QStringLiteral(
+            "SELECT d.DoctorID, %1 AS DoctorName, d.userid AS EmployeeID, %2 AS EmployeeName, "
+            "CASE WHEN COALESCE(d.radiologist, '') = 'Y' THEN 1 ELSE 0 END AS isRadiologist "
+            "FROM build_file.tbCoDoctor d WHERE d.userid = ? ORDER BY d.DoctorID LIMIT 1")
             .arg(db::fn_GetDoctorsName(QStringLiteral("d.DoctorID")),
                  db::fn_GetEmployeeName(QStringLiteral("d.userid")));
     s.SqlText = sql;
@@ -99,13 +100,14 @@ void UserSetup(frmMain &main)
     main.lblUser->setText(s.CurrentUser->Initial() +
                           (s.UserDoctorID.isEmpty() ? QString() : QStringLiteral(" - DOCTOR")));
 
-    s.AutoLoadPendingRequests = settingBool(GetSetting(RegistryApp, QStringLiteral("PENDINGNURSEREQUEST"),
-                                                       QStringLiteral("AUTOLOADPENDINGREQUEST"),
-                                                       QStringLiteral("0")));
-    s.AutoClosePacs = GetSetting(RegistryApp, QStringLiteral("FRMRESULTENTRY"), QStringLiteral("AUTOCLOSEPACS"),
-                                 QStringLiteral("0"));
-    s.SearchAllDates = settingBool(GetSetting(RegistryApp, QStringLiteral("FRMSTATUSPATIENTLIST"),
-                                              QStringLiteral("SEARCHALLDATE"), QStringLiteral("1")));
+    s.AutoLoadPendingRequests =
+        settingBool(GetSetting(RegistryApp, QStringLiteral("PENDINGNURSEREQUEST"),
+                               QStringLiteral("AUTOLOADPENDINGREQUEST"), QStringLiteral("0")));
+    s.AutoClosePacs = GetSetting(RegistryApp, QStringLiteral("FRMRESULTENTRY"),
+                                 QStringLiteral("AUTOCLOSEPACS"), QStringLiteral("0"));
+    s.SearchAllDates =
+        settingBool(GetSetting(RegistryApp, QStringLiteral("FRMSTATUSPATIENTLIST"),
+                               QStringLiteral("SEARCHALLDATE"), QStringLiteral("1")));
 }
 
 } // namespace ris

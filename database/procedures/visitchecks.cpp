@@ -107,7 +107,8 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("Radiology..sp_Check_CurrentCharges"), sp_Check_CurrentCharges);
     registry.add(QStringLiteral("Radiology..spRadio_IsResultVerified"), spRadio_IsResultVerified);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_CheckPending"), spRadio_CheckPending);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs"), spRadio_CheckPending_AllSecs);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs"),
+                 spRadio_CheckPending_AllSecs);
 }
 
 } // namespace ris::db

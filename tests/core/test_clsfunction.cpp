@@ -19,19 +19,21 @@ class ValidEmailTest : public ::testing::TestWithParam<EmailCase> {};
 TEST_P(ValidEmailTest, Rules)
 {
     clsFunction f;
-    EXPECT_EQ(f.ValidEmail(QString::fromUtf8(GetParam().address)), GetParam().valid) << GetParam().address;
+    EXPECT_EQ(f.ValidEmail(QString::fromUtf8(GetParam().address)), GetParam().valid)
+        << GetParam().address;
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, ValidEmailTest,
                          ::testing::Values(EmailCase{"a@b.c", true}, EmailCase{"a.b@c.d", true},
-                                           EmailCase{"a@b.c.d", true}, EmailCase{"first-last_1@host.org", true},
+                                           EmailCase{"a@b.c.d", true},
+                                           EmailCase{"first-last_1@host.org", true},
                                            EmailCase{"", false}, EmailCase{"@b.c", false},
                                            EmailCase{"a@bc", false}, EmailCase{"a@.bc", false},
                                            EmailCase{"a@bc.", false}, EmailCase{"a@b@c.d", false},
                                            EmailCase{"a..b@c.d", false}, EmailCase{"a@b..c", false},
                                            EmailCase{"a b@c.d", false}, EmailCase{"a,b@c.d", false},
-                                           EmailCase{"a\"b@c.d", false}, EmailCase{"a'b@c.d", false},
-                                           EmailCase{"ab", false}));
+                                           EmailCase{"a\"b@c.d", false},
+                                           EmailCase{"a'b@c.d", false}, EmailCase{"ab", false}));
 
 class ActivityLogTest : public DbTest {
 protected:
@@ -46,8 +48,9 @@ protected:
 
     QString remarksOf(qint64 sequence)
     {
-        auto rs = conn().query("SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?",
-                               {sequence});
+        auto rs = conn().query(
+            "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?",
+            {sequence});
         return rs.eof() ? QStringLiteral("<no row>") : rs.text("Remarks");
     }
 };
@@ -78,7 +81,8 @@ TEST_P(ActivityLogTest, ApostrophesAreStoredUnchanged)
     OpenLoginSession(QString(), QString());
     FunctionLibrary().Update_LogFile("CLERK", "Click Save Cancelled exam of O'BRIEN; ");
     FunctionLibrary().Update_LogFile("CLERK", "Chargeslipnumber C1'2X; ");
-    EXPECT_EQ(remarksOf(session().LogSequence), "Click Save Cancelled exam of O'BRIEN; Chargeslipnumber C1'2X; ");
+    EXPECT_EQ(remarksOf(session().LogSequence),
+              "Click Save Cancelled exam of O'BRIEN; Chargeslipnumber C1'2X; ");
 }
 
 TEST_P(ActivityLogTest, ClosedOrMissingRowTakesNothingAndSaysNothing)
@@ -93,7 +97,8 @@ TEST_P(ActivityLogTest, ClosedOrMissingRowTakesNothingAndSaysNothing)
     FunctionLibrary().Update_LogFile("CLERK", "Open User Logs;");
     EXPECT_EQ(remarksOf(seq), "");
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
-    auto rs = conn().query("SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?", {seq});
+    auto rs = conn().query(
+        "SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?", {seq});
     EXPECT_FALSE(rs.field("LogOutDate").isNull()) << "log-off writes the log-out time";
 }
 
@@ -112,7 +117,11 @@ TEST_P(ActivityLogTest, LoginNumbersNeverCollideBetweenWorkstations)
     const auto a = conn().call("Radiology..SP_Radiology_UserLogin", values);
     const auto b = other->call("Radiology..SP_Radiology_UserLogin", values);
     EXPECT_NE(a.field("LogSequence").toLongLong(), b.field("LogSequence").toLongLong());
-    EXPECT_EQ(conn().query("SELECT COUNT(*) AS n FROM radiology.tbRadiology_UserLogin").field("n").toInt(), 2);
+    EXPECT_EQ(conn()
+                  .query("SELECT COUNT(*) AS n FROM radiology.tbRadiology_UserLogin")
+                  .field("n")
+                  .toInt(),
+              2);
 }
 
 RIS_DB_TEST_SUITE(ActivityLogTest);
@@ -123,19 +132,23 @@ protected:
     {
         ActivityLogTest::SetUp();
         db::Connection &c = conn();
-        c.execute("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
-                  "resultTableName, Active) VALUES ('XR', 'XRAY', 2, 'tbXRRequest', 'tbXRResult', '1'), "
-                  "('CT', 'CTSCAN', 1, 'tbCTRequest', 'tbCTResult', '1')");
-        c.execute("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, HospNum, "
-                  "isResultOngoing) VALUES ('R1', 'XR', 'XR', 'H1', 'RADIO'), ('R2', 'CT', 'CT', 'H1', NULL), "
+        c.execute(
+            "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
+            "resultTableName, Active) VALUES ('XR', 'XRAY', 2, 'tbXRRequest', 'tbXRResult', '1'), "
+            "('CT', 'CTSCAN', 1, 'tbCTRequest', 'tbCTResult', '1')");
+        c.execute("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
+                  "SectionRevenueID, HospNum, "
+                  "isResultOngoing) VALUES ('R1', 'XR', 'XR', 'H1', 'RADIO'), ('R2', 'CT', 'CT', "
+                  "'H1', NULL), "
                   "('R3', 'XR', 'XR', 'H1', 'CLERK')");
     }
 
     QString markOf(const char *request)
     {
-        auto rs = conn().query("SELECT COALESCE(isResultOngoing, '') AS m FROM radiology.tbRISRequestLine "
-                               "WHERE RequestNum = ?",
-                               {QString::fromLatin1(request)});
+        auto rs = conn().query(
+            "SELECT COALESCE(isResultOngoing, '') AS m FROM radiology.tbRISRequestLine "
+            "WHERE RequestNum = ?",
+            {QString::fromLatin1(request)});
         return rs.text("m");
     }
 };
@@ -189,9 +202,11 @@ TEST_P(AuditTest, RowsCarryTheActingUserAndTheTextUnchanged)
     EXPECT_EQ(ActingUser(), "RADIO") << "a log-in on every save records the verified code";
 
     LogUserUpdate(ActingUser(), QStringLiteral("XRAY"), audit::SaveOpdRequest("H'1", "OPD1"));
-    LogUserUpdate(QStringLiteral("CLERK"), QStringLiteral("XRAY"), audit::CancelOpdRequest("OPD1", "C12X"));
-    auto rs = conn().query("SELECT EmployeeID, Area, Action, LogDate FROM build_file.tbCoUserUpdateLog "
-                           "ORDER BY LogID");
+    LogUserUpdate(QStringLiteral("CLERK"), QStringLiteral("XRAY"),
+                  audit::CancelOpdRequest("OPD1", "C12X"));
+    auto rs =
+        conn().query("SELECT EmployeeID, Area, Action, LogDate FROM build_file.tbCoUserUpdateLog "
+                     "ORDER BY LogID");
     ASSERT_EQ(rs.recordCount(), 2);
     EXPECT_EQ(rs.text("EmployeeID"), "RADIO");
     EXPECT_EQ(rs.text("Area"), "XRAY");
@@ -211,7 +226,8 @@ TEST_P(ActivityLogTest, LogOffClosesTheSessionsRow)
     auto other = openAnother();
     s.resetForLogOff();
     EXPECT_EQ(s.LogSequence, 0);
-    auto rs = other->query("SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?", {seq});
+    auto rs = other->query(
+        "SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?", {seq});
     ASSERT_FALSE(rs.eof());
     EXPECT_FALSE(rs.field("LogOutDate").isNull());
 }
@@ -224,7 +240,8 @@ namespace {
 
 TEST_P(ActivityLogTest, LoginNumbersSkipRowsAlreadyThere)
 {
-    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES (1, 'OLD'), (2, 'OLD')");
+    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES "
+                   "(1, 'OLD'), (2, 'OLD')");
     OpenLoginSession(QStringLiteral("3"), QString());
     EXPECT_EQ(session().LogSequence, 3);
 }

@@ -1,7 +1,7 @@
 #include "core/msgbox.h"
-#include "database/dberror.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
+#include "database/dberror.h"
 #include "tests/support/dbtest.h"
 
 namespace ris::test {
@@ -13,9 +13,10 @@ protected:
     {
         DbTest::SetUp();
         db::Connection &c = conn();
-        c.execute("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
-                  "resultTableName, Active) VALUES ('XR', 'XRAY', 2, 'tbXRRequest', 'tbXRResult', '1'), "
-                  "('CT', 'CTSCAN', 1, 'tbCTRequest', 'tbCTResult', '1')");
+        c.execute(
+            "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
+            "resultTableName, Active) VALUES ('XR', 'XRAY', 2, 'tbXRRequest', 'tbXRResult', '1'), "
+            "('CT', 'CTSCAN', 1, 'tbCTRequest', 'tbCTResult', '1')");
         c.execute("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class, SpecialHMO) "
                   "VALUES ('AC1', 'MAXI CARE', 'P', 'B'), ('AC2', 'DEMO CORP', NULL, NULL), "
                   "('AC3', 'small hmo', 'p', '')");
@@ -24,9 +25,11 @@ protected:
                   "('OPD3C', 'H3', NULL, '0'), ('OPD4D', 'H4', 'AC3', '')");
         c.execute("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AccountNum, ERPatient) "
                   "VALUES ('1001', 'H5', 'AC2', '0')");
-        c.execute("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, isFreeItem, "
-                  "ChargeCount, isEmailCharge, HMORateB) VALUES ('XR', 'X1', 'CHEST PA', '1', 7, '1', 350.5), "
-                  "('XR', 'X2', 'SKULL', NULL, NULL, NULL, 0)");
+        c.execute(
+            "INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, isFreeItem, "
+            "ChargeCount, isEmailCharge, HMORateB) VALUES ('XR', 'X1', 'CHEST PA', '1', 7, '1', "
+            "350.5), "
+            "('XR', 'X2', 'SKULL', NULL, NULL, NULL, 0)");
         session().CurrentRevenueID = QStringLiteral("XR");
     }
 };
@@ -90,9 +93,13 @@ TEST_P(StoredProcsTest, CurrentChargesWarnOnlyForAPositiveAmountToday)
 {
     db::Connection &c = conn();
     const QString now = c.dialect().nowSql();
-    c.execute("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, TransDate) VALUES "
-              "('OPD1A', 'XR', 'X1', 250, " + now + "), ('OPD1A', 'XR', 'X2', 100, " + now + "), "
-              "('OPD1A', 'XR', 'X2', -100, " + now + ")");
+    c.execute(
+        "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, TransDate) VALUES "
+        "('OPD1A', 'XR', 'X1', 250, " +
+        now + "), ('OPD1A', 'XR', 'X2', 100, " + now +
+        "), "
+        "('OPD1A', 'XR', 'X2', -100, " +
+        now + ")");
     CheckCurrentCharges("OPD1A", "XR", "X2", "SKULL");
     CheckCurrentCharges("OPD3C", "XR", "X1", "CHEST PA");
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty()) << "a reversed charge and no charge show nothing";
@@ -100,7 +107,8 @@ TEST_P(StoredProcsTest, CurrentChargesWarnOnlyForAPositiveAmountToday)
     CheckCurrentCharges("OPD1A", "XR", "X1", "CHEST PA");
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     const auto &box = MsgBoxScript::shown().first();
-    EXPECT_TRUE(box.text.startsWith("Patient was already charged with (X1) CHEST PA at ")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith("Patient was already charged with (X1) CHEST PA at "))
+        << box.text.toStdString();
     EXPECT_EQ(box.title, "WARNING!");
     EXPECT_EQ(box.style, vbInformation);
 }
@@ -108,7 +116,8 @@ TEST_P(StoredProcsTest, CurrentChargesWarnOnlyForAPositiveAmountToday)
 TEST_P(StoredProcsTest, DraftAndVerifiedResultsAndTheirRelease)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, VerifyByID) VALUES "
+    c.execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, "
+              "VerifyByID) VALUES "
               "('XR', 'R1', 2, 'H1', NULL), ('XR', 'R2', 2, 'H1', 'RADIO')");
     EXPECT_TRUE(HasResultVerification("R1", "2"));
     EXPECT_FALSE(IsResultVerified("R1", "2"));
@@ -123,7 +132,9 @@ TEST_P(StoredProcsTest, DraftAndVerifiedResultsAndTheirRelease)
     EXPECT_EQ(rs.text("RequestNum"), "R2");
 
     SetResultReleased("R1", "OTHER", "tbXRResult");
-    EXPECT_EQ(c.query("SELECT RequestNum FROM radiology.tbRISResult WHERE isReleased = '1'").recordCount(), 1)
+    EXPECT_EQ(c.query("SELECT RequestNum FROM radiology.tbRISResult WHERE isReleased = '1'")
+                  .recordCount(),
+              1)
         << "the hospital number must match";
 }
 
@@ -146,7 +157,8 @@ TEST_P(StoredProcsTest, OtherHelpersPassErrorsToTheCaller)
 TEST_P(StoredProcsTest, PendingStatementsRunOnTheEngine)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, RecordStatus) "
+    c.execute("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
+              "RecordStatus) "
               "VALUES ('1001', 'N1', 'X1', 'XR', NULL), ('1001', 'N1', 'X2', 'XR', 'P'), "
               "('1001', 'N2', 'X1', 'XR', 'A'), ('OPD1A', 'N3', 'C1', 'CT', '')");
     Session &s = session();
@@ -161,11 +173,14 @@ TEST_P(StoredProcsTest, PendingStatementsRunOnTheEngine)
     EXPECT_EQ(st.run().field("TotalPending").toInt(), 2);
 
     EXPECT_EQ(GetPendingNurseRequestSQL().run().field("TotalRequests").toInt(), 0);
-    c.execute("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, ItemID, ReferenceNum, RevenueID, PackageID, "
-              "RequestPrintDate) VALUES ('1001', 'L1', 'X1', 'P1', 'XR', 'PK', NULL), "
-              "('1001', 'L1', 'X2', 'P1', 'XR', 'PK', NULL), ('OPD1A', 'L2', 'X1', 'P2', 'XR', 'PK', NULL), "
-              "('OPD1A', 'L3', 'X1', 'P3', 'XR', '', NULL), ('OPD1A', 'L4', 'X1', 'P4', 'XR', 'PK', " +
-              c.dialect().nowSql() + "), ('NOVISIT', 'L5', 'X1', 'P5', 'XR', 'PK', NULL)");
+    c.execute(
+        "INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, ItemID, ReferenceNum, RevenueID, "
+        "PackageID, "
+        "RequestPrintDate) VALUES ('1001', 'L1', 'X1', 'P1', 'XR', 'PK', NULL), "
+        "('1001', 'L1', 'X2', 'P1', 'XR', 'PK', NULL), ('OPD1A', 'L2', 'X1', 'P2', 'XR', 'PK', "
+        "NULL), "
+        "('OPD1A', 'L3', 'X1', 'P3', 'XR', '', NULL), ('OPD1A', 'L4', 'X1', 'P4', 'XR', 'PK', " +
+        c.dialect().nowSql() + "), ('NOVISIT', 'L5', 'X1', 'P5', 'XR', 'PK', NULL)");
     EXPECT_EQ(GetPendingNurseRequestSQL().run().field("TotalRequests").toInt(), 2)
         << "one package per visit kind; printed, empty and orphan rows do not count";
 }

@@ -16,20 +16,62 @@ namespace {
 
 // Every control the rights switch, by window. mnuCensusDaily and DoctorPFReport are switched on
 // by rights but never off, so they are checked on their own.
-const QStringList MainControls{
-    "cmdMain(0)", "cmdMain(1)", "btnAssessment", "btnInRequest", "cmdCharge", "btnBorrow",
-    "btnBorrowedFilmsStatus", "btnFilms", "btnExam", "btnInterpretation", "btnDefault", "btnCancellation",
-    "btnAdjust", "btnWaste", "btnAssessmentStatus", "btnRequestStatus", "btnRequestStat", "cmdPrepaid",
-    "cmdWalkInUpdate", "cmdDuplicate", "cmdSlip", "cmdLedger", "cmdFileNumbers", "cmdCensus", "cmdPendingReq",
-    "btnPHRequest", "btnCSRequest", "cmdReceivableEntry", "cmdAppointment", "cmdUserlogs", "lblRequest",
-    "btnDischargePatient", "btnRequestEntry", "mnuAssessment", "mnuOutPatient", "mnuInPatient", "mnuResultEntry",
-    "mnuPharmacyRequest", "mnuCSRRequest", "mnuPendingRequest", "mnuRequestCancellation", "mnuRequestForm",
-    "mnuPatientLedger", "mnuTat", "mnuCancelResult", "DoctorPF", "cmdPF", "inv", "cmdInventory", "cmbModifyRP",
-    "cmbCathAdd"};
-const QStringList BrowserControls{"btnMenu1(0)", "btnMenu1(1)", "btnMenu1(2)", "btnMenu1(3)", "btnMenu1(4)",
-                                  "cmdRadReport(0)", "cmdRadReport(2)", "cmdRadReport(3)", "cmdRadReport(4)",
-                                  "cmdRadReport(5)", "cmdRadReport(6)", "cmdRadReport(7)", "cmdRadReport(11)",
-                                  "mnuCen", "mnuCenSec", "mnuTopDoctorsHMO"};
+const QStringList MainControls{"cmdMain(0)",
+                               "cmdMain(1)",
+                               "btnAssessment",
+                               "btnInRequest",
+                               "cmdCharge",
+                               "btnBorrow",
+                               "btnBorrowedFilmsStatus",
+                               "btnFilms",
+                               "btnExam",
+                               "btnInterpretation",
+                               "btnDefault",
+                               "btnCancellation",
+                               "btnAdjust",
+                               "btnWaste",
+                               "btnAssessmentStatus",
+                               "btnRequestStatus",
+                               "btnRequestStat",
+                               "cmdPrepaid",
+                               "cmdWalkInUpdate",
+                               "cmdDuplicate",
+                               "cmdSlip",
+                               "cmdLedger",
+                               "cmdFileNumbers",
+                               "cmdCensus",
+                               "cmdPendingReq",
+                               "btnPHRequest",
+                               "btnCSRequest",
+                               "cmdReceivableEntry",
+                               "cmdAppointment",
+                               "cmdUserlogs",
+                               "lblRequest",
+                               "btnDischargePatient",
+                               "btnRequestEntry",
+                               "mnuAssessment",
+                               "mnuOutPatient",
+                               "mnuInPatient",
+                               "mnuResultEntry",
+                               "mnuPharmacyRequest",
+                               "mnuCSRRequest",
+                               "mnuPendingRequest",
+                               "mnuRequestCancellation",
+                               "mnuRequestForm",
+                               "mnuPatientLedger",
+                               "mnuTat",
+                               "mnuCancelResult",
+                               "DoctorPF",
+                               "cmdPF",
+                               "inv",
+                               "cmdInventory",
+                               "cmbModifyRP",
+                               "cmbCathAdd"};
+const QStringList BrowserControls{
+    "btnMenu1(0)",      "btnMenu1(1)",     "btnMenu1(2)",     "btnMenu1(3)",
+    "btnMenu1(4)",      "cmdRadReport(0)", "cmdRadReport(2)", "cmdRadReport(3)",
+    "cmdRadReport(4)",  "cmdRadReport(5)", "cmdRadReport(6)", "cmdRadReport(7)",
+    "cmdRadReport(11)", "mnuCen",          "mnuCenSec",       "mnuTopDoctorsHMO"};
 const QStringList SpellControls{"cmdAdd", "cmdOptions"};
 
 bool isOn(const QObject *o)
@@ -48,20 +90,39 @@ const QObject *find(const QObject *window, const QString &name)
     return o;
 }
 
-enum Flag { None, Verify, Previous, PrintGrid, PrintResult, ESend, PrintForm, Inventory, Dictionary };
+enum Flag {
+    None,
+    Verify,
+    Previous,
+    PrintGrid,
+    PrintResult,
+    ESend,
+    PrintForm,
+    Inventory,
+    Dictionary
+};
 
 bool flagOf(const Session &s, Flag f)
 {
     switch (f) {
-    case Verify: return s.RightVerifyResult;
-    case Previous: return s.RightPreviousFiles;
-    case PrintGrid: return s.RightPrintGrid;
-    case PrintResult: return s.RightPrintResult;
-    case ESend: return s.RightESend;
-    case PrintForm: return s.RightPrintRequestForm;
-    case Inventory: return s.RightInventory;
-    case Dictionary: return s.RightEditDictionary;
-    case None: break;
+    case Verify:
+        return s.RightVerifyResult;
+    case Previous:
+        return s.RightPreviousFiles;
+    case PrintGrid:
+        return s.RightPrintGrid;
+    case PrintResult:
+        return s.RightPrintResult;
+    case ESend:
+        return s.RightESend;
+    case PrintForm:
+        return s.RightPrintRequestForm;
+    case Inventory:
+        return s.RightInventory;
+    case Dictionary:
+        return s.RightEditDictionary;
+    case None:
+        break;
     }
     return false;
 }
@@ -77,19 +138,21 @@ struct RightCase {
 
 void PrintTo(const RightCase &c, std::ostream *os)
 {
-    *os << "rights " << c.rights << (c.charging ? " charging" : "") << (c.resultEntry ? " result-entry" : "")
-        << (c.manualPosting ? " manual-posting" : "");
+    *os << "rights " << c.rights << (c.charging ? " charging" : "")
+        << (c.resultEntry ? " result-entry" : "") << (c.manualPosting ? " manual-posting" : "");
 }
 
 // A grant row and its unpacked codes, as the rights administration stores them.
 void grant(db::Connection &c, const QString &employee, const QString &codeList, bool active = true)
 {
-    c.execute("INSERT INTO radiology.tbRadioUserRights (EmployeeID, EmployeeRights, isActive) VALUES (?, ?, ?)",
+    c.execute("INSERT INTO radiology.tbRadioUserRights (EmployeeID, EmployeeRights, isActive) "
+              "VALUES (?, ?, ?)",
               {employee, codeList, active ? "1" : "0"});
     const QStringList codes = codeList.split('|');
     for (qsizetype i = 1; i < codes.size(); ++i)
-        c.execute("INSERT INTO radiology.tbRadioUserRightItems (EmployeeID, RightsID) VALUES (?, ?)",
-                  {employee, codes[i]});
+        c.execute(
+            "INSERT INTO radiology.tbRadioUserRightItems (EmployeeID, RightsID) VALUES (?, ?)",
+            {employee, codes[i]});
 }
 
 class RightsFixture : public DbTest {
@@ -99,7 +162,8 @@ protected:
         DbTest::SetUp();
         addUser("CLERK", "pw");
         addUser("NURSE", "pw");
-        ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"), UserComponent::LogInResult::Connected);
+        ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"),
+                  UserComponent::LogInResult::Connected);
         main = std::make_unique<frmMain>();
     }
     void TearDown() override
@@ -146,9 +210,12 @@ const RightCase Cases[] = {
     {"| 7 ", false, false, false, {"btnBorrow", "btnBorrowedFilmsStatus"}},
     {"|07", false, false, false, {}},
     {"|9", false, false, false, {"btnMenu1(1)", "mnuCen", "mnuCenSec"}},
-    {"|10", false, false, false, {"btnMenu1(0)", "btnMenu1(2)", "cmdRadReport(0)", "cmdRadReport(2)",
-                                  "cmdRadReport(3)", "cmdRadReport(4)", "cmdRadReport(5)", "cmdRadReport(7)",
-                                  "cmdRadReport(11)"}},
+    {"|10",
+     false,
+     false,
+     false,
+     {"btnMenu1(0)", "btnMenu1(2)", "cmdRadReport(0)", "cmdRadReport(2)", "cmdRadReport(3)",
+      "cmdRadReport(4)", "cmdRadReport(5)", "cmdRadReport(7)", "cmdRadReport(11)"}},
     {"|11", false, false, false, {"btnFilms"}},
     {"|12", false, false, false, {"btnExam"}},
     {"|13", false, false, false, {"btnInterpretation"}},
@@ -205,11 +272,13 @@ TEST_P(RightsTableTest, EachRightSwitchesOnExactlyItsControls)
         s.StationCharging = c.charging;
         s.StationResultEntry = c.resultEntry;
         s.RisManualPosting = c.manualPosting;
-        // A fresh window each time: with manual posting off, right 43 leaves its button on for good.
+        // A fresh window each time: with manual posting off, right 43 leaves its button on for
+        // good.
         main = std::make_unique<frmMain>();
         ApplyUserRights();
         EXPECT_EQ(switchedOn(), c.on);
-        for (Flag f : {Verify, Previous, PrintGrid, PrintResult, ESend, PrintForm, Inventory, Dictionary})
+        for (Flag f :
+             {Verify, Previous, PrintGrid, PrintResult, ESend, PrintForm, Inventory, Dictionary})
             EXPECT_EQ(flagOf(s, f), f == c.flag) << "flag " << int(f);
     }
 }

@@ -24,9 +24,10 @@ protected:
         Clock::setNow([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
         addUser("CLERK", "pw");
         addUser("RADIO", "pw");
-        conn().execute("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-                       "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RADIO'), "
-                       "('D2', 'REYES', 'ANA', '', NULL, 'OTHER')");
+        conn().execute(
+            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
+            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RADIO'), "
+            "('D2', 'REYES', 'ANA', '', NULL, 'OTHER')");
         logIn("CLERK");
         main = std::make_unique<frmMain>();
     }
@@ -45,7 +46,10 @@ protected:
     }
     int loginRows()
     {
-        return conn().query("SELECT COUNT(*) AS n FROM radiology.tbRadiology_UserLogin").field("n").toInt();
+        return conn()
+            .query("SELECT COUNT(*) AS n FROM radiology.tbRadiology_UserLogin")
+            .field("n")
+            .toInt();
     }
 
     QTemporaryDir settingsDir;
@@ -64,7 +68,8 @@ TEST_P(UserSetupTest, LabelsAndOneLoginRowPerLogin)
     // The start-up's second run writes no second row.
     UserSetup(*main);
     EXPECT_EQ(loginRows(), 1);
-    auto rs = conn().query("SELECT EmployeeID, LogInRemark, LogOutDate FROM radiology.tbRadiology_UserLogin");
+    auto rs = conn().query(
+        "SELECT EmployeeID, LogInRemark, LogOutDate FROM radiology.tbRadiology_UserLogin");
     EXPECT_EQ(rs.text("EmployeeID"), "CLERK");
     EXPECT_TRUE(rs.text("LogInRemark").startsWith("LogIn:"));
     EXPECT_TRUE(rs.field("LogOutDate").isNull());
@@ -92,7 +97,8 @@ TEST_P(UserSetupTest, WorkstationAccess)
     Session &s = session();
     s.WindowsUserName = "WS-01";
     LoadStationAccess();
-    EXPECT_TRUE(s.StationResultEntry && s.StationCharging && s.StationPrevResults) << "no row: all allowed";
+    EXPECT_TRUE(s.StationResultEntry && s.StationCharging && s.StationPrevResults)
+        << "no row: all allowed";
     conn().call("Radiology..Sp_RadioAccess", {"1", "WS-01", "1", "0", "1"});
     LoadStationAccess();
     EXPECT_TRUE(s.StationResultEntry);
