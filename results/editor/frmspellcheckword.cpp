@@ -64,6 +64,12 @@ void frmSpellCheckWord::FillSuggestions(const QStringList &words)
     followDictionaryRight();
 }
 
+void frmSpellCheckWord::done(int result)
+{
+    followDictionaryRight();
+    QDialog::done(result);
+}
+
 void frmSpellCheckWord::closeEvent(QCloseEvent *event)
 {
     followDictionaryRight();

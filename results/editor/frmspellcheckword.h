@@ -26,6 +26,8 @@ public:
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdOptions = nullptr;
 
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
