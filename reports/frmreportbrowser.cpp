@@ -14,7 +14,7 @@ frmReportBrowser *g_instance = nullptr;
 
 QString indexed(const char *name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 } // namespace
 

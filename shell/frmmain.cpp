@@ -78,7 +78,7 @@ void frmMain::Login()
         endProgram();
         return;
     }
-    UserSetup(*this);
+    UserSetup();
 }
 
 void frmMain::failStartup(const QString &description)

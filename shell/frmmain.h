@@ -30,6 +30,10 @@ public:
 
     // The log-in step: the user component's dialog, then the user's sections and set-up.
     void Login();
+    // Rights, workstation access, the log-in row and the doctor identity of the logged-in user,
+    // with the user and date labels and the per-user preferences (shell/usersetup.cpp). The log-in
+    // row is written once per log-in: the start-up's second run writes none.
+    void UserSetup();
 
     // Timers of the main window; all disabled until the start-up's last steps.
     QTimer *tmrIdle = nullptr;
@@ -68,7 +72,7 @@ public:
     QPushButton *btnInRequest = nullptr;
     QPushButton *btnPHRequest = nullptr;
     QPushButton *btnCSRequest = nullptr;
-    QGroupBox *Frame3 = nullptr;
+    QFrame *Frame3 = nullptr;
     QPushButton *btnBorrow = nullptr;
     QPushButton *btnBorrowedFilmsStatus = nullptr;
 

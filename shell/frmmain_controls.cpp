@@ -22,7 +22,7 @@ frmMain *g_current = nullptr;
 
 QString indexed(const char *name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
@@ -109,9 +109,11 @@ void frmMain::createRightsControls()
     btnCSRequest = button(pctRequest, "btnCSRequest", QStringLiteral("CSR Request (F3)"));
     for (QPushButton *b : {cmdCharge, btnAssessment, btnInRequest, btnPHRequest, btnCSRequest})
         request->addWidget(b);
-    Frame3 = new QGroupBox(QStringLiteral("Films"), pctRequest);
+    Frame3 = new QFrame(pctRequest);
     Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setFrameShape(QFrame::StyledPanel);
     auto *films = new QHBoxLayout(Frame3);
+    films->addWidget(new QLabel(QStringLiteral("Films"), Frame3));
     btnBorrow = button(Frame3, "btnBorrow", QStringLiteral("&Borrow/Return"));
     btnBorrowedFilmsStatus = button(Frame3, "btnBorrowedFilmsStatus", QStringLiteral("&Status"));
     films->addWidget(btnBorrow);

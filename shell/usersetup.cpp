@@ -71,17 +71,17 @@ void LoadDoctorUser(QString &userId)
     s.UserIsRadiologist = rs.field(QStringLiteral("isRadiologist")).toBool();
 }
 
-void UserSetup(frmMain &main)
+void frmMain::UserSetup()
 {
     Session &s = session();
     s.CurrentEmployeeID = s.CurrentUser->employeecode();
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    main.lblDate->setText(QStringLiteral(" Today is ") +
-                          english.toString(Clock::today(), QStringLiteral("dddd, dd MMMM yyyy")));
+    lblDate->setText(QStringLiteral(" Today is ") +
+                     english.toString(Clock::today(), QStringLiteral("dddd, dd MMMM yyyy")));
     if (GetSetting(RegistryApp, QStringLiteral("MAINFORM"), QStringLiteral("SHOWSERVERNAME"),
                    QStringLiteral("0")) == QLatin1String("1"))
-        main.lblServer->setText(s.SiteCode + QStringLiteral("-") + s.CurrentUser->ServerName());
+        lblServer->setText(s.SiteCode + QStringLiteral("-") + s.CurrentUser->ServerName());
 
     // One log-in row per log-in: the start-up's second run finds the row already open.
     if (s.LogSequence <= 0) {
@@ -97,8 +97,8 @@ void UserSetup(frmMain &main)
     QString self;
     LoadDoctorUser(self);
 
-    main.lblUser->setText(s.CurrentUser->Initial() +
-                          (s.UserDoctorID.isEmpty() ? QString() : QStringLiteral(" - DOCTOR")));
+    lblUser->setText(s.CurrentUser->Initial() +
+                     (s.UserDoctorID.isEmpty() ? QString() : QStringLiteral(" - DOCTOR")));
 
     s.AutoLoadPendingRequests =
         settingBool(GetSetting(RegistryApp, QStringLiteral("PENDINGNURSEREQUEST"),

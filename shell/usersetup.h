@@ -5,12 +5,7 @@
 
 namespace ris {
 
-class frmMain;
-
-// Sets the logged-in user up: employee code, the user and date labels, the session's log-in
-// row (once per log-in; a second run writes none), workstation access, rights, doctor identity
-// and the per-user preferences.
-void UserSetup(frmMain &main);
+// The user set-up's helpers; the set-up itself is frmMain::UserSetup.
 
 // The next log-in sequence as the client once computed it (NULL on an empty table). The
 // database assigns the real number itself; this is only passed along.

@@ -16,8 +16,8 @@ namespace {
 
 // Every control the rights switch, by window. mnuCensusDaily and DoctorPFReport are switched on
 // by rights but never off, so they are checked on their own.
-const QStringList MainControls{"cmdMain(0)",
-                               "cmdMain(1)",
+const QStringList MainControls{"cmdMain_0",
+                               "cmdMain_1",
                                "btnAssessment",
                                "btnInRequest",
                                "cmdCharge",
@@ -68,10 +68,10 @@ const QStringList MainControls{"cmdMain(0)",
                                "cmbModifyRP",
                                "cmbCathAdd"};
 const QStringList BrowserControls{
-    "btnMenu1(0)",      "btnMenu1(1)",     "btnMenu1(2)",     "btnMenu1(3)",
-    "btnMenu1(4)",      "cmdRadReport(0)", "cmdRadReport(2)", "cmdRadReport(3)",
-    "cmdRadReport(4)",  "cmdRadReport(5)", "cmdRadReport(6)", "cmdRadReport(7)",
-    "cmdRadReport(11)", "mnuCen",          "mnuCenSec",       "mnuTopDoctorsHMO"};
+    "btnMenu1_0",      "btnMenu1_1",     "btnMenu1_2",     "btnMenu1_3",
+    "btnMenu1_4",      "cmdRadReport_0", "cmdRadReport_2", "cmdRadReport_3",
+    "cmdRadReport_4",  "cmdRadReport_5", "cmdRadReport_6", "cmdRadReport_7",
+    "cmdRadReport_11", "mnuCen",         "mnuCenSec",      "mnuTopDoctorsHMO"};
 const QStringList SpellControls{"cmdAdd", "cmdOptions"};
 
 bool isOn(const QObject *o)
@@ -196,26 +196,26 @@ class RightsTableTest : public RightsFixture {};
 
 const RightCase Cases[] = {
     {"", true, true, false, {}},
-    {"|1", true, false, false, {"cmdMain(1)", "btnAssessment", "mnuAssessment"}},
+    {"|1", true, false, false, {"cmdMain_1", "btnAssessment", "mnuAssessment"}},
     {"|1", false, true, false, {}},
     {"|2", true, false, false, {"cmdCharge", "mnuOutPatient"}},
     {"|2", false, true, false, {}},
     {"|3", true, false, false, {"btnInRequest", "mnuInPatient"}},
     {"|3", false, true, false, {}},
-    {"|4", false, true, false, {"cmdMain(0)", "mnuResultEntry"}},
+    {"|4", false, true, false, {"cmdMain_0", "mnuResultEntry"}},
     {"|4", true, false, false, {}},
     {"|5|8", true, true, false, {}},
     {"|6", true, true, false, {}, Verify},
     {"|7", false, false, false, {"btnBorrow", "btnBorrowedFilmsStatus"}},
     {"| 7 ", false, false, false, {"btnBorrow", "btnBorrowedFilmsStatus"}},
     {"|07", false, false, false, {}},
-    {"|9", false, false, false, {"btnMenu1(1)", "mnuCen", "mnuCenSec"}},
+    {"|9", false, false, false, {"btnMenu1_1", "mnuCen", "mnuCenSec"}},
     {"|10",
      false,
      false,
      false,
-     {"btnMenu1(0)", "btnMenu1(2)", "cmdRadReport(0)", "cmdRadReport(2)", "cmdRadReport(3)",
-      "cmdRadReport(4)", "cmdRadReport(5)", "cmdRadReport(7)", "cmdRadReport(11)"}},
+     {"btnMenu1_0", "btnMenu1_2", "cmdRadReport_0", "cmdRadReport_2", "cmdRadReport_3",
+      "cmdRadReport_4", "cmdRadReport_5", "cmdRadReport_7", "cmdRadReport_11"}},
     {"|11", false, false, false, {"btnFilms"}},
     {"|12", false, false, false, {"btnExam"}},
     {"|13", false, false, false, {"btnInterpretation"}},
@@ -238,7 +238,7 @@ const RightCase Cases[] = {
     {"|28", false, true, false, {}},
     {"|29", false, false, false, {"btnAssessmentStatus"}},
     {"|30", false, false, false, {"btnRequestStatus", "btnRequestStat"}},
-    {"|31", false, false, false, {"btnMenu1(3)"}},
+    {"|31", false, false, false, {"btnMenu1_3"}},
     {"|32", false, false, false, {"cmdAppointment"}},
     {"|33", false, false, false, {"mnuTat"}},
     {"|35", false, false, false, {"mnuCancelResult"}},
@@ -256,7 +256,7 @@ const RightCase Cases[] = {
     {"|46", false, false, false, {"inv", "cmdInventory"}, Inventory},
     {"|47", false, false, false, {"cmbModifyRP"}},
     {"|48", false, false, false, {"cmbCathAdd"}},
-    {"|49", false, false, false, {"btnMenu1(4)"}},
+    {"|49", false, false, false, {"btnMenu1_4"}},
     {"|50", false, false, false, {"cmdAdd", "cmdOptions"}, Dictionary},
     {"|0|51|x|", true, true, false, {}},
 };

@@ -59,14 +59,14 @@ protected:
 TEST_P(UserSetupTest, LabelsAndOneLoginRowPerLogin)
 {
     Session &s = session();
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_EQ(s.CurrentEmployeeID, "CLERK");
     EXPECT_EQ(main->lblDate->text(), " Today is Monday, 21 December 2026");
     EXPECT_EQ(main->lblServer->text(), "") << "the server is shown only when asked for";
     EXPECT_EQ(main->lblUser->text(), s.CurrentUser->Initial());
     EXPECT_EQ(s.UserDoctorID, "");
     // The start-up's second run writes no second row.
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_EQ(loginRows(), 1);
     auto rs = conn().query(
         "SELECT EmployeeID, LogInRemark, LogOutDate FROM radiology.tbRadiology_UserLogin");
@@ -82,13 +82,13 @@ TEST_P(UserSetupTest, ServerLabelAndPreferencesFromTheRegistry)
     SaveSetting("VORIVARIDIRAVAD", "MAINFORM", "SHOWSERVERNAME", "1");
     SaveSetting("VORIVARIDIRAVAD", "PENDINGNURSEREQUEST", "AUTOLOADPENDINGREQUEST", "1");
     SaveSetting("VORIVARIDIRAVAD", "FRMRESULTENTRY", "AUTOCLOSEPACS", "2");
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_EQ(main->lblServer->text(), "DEMO-" + s.CurrentUser->ServerName());
     EXPECT_TRUE(s.AutoLoadPendingRequests);
     EXPECT_EQ(s.AutoClosePacs, "2");
     EXPECT_TRUE(s.SearchAllDates) << "SEARCHALLDATE absent means all dates";
     SaveSetting("VORIVARIDIRAVAD", "FRMSTATUSPATIENTLIST", "SEARCHALLDATE", "0");
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_FALSE(s.SearchAllDates);
 }
 
@@ -117,7 +117,7 @@ TEST_P(UserSetupTest, DoctorIdentityFollowsTheUser)
     main.reset();
     logIn("RADIO");
     main = std::make_unique<frmMain>();
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_EQ(s.UserDoctorID, "D1");
     EXPECT_EQ(s.UserDoctorName, "CRUZ, JOSE LIM");
     EXPECT_EQ(s.UserDoctorEmployeeID, "RADIO");
@@ -127,7 +127,7 @@ TEST_P(UserSetupTest, DoctorIdentityFollowsTheUser)
     // A log-off of the doctor and a log-in of a user who is no doctor.
     CloseLoginSession();
     logIn("CLERK");
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_EQ(s.UserDoctorID, "");
     EXPECT_EQ(main->lblUser->text(), s.CurrentUser->Initial());
     EXPECT_EQ(loginRows(), 2) << "a new log-in opens a new row";
@@ -155,13 +155,13 @@ TEST_P(UserSetupTest, LoadDoctorUserForAnyUser)
 TEST_P(UserSetupTest, GetSequenceIsNullOnAnEmptyTable)
 {
     EXPECT_TRUE(Get_Sequence().isNull());
-    UserSetup(*main);
+    main->UserSetup();
     EXPECT_FALSE(Get_Sequence().isNull());
 }
 
 TEST_P(UserSetupTest, ExitWritesTheLogOutTime)
 {
-    UserSetup(*main);
+    main->UserSetup();
     auto other = openAnother();
     main->close();
     auto rs = other->query("SELECT LogOutDate FROM radiology.tbRadiology_UserLogin");
