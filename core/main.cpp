@@ -51,17 +51,21 @@ static int loadDemo(const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // Loading the demo data needs no display: it runs before any window system is touched.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--load-demo") == 0) {
+            QCoreApplication app(argc, argv);
+            QCommandLineParser parser;
+            QCommandLineOption demo(QStringLiteral("load-demo"),
+                                    QStringLiteral("Create the demo hospital in a new data FOLDER."),
+                                    QStringLiteral("FOLDER"));
+            parser.addOption(demo);
+            parser.process(app);
+            return ris::loadDemo(parser.value(demo));
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
     QApplication::setApplicationDisplayName(QStringLiteral("Diagnostic Imaging System"));
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption demo(QStringLiteral("load-demo"),
-                            QStringLiteral("Create the demo hospital in a new data FOLDER."),
-                            QStringLiteral("FOLDER"));
-    parser.addOption(demo);
-    parser.process(app);
-    if (parser.isSet(demo))
-        return ris::loadDemo(parser.value(demo));
     return ris::Main();
 }

@@ -11,6 +11,8 @@ QString Field::text() const
 {
     if (isNull())
         return QString();
+    if (m_value->typeId() == QMetaType::QString)
+        return m_value->toString();
     if (m_value->typeId() == QMetaType::QDateTime)
         return m_value->toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (m_value->typeId() == QMetaType::Double) {
@@ -108,11 +110,12 @@ RecordSet RecordSet::fromQuery(QSqlQuery &query)
     if (rs.m_cols == 0)
         return rs;
     const int cols = int(rs.m_cols);
-    if (query.isForwardOnly() == false && query.size() > 0)
+    if (query.size() > 0)
         rs.m_cells.reserve(size_t(query.size()) * size_t(cols));
     while (query.next()) {
         for (int i = 0; i < cols; ++i)
             rs.m_cells.push_back(query.value(i));
+        ++rs.m_rowCount;
     }
     return rs;
 }
@@ -127,6 +130,7 @@ RecordSet RecordSet::fromRows(const QStringList &fields, const std::vector<QVari
     for (const QVariantList &row : rows) {
         for (qsizetype i = 0; i < rs.m_cols; ++i)
             rs.m_cells.push_back(row.value(i));
+        ++rs.m_rowCount;
     }
     return rs;
 }
@@ -138,6 +142,20 @@ bool RecordSet::hasField(const QString &name) const
 
 int RecordSet::indexOf(const QString &name) const
 {
+    // Record sets are narrow: a scan without allocating beats lower-casing the name for a hash
+    // look-up on every field read.
+    if (m_cols <= 24) {
+        // Callers nearly always spell the name as the statement did: try that first.
+        for (qsizetype i = 0; i < m_cols; ++i) {
+            if (m_names.at(i) == name)
+                return int(i);
+        }
+        for (qsizetype i = 0; i < m_cols; ++i) {
+            if (m_names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
     auto it = m_index.constFind(name.toLower());
     return it == m_index.constEnd() ? -1 : it.value();
 }

@@ -45,13 +45,17 @@ public:
     static RecordSet fromQuery(QSqlQuery &query);
     static RecordSet fromRows(const QStringList &fields, const std::vector<QVariantList> &rows);
 
-    bool eof() const { return m_row >= recordCount(); }
-    bool bof() const { return m_row < 0 || recordCount() == 0; }
-    void moveNext() { if (m_row < recordCount()) ++m_row; }
+    bool eof() const { return m_row >= m_rowCount; }
+    bool bof() const { return m_row < 0 || m_rowCount == 0; }
+    void moveNext()
+    {
+        if (m_row < m_rowCount)
+            ++m_row;
+    }
     void moveFirst() { m_row = 0; }
     void move(int row) { m_row = row; }
     int absolutePosition() const { return m_row; }
-    int recordCount() const { return m_cols ? int(m_cells.size() / m_cols) : 0; }
+    int recordCount() const { return m_rowCount; }
     int fieldCount() const { return int(m_cols); }
     QString fieldName(int column) const { return m_names.value(column); }
     QStringList fieldNames() const { return m_names; }
@@ -73,6 +77,7 @@ private:
     QHash<QString, int> m_index;
     std::vector<QVariant> m_cells;
     qsizetype m_cols = 0;
+    int m_rowCount = 0;
     int m_row = 0;
 };
 

@@ -227,6 +227,11 @@ TEST_P(ConnectionTest, DemoDataLoads)
     for (const char *id : {"XR", "CT", "US", "MR", "MG", "OB", "NU"})
         EXPECT_TRUE(ids.contains(QLatin1String(id))) << id;
     EXPECT_FALSE(conn().query(QStringLiteral("SELECT * FROM patient_data.tbHospitalInfo")).eof());
+    // The README's demo log-in works against the stored hash.
+    auto *user = session().CurrentUser.get();
+    EXPECT_EQ(user->logIn(QStringLiteral("ADMIN"), QStringLiteral("admin")),
+              UserComponent::LogInResult::Connected);
+    EXPECT_TRUE(user->CheckUserSettings());
 }
 
 RIS_DB_TEST_SUITE(ConnectionTest);

@@ -1,0 +1,153 @@
+// The record-set layer against a bare QSqlQuery, and a procedure round trip, on both engines.
+// PostgreSQL runs need RIS_TEST_POSTGRES (./ris.sh bench starts a private server).
+#include "database/connection.h"
+#include "database/dberror.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ris::db::Connection> connection;
+};
+
+Fixture g_fixtures[2];
+
+Fixture &fixture(ris::db::Engine engine)
+{
+    Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
+    if (f.connection)
+        return f;
+    ris::db::ConnectionSettings s;
+    if (engine == ris::db::Engine::Sqlite) {
+        f.folder = std::make_unique<QTemporaryDir>();
+        s.engine = ris::db::Engine::Sqlite;
+        s.folder = f.folder->path();
+    } else {
+        const QString base = qEnvironmentVariable("RIS_TEST_POSTGRES");
+        if (base.isEmpty())
+            return f;
+        s = ris::db::ConnectionSettings::parse(base);
+        auto admin = ris::db::Connection::open(s, false);
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ris_bench WITH (FORCE)"));
+        admin->execute(QStringLiteral("CREATE DATABASE ris_bench"));
+        s.database = QStringLiteral("ris_bench");
+    }
+    f.connection = ris::db::Connection::open(s);
+    auto &c = *f.connection;
+    c.execute(QStringLiteral("CREATE TABLE radiology.tbBench (ID INTEGER PRIMARY KEY, Code VARCHAR(20), "
+                             "Description VARCHAR(80), Amount NUMERIC(12,2), Stamp ") +
+              c.dialect().ddl(QStringLiteral("{{TIMESTAMP}}")) + QStringLiteral(")"));
+    ris::db::Transaction t(c);
+    QSqlQuery q(c.database());
+    q.prepare(QStringLiteral("INSERT INTO radiology.tbBench VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < kRows; ++i) {
+        q.bindValue(0, i);
+        q.bindValue(1, QStringLiteral("C%1").arg(i));
+        q.bindValue(2, QStringLiteral("Examination number %1").arg(i));
+        q.bindValue(3, i * 1.25);
+        q.bindValue(4, QStringLiteral("2026-12-21 10:00:00"));
+        q.exec();
+    }
+    t.commit();
+    c.execute(QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName) "
+                             "VALUES ('B1', 'LAST', 'FIRST')"));
+    return f;
+}
+
+ris::db::Connection *connectionFor(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.connection)
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+    return f.connection.get();
+}
+
+const QString kSelect = QStringLiteral(
+    "SELECT ID, Code, Description, Amount, Stamp FROM radiology.tbBench WHERE ID >= ? ORDER BY ID");
+
+void BM_ReadRows_RecordSet(benchmark::State &state)
+{
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
+        return;
+    for (auto _ : state) {
+        ris::db::RecordSet rs = c->query(kSelect, {0});
+        double sum = 0;
+        qsizetype chars = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            sum += rs.field(QStringLiteral("Amount")).toDouble() + rs.field(QStringLiteral("ID")).toInt();
+            chars += rs.text(QStringLiteral("Code")).size() + rs.text(QStringLiteral("Description")).size() +
+                     rs.text(QStringLiteral("Stamp")).size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ReadRows_BareQuery(benchmark::State &state)
+{
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
+        return;
+    for (auto _ : state) {
+        QSqlQuery q(c->database());
+        q.setForwardOnly(true);
+        q.prepare(kSelect);
+        q.bindValue(0, 0);
+        q.exec();
+        double sum = 0;
+        qsizetype chars = 0;
+        while (q.next()) {
+            sum += q.value(3).toDouble() + q.value(0).toInt();
+            chars += q.value(1).toString().size() + q.value(2).toString().size() +
+                     q.value(4).toString().size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ProcedureRoundTrip(benchmark::State &state)
+{
+    ris::db::Connection *c = connectionFor(state);
+    if (!c)
+        return;
+    for (auto _ : state) {
+        ris::db::RecordSet rs = c->call(QStringLiteral("PASSWORD..spPass_GetUserName"),
+                                                   {QStringLiteral("B1")});
+        benchmark::DoNotOptimize(rs.text(QStringLiteral("LastName")));
+    }
+}
+
+void engines(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("engine")->Arg(int(ris::db::Engine::Sqlite))->Arg(int(ris::db::Engine::Postgres));
+}
+
+BENCHMARK(BM_ReadRows_BareQuery)->Apply(engines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRows_RecordSet)->Apply(engines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcedureRoundTrip)->Apply(engines)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Connections go before the application object does.
+    for (Fixture &f : g_fixtures)
+        f = Fixture{};
+    return 0;
+}
