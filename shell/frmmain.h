@@ -1,9 +1,17 @@
 #pragma once
 
+#include "shell/programsettings.h"
+
+#include <QDate>
 #include <QMainWindow>
 #include <QTimer>
+#include <map>
 
+class QAction;
+class QFrame;
 class QLabel;
+class QMenu;
+class QPushButton;
 
 namespace ris {
 
@@ -23,6 +31,37 @@ public:
 
     // The log-in step: the user component's dialog, then the user's sections and set-up.
     void Login();
+    // Rights, workstation access, the log-in row and the doctor identity of the logged-in user.
+    void UserSetup();
+
+    // Start-up steps, in the order Form_Load runs them.
+    void LoadRisSettings();
+    QString GetRisSetting(int settingID) const;
+    void CreateComponents();
+    void ResetMenuPanels();
+    // The current section's setup at start; a section without one either opens the settings
+    // window or ends the program.
+    void LoadSectionSetup();
+    void SetSectionTitle();
+    void SetMainCaption();
+    void GetPhoto();
+    void CheckTimers();
+    void SetTimers(bool state);
+    void ApplyColorScheme();
+
+    // The holiday mark-up: set from whether the server's date is a holiday, looked at again once
+    // that date has moved on. A user's "disable" holds for the date it was given on.
+    void CheckHoliday();
+    void CheckHolidayOnDateChange();
+    void lblHoliday_DblClick();
+    void tmrHolidayNotice_Timer();
+
+    // Tick handlers of the polls.
+    void tmrTimer_Timer();
+    void tmrNotice_Timer();
+
+    // Where GetPhoto keeps the picture file: the program folder unless a test says otherwise.
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
     // Timers of the main window; all disabled until the start-up's last steps.
     QTimer *tmrIdle = nullptr;
@@ -36,19 +75,68 @@ public:
     QTimer *tmrHolidayNotice = nullptr;
     QTimer *tmrOPDComm = nullptr;
 
+    // Controls the start-up sets.
+    QLabel *lblHoliday = nullptr;
+    QPushButton *cmdPendingReq = nullptr;
+    QPushButton *cmdDeleteResult = nullptr;
+    QPushButton *btnInRequest = nullptr;
+    QPushButton *cmdCharge = nullptr;
+    QPushButton *btnAssessment = nullptr;
+    QFrame *Frame3 = nullptr;
+    QPushButton *btnAdjust = nullptr;
+    QPushButton *btnWaste = nullptr;
+    QPushButton *btnFilms = nullptr;
+    QPushButton *cmdVerifyRights = nullptr;
+    QFrame *Shape1 = nullptr;
+    QFrame *Shape5 = nullptr;
+    QFrame *Shape3 = nullptr;
+    std::map<int, QLabel *> Label1; // captions of the panel buttons, by index
+    QLabel *Picture2 = nullptr;
+    QLabel *imgPhoto = nullptr;
+
+    QMenu *mnuFileMaintanance = nullptr;
+    QAction *mnuPendingRequest = nullptr;
+    QMenu *cmdPF = nullptr;
+    QAction *DoctorPF = nullptr;
+    QAction *DoctorPFReport = nullptr;
+    QMenu *cmbTools = nullptr;
+    QAction *cmbModifyRP = nullptr;
+    QAction *cmbCathAdd = nullptr;
+    QMenu *inv = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTimer *makeTimer(const char *name, int interval);
+    void buildControls();
+    void applyRisSettingMenus(const RisSettingMenus &menus);
+    void applySettingsToWindow();
     // Ends the start-up with the one message the failure gets, then closes the window.
     void failStartup(const QString &description);
     void endProgram();
 
     // True only while the user component is being created: its failures are named as such.
     bool m_userComponentMark = false;
+    // False until the section setup has been loaded: failures before it are the settings'.
+    bool m_setupLoaded = false;
     bool m_startupEnded = false;
     bool m_unloaded = false;
+
+    RisSettingsLists m_risSettings;
+    QString m_programFolder;
+
+    QDate m_holidayCheckedOn;
+    QDate m_holidayDismissedOn;
+    int m_holidayBlink = 0;
 };
+
+// Background of the holiday label at each step of its blink counter (0 to 11).
+QColor HolidayBlinkColor(int counter);
+
+// The one message of a failed start-up.
+QString StartupFailureText(const QString &pollingError, bool userComponentMark, bool setupLoaded,
+                           const QString &description);
 
 } // namespace ris
