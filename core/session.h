@@ -68,18 +68,113 @@ struct HospitalGroup {
 };
 
 struct ProgramSettingsGroup {
-    QString QueueNumber;
+    // Numbered program settings, by SettingID (radiology.tbRisSettings).
+    bool RisPatientEmail = false;
+    bool RisFileNumber = false;
+    bool RisInPatientEmail = false;
     bool RisManualPosting = false;
+    bool RisPemeFilter = false;
+    bool RisDraftHistory = false;
+    bool RisQueueNumber = false;
+    bool RisExamRevenueCheck = false;
+    bool RisRequireNurseReason = false;
+    bool RisConsultationCharged = false;
+    bool RisChargeSlipCounter = false;
+    QString QueueNumber;
+    QString RisEmailFooter;
+    QString RisEmailSender;
+    bool RisRequireExamDate = false;
+    bool RisESend = false;
+    bool RisResultOngoing = false;
+    bool RisPatientPhoto = false;
+    bool RisIcuRoomClass = false;
+    bool RisPacsExamList = false;
+    bool RisFilmFunctions = false;
+    bool RisNoPersonalAccount = false;
+    bool RisSellingPriceIn = false;
+    bool RisRadiologistSignature = false;
+    bool RisTechSignature = false;
+    bool RisNurseRequestAllCodes = false;
+    bool RisPackageRequests = false;
+    bool RisCurrentRegistration = false;
+    bool RisSendForPayment = false;
+    bool RisVerifyRights = false;
+    int RisResultPrintMode = 0;
+    bool RisInventory = false;
+    bool RisSpellCheck = false;
+    bool RisInsertTable = false;
+    bool RisInsertImage = false;
+    bool RisProcedureDateTime = false;
+    bool RisMssClassification = false;
 };
 
 struct SectionSetupGroup {
+    // The current section's setup row (radiology.tbRadioSetup), in the order the loaders read it.
+    bool SetupBonzi = false;
+    bool SetupMerlin = false;
+    bool SetupDictation = false;
+    bool SetupResultUpdateOnlyByRadiologist = false;
+    bool SetupVerifyByFingerPrint = false;
+    bool SetupVerifyByPassword = false;
+    bool SetupResultDLL = false;
+    bool SetupResultFormatted = false;
+    bool SetupImagingReason = false;
+    bool SetupAddNurseRequests = false;
+    bool SetupCompanyRates = false;
+    bool SetupOPDRequestForm = false;
+    bool SetupCashRequestForm = false;
+    bool SetupUnifiedSections = false;
+    bool SetupAdmRequestForm = false;
+    bool SetupAutoPrintForms = false;
+    bool SetupMultipleFormat = false;
+    bool SetupFilm = false;
+    bool SetupFilmStockCard = false;
+    bool SetupBrovaskIn = false;
+    bool SetupBrovaskOut = false;
+    bool SetupBrovaskCash = false;
+    bool SetupERIn = false;
+    bool SetupEROut = false;
+    bool SetupERCash = false;
+    bool SetupOutsideDoctors = false;
+    bool SetupColorScheme = false;
+    bool SetupWalkIn = false;
+    bool SetupClientForm = false;
+    bool SetupLoginID = false;
+    QString SetupHMOFileNum;
+    QString SetupCashFileNum;
+    QString SetupBrovaskFileNum;
+    QString SetupResultEdit;
+    bool SetupBGImage = false;
+    bool SetupItemPF = false;
+    bool SetupItemReader = false;
+    bool SetupZeroSupply = false;
+    bool SetupReasonEdit = false;
+    bool SetupEditResultSameUser = false;
+    bool SetupCancelRequestBy = false;
+    bool SetupEvaluCashBaseWalkIn = false;
+    bool SetupEvaluCashBaseOPD = false;
+    bool SetupEvaluCashBaseIPD = false;
+    QString SetupPacsProvider;
+    bool SetupAllowOPDRequest = false;
+    bool SetupAllowPrepaidRequest = false;
+    bool SetupPacs = false;
+    // Empty until the first section switch: the start-time loader does not read it.
+    QString SetupCompany;
+    // Read by pricing through LoadMarkupSetup: "1" cash rate, "2" OPD rate, "3" by room.
+    QString SetupCashBasis;
+    // Written by the exam pricing and the settings window, not by the section loaders.
+    bool SetupExStat = false;
+    bool SetupExPortable = false;
+    bool SetupExBeyond = false;
+    bool SetupExER = false;
+    bool SetupExHoliday = false;
+    bool SetupSelectFormat = false;
+    bool SetupDraftBySameUser = false;
+    QString SetupCancelRequestByStatus;
+    QString SetupCompanyMarkUp;
     bool OptionEnableRadioPF = false;
     bool DiscountEnabled = false;
-    QString SetupCompany;
-    bool SetupCashBasis = false;
     bool AppointmentAlert = false;
-    bool SetupUnifiedSections = false;
-    bool SetupLoginID = false;
 };
 
 struct RightsGroup {

@@ -1,26 +1,68 @@
 #include "shell/frmmain.h"
 
+#include "buildfiles/frmsetup.h"
 #include "core/clsfunction.h"
 #include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
+#include "core/servertime.h"
 #include "core/session.h"
 #include "database/dberror.h"
 #include "shell/usersetup.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace ris {
+
+namespace {
+
+// The hourglass of the slower start-up steps; gone again however the start-up ends.
+class WaitCursor {
+public:
+    void show()
+    {
+        if (!m_on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_on = true;
+    }
+    void restore()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+    ~WaitCursor() { restore(); }
+
+private:
+    bool m_on = false;
+};
+
+} // namespace
+
+QString StartupFailureText(const QString &pollingError, bool userComponentMark, bool setupLoaded,
+                           const QString &description)
+{
+    QString text;
+    if (!pollingError.isEmpty())
+        text = pollingError;
+    else
+        text = (userComponentMark ? QStringLiteral("(CurrentUser)") : QString()) + description;
+    if (!setupLoaded)
+        text += QStringLiteral(" Program Settings. ");
+    return text;
+}
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(appTitle());
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("fraBody"));
-    new QVBoxLayout(body);
-    setCentralWidget(body);
-    resize(1000, 700);
+    m_programFolder = QCoreApplication::applicationDirPath();
 
     tmrIdle = makeTimer("tmrIdle", 1000);
     tmrTimer = makeTimer("tmrTimer", 60000);
@@ -32,6 +74,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     TimerLightAppt = makeTimer("TimerLightAppt", 1000);
     tmrHolidayNotice = makeTimer("tmrHolidayNotice", 1000);
     tmrOPDComm = makeTimer("tmrOPDComm", 60000);
+    connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
+    connect(tmrNotice, &QTimer::timeout, this, &frmMain::tmrNotice_Timer);
+    connect(tmrHolidayNotice, &QTimer::timeout, this, &frmMain::tmrHolidayNotice_Timer);
+
+    buildControls();
+    lblHoliday->installEventFilter(this);
+    SetAppointmentTimerStarter([this]() { tmrAppointment->start(); });
 
     createRightsControls();
     registerCurrent(true);
@@ -40,6 +89,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 frmMain::~frmMain()
 {
     registerCurrent(false);
+    SetAppointmentTimerStarter({});
 }
 
 QTimer *frmMain::makeTimer(const char *name, int interval)
@@ -53,6 +103,8 @@ QTimer *frmMain::makeTimer(const char *name, int interval)
 void frmMain::Form_Load()
 {
     Session &s = session();
+    WaitCursor hourglass;
+    m_setupLoaded = false;
     try {
         m_userComponentMark = true;
         s.CurrentUser = createUserComponent(QStringLiteral("UserComponent"));
@@ -61,10 +113,54 @@ void frmMain::Form_Load()
         Login();
         if (m_startupEnded)
             return;
+
+        db::Connection &c = s.connection();
+        c.setCommandTimeout(120);
+        c.setCursorLocation(3);
+
+        LoadHospitalInfo();
+
+        hourglass.show();
+        QCoreApplication::processEvents();
+
+        // The workstation access row is keyed by the desktop user; USER stands in where the
+        // desktop sets no USERNAME.
+        s.WindowsUserName = qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
+
+        ResetMenuPanels();
+        LoadRisSettings();
+        CreateComponents();
+        if (m_startupEnded)
+            return;
+
+        LoadSectionSetup();
+        if (m_startupEnded)
+            return;
+        m_setupLoaded = true;
+
+        SetSectionTitle();
+        CheckHoliday();
+        if (s.CurrentUser && s.CurrentUser->Connected())
+            UserSetup();
+        s.NurseListLoaded = QStringLiteral("0");
+        s.AppointmentAlert = true;
+
+        if (s.SetupBGImage)
+            GetPhoto();
+        else
+            Picture2->setVisible(true);
+
+        CheckTimers();
+        SetTimers(true);
+        ApplyColorScheme();
+        applySettingsToWindow();
+        hourglass.restore();
     } catch (const db::DbError &e) {
+        hourglass.restore();
         failStartup(e.description());
     } catch (const std::exception &e) {
-        failStartup(QString::fromStdString(e.what()));
+        hourglass.restore();
+        failStartup(QString::fromUtf8(e.what()));
     }
 }
 
@@ -78,20 +174,219 @@ void frmMain::Login()
         endProgram();
         return;
     }
+    LoadRevenueSections(true);
+    CopySectionEntry(1);
+    if (IsDefaultDepartmentEntry())
+        MsgBox(QStringLiteral("There is no department added to your account.\r\n"
+                              "Please Contact IT Department to add department.[UserManager]\r\n"
+                              "\r\nDefault department activated."),
+               vbInformation, QStringLiteral("Diagnostic Imaging System"));
     UserSetup();
+}
+
+void frmMain::LoadRisSettings()
+{
+    m_risSettings = ReadRisSettings();
+    applyRisSettingMenus(MapRisSettings(m_risSettings));
+}
+
+QString frmMain::GetRisSetting(int settingID) const
+{
+    return ris::GetRisSetting(m_risSettings, settingID);
+}
+
+void frmMain::CreateComponents()
+{
+    // The sibling components (search, code search, drug list, user verifier, result entry,
+    // inventory) are created here once they exist.
+}
+
+void frmMain::ResetMenuPanels()
+{
+    // The hover panels of the main buttons come with the window's layout.
+}
+
+void frmMain::LoadSectionSetup()
+{
+    Session &s = session();
+    if (LoadCurrentSectionSetup() == SetupRow::Missing) {
+        MsgBox(QStringLiteral("Please contact IT department.\r\nSettings for Revenue Code {") +
+                   s.CurrentRevenueID + QStringLiteral("} has not yet been set."),
+               vbInformation);
+        if (s.CurrentUser && s.CurrentUser->CheckUserSettings()) {
+            frmSetup setup(this);
+            setup.exec();
+        } else {
+            MsgBox(QStringLiteral("System Settings Access Denied."), vbCritical,
+                   QStringLiteral("Diagnostic Imaging System"));
+            endProgram();
+            return;
+        }
+    }
+    s.OptionEnableRadioPF = true;
+    s.DiscountEnabled = false;
+}
+
+void frmMain::SetSectionTitle()
+{
+    Session &s = session();
+    s.CurrentSectionName = SectionDisplayName(s.SectionForm, s.CurrentSectionName);
+    SetMainCaption();
+    s.CurrentRevenueID = SiteRevenueID(s.SectionForm, s.SiteCode, s.CurrentRevenueID);
+    cmdPendingReq->setVisible(false);
+    mnuPendingRequest->setEnabled(false);
+}
+
+void frmMain::SetMainCaption()
+{
+    Session &s = session();
+    const QString version = QStringLiteral(" v.%1.%2.%3")
+                                .arg(RIS_VERSION_MAJOR)
+                                .arg(RIS_VERSION_MINOR)
+                                .arg(RIS_VERSION_PATCH);
+    if (s.SetupUnifiedSections)
+        setWindowTitle(QStringLiteral("Diagnostic Imaging - ") + s.InstitutionName + version);
+    else
+        setWindowTitle(QStringLiteral("Diagnostic Imaging - ") + s.InstitutionName +
+                       QStringLiteral(" : ") + s.CurrentSectionName + version);
+}
+
+void frmMain::GetPhoto()
+{
+    const QString file =
+        m_programFolder + QStringLiteral("/MainMenu") + session().SiteCode + QStringLiteral(".jpg");
+    if (!QFileInfo::exists(file)) {
+        const db::RecordSet rs = session().connection().call(
+            QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")});
+        if (rs.eof() || rs.field(QStringLiteral("BGImage")).isNull())
+            return;
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(rs.field(QStringLiteral("BGImage")).toBytes()) < 0)
+            throw std::runtime_error(
+                QStringLiteral("The picture %1 cannot be written.").arg(file).toStdString());
+    }
+    imgPhoto->setPixmap(QPixmap(file));
+    imgPhoto->setVisible(true);
+}
+
+void frmMain::CheckTimers()
+{
+    tmrTimer_Timer();
+    tmrNotice_Timer();
+}
+
+void frmMain::SetTimers(bool state)
+{
+    for (QTimer *t : {tmrIdle, tmrTimer, tmrMerlin, tmrNotice, tmrAppointment, tmrLight,
+                      tmrLightRequest, TimerLightAppt}) {
+        if (state)
+            t->start();
+        else
+            t->stop();
+    }
+}
+
+void frmMain::ApplyColorScheme()
+{
+    // The per-user colours of the scheme are applied here once the colour scheme exists.
+}
+
+void frmMain::tmrTimer_Timer()
+{
+    Session &s = session();
+    s.PollingError.clear();
+    try {
+        // The mark-up follows the server's date, so a poll after midnight finds the new day.
+        CheckHolidayOnDateChange();
+    } catch (const db::DbError &e) {
+        s.PollingError = e.description();
+    }
+}
+
+void frmMain::tmrNotice_Timer()
+{
+    // The discharge-notice poll runs here once the notices exist.
+}
+
+void frmMain::CheckHoliday()
+{
+    Session &s = session();
+    const QDate today = GetServerDate();
+    const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..CheckIfHoliday"));
+    m_holidayCheckedOn = today;
+    if (rs.recordCount() == 1 && m_holidayDismissedOn != today) {
+        s.HolidayMarkUp = true;
+        lblHoliday->setText(QStringLiteral("Today is ") + rs.text(QStringLiteral("HolidayName")) +
+                            QStringLiteral("."));
+        lblHoliday->setVisible(true);
+        tmrHolidayNotice->start();
+    } else {
+        s.HolidayMarkUp = false;
+        lblHoliday->setVisible(false);
+        tmrHolidayNotice->stop();
+    }
+}
+
+void frmMain::CheckHolidayOnDateChange()
+{
+    if (GetServerDate() != m_holidayCheckedOn)
+        CheckHoliday();
+}
+
+void frmMain::lblHoliday_DblClick()
+{
+    if (MsgBox(QStringLiteral("Do you want to disable Holiday Mark-up?"), vbYesNo | vbQuestion,
+               QStringLiteral("Diagnostic Imaging System")) != vbYes)
+        return;
+    session().HolidayMarkUp = false;
+    lblHoliday->setVisible(false);
+    tmrHolidayNotice->stop();
+    m_holidayDismissedOn = m_holidayCheckedOn;
+}
+
+QColor HolidayBlinkColor(int counter)
+{
+    switch (counter) {
+    case 0:
+    case 11:
+        return QColor(0x40, 0x40, 0x40);
+    case 1:
+    case 10:
+        return QColor(0x80, 0x80, 0x80);
+    case 2:
+    case 9:
+        return QColor(0xC0, 0xC0, 0xC0);
+    case 3:
+    case 8:
+        return QColor(0xE0, 0xE0, 0xE0);
+    default:
+        return QColor(Qt::white);
+    }
+}
+
+void frmMain::tmrHolidayNotice_Timer()
+{
+    QPalette p = lblHoliday->palette();
+    p.setColor(QPalette::Window, HolidayBlinkColor(m_holidayBlink));
+    lblHoliday->setPalette(p);
+    m_holidayBlink = m_holidayBlink >= 11 ? 0 : m_holidayBlink + 1;
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblHoliday && event->type() == QEvent::MouseButtonDblClick) {
+        lblHoliday_DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::failStartup(const QString &description)
 {
-    Session &s = session();
-    QString text;
-    if (!s.PollingError.isEmpty())
-        text = s.PollingError;
-    else
-        text = (m_userComponentMark ? QStringLiteral("(CurrentUser)") : QString()) + description;
-    // The section setup is not loaded yet: the failure is one of the program settings.
-    text += QStringLiteral(" Program Settings. ");
-    MsgBox(text, vbCritical, appTitle());
+    const Session &s = session();
+    MsgBox(StartupFailureText(s.PollingError, m_userComponentMark, m_setupLoaded, description),
+           vbCritical, appTitle());
     endProgram();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/programsettings.h"
+
+#include <QDate>
 #include <QMainWindow>
 #include <QTimer>
 #include <map>
@@ -35,6 +38,35 @@ public:
     // row is written once per log-in: the start-up's second run writes none.
     void UserSetup();
 
+    // Start-up steps, in the order Form_Load runs them.
+    void LoadRisSettings();
+    QString GetRisSetting(int settingID) const;
+    void CreateComponents();
+    void ResetMenuPanels();
+    // The current section's setup at start; a section without one either opens the settings
+    // window or ends the program.
+    void LoadSectionSetup();
+    void SetSectionTitle();
+    void SetMainCaption();
+    void GetPhoto();
+    void CheckTimers();
+    void SetTimers(bool state);
+    void ApplyColorScheme();
+
+    // The holiday mark-up: set from whether the server's date is a holiday, looked at again once
+    // that date has moved on. A user's "disable" holds for the date it was given on.
+    void CheckHoliday();
+    void CheckHolidayOnDateChange();
+    void lblHoliday_DblClick();
+    void tmrHolidayNotice_Timer();
+
+    // Tick handlers of the polls.
+    void tmrTimer_Timer();
+    void tmrNotice_Timer();
+
+    // Where GetPhoto keeps the picture file: the program folder unless a test says otherwise.
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+
     // Timers of the main window; all disabled until the start-up's last steps.
     QTimer *tmrIdle = nullptr;
     QTimer *tmrTimer = nullptr;
@@ -46,6 +78,28 @@ public:
     QTimer *TimerLightAppt = nullptr;
     QTimer *tmrHolidayNotice = nullptr;
     QTimer *tmrOPDComm = nullptr;
+
+    // Controls the start-up sets.
+    QLabel *lblHoliday = nullptr;
+    QPushButton *cmdPendingReq = nullptr;
+    QPushButton *cmdDeleteResult = nullptr;
+    QPushButton *btnInRequest = nullptr;
+    QPushButton *cmdCharge = nullptr;
+    QPushButton *btnAssessment = nullptr;
+    QFrame *Frame3 = nullptr;
+    QPushButton *btnAdjust = nullptr;
+    QPushButton *btnWaste = nullptr;
+    QPushButton *btnFilms = nullptr;
+    QPushButton *cmdVerifyRights = nullptr;
+    QFrame *Shape1 = nullptr;
+    QFrame *Shape5 = nullptr;
+    QFrame *Shape3 = nullptr;
+    std::map<int, QLabel *> Label1; // captions of the panel buttons, by index
+    QLabel *Picture2 = nullptr;
+    QLabel *imgPhoto = nullptr;
+
+    QMenu *mnuFileMaintanance = nullptr;
+    QAction *mnuPendingRequest = nullptr;
 
     // The running main window (there is one per process), for the routines that switch its
     // controls; null when none exists.
@@ -61,18 +115,13 @@ public:
     QToolBar *tbrMain = nullptr;
     QAction *btnRequestStatus = nullptr;
     QPushButton *btnRequestStat = nullptr;
-    QPushButton *cmdPendingReq = nullptr;
     QPushButton *cmdPrepaid = nullptr;
     QPushButton *lblRequest = nullptr;
 
     // Request panel and its films frame.
     QFrame *pctRequest = nullptr;
-    QPushButton *cmdCharge = nullptr;
-    QPushButton *btnAssessment = nullptr;
-    QPushButton *btnInRequest = nullptr;
     QPushButton *btnPHRequest = nullptr;
     QPushButton *btnCSRequest = nullptr;
-    QFrame *Frame3 = nullptr;
     QPushButton *btnBorrow = nullptr;
     QPushButton *btnBorrowedFilmsStatus = nullptr;
 
@@ -81,8 +130,6 @@ public:
     QGroupBox *pctBuildFile = nullptr;
     QGroupBox *pctOtherOptions = nullptr;
     QGroupBox *Frame2 = nullptr;
-    std::map<int, QLabel *> Label1;
-    QPushButton *btnFilms = nullptr;
     QPushButton *btnExam = nullptr;
     QPushButton *btnInterpretation = nullptr;
     QPushButton *btnDefault = nullptr;
@@ -96,15 +143,11 @@ public:
     QPushButton *cmdDuplicate = nullptr;
     QPushButton *cmdWalkInUpdate = nullptr;
     QPushButton *btnCancellation = nullptr;
-    QPushButton *btnAdjust = nullptr;
-    QPushButton *btnWaste = nullptr;
     QPushButton *btnAssessmentStatus = nullptr;
     QPushButton *btnDischargePatient = nullptr;
     QPushButton *btnRequestEntry = nullptr;
 
     // Menus.
-    QMenu *mnuFileMaintanance = nullptr;
-    QAction *mnuPendingRequest = nullptr;
     QAction *mnuRequestCancellation = nullptr;
     QAction *mnuRequestForm = nullptr;
     QAction *mnuPatientLedger = nullptr;
@@ -128,9 +171,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTimer *makeTimer(const char *name, int interval);
+    void buildControls();
+    void applyRisSettingMenus(const RisSettingMenus &menus);
+    void applySettingsToWindow();
     // The buttons, panels and menus that the rights switch, and the user labels.
     void createRightsControls();
     void registerCurrent(bool on);
@@ -140,8 +187,24 @@ private:
 
     // True only while the user component is being created: its failures are named as such.
     bool m_userComponentMark = false;
+    // False until the section setup has been loaded: failures before it are the settings'.
+    bool m_setupLoaded = false;
     bool m_startupEnded = false;
     bool m_unloaded = false;
+
+    RisSettingsLists m_risSettings;
+    QString m_programFolder;
+
+    QDate m_holidayCheckedOn;
+    QDate m_holidayDismissedOn;
+    int m_holidayBlink = 0;
 };
+
+// Background of the holiday label at each step of its blink counter (0 to 11).
+QColor HolidayBlinkColor(int counter);
+
+// The one message of a failed start-up.
+QString StartupFailureText(const QString &pollingError, bool userComponentMark, bool setupLoaded,
+                           const QString &description);
 
 } // namespace ris

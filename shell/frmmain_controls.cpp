@@ -1,4 +1,5 @@
-// The main window's buttons, panels and menus that the rights switch, and its user labels.
+// The main window's buttons, panels and menus that the rights switch and that the start-up
+// does not build itself, and its user labels.
 
 #include "shell/frmmain.h"
 
@@ -79,17 +80,13 @@ void frmMain::createRightsControls()
         bar->addWidget(b);
     }
     btnRequestStat = button(body, "btnRequestStat", QStringLiteral("Request Status"));
-    cmdPendingReq = button(body, "cmdPendingReq", QStringLiteral("Pending Requests"));
-    cmdPendingReq->setToolTip(QStringLiteral("View Pending Request"));
     cmdPrepaid = button(body, "cmdPrepaid", QStringLiteral("Prepaid Requests"));
     cmdPrepaid->setToolTip(QStringLiteral("Prepaid Requests"));
     lblRequest = button(body, "lblRequest", QStringLiteral("Print Requests"));
     lblRequest->setToolTip(QStringLiteral("Print"));
     lblRequest->setFlat(true);
-    for (QWidget *w :
-         {static_cast<QWidget *>(btnRequestStat), static_cast<QWidget *>(cmdPendingReq),
-          static_cast<QWidget *>(cmdPrepaid), static_cast<QWidget *>(lblRequest)})
-        bar->addWidget(w);
+    for (QPushButton *b : {btnRequestStat, cmdPrepaid, lblRequest})
+        bar->addWidget(b);
     bar->addStretch();
     outer->addLayout(bar);
 
@@ -98,27 +95,19 @@ void frmMain::createRightsControls()
     btnRequestStatus = tbrMain->addAction(QStringLiteral("Request Status"));
     btnRequestStatus->setObjectName(QStringLiteral("btnRequestStatus"));
 
-    // Request panel.
+    // Request panel: the pharmacy and supply requests beside the entry buttons of the start-up,
+    // and the film loans in the films frame.
     pctRequest = new QFrame(body);
     pctRequest->setObjectName(QStringLiteral("pctRequest"));
     auto *request = new QVBoxLayout(pctRequest);
-    cmdCharge = button(pctRequest, "cmdCharge", QStringLiteral("OutPatient Request (F5)"));
-    btnAssessment = button(pctRequest, "btnAssessment", QStringLiteral("Assessment (F6)"));
-    btnInRequest = button(pctRequest, "btnInRequest", QStringLiteral("InPatient Request (F4)"));
     btnPHRequest = button(pctRequest, "btnPHRequest", QStringLiteral("&Pharmacy Request (F2)"));
     btnCSRequest = button(pctRequest, "btnCSRequest", QStringLiteral("CSR Request (F3)"));
-    for (QPushButton *b : {cmdCharge, btnAssessment, btnInRequest, btnPHRequest, btnCSRequest})
-        request->addWidget(b);
-    Frame3 = new QFrame(pctRequest);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setFrameShape(QFrame::StyledPanel);
-    auto *films = new QHBoxLayout(Frame3);
-    films->addWidget(new QLabel(QStringLiteral("Films"), Frame3));
+    request->addWidget(btnPHRequest);
+    request->addWidget(btnCSRequest);
     btnBorrow = button(Frame3, "btnBorrow", QStringLiteral("&Borrow/Return"));
     btnBorrowedFilmsStatus = button(Frame3, "btnBorrowedFilmsStatus", QStringLiteral("&Status"));
-    films->addWidget(btnBorrow);
-    films->addWidget(btnBorrowedFilmsStatus);
-    request->addWidget(Frame3);
+    Frame3->layout()->addWidget(btnBorrow);
+    Frame3->layout()->addWidget(btnBorrowedFilmsStatus);
 
     // Maintenance panel. The build-file and operations buttons are picture buttons with their
     // caption on a label beside them.
@@ -140,7 +129,6 @@ void frmMain::createRightsControls()
     pctBuildFile = new QGroupBox(QStringLiteral("Build File"), pctMaintenance);
     pctBuildFile->setObjectName(QStringLiteral("pctBuildFile"));
     auto *buildGrid = new QGridLayout(pctBuildFile);
-    btnFilms = pictureButton(pctBuildFile, buildGrid, "btnFilms", QStringLiteral("Films"));
     btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("Exams/Charges"));
     btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation",
                                       QStringLiteral("Interpretation"));
@@ -172,8 +160,6 @@ void frmMain::createRightsControls()
     auto *opsGrid = new QGridLayout(Frame2);
     btnCancellation =
         pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("Request Cancellation"));
-    btnAdjust = pictureButton(Frame2, opsGrid, "btnAdjust", QStringLiteral("Film Adjustment"));
-    btnWaste = pictureButton(Frame2, opsGrid, "btnWaste", QStringLiteral("Film Inventory"));
     btnAssessmentStatus =
         pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("Assessment Status"));
     btnDischargePatient =
@@ -214,10 +200,8 @@ void frmMain::createRightsControls()
     labels->addWidget(lblUser);
     outer->addLayout(labels);
 
-    // Menus.
-    mnuFileMaintanance = menu(this, "mnuFileMaintanance", QStringLiteral("&File"));
-    mnuPendingRequest = item(mnuFileMaintanance, "mnuPendingRequest",
-                             QStringLiteral("Pending Request"), Qt::Key_F7);
+    // Menus, beside those of the start-up.
+    mnuPendingRequest->setShortcut(Qt::Key_F7);
     mnuRequestCancellation = item(mnuFileMaintanance, "mnuRequestCancellation",
                                   QStringLiteral("Request Cancellation"), Qt::Key_F8);
     mnuRequestForm = item(mnuFileMaintanance, "mnuRequestForm",
@@ -240,20 +224,9 @@ void frmMain::createRightsControls()
     mnuCSRRequest = item(mnuCharging, "mnuCSRRequest", QStringLiteral("CSR Request"), Qt::Key_F3);
     mnuResultEntry =
         item(mnuCharging, "mnuResultEntry", QStringLiteral("Result Entry"), Qt::Key_F11);
+    menuBar()->insertMenu(cmdPF->menuAction(), mnuCharging);
 
-    cmdPF = menu(this, "cmdPF", QStringLiteral("Professional Fee"));
-    DoctorPF = item(cmdPF, "DoctorPF", QStringLiteral("Doctor PF"));
-    DoctorPFReport = item(cmdPF, "DoctorPFReport", QStringLiteral("Doctor PF Report"));
-
-    cmbTools = menu(this, "cmbTools", QStringLiteral("Tools"));
-    cmbModifyRP = item(cmbTools, "cmbModifyRP", QStringLiteral("Edit Reffering Physician"));
-    cmbCathAdd = item(cmbTools, "cmbCathAdd", QStringLiteral("Add Consignment (CathLab)"));
-    inv = menu(cmbTools, "inv", QStringLiteral("Inventory"));
-    cmbTools->addMenu(inv);
     cmdInventory = item(inv, "cmdInventory", QStringLiteral("Inventory Adjust Physical Count"));
-
-    for (QMenu *m : {mnuFileMaintanance, mnuCharging, cmdPF, cmbTools})
-        menuBar()->addMenu(m);
 }
 
 } // namespace ris
