@@ -1,5 +1,7 @@
 #include "core/session.h"
 
+#include "core/clsfunction.h"
+
 #include "database/dberror.h"
 
 namespace ris {
@@ -29,6 +31,8 @@ void Session::reset()
 void Session::resetForLogOff()
 {
     clearRights();
+    // The ending session's log-in row gets its log-out time before the connection goes.
+    CloseLoginSession();
     if (CurrentUser)
         CurrentUser->closeConnection();
     CurrentUser.reset();

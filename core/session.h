@@ -27,6 +27,8 @@ struct LoginGroup {
     QString UserDoctorName;
     QString UserDoctorEmployeeID;
     bool UserIsRadiologist = false;
+    // Number of this session's log-in row (its activity log); 0 while none is open.
+    qint64 LogSequence = 0;
 };
 
 struct CurrentSectionGroup {
@@ -176,6 +178,14 @@ struct SectionSetupGroup {
 };
 
 struct RightsGroup {
+    bool RightVerifyResult = false;
+    bool RightPreviousFiles = false;
+    bool RightPrintGrid = false;
+    bool RightPrintResult = false;
+    bool RightESend = false;
+    bool RightPrintRequestForm = false;
+    bool RightInventory = false;
+    bool RightEditDictionary = false;
 };
 
 struct StationGroup {
@@ -183,7 +193,7 @@ struct StationGroup {
     bool StationCharging = false;
     bool StationPrevResults = false;
     bool AutoLoadPendingRequests = false;
-    bool AutoClosePacs = false;
+    QString AutoClosePacs;
     bool SearchAllDates = false;
 };
 

@@ -1,12 +1,14 @@
 #include "shell/frmmain.h"
 
 #include "buildfiles/frmsetup.h"
+#include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "shell/usersetup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,10 +81,14 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildControls();
     lblHoliday->installEventFilter(this);
     SetAppointmentTimerStarter([this]() { tmrAppointment->start(); });
+
+    createRightsControls();
+    registerCurrent(true);
 }
 
 frmMain::~frmMain()
 {
+    registerCurrent(false);
     SetAppointmentTimerStarter({});
 }
 
@@ -176,12 +182,6 @@ void frmMain::Login()
                               "\r\nDefault department activated."),
                vbInformation, QStringLiteral("Diagnostic Imaging System"));
     UserSetup();
-}
-
-void frmMain::UserSetup()
-{
-    // Rights, workstation access, the log-in row and the doctor identity come with the user
-    // set-up; until then a log-in sets nothing up beyond the sections.
 }
 
 void frmMain::LoadRisSettings()
@@ -401,6 +401,8 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_unloaded) {
         m_unloaded = true;
         Session &s = session();
+        // The session ends here: its log-in row gets its log-out time while the connection is open.
+        CloseLoginSession();
         if (s.CurrentUser) {
             s.CurrentUser->closeConnection();
             s.CurrentUser.reset();

@@ -9,9 +9,11 @@
 
 class QAction;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolBar;
 
 namespace ris {
 
@@ -31,7 +33,9 @@ public:
 
     // The log-in step: the user component's dialog, then the user's sections and set-up.
     void Login();
-    // Rights, workstation access, the log-in row and the doctor identity of the logged-in user.
+    // Rights, workstation access, the log-in row and the doctor identity of the logged-in user,
+    // with the user and date labels and the per-user preferences (shell/usersetup.cpp). The log-in
+    // row is written once per log-in: the start-up's second run writes none.
     void UserSetup();
 
     // Start-up steps, in the order Form_Load runs them.
@@ -96,6 +100,66 @@ public:
 
     QMenu *mnuFileMaintanance = nullptr;
     QAction *mnuPendingRequest = nullptr;
+
+    // The running main window (there is one per process), for the routines that switch its
+    // controls; null when none exists.
+    static frmMain *current();
+
+    // Labels of the user set-up.
+    QLabel *lblDate = nullptr;
+    QLabel *lblServer = nullptr;
+    QLabel *lblUser = nullptr;
+
+    // Main bar: cmdMain(0) "&Results", (1) "Re&quest", (2) "&Maintenance", (3) "Reports".
+    std::map<int, QPushButton *> cmdMain;
+    QToolBar *tbrMain = nullptr;
+    QAction *btnRequestStatus = nullptr;
+    QPushButton *btnRequestStat = nullptr;
+    QPushButton *cmdPrepaid = nullptr;
+    QPushButton *lblRequest = nullptr;
+
+    // Request panel and its films frame.
+    QFrame *pctRequest = nullptr;
+    QPushButton *btnPHRequest = nullptr;
+    QPushButton *btnCSRequest = nullptr;
+    QPushButton *btnBorrow = nullptr;
+    QPushButton *btnBorrowedFilmsStatus = nullptr;
+
+    // Maintenance panel: build files, other options, operations.
+    QFrame *pctMaintenance = nullptr;
+    QGroupBox *pctBuildFile = nullptr;
+    QGroupBox *pctOtherOptions = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QPushButton *btnExam = nullptr;
+    QPushButton *btnInterpretation = nullptr;
+    QPushButton *btnDefault = nullptr;
+    QPushButton *cmdUserlogs = nullptr;
+    QPushButton *cmdAppointment = nullptr;
+    QPushButton *cmdReceivableEntry = nullptr;
+    QPushButton *cmdCensus = nullptr;
+    QPushButton *cmdFileNumbers = nullptr;
+    QPushButton *cmdLedger = nullptr;
+    QPushButton *cmdSlip = nullptr;
+    QPushButton *cmdDuplicate = nullptr;
+    QPushButton *cmdWalkInUpdate = nullptr;
+    QPushButton *btnCancellation = nullptr;
+    QPushButton *btnAssessmentStatus = nullptr;
+    QPushButton *btnDischargePatient = nullptr;
+    QPushButton *btnRequestEntry = nullptr;
+
+    // Menus.
+    QAction *mnuRequestCancellation = nullptr;
+    QAction *mnuRequestForm = nullptr;
+    QAction *mnuPatientLedger = nullptr;
+    QAction *mnuTat = nullptr;
+    QAction *mnuCancelResult = nullptr;
+    QMenu *mnuCharging = nullptr;
+    QAction *mnuAssessment = nullptr;
+    QAction *mnuOutPatient = nullptr;
+    QAction *mnuInPatient = nullptr;
+    QAction *mnuPharmacyRequest = nullptr;
+    QAction *mnuCSRRequest = nullptr;
+    QAction *mnuResultEntry = nullptr;
     QMenu *cmdPF = nullptr;
     QAction *DoctorPF = nullptr;
     QAction *DoctorPFReport = nullptr;
@@ -103,6 +167,7 @@ public:
     QAction *cmbModifyRP = nullptr;
     QAction *cmbCathAdd = nullptr;
     QMenu *inv = nullptr;
+    QAction *cmdInventory = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -113,6 +178,9 @@ private:
     void buildControls();
     void applyRisSettingMenus(const RisSettingMenus &menus);
     void applySettingsToWindow();
+    // The buttons, panels and menus that the rights switch, and the user labels.
+    void createRightsControls();
+    void registerCurrent(bool on);
     // Ends the start-up with the one message the failure gets, then closes the window.
     void failStartup(const QString &description);
     void endProgram();

@@ -5,11 +5,15 @@ namespace ris::db {
 // One line per procedure file; each file registers its procedures under their full names.
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
+void registerUserLoginProcedures(ProcedureRegistry &registry);
+void registerVisitCheckProcedures(ProcedureRegistry &registry);
 
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerPasswordProcedures(registry);
     registerSectionSetupProcedures(registry);
+    registerUserLoginProcedures(registry);
+    registerVisitCheckProcedures(registry);
 }
 
 } // namespace ris::db

@@ -1,0 +1,102 @@
+#include "core/clsfunction.h"
+
+#include "core/session.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/resultmarks.h"
+#include "database/userlog.h"
+
+namespace ris {
+
+clsFunction &FunctionLibrary()
+{
+    static clsFunction shared;
+    return shared;
+}
+
+void clsFunction::Update_LogFile(const QString &employeeId, const QString &phrase)
+{
+    try {
+        Session &s = session();
+        if (s.LogSequence <= 0)
+            return;
+        db::Connection &c = s.connection();
+        // This session's own row: the employee may have other sessions open elsewhere.
+        const db::RecordSet rs =
+            c.query(QStringLiteral(
+                        "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = ? "
+                        "AND LogSequence = ? AND LogOutDate IS NULL"),
+                    {employeeId, s.LogSequence});
+        if (rs.eof())
+            return;
+        const QString text = rs.text(QStringLiteral("Remarks")) + phrase;
+        c.call(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"),
+               {employeeId, text, QString::number(s.LogSequence)});
+    } catch (const db::DbError &) {
+        // The log never stands in the user's way.
+    }
+}
+
+bool clsFunction::ValidEmail(const QString &address) const
+{
+    if (address.contains(QLatin1Char('"')) || address.contains(QLatin1String("..")))
+        return false;
+    static const QString forbidden = QStringLiteral("!#$%^&*()=+{}[]|\\;:'/?>,< ");
+    for (const QChar ch : address) {
+        if (forbidden.contains(ch))
+            return false;
+    }
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0)
+        return false;
+    const QString domain = address.mid(at + 1);
+    if (domain.contains(QLatin1Char('@')))
+        return false;
+    const qsizetype dot = domain.indexOf(QLatin1Char('.'));
+    return dot > 0 && dot < domain.size() - 1;
+}
+
+void clsFunction::UpdateRequestAsOngoingResult(const QString &requestNum, const QString &hospNum,
+                                               const QString &revenueId, const QString &tag)
+{
+    Session &s = session();
+    const QString value = tag == s.CurrentEmployeeID ? tag : QString();
+    s.SqlText = QStringLiteral("UPDATE RADIOLOGY..<request table of %1> SET isResultOngoing = ? "
+                               "where HOSPNUM = ? AND RequestNum = ?")
+                    .arg(revenueId);
+    db::setOngoingMark(s.connection(), revenueId, hospNum, requestNum, value);
+}
+
+QString clsFunction::isRequestOngoing(const QString &requestNum, const QString &hospNum,
+                                      const QString &revenueId, const QString &employeeId)
+{
+    const auto mark =
+        db::ownOngoingMark(session().connection(), revenueId, hospNum, requestNum, employeeId);
+    return mark ? *mark : QStringLiteral("N");
+}
+
+void OpenLoginSession(const QString &sequence, const QString &loginTime)
+{
+    Session &s = session();
+    const db::RecordSet rs = s.connection().call(
+        QStringLiteral("Radiology..SP_Radiology_UserLogin"),
+        {sequence, s.CurrentEmployeeID, QStringLiteral("LogIn:"), loginTime, QString()});
+    s.LogSequence = rs.eof() ? 0 : rs.field(QStringLiteral("LogSequence")).toLongLong();
+}
+
+void CloseLoginSession()
+{
+    Session &s = session();
+    const qint64 sequence = s.LogSequence;
+    s.LogSequence = 0;
+    if (sequence <= 0 || !s.CurrentUser || !s.CurrentUser->SQLConnection() ||
+        !s.CurrentUser->SQLConnection()->isOpen())
+        return;
+    try {
+        db::closeLogin(*s.CurrentUser->SQLConnection(), sequence);
+    } catch (const db::DbError &) {
+        // Leaving the program must not fail on the log; the row stays open.
+    }
+}
+
+} // namespace ris

@@ -1,0 +1,110 @@
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/procedures.h"
+
+namespace ris::db {
+
+namespace {
+
+// Opens the log-in row of a session. The number comes from the LOGSEQ counter, never from the
+// value the client computed, so two workstations logging in at once cannot collide; the row's
+// number is handed back for the session's activity log and its closing.
+RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
+{
+    const ProcArgs a(QStringLiteral("SP_Radiology_UserLogin"), values, {5});
+    // A database carried over from the old client already holds numbered rows: skip those.
+    qint64 sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
+    while (!c.query(QStringLiteral(
+                        "SELECT 1 FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?"),
+                    {sequence})
+                .eof())
+        sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
+    c.execute(
+        QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, "
+                       "LogInRemark, LogInDate, LogOutDate, Remarks) VALUES (?, ?, ?, ") +
+            c.dialect().nowSql() + QStringLiteral(", NULL, ?)"),
+        {sequence, a[2].trimmed(), (a[3] + a[4]).left(100), a[5]});
+    return RecordSet::fromRows({QStringLiteral("LogSequence")}, {{sequence}});
+}
+
+// Stores the whole activity text of a session. With the session's number (third value) the
+// text goes to that row alone; a call without it goes to the employee's newest open row.
+RecordSet sp_Radio_UpdateLogRemarks(Connection &c, const QStringList &values)
+{
+    const ProcArgs a(QStringLiteral("sp_Radio_UpdateLogRemarks"), values, {2, 3});
+    if (a.count() == 3 && !a[3].trimmed().isEmpty()) {
+        c.execute(QStringLiteral("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ? "
+                                 "WHERE LogSequence = ? AND EmployeeID = ?"),
+                  {a[2], a[3].trimmed().toLongLong(), a[1].trimmed()});
+    } else {
+        c.execute(QStringLiteral(
+                      "UPDATE radiology.tbRadiology_UserLogin SET Remarks = ? WHERE LogSequence = "
+                      "(SELECT MAX(LogSequence) FROM radiology.tbRadiology_UserLogin "
+                      "WHERE EmployeeID = ? AND LogOutDate IS NULL)"),
+                  {a[2], a[1].trimmed()});
+    }
+    return {};
+}
+
+// Mode '2': the workstation's access row. Mode '1': stores it (name, result entry, charging,
+// previous results).
+RecordSet Sp_RadioAccess(Connection &c, const QStringList &values)
+{
+    const ProcArgs a(QStringLiteral("Sp_RadioAccess"), values, {2, 5});
+    const QString mode = a[1].trimmed();
+    if (mode == QLatin1String("1")) {
+        if (a.count() != 5)
+            throw DbError(QStringLiteral("Procedure Sp_RadioAccess mode '1' expects 5 values."));
+        const QVariantList flags{a[3].trimmed() == QLatin1String("1") ? "1" : "0",
+                                 a[4].trimmed() == QLatin1String("1") ? "1" : "0",
+                                 a[5].trimmed() == QLatin1String("1") ? "1" : "0"};
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO radiology.tbRadioAccess (WindowsUserName, ResultEntry, Charging, "
+                "PrevResults) VALUES (?, ?, ?, ?) ON CONFLICT (WindowsUserName) DO UPDATE "
+                "SET ResultEntry = excluded.ResultEntry, Charging = excluded.Charging, "
+                "PrevResults = excluded.PrevResults"),
+            QVariantList{a[2]} + flags);
+        return {};
+    }
+    return c.query(
+        QStringLiteral("SELECT ResultEntry, Charging, PrevResults FROM radiology.tbRadioAccess "
+                       "WHERE WindowsUserName = ?"),
+        {a[2]});
+}
+
+// The employee's rights, one row each, as the active grant holds them.
+RecordSet spRadio_GetSavedUserRights(Connection &c, const QStringList &values)
+{
+    const ProcArgs a(QStringLiteral("spRadio_GetSavedUserRights"), values, {1});
+    return c.query(
+        QStringLiteral("SELECT EmployeeID, RightsID FROM radiology.tbRadioDumpUserRights "
+                       "WHERE EmployeeID = ? ORDER BY RightsID"),
+        {a[1].trimmed()});
+}
+
+// One audit row: acting user, area, action.
+RecordSet spBuild_LogUserUpdate(Connection &c, const QStringList &values)
+{
+    const ProcArgs a(QStringLiteral("spBuild_LogUserUpdate"), values, {3});
+    c.execute(QStringLiteral(
+                  "INSERT INTO build_file.tbCoUserUpdateLog (EmployeeID, Area, Action, LogDate) "
+                  "VALUES (?, ?, ?, ") +
+                  c.dialect().nowSql() + QStringLiteral(")"),
+              {a[1], a[2], a[3]});
+    return {};
+}
+
+} // namespace
+
+void registerUserLoginProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("Radiology..SP_Radiology_UserLogin"), SP_Radiology_UserLogin);
+    registry.add(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"), sp_Radio_UpdateLogRemarks);
+    registry.add(QStringLiteral("Radiology..Sp_RadioAccess"), Sp_RadioAccess);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_GetSavedUserRights"),
+                 spRadio_GetSavedUserRights);
+    registry.add(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"), spBuild_LogUserUpdate);
+}
+
+} // namespace ris::db

@@ -1,0 +1,52 @@
+#include "database/resultmarks.h"
+
+#include "database/connection.h"
+
+namespace ris::db {
+
+int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
+                   const QString &requestNum, const QString &mark)
+{
+    const RecordSet section = c.query(
+        QStringLiteral(
+            "SELECT RequestTableName FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?"),
+        {revenueId});
+    if (section.eof())
+        return 0;
+    return c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET isResultOngoing = ?, "
+                                    "OngoingSince = CASE WHEN ? = '' THEN NULL ELSE ") +
+                         c.dialect().nowSql() +
+                         QStringLiteral(" END WHERE HospNum = ? AND RequestNum = ? AND "
+                                        "SectionRevenueID = ?"),
+                     {mark, mark, hospNum, requestNum, revenueId});
+}
+
+std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
+                                      const QString &hospNum, const QString &requestNum,
+                                      const QString &employeeId)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(l.isResultOngoing, '') AS isResultOngoing "
+                    "FROM radiology.tbRISRequestLine l INNER JOIN radiology.tbRadiologyRevenues r "
+                    "ON r.RevenueID = l.SectionRevenueID WHERE l.SectionRevenueID = ? AND "
+                    "l.HospNum = ? AND l.RequestNum = ? AND COALESCE(l.isResultOngoing, '') = ?"),
+                {revenueId, hospNum, requestNum, employeeId});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("isResultOngoing"));
+}
+
+int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
+                const QString &hospNum, const QString &releasedBy)
+{
+    return c.execute(
+        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', ReleasedDate = ") +
+            c.dialect().nowSql() +
+            QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
+                           "RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
+                           "WHERE LOWER(resultTableName) = LOWER(?))"),
+        {releasedBy, requestNum, hospNum, resultTableName});
+}
+
+} // namespace ris::db

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ris::db {
+
+class Connection;
+
+// Statements the client once ran straight on a section's request or result table. The section
+// tables are views over one base table, so each is a function here, keyed by the section.
+
+// Writes the ongoing-result mark (an employee code, or '' to clear it) on the request of the
+// section `revenueId`. A RevenueID without a section row writes nothing; gives the rows changed.
+int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
+                   const QString &requestNum, const QString &mark);
+
+// The request's mark when it equals `employeeId`; nothing when the request is marked by someone
+// else or does not exist (an unmarked request matches an empty code).
+std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
+                                      const QString &hospNum, const QString &requestNum,
+                                      const QString &employeeId);
+
+// Marks the result of the request released in the sections whose result table is
+// `resultTableName`; gives the rows changed (0 for a request without a result).
+int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
+                const QString &hospNum, const QString &releasedBy);
+
+} // namespace ris::db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+namespace ris {
+
+// The report browser: one shared instance that stays loaded for the whole log-in; its Close
+// hides it. Rights application sets its buttons without showing it.
+class frmReportBrowser : public QWidget {
+    Q_OBJECT
+public:
+    // The shared instance, created (not shown) on first use.
+    static frmReportBrowser &instance();
+    static bool exists();
+    static void dropInstance();
+
+    QToolBar *tbrMenu = nullptr;
+    // Tool-bar buttons 0 to 5, one per panel: other reports, daily census, radiology reports,
+    // financial reports, inventory, radiation oncology and PET.
+    std::map<int, QAction *> btnMenu1;
+    std::map<int, QPushButton *> cmdRadReport;
+    std::map<int, QLabel *> lblLabel;
+    QPushButton *mnuCen = nullptr;
+    QPushButton *mnuCenSec = nullptr;
+    QPushButton *mnuCensusDaily = nullptr;
+    QPushButton *mnuTopDoctorsHMO = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+private:
+    explicit frmReportBrowser(QWidget *parent = nullptr);
+};
+
+} // namespace ris
