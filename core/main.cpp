@@ -66,6 +66,5 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Diagnostic Imaging System"));
     return ris::Main();
 }
