@@ -22,24 +22,27 @@ namespace ris {
 
 namespace {
 
-// The hourglass of the slower start-up steps; gone again however the start-up ends.
+// The hourglass of the slower start-up steps, on the main window only (message boxes and the
+// settings window shown meanwhile keep their own pointer); gone again however the start-up ends.
 class WaitCursor {
 public:
+    explicit WaitCursor(QWidget *window) : m_window(window) {}
     void show()
     {
         if (!m_on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_window->setCursor(Qt::WaitCursor);
         m_on = true;
     }
     void restore()
     {
         if (m_on)
-            QApplication::restoreOverrideCursor();
+            m_window->unsetCursor();
         m_on = false;
     }
     ~WaitCursor() { restore(); }
 
 private:
+    QWidget *m_window;
     bool m_on = false;
 };
 
@@ -80,7 +83,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     buildControls();
     lblHoliday->installEventFilter(this);
-    SetAppointmentTimerStarter([this]() { tmrAppointment->start(); });
+    // Enabling a running timer must not restart its minute: sections switch far more often.
+    SetAppointmentTimerStarter([this]() {
+        if (!tmrAppointment->isActive())
+            tmrAppointment->start();
+    });
 
     createRightsControls();
     registerCurrent(true);
@@ -103,7 +110,7 @@ QTimer *frmMain::makeTimer(const char *name, int interval)
 void frmMain::Form_Load()
 {
     Session &s = session();
-    WaitCursor hourglass;
+    WaitCursor hourglass(this);
     m_setupLoaded = false;
     try {
         m_userComponentMark = true;
@@ -258,7 +265,8 @@ void frmMain::GetPhoto()
     if (!QFileInfo::exists(file)) {
         const db::RecordSet rs = session().connection().call(
             QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")});
-        if (rs.eof() || rs.field(QStringLiteral("BGImage")).isNull())
+        // An empty picture counts as none, so no empty file is left to hide a later upload.
+        if (rs.eof() || rs.field(QStringLiteral("BGImage")).toBytes().isEmpty())
             return;
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -292,13 +300,29 @@ void frmMain::ApplyColorScheme()
     // The per-user colours of the scheme are applied here once the colour scheme exists.
 }
 
+void frmMain::RunUpdateBatch()
+{
+    // The workstation update announced by the hospital record runs here once it exists.
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ApplyColorScheme();
+    QMainWindow::changeEvent(event);
+}
+
 void frmMain::tmrTimer_Timer()
 {
     Session &s = session();
     s.PollingError.clear();
     try {
-        // The mark-up follows the server's date, so a poll after midnight finds the new day.
-        CheckHolidayOnDateChange();
+        // The mark-up follows the server's date, so a poll after midnight finds the new day; the
+        // noon check also finds a holiday entered during the morning.
+        if (GetServerDateTime().toString(QStringLiteral("HH:mm")) == QLatin1String("12:00"))
+            CheckHoliday();
+        else
+            CheckHolidayOnDateChange();
     } catch (const db::DbError &e) {
         s.PollingError = e.description();
     }
@@ -401,6 +425,8 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_unloaded) {
         m_unloaded = true;
         Session &s = session();
+        if (s.CurrentUser && s.CurrentUser->Connected())
+            RunUpdateBatch();
         // The session ends here: its log-in row gets its log-out time while the connection is open.
         CloseLoginSession();
         if (s.CurrentUser) {

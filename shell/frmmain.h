@@ -52,6 +52,8 @@ public:
     void CheckTimers();
     void SetTimers(bool state);
     void ApplyColorScheme();
+    // The workstation update at exit, when the hospital record announces one.
+    void RunUpdateBatch();
 
     // The holiday mark-up: set from whether the server's date is a holiday, looked at again once
     // that date has moved on. A user's "disable" holds for the date it was given on.
@@ -170,6 +172,8 @@ public:
     QAction *cmdInventory = nullptr;
 
 protected:
+    // Activation re-applies the colour scheme.
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,6 +2,8 @@
 #include "core/twips.h"
 #include "shell/frmmain.h"
 
+#include "reports/frmreportbrowser.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -139,6 +141,12 @@ void frmMain::applyRisSettingMenus(const RisSettingMenus &menus)
     cmbModifyRP->setVisible(menus.EditRefferingPhysician);
     cmbCathAdd->setVisible(menus.AddConsignment);
     inv->menuAction()->setVisible(menus.Inventory);
+    // Setting these loads the report browser without showing it.
+    frmReportBrowser &browser = frmReportBrowser::instance();
+    if (auto it = browser.btnMenu1.find(4); it != browser.btnMenu1.end())
+        it->second->setVisible(menus.Inventory);
+    if (auto it = browser.lblLabel.find(13); it != browser.lblLabel.end())
+        it->second->setVisible(menus.Inventory);
 }
 
 // The last adjustments of the start-up: buttons that depend on the user, the site and the

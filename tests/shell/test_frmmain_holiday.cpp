@@ -1,4 +1,5 @@
 #include "core/msgbox.h"
+#include "core/sectionsetup.h"
 #include "core/session.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace ris {
 namespace {
@@ -85,6 +87,38 @@ TEST_P(FrmMainHolidayTest, DismissalHoldsForItsDateOnly)
     w.CheckHolidayOnDateChange();
     EXPECT_TRUE(s.HolidayMarkUp) << "the next holiday is a new date";
     EXPECT_EQ(w.lblHoliday->text(), QStringLiteral("Today is Boxing Day."));
+}
+
+TEST_P(FrmMainHolidayTest, NoonPollFindsAHolidayEnteredThatMorning)
+{
+    frmMain w;
+    at(28, 9);
+    w.CheckHoliday();
+    ASSERT_FALSE(session().HolidayMarkUp);
+    conn().execute(QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
+                                  "VALUES ('2026-12-28 00:00:00', '0', 'Holy Innocents')"));
+    at(28, 11, 59);
+    w.tmrTimer_Timer();
+    EXPECT_FALSE(session().HolidayMarkUp) << "same date, not yet noon";
+    at(28, 12, 0);
+    w.tmrTimer_Timer();
+    EXPECT_TRUE(session().HolidayMarkUp);
+    EXPECT_TRUE(session().PollingError.isEmpty());
+}
+
+TEST_P(FrmMainHolidayTest, EnablingTheAppointmentTimerKeepsARunningCountdown)
+{
+    frmMain w;
+    w.tmrAppointment->start();
+    QTest::qWait(60);
+    const int before = w.tmrAppointment->remainingTime();
+    w.SetTimers(true);
+    EXPECT_GE(w.tmrAppointment->remainingTime(), before) << "SetTimers restarts every timer";
+    QTest::qWait(60);
+    const int running = w.tmrAppointment->remainingTime();
+    LoadRadioSetup(QStringLiteral("XR"));
+    EXPECT_LE(w.tmrAppointment->remainingTime(), running);
+    EXPECT_TRUE(w.tmrAppointment->isActive());
 }
 
 TEST_P(FrmMainHolidayTest, PictureComesFromTheDatabaseOnlyWhenTheFileIsMissing)

@@ -263,6 +263,7 @@ TEST(StartupFailureText, Table)
         {"", false, false, "boom Program Settings. "},
         {"", false, true, "boom"},
         {"poll failed", false, true, "poll failed"},
+        {"poll failed", true, false, "poll failed Program Settings. "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StartupFailureText(QString::fromLatin1(c.polling), c.userMark, c.setupLoaded,
