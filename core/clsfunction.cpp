@@ -21,17 +21,22 @@ void clsFunction::Update_LogFile(const QString &employeeId, const QString &phras
         if (s.LogSequence <= 0)
             return;
         db::Connection &c = s.connection();
+        // Its own savepoint: a failed log write inside a save must not abort the save's
+        // transaction (PostgreSQL refuses every later statement of an aborted one).
+        db::Transaction t(c);
         // This session's own row: the employee may have other sessions open elsewhere.
+        const QString employee = employeeId.trimmed();
         const db::RecordSet rs =
             c.query(QStringLiteral(
                         "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = ? "
                         "AND LogSequence = ? AND LogOutDate IS NULL"),
-                    {employeeId, s.LogSequence});
+                    {employee, s.LogSequence});
         if (rs.eof())
             return;
         const QString text = rs.text(QStringLiteral("Remarks")) + phrase;
         c.call(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"),
-               {employeeId, text, QString::number(s.LogSequence)});
+               {employee, text, QString::number(s.LogSequence)});
+        t.commit();
     } catch (const db::DbError &) {
         // The log never stands in the user's way.
     }

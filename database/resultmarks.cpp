@@ -17,7 +17,7 @@ int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospN
                                     "OngoingSince = CASE WHEN ? = '' THEN NULL ELSE ") +
                          c.dialect().nowSql() +
                          QStringLiteral(" END WHERE HospNum = ? AND RequestNum = ? AND "
-                                        "SectionRevenueID = ?"),
+                                        "RevenueID = ?"),
                      {mark, mark, hospNum, requestNum, revenueId});
 }
 
@@ -29,7 +29,7 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
         c.query(QStringLiteral(
                     "SELECT COALESCE(l.isResultOngoing, '') AS isResultOngoing "
                     "FROM radiology.tbRISRequestLine l INNER JOIN radiology.tbRadiologyRevenues r "
-                    "ON r.RevenueID = l.SectionRevenueID WHERE l.SectionRevenueID = ? AND "
+                    "ON r.RevenueID = l.RevenueID WHERE l.RevenueID = ? AND "
                     "l.HospNum = ? AND l.RequestNum = ? AND COALESCE(l.isResultOngoing, '') = ?"),
                 {revenueId, hospNum, requestNum, employeeId});
     if (rs.eof())

@@ -169,7 +169,8 @@ void frmMain::createRightsControls()
         QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
     // Shown and disabled until the rights say otherwise.
     btnRequestEntry->setEnabled(false);
-    auto *manualLabel = new QLabel(QStringLiteral("Manual Posting"), Frame2);
+    // Right 43 gives the label its caption; without it no caption stands beside a hidden button.
+    auto *manualLabel = new QLabel(QString(), Frame2);
     manualLabel->setObjectName(indexed("Label1", 10));
     manualLabel->setBuddy(btnRequestEntry);
     Label1[10] = manualLabel;

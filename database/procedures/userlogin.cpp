@@ -12,13 +12,21 @@ namespace {
 RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
 {
     const ProcArgs a(QStringLiteral("SP_Radiology_UserLogin"), values, {5});
-    // A database carried over from the old client already holds numbered rows: skip those.
+    // A database carried over from the old client already holds numbered rows: the counter is
+    // raised past them once (never lowered), so the first log-in costs one look-up, not one per
+    // old row. Two workstations raising it at once both land above the old rows.
     qint64 sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
-    while (!c.query(QStringLiteral(
-                        "SELECT 1 FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?"),
-                    {sequence})
-                .eof())
+    const qint64 highest =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(LogSequence), 0) AS m FROM "
+                               "radiology.tbRadiology_UserLogin"))
+            .field(QStringLiteral("m"))
+            .toLongLong();
+    if (sequence <= highest) {
+        c.execute(QStringLiteral("UPDATE radiology.tbRISCounter SET CounterValue = ? "
+                                 "WHERE CounterKey = 'LOGSEQ' AND CounterValue < ?"),
+                  {highest, highest});
         sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
+    }
     c.execute(
         QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, "
                        "LogInRemark, LogInDate, LogOutDate, Remarks) VALUES (?, ?, ?, ") +

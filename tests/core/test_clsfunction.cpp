@@ -244,6 +244,11 @@ TEST_P(ActivityLogTest, LoginNumbersSkipRowsAlreadyThere)
                    "(1, 'OLD'), (2, 'OLD')");
     OpenLoginSession(QStringLiteral("3"), QString());
     EXPECT_EQ(session().LogSequence, 3);
+    // Rows carried over far above the counter: the next number lands past all of them.
+    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES "
+                   "(5000, 'OLD')");
+    OpenLoginSession(QStringLiteral("4"), QString());
+    EXPECT_EQ(session().LogSequence, 5001);
 }
 
 } // namespace

@@ -310,7 +310,12 @@ TEST_P(RightsBehaviourTest, ManualPostingShownOnlyWithTheSetting)
     s.RisManualPosting = true;
     ApplyUserRights();
     EXPECT_FALSE(main->btnRequestEntry->isHidden());
+    EXPECT_TRUE(main->btnRequestEntry->isEnabled());
     EXPECT_EQ(main->Label1.at(10)->text(), "Manual Posting");
+    conn().execute("DELETE FROM radiology.tbRadioUserRightItems WHERE EmployeeID = 'CLERK'");
+    grant(conn(), "CLERK", "|1");
+    ApplyUserRights();
+    EXPECT_FALSE(main->btnRequestEntry->isEnabled()) << "without right 43 nobody posts by hand";
 }
 
 TEST_P(RightsBehaviourTest, ReportBrowserKeepsItsFixedOffButtons)
