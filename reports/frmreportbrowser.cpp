@@ -1,5 +1,7 @@
 #include "reports/frmreportbrowser.h"
 
+#include "core/forms.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,31 +12,11 @@
 namespace ris {
 
 namespace {
-frmReportBrowser *g_instance = nullptr;
-
 QString indexed(const char *name, int index)
 {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+    return controlArrayName(name, index);
 }
 } // namespace
-
-frmReportBrowser &frmReportBrowser::instance()
-{
-    if (!g_instance)
-        g_instance = new frmReportBrowser();
-    return *g_instance;
-}
-
-bool frmReportBrowser::exists()
-{
-    return g_instance != nullptr;
-}
-
-void frmReportBrowser::dropInstance()
-{
-    delete g_instance;
-    g_instance = nullptr;
-}
 
 frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window)
 {

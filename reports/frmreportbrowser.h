@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/forms.h"
+
 #include <QWidget>
 #include <map>
 
@@ -12,13 +14,9 @@ namespace ris {
 
 // The report browser: one shared instance that stays loaded for the whole log-in; its Close
 // hides it. Rights application sets its buttons without showing it.
-class frmReportBrowser : public QWidget {
+class frmReportBrowser : public QWidget, public SharedInstance<frmReportBrowser> {
     Q_OBJECT
 public:
-    // The shared instance, created (not shown) on first use.
-    static frmReportBrowser &instance();
-    static bool exists();
-    static void dropInstance();
 
     QToolBar *tbrMenu = nullptr;
     // Tool-bar buttons 0 to 5, one per panel: other reports, daily census, radiology reports,
@@ -33,6 +31,7 @@ public:
     QPushButton *cmdClose = nullptr;
 
 private:
+    friend class SharedInstance<frmReportBrowser>;
     explicit frmReportBrowser(QWidget *parent = nullptr);
 };
 

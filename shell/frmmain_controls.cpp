@@ -3,6 +3,8 @@
 
 #include "shell/frmmain.h"
 
+#include "core/forms.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,7 +25,7 @@ frmMain *g_current = nullptr;
 
 QString indexed(const char *name, int index)
 {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+    return controlArrayName(name, index);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)

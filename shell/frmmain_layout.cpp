@@ -1,3 +1,4 @@
+#include "core/forms.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "shell/frmmain.h"
@@ -84,7 +85,7 @@ void frmMain::buildControls()
     auto *maintenance = new QGridLayout;
     auto addLabelled = [&](QPushButton *&b, const QString &name, int index, const QString &caption, int row) {
         b = button(body, name, QString());
-        auto *label = named(new QLabel(caption, body), QStringLiteral("Label1_%1").arg(index));
+        auto *label = named(new QLabel(caption, body), controlArrayName("Label1", index));
         Label1[index] = label;
         maintenance->addWidget(b, row, 0);
         maintenance->addWidget(label, row, 1);

@@ -10,28 +10,6 @@
 
 namespace ris {
 
-namespace {
-frmSpellCheckWord *g_instance = nullptr;
-}
-
-frmSpellCheckWord &frmSpellCheckWord::instance()
-{
-    if (!g_instance)
-        g_instance = new frmSpellCheckWord();
-    return *g_instance;
-}
-
-bool frmSpellCheckWord::exists()
-{
-    return g_instance != nullptr;
-}
-
-void frmSpellCheckWord::dropInstance()
-{
-    delete g_instance;
-    g_instance = nullptr;
-}
-
 frmSpellCheckWord::frmSpellCheckWord(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSpellCheckWord"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/forms.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -11,14 +13,9 @@ namespace ris {
 // The spell-check word dialog of the result editor: one shared instance. Rights application
 // switches its dictionary buttons; the dialog itself follows RightEditDictionary whenever it
 // fills its suggestions and when it closes.
-class frmSpellCheckWord : public QDialog {
+class frmSpellCheckWord : public QDialog, public SharedInstance<frmSpellCheckWord> {
     Q_OBJECT
 public:
-    // The shared instance, created (not shown) on first use.
-    static frmSpellCheckWord &instance();
-    static bool exists();
-    // Forgets the shared instance (the program's end and tests).
-    static void dropInstance();
 
     void FillSuggestions(const QStringList &words);
 
@@ -32,6 +29,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class SharedInstance<frmSpellCheckWord>;
     explicit frmSpellCheckWord(QWidget *parent = nullptr);
     void followDictionaryRight();
 };
