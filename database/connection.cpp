@@ -202,11 +202,23 @@ void Connection::commit()
         throw DbError(QStringLiteral("No transaction is active."));
     --m_depth;
     if (m_depth == 0) {
-        if (engine() == Engine::Sqlite)
-            execute(QStringLiteral("COMMIT"));
-        else if (!database().commit())
-            throw DbError(QStringLiteral("Cannot commit the transaction"), QString(),
-                          database().lastError().text());
+        if (engine() == Engine::Sqlite) {
+            try {
+                execute(QStringLiteral("COMMIT"));
+            } catch (const DbError &) {
+                // A commit that fails (the database busy or full) must not leave the transaction
+                // open for the next statement: undo it and report the failure.
+                try {
+                    execute(QStringLiteral("ROLLBACK"));
+                } catch (const DbError &) {
+                }
+                throw;
+            }
+        } else if (!database().commit()) {
+            const QString why = database().lastError().text();
+            database().rollback();
+            throw DbError(QStringLiteral("Cannot commit the transaction"), QString(), why);
+        }
     } else {
         execute(QStringLiteral("RELEASE SAVEPOINT ris_sp%1").arg(m_depth));
     }

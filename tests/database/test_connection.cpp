@@ -103,6 +103,30 @@ TEST_P(ConnectionTest, TransactionGuardRollsBackAndNestsAsSavepoints)
     EXPECT_EQ(conn().transactionDepth(), 0);
 }
 
+TEST_P(ConnectionTest, FailedCommitLeavesNothingAndTheConnectionUsable)
+{
+    if (engine() == db::Engine::Sqlite)
+        conn().execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    conn().execute(QStringLiteral("CREATE TABLE radiology.tbParent (ID INTEGER PRIMARY KEY)"));
+    conn().execute(QStringLiteral("CREATE TABLE radiology.tbChild (ID INTEGER PRIMARY KEY, "
+                                  "ParentID INTEGER REFERENCES tbParent (ID) DEFERRABLE "
+                                  "INITIALLY DEFERRED)")
+                       .replace(QLatin1String("REFERENCES tbParent"),
+                                engine() == db::Engine::Sqlite
+                                    ? QStringLiteral("REFERENCES tbParent")
+                                    : QStringLiteral("REFERENCES radiology.tbParent")));
+    {
+        db::Transaction t(conn());
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbChild (ID, ParentID) VALUES (1, 99)"));
+        EXPECT_THROW(t.commit(), db::DbError) << "the deferred check fails at commit";
+    }
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM radiology.tbChild")).eof());
+    db::Transaction again(conn());
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbParent (ID) VALUES (1)"));
+    EXPECT_NO_THROW(again.commit());
+}
+
 TEST_P(ConnectionTest, TransactionSpansSeveralHospitalDatabases)
 {
     makeScratch();
