@@ -42,9 +42,10 @@ Fixture &fixture(ris::db::Engine engine)
     }
     f.connection = ris::db::Connection::open(s);
     auto &c = *f.connection;
-    c.execute(QStringLiteral("CREATE TABLE radiology.tbBench (ID INTEGER PRIMARY KEY, Code VARCHAR(20), "
-                             "Description VARCHAR(80), Amount NUMERIC(12,2), Stamp ") +
-              c.dialect().ddl(QStringLiteral("{{TIMESTAMP}}")) + QStringLiteral(")"));
+    c.execute(
+        QStringLiteral("CREATE TABLE radiology.tbBench (ID INTEGER PRIMARY KEY, Code VARCHAR(20), "
+                       "Description VARCHAR(80), Amount NUMERIC(12,2), Stamp ") +
+        c.dialect().ddl(QStringLiteral("{{TIMESTAMP}}")) + QStringLiteral(")"));
     ris::db::Transaction t(c);
     QSqlQuery q(c.database());
     q.prepare(QStringLiteral("INSERT INTO radiology.tbBench VALUES (?, ?, ?, ?, ?)"));
@@ -57,8 +58,9 @@ Fixture &fixture(ris::db::Engine engine)
         q.exec();
     }
     t.commit();
-    c.execute(QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName) "
-                             "VALUES ('B1', 'LAST', 'FIRST')"));
+    c.execute(
+        QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName) "
+                       "VALUES ('B1', 'LAST', 'FIRST')"));
     return f;
 }
 
@@ -83,8 +85,10 @@ void BM_ReadRows_RecordSet(benchmark::State &state)
         double sum = 0;
         qsizetype chars = 0;
         for (; !rs.eof(); rs.moveNext()) {
-            sum += rs.field(QStringLiteral("Amount")).toDouble() + rs.field(QStringLiteral("ID")).toInt();
-            chars += rs.text(QStringLiteral("Code")).size() + rs.text(QStringLiteral("Description")).size() +
+            sum += rs.field(QStringLiteral("Amount")).toDouble() +
+                   rs.field(QStringLiteral("ID")).toInt();
+            chars += rs.text(QStringLiteral("Code")).size() +
+                     rs.text(QStringLiteral("Description")).size() +
                      rs.text(QStringLiteral("Stamp")).size();
         }
         benchmark::DoNotOptimize(sum);
@@ -123,8 +127,8 @@ void BM_ProcedureRoundTrip(benchmark::State &state)
     if (!c)
         return;
     for (auto _ : state) {
-        ris::db::RecordSet rs = c->call(QStringLiteral("PASSWORD..spPass_GetUserName"),
-                                                   {QStringLiteral("B1")});
+        ris::db::RecordSet rs =
+            c->call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral("B1")});
         benchmark::DoNotOptimize(rs.text(QStringLiteral("LastName")));
     }
 }

@@ -56,9 +56,10 @@ int main(int argc, char *argv[])
         if (qstrcmp(argv[i], "--load-demo") == 0) {
             QCoreApplication app(argc, argv);
             QCommandLineParser parser;
-            QCommandLineOption demo(QStringLiteral("load-demo"),
-                                    QStringLiteral("Create the demo hospital in a new data FOLDER."),
-                                    QStringLiteral("FOLDER"));
+            QCommandLineOption demo(
+                QStringLiteral("load-demo"),
+                QStringLiteral("Create the demo hospital in a new data FOLDER."),
+                QStringLiteral("FOLDER"));
             parser.addOption(demo);
             parser.process(app);
             return ris::loadDemo(parser.value(demo));

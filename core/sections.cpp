@@ -141,10 +141,10 @@ int GetSupplyMedsRevType(const QString &revenueID)
         const QString code = dept.text(QStringLiteral("DepartmentCode"));
         if (code.isEmpty())
             return 0;
-        db::RecordSet rs = c.query(
-            QStringLiteral("SELECT DISTINCT Gtype FROM radiology.tbRadiologyRevenues "
-                           "WHERE Active = '1' AND RevenueID = ?"),
-            {code});
+        db::RecordSet rs =
+            c.query(QStringLiteral("SELECT DISTINCT Gtype FROM radiology.tbRadiologyRevenues "
+                                   "WHERE Active = '1' AND RevenueID = ?"),
+                    {code});
         if (!rs.eof())
             g = rs.field(QStringLiteral("Gtype")).toInt();
     } catch (const db::DbError &e) {

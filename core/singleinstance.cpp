@@ -22,8 +22,8 @@ QString SingleInstance::defaultLockPath()
     if (session.isEmpty())
         session = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
     session.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    return folder + QStringLiteral("/ris-") + (session.isEmpty() ? QStringLiteral("console") : session) +
-           QStringLiteral(".lock");
+    return folder + QStringLiteral("/ris-") +
+           (session.isEmpty() ? QStringLiteral("console") : session) + QStringLiteral(".lock");
 }
 
 } // namespace ris

@@ -16,9 +16,9 @@ namespace ris::db {
 const QStringList &hospitalSchemas()
 {
     static const QStringList schemas = {
-        QStringLiteral("radiology"), QStringLiteral("patient_data"), QStringLiteral("build_file"),
-        QStringLiteral("billing"),   QStringLiteral("station"),      QStringLiteral("password"),
-        QStringLiteral("laboratory"), QStringLiteral("inventory"),   QStringLiteral("prepaid"),
+        QStringLiteral("radiology"),  QStringLiteral("patient_data"), QStringLiteral("build_file"),
+        QStringLiteral("billing"),    QStringLiteral("station"),      QStringLiteral("password"),
+        QStringLiteral("laboratory"), QStringLiteral("inventory"),    QStringLiteral("prepaid"),
         QStringLiteral("cardio")};
     return schemas;
 }
@@ -90,15 +90,17 @@ void Connection::openSqlite()
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // `main` holds only the migration ledger; each hospital database is a file of its own.
-    db.setDatabaseName(memory ? QStringLiteral(":memory:") : folder + QStringLiteral("/ris.sqlite"));
+    db.setDatabaseName(memory ? QStringLiteral(":memory:")
+                              : folder + QStringLiteral("/ris.sqlite"));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        throw DbError(QStringLiteral("Cannot open the data folder %1")
-                          .arg(QDir::toNativeSeparators(folder)),
-                      QString(), db.lastError().text());
+        throw DbError(
+            QStringLiteral("Cannot open the data folder %1").arg(QDir::toNativeSeparators(folder)),
+            QString(), db.lastError().text());
     for (const QString &schema : hospitalSchemas()) {
-        const QString file =
-            memory ? QStringLiteral(":memory:") : folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
+        const QString file = memory
+                                 ? QStringLiteral(":memory:")
+                                 : folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
         // The alias is one of our fixed names; only the file name is a value.
         execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {file});
     }

@@ -3,9 +3,9 @@
 #include "database/dberror.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace ris::db {
@@ -18,7 +18,8 @@ ConnectionSettings ConnectionSettings::parse(const QString &address)
         s.engine = Engine::Sqlite;
         s.folder = a.mid(7);
         if (s.folder.isEmpty())
-            throw DbError(QStringLiteral("The database address \"%1\" names no data folder.").arg(a));
+            throw DbError(
+                QStringLiteral("The database address \"%1\" names no data folder.").arg(a));
         return s;
     }
     static const QRegularExpression pg(
@@ -56,7 +57,8 @@ QString ConnectionSettings::displayName() const
 {
     if (engine == Engine::Sqlite)
         return QDir::toNativeSeparators(folder);
-    return QStringLiteral("%1:%2/%3").arg(host.isEmpty() ? QStringLiteral("localhost") : host)
+    return QStringLiteral("%1:%2/%3")
+        .arg(host.isEmpty() ? QStringLiteral("localhost") : host)
         .arg(port)
         .arg(database);
 }
@@ -66,10 +68,10 @@ QString ConnectionSettings::configuredAddress()
     const QString env = qEnvironmentVariable("RIS_DATABASE");
     if (!env.isEmpty())
         return env;
-    const QString configFolder =
-        qEnvironmentVariable("RIS_SETTINGS_DIR",
-                             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                 QStringLiteral("/ris"));
+    const QString configFolder = qEnvironmentVariable(
+        "RIS_SETTINGS_DIR",
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/ris"));
     QSettings settings(configFolder + QStringLiteral("/RIS.ini"), QSettings::IniFormat);
     const QString stored = settings.value(QStringLiteral("Database/Address")).toString();
     if (!stored.isEmpty())

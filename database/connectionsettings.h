@@ -12,8 +12,8 @@ enum class Engine { Sqlite, Postgres };
 // part of the address: libpq takes it from PGPASSWORD or the password file.
 struct ConnectionSettings {
     Engine engine = Engine::Sqlite;
-    QString folder;   // SQLite
-    QString user;     // PostgreSQL
+    QString folder; // SQLite
+    QString user;   // PostgreSQL
     QString host;
     int port = 5432;
     QString database;

@@ -27,8 +27,9 @@ QString fn_GetEmployeeName(const QString &arg)
 
 static QString companyColumn(const QString &column, const QString &arg)
 {
-    return QStringLiteral("(SELECT fnc.%1 FROM build_file.tbCoCompany fnc WHERE fnc.AccountNum = "
-                          "(SELECT fnv.AccountNum FROM %2 fnv WHERE fnv.IDNum = %3 LIMIT 1) LIMIT 1)")
+    return QStringLiteral(
+               "(SELECT fnc.%1 FROM build_file.tbCoCompany fnc WHERE fnc.AccountNum = "
+               "(SELECT fnv.AccountNum FROM %2 fnv WHERE fnv.IDNum = %3 LIMIT 1) LIMIT 1)")
         .arg(column, visitsSql(), arg);
 }
 
@@ -44,7 +45,8 @@ QString fn_RadIsHMObyClass(const QString &arg)
 
 QString fn_CheckIfERPatient(const QString &arg)
 {
-    return QStringLiteral("COALESCE((SELECT fnv.ERPatient FROM %1 fnv WHERE fnv.IDNum = %2 LIMIT 1), '0')")
+    return QStringLiteral(
+               "COALESCE((SELECT fnv.ERPatient FROM %1 fnv WHERE fnv.IDNum = %2 LIMIT 1), '0')")
         .arg(visitsSql(), arg);
 }
 

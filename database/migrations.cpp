@@ -125,10 +125,11 @@ void Migrations::apply(Connection &c)
         Transaction t(c);
         for (const QString &statement : statements(text))
             c.execute(statement);
-        c.execute(QStringLiteral("INSERT INTO ") + ledgerTable(c.engine()) +
-                      QStringLiteral(" (schema_name, version, name, applied_at) VALUES (?, ?, ?, ") +
-                      c.dialect().nowSql() + QStringLiteral(")"),
-                  {schema, f.version, f.name});
+        c.execute(
+            QStringLiteral("INSERT INTO ") + ledgerTable(c.engine()) +
+                QStringLiteral(" (schema_name, version, name, applied_at) VALUES (?, ?, ?, ") +
+                c.dialect().nowSql() + QStringLiteral(")"),
+            {schema, f.version, f.name});
         t.commit();
     }
 }

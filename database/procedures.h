@@ -34,7 +34,8 @@ private:
 // call with '' where the procedure allows it; throws DbError naming the procedure otherwise.
 class ProcArgs {
 public:
-    ProcArgs(const QString &procedure, const QStringList &values, std::initializer_list<int> counts);
+    ProcArgs(const QString &procedure, const QStringList &values,
+             std::initializer_list<int> counts);
     int count() const { return int(m_values.size()); }
     // 1-based, as the procedure values are numbered; a missing value reads as ''.
     QString operator[](int oneBased) const { return m_values.value(oneBased - 1); }

@@ -17,7 +17,6 @@ namespace ris {
 class frmReportBrowser : public QWidget, public SharedInstance<frmReportBrowser> {
     Q_OBJECT
 public:
-
     QToolBar *tbrMenu = nullptr;
     // Tool-bar buttons 0 to 5, one per panel: other reports, daily census, radiology reports,
     // financial reports, inventory, radiation oncology and PET.

@@ -55,7 +55,8 @@ void frmMain::buildControls()
     resize(1000, 700);
 
     auto *top = new QHBoxLayout;
-    cmdPendingReq = button(body, QStringLiteral("cmdPendingReq"), QStringLiteral("Pending Requests"));
+    cmdPendingReq =
+        button(body, QStringLiteral("cmdPendingReq"), QStringLiteral("Pending Requests"));
     cmdPendingReq->setToolTip(QStringLiteral("View Pending Request"));
     cmdPendingReq->setVisible(false);
     top->addWidget(cmdPendingReq);
@@ -69,9 +70,12 @@ void frmMain::buildControls()
 
     auto *panels = new QHBoxLayout;
     auto *requests = new QVBoxLayout;
-    btnInRequest = button(body, QStringLiteral("btnInRequest"), QStringLiteral("InPatient Request (F4)"));
-    cmdCharge = button(body, QStringLiteral("cmdCharge"), QStringLiteral("OutPatient Request (F5)"));
-    btnAssessment = button(body, QStringLiteral("btnAssessment"), QStringLiteral("Assessment (F6)"));
+    btnInRequest =
+        button(body, QStringLiteral("btnInRequest"), QStringLiteral("InPatient Request (F4)"));
+    cmdCharge =
+        button(body, QStringLiteral("cmdCharge"), QStringLiteral("OutPatient Request (F5)"));
+    btnAssessment =
+        button(body, QStringLiteral("btnAssessment"), QStringLiteral("Assessment (F6)"));
     for (QPushButton *b : {btnInRequest, cmdCharge, btnAssessment})
         requests->addWidget(b);
     Frame3 = named(new QFrame(body), QStringLiteral("Frame3"));
@@ -83,7 +87,8 @@ void frmMain::buildControls()
     panels->addLayout(requests);
 
     auto *maintenance = new QGridLayout;
-    auto addLabelled = [&](QPushButton *&b, const QString &name, int index, const QString &caption, int row) {
+    auto addLabelled = [&](QPushButton *&b, const QString &name, int index, const QString &caption,
+                           int row) {
         b = button(body, name, QString());
         auto *label = named(new QLabel(caption, body), controlArrayName("Label1", index));
         Label1[index] = label;
@@ -93,8 +98,10 @@ void frmMain::buildControls()
     addLabelled(btnAdjust, QStringLiteral("btnAdjust"), 1, QStringLiteral("Film Adjustment"), 0);
     addLabelled(btnWaste, QStringLiteral("btnWaste"), 2, QStringLiteral("Film Inventory"), 1);
     addLabelled(btnFilms, QStringLiteral("btnFilms"), 8, QStringLiteral("Films"), 2);
-    addLabelled(cmdVerifyRights, QStringLiteral("cmdVerifyRights"), 12, QStringLiteral("Verify Rights"), 3);
-    cmdDeleteResult = button(body, QStringLiteral("cmdDeleteResult"), QStringLiteral("Cancel Result"));
+    addLabelled(cmdVerifyRights, QStringLiteral("cmdVerifyRights"), 12,
+                QStringLiteral("Verify Rights"), 3);
+    cmdDeleteResult =
+        button(body, QStringLiteral("cmdDeleteResult"), QStringLiteral("Cancel Result"));
     maintenance->addWidget(cmdDeleteResult, 4, 0, 1, 2);
     panels->addLayout(maintenance);
 
@@ -122,10 +129,13 @@ void frmMain::buildControls()
                                QStringLiteral("Pending Request"));
     cmdPF = menu(bar, QStringLiteral("cmdPF"), QStringLiteral("Professional Fee"));
     DoctorPF = action(cmdPF, QStringLiteral("DoctorPF"), QStringLiteral("Doctor PF"));
-    DoctorPFReport = action(cmdPF, QStringLiteral("DoctorPFReport"), QStringLiteral("Doctor PF Report"));
+    DoctorPFReport =
+        action(cmdPF, QStringLiteral("DoctorPFReport"), QStringLiteral("Doctor PF Report"));
     cmbTools = menu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
-    cmbModifyRP = action(cmbTools, QStringLiteral("cmbModifyRP"), QStringLiteral("Edit Reffering Physician"));
-    cmbCathAdd = action(cmbTools, QStringLiteral("cmbCathAdd"), QStringLiteral("Add Consignment (CathLab)"));
+    cmbModifyRP =
+        action(cmbTools, QStringLiteral("cmbModifyRP"), QStringLiteral("Edit Reffering Physician"));
+    cmbCathAdd =
+        action(cmbTools, QStringLiteral("cmbCathAdd"), QStringLiteral("Add Consignment (CathLab)"));
     inv = cmbTools->addMenu(QStringLiteral("Inventory"));
     inv->setObjectName(QStringLiteral("inv"));
     inv->menuAction()->setObjectName(QStringLiteral("inv"));
@@ -163,12 +173,16 @@ void frmMain::applySettingsToWindow()
     }
 
     const bool mirvo = s.SiteCode == QLatin1String("MIRVO");
-    btnInRequest->setText(mirvo ? QStringLiteral("IPD Request Entry(F4)") : QStringLiteral("InPatient Request (F4)"));
-    cmdCharge->setText(mirvo ? QStringLiteral("HMO Px Trans (F5)") : QStringLiteral("OutPatient Request (F5)"));
-    btnAssessment->setText(mirvo ? QStringLiteral("CASH Px Trans (F6)") : QStringLiteral("Assessment (F6)"));
+    btnInRequest->setText(mirvo ? QStringLiteral("IPD Request Entry(F4)")
+                                : QStringLiteral("InPatient Request (F4)"));
+    cmdCharge->setText(mirvo ? QStringLiteral("HMO Px Trans (F5)")
+                             : QStringLiteral("OutPatient Request (F5)"));
+    btnAssessment->setText(mirvo ? QStringLiteral("CASH Px Trans (F6)")
+                                 : QStringLiteral("Assessment (F6)"));
 
     const bool films = s.RisFilmFunctions;
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame3, Label1[1], Label1[2], Label1[8], btnAdjust, btnWaste, btnFilms})
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame3, Label1[1], Label1[2], Label1[8],
+                                                       btnAdjust, btnWaste, btnFilms})
         w->setVisible(films);
     for (QFrame *shape : {Shape1, Shape5, Shape3})
         shape->setFixedHeight(twipsToPx(films ? 4635 : 2925, shape));

@@ -52,7 +52,8 @@ void LoadHospitalInfo()
         s.InstitutionName = rs.text(QStringLiteral("Company"));
         s.InstitutionAddress = rs.text(QStringLiteral("Address1"));
         s.AllowWalkInEntry = rs.text(QStringLiteral("IsAllowWalkInEntry"));
-        s.PrintCashSlipOnRequest = requireBool(rs.text(QStringLiteral("enableRISPrintCSlipCashOnRequest")));
+        s.PrintCashSlipOnRequest =
+            requireBool(rs.text(QStringLiteral("enableRISPrintCSlipCashOnRequest")));
         s.IdleLockMinutes = rs.text(QStringLiteral("RISIdleTimeLock"));
         s.PdafEnabled = rs.text(QStringLiteral("PDAF"));
         s.InstitutionInfoLine.clear();
@@ -71,8 +72,9 @@ void LoadHospitalInfo()
 RisSettingsLists ReadRisSettings()
 {
     RisSettingsLists lists;
-    db::RecordSet rs = session().connection().query(QStringLiteral(
-        "select SettingID, SettingName, SettingValue from radiology.tbRisSettings order by SettingID asc"));
+    db::RecordSet rs = session().connection().query(
+        QStringLiteral("select SettingID, SettingName, SettingValue from radiology.tbRisSettings "
+                       "order by SettingID asc"));
     for (; !rs.eof(); rs.moveNext()) {
         lists.SettingIDs << rs.field(QStringLiteral("SettingID")).toInt();
         lists.SettingNames << rs.text(QStringLiteral("SettingName"));
@@ -99,19 +101,32 @@ RisSettingMenus MapRisSettings(const RisSettingsLists &settings)
     };
     // Settings up to 38, in ascending order; each one that cannot be read keeps its value.
     const std::map<int, bool *> flags = {
-        {2, &s.RisPatientEmail},          {3, &s.RisFileNumber},
-        {4, &s.RisInPatientEmail},        {6, &s.RisManualPosting},
-        {7, &s.RisPemeFilter},            {9, &s.RisDraftHistory},
-        {10, &s.RisQueueNumber},          {11, &s.RisExamRevenueCheck},
-        {12, &s.RisRequireNurseReason},   {13, &s.RisConsultationCharged},
-        {14, &s.RisChargeSlipCounter},    {20, &s.RisRequireExamDate},
-        {21, &s.RisESend},                {22, &s.RisResultOngoing},
-        {23, &s.RisPatientPhoto},         {24, &s.RisIcuRoomClass},
-        {25, &s.RisPacsExamList},         {26, &s.RisFilmFunctions},
-        {27, &s.RisNoPersonalAccount},    {28, &s.RisSellingPriceIn},
-        {29, &s.RisRadiologistSignature}, {30, &s.RisTechSignature},
-        {31, &s.RisNurseRequestAllCodes}, {32, &s.RisPackageRequests},
-        {34, &s.RisCurrentRegistration},  {35, &s.RisSendForPayment},
+        {2, &s.RisPatientEmail},
+        {3, &s.RisFileNumber},
+        {4, &s.RisInPatientEmail},
+        {6, &s.RisManualPosting},
+        {7, &s.RisPemeFilter},
+        {9, &s.RisDraftHistory},
+        {10, &s.RisQueueNumber},
+        {11, &s.RisExamRevenueCheck},
+        {12, &s.RisRequireNurseReason},
+        {13, &s.RisConsultationCharged},
+        {14, &s.RisChargeSlipCounter},
+        {20, &s.RisRequireExamDate},
+        {21, &s.RisESend},
+        {22, &s.RisResultOngoing},
+        {23, &s.RisPatientPhoto},
+        {24, &s.RisIcuRoomClass},
+        {25, &s.RisPacsExamList},
+        {26, &s.RisFilmFunctions},
+        {27, &s.RisNoPersonalAccount},
+        {28, &s.RisSellingPriceIn},
+        {29, &s.RisRadiologistSignature},
+        {30, &s.RisTechSignature},
+        {31, &s.RisNurseRequestAllCodes},
+        {32, &s.RisPackageRequests},
+        {34, &s.RisCurrentRegistration},
+        {35, &s.RisSendForPayment},
         {37, &s.RisVerifyRights},
     };
     for (const auto &[id, target] : flags) {
@@ -130,7 +145,9 @@ RisSettingMenus MapRisSettings(const RisSettingsLists &settings)
     }
 
     RisSettingMenus menus;
-    auto isOn = [&settings](int id) { return RisSettingBool(GetRisSetting(settings, id)).value_or(false); };
+    auto isOn = [&settings](int id) {
+        return RisSettingBool(GetRisSetting(settings, id)).value_or(false);
+    };
     menus.ProfessionalFee = isOn(39);
     menus.EditRefferingPhysician = isOn(40);
     menus.AddConsignment = isOn(41);

@@ -9,9 +9,10 @@ namespace {
 RecordSet spPass_GetUserName(Connection &c, const QStringList &values)
 {
     const ProcArgs a(QStringLiteral("spPass_GetUserName"), values, {1});
-    return c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM password.tbPasswordMain "
-                                  "WHERE EmployeeID = ?"),
-                   {a[1].trimmed()});
+    return c.query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM password.tbPasswordMain "
+                       "WHERE EmployeeID = ?"),
+        {a[1].trimmed()});
 }
 
 } // namespace

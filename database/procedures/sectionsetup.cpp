@@ -13,38 +13,86 @@ namespace {
 const QStringList &setupColumnsByPosition()
 {
     static const QStringList columns = {
-        QStringLiteral("CashBasis"), QString(), QString(), QStringLiteral("Markup"),
-        QStringLiteral("PMarkUp"), QStringLiteral("Operator"), QStringLiteral("Pacs"),
-        QStringLiteral("company"), QStringLiteral("CompanyMarkUp"), QStringLiteral("FileNoSetup"),
-        QStringLiteral("FileNumber"), QStringLiteral("FileNoPrefix"), QStringLiteral("Bonzi"),
-        QStringLiteral("Merlin"), QStringLiteral("Dictation"), QStringLiteral("HighestMarkUpLimit"),
-        QStringLiteral("HMarkUpLimitOperator"), QStringLiteral("BeyondRegHrsMarkUp"),
-        QStringLiteral("BeyondRegHrsMarkUpOperator"), QStringLiteral("BeyondRegHrsFrom"),
-        QStringLiteral("BeyondRegHrsTo"), QStringLiteral("MarkUpOperator"),
-        QStringLiteral("ERPatientMarkUp"), QStringLiteral("ERPatientOperator"),
-        QStringLiteral("HolidayMarkUp"), QStringLiteral("HolidayOperator"),
-        QStringLiteral("ResultUpdateOnlyByRadiologist"), QStringLiteral("VerifyByFingerPrint"),
-        QStringLiteral("ResultDLL"), QStringLiteral("ResultFormatted"), QStringLiteral("ExStat"),
-        QStringLiteral("ExPortable"), QStringLiteral("ExBeyond"), QStringLiteral("ExER"),
-        QStringLiteral("ExHoliday"), QStringLiteral("Signature"), QStringLiteral("ImagingReason"),
-        QStringLiteral("AddNurseRequests"), QStringLiteral("CompanyRates"),
-        QStringLiteral("OPDRequestForm"), QStringLiteral("CashRequestForm"),
-        QStringLiteral("AdmRequestForm"), QStringLiteral("UnifiedSections"),
-        QStringLiteral("AutoPrintForms"), QStringLiteral("MultipleFormat"),
-        QStringLiteral("SelectFormat"), QStringLiteral("Film"), QStringLiteral("FilmStockCard"),
-        QStringLiteral("BrovaskIn"), QStringLiteral("BrovaskOut"), QStringLiteral("BrovaskCash"),
-        QStringLiteral("ERIn"), QStringLiteral("EROut"), QStringLiteral("ERCash"),
-        QStringLiteral("OutsideDoctors"), QStringLiteral("SupplyNoPrice"),
-        QStringLiteral("HMOFileNum"), QStringLiteral("CashFileNum"), QStringLiteral("ColorScheme"),
-        QStringLiteral("WalkIn"), QStringLiteral("BrovaskFileNum"), QStringLiteral("ClientForm"),
-        QStringLiteral("LoginID"), QStringLiteral("ResultEdit"), QStringLiteral("BGImage"),
-        QStringLiteral("ItemPF"), QStringLiteral("ItemReader"), QStringLiteral("ZeroSupply"),
-        QStringLiteral("ReasonEdit"), QStringLiteral("VerifyByPassword"),
-        QStringLiteral("EditResultSameUser"), QStringLiteral("DraftBySameUser"),
-        QStringLiteral("cancelRequestby"), QStringLiteral("CancelRequestByStatus"),
-        QStringLiteral("EvaluCashBaseWalkIn"), QStringLiteral("EvaluCashBaseOPD"),
-        QStringLiteral("EvaluCashBaseIPD"), QStringLiteral("PACSProvider"),
-        QStringLiteral("AllowOPDRequest"), QStringLiteral("AllowPrepaidRequest"),
+        QStringLiteral("CashBasis"),
+        QString(),
+        QString(),
+        QStringLiteral("Markup"),
+        QStringLiteral("PMarkUp"),
+        QStringLiteral("Operator"),
+        QStringLiteral("Pacs"),
+        QStringLiteral("company"),
+        QStringLiteral("CompanyMarkUp"),
+        QStringLiteral("FileNoSetup"),
+        QStringLiteral("FileNumber"),
+        QStringLiteral("FileNoPrefix"),
+        QStringLiteral("Bonzi"),
+        QStringLiteral("Merlin"),
+        QStringLiteral("Dictation"),
+        QStringLiteral("HighestMarkUpLimit"),
+        QStringLiteral("HMarkUpLimitOperator"),
+        QStringLiteral("BeyondRegHrsMarkUp"),
+        QStringLiteral("BeyondRegHrsMarkUpOperator"),
+        QStringLiteral("BeyondRegHrsFrom"),
+        QStringLiteral("BeyondRegHrsTo"),
+        QStringLiteral("MarkUpOperator"),
+        QStringLiteral("ERPatientMarkUp"),
+        QStringLiteral("ERPatientOperator"),
+        QStringLiteral("HolidayMarkUp"),
+        QStringLiteral("HolidayOperator"),
+        QStringLiteral("ResultUpdateOnlyByRadiologist"),
+        QStringLiteral("VerifyByFingerPrint"),
+        QStringLiteral("ResultDLL"),
+        QStringLiteral("ResultFormatted"),
+        QStringLiteral("ExStat"),
+        QStringLiteral("ExPortable"),
+        QStringLiteral("ExBeyond"),
+        QStringLiteral("ExER"),
+        QStringLiteral("ExHoliday"),
+        QStringLiteral("Signature"),
+        QStringLiteral("ImagingReason"),
+        QStringLiteral("AddNurseRequests"),
+        QStringLiteral("CompanyRates"),
+        QStringLiteral("OPDRequestForm"),
+        QStringLiteral("CashRequestForm"),
+        QStringLiteral("AdmRequestForm"),
+        QStringLiteral("UnifiedSections"),
+        QStringLiteral("AutoPrintForms"),
+        QStringLiteral("MultipleFormat"),
+        QStringLiteral("SelectFormat"),
+        QStringLiteral("Film"),
+        QStringLiteral("FilmStockCard"),
+        QStringLiteral("BrovaskIn"),
+        QStringLiteral("BrovaskOut"),
+        QStringLiteral("BrovaskCash"),
+        QStringLiteral("ERIn"),
+        QStringLiteral("EROut"),
+        QStringLiteral("ERCash"),
+        QStringLiteral("OutsideDoctors"),
+        QStringLiteral("SupplyNoPrice"),
+        QStringLiteral("HMOFileNum"),
+        QStringLiteral("CashFileNum"),
+        QStringLiteral("ColorScheme"),
+        QStringLiteral("WalkIn"),
+        QStringLiteral("BrovaskFileNum"),
+        QStringLiteral("ClientForm"),
+        QStringLiteral("LoginID"),
+        QStringLiteral("ResultEdit"),
+        QStringLiteral("BGImage"),
+        QStringLiteral("ItemPF"),
+        QStringLiteral("ItemReader"),
+        QStringLiteral("ZeroSupply"),
+        QStringLiteral("ReasonEdit"),
+        QStringLiteral("VerifyByPassword"),
+        QStringLiteral("EditResultSameUser"),
+        QStringLiteral("DraftBySameUser"),
+        QStringLiteral("cancelRequestby"),
+        QStringLiteral("CancelRequestByStatus"),
+        QStringLiteral("EvaluCashBaseWalkIn"),
+        QStringLiteral("EvaluCashBaseOPD"),
+        QStringLiteral("EvaluCashBaseIPD"),
+        QStringLiteral("PACSProvider"),
+        QStringLiteral("AllowOPDRequest"),
+        QStringLiteral("AllowPrepaidRequest"),
     };
     return columns;
 }
@@ -72,16 +120,16 @@ QVariant dateTimeValue(const QString &column, const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QVariant();
-    static const char *const formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
-                                          "yyyy-MM-dd HH:mm",    "MM/dd/yyyy HH:mm:ss",
-                                          "M/d/yyyy H:mm:ss",    "M/d/yyyy h:mm:ss AP",
-                                          "M/d/yyyy h:mm AP",    "M/d/yyyy H:mm"};
+    static const char *const formats[] = {
+        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "MM/dd/yyyy HH:mm:ss",
+        "M/d/yyyy H:mm:ss",    "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm"};
     for (const char *f : formats) {
         const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
         if (dt.isValid())
             return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    throw DbError(QStringLiteral("Sp_RadioSetup: the value of %1 is not a date and time.").arg(column));
+    throw DbError(
+        QStringLiteral("Sp_RadioSetup: the value of %1 is not a date and time.").arg(column));
 }
 
 // Mode '1': the section's setup row, FileNoSetup as the truth value "True" or "False" the
@@ -114,10 +162,11 @@ void raiseFileCounter(Connection &c, const QString &revenueID, const QString &fi
         return;
     const QString key = fileNoSetup == QLatin1String("0") ? QStringLiteral("FILENO:ALL")
                                                           : QStringLiteral("FILENO:") + revenueID;
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES (?, ?) "
-                             "ON CONFLICT (CounterKey) DO UPDATE SET CounterValue = "
-                             "CASE WHEN excluded.CounterValue > tbRISCounter.CounterValue "
-                             "THEN excluded.CounterValue ELSE tbRISCounter.CounterValue END"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES (?, ?) "
+                  "ON CONFLICT (CounterKey) DO UPDATE SET CounterValue = "
+                  "CASE WHEN excluded.CounterValue > tbRISCounter.CounterValue "
+                  "THEN excluded.CounterValue ELSE tbRISCounter.CounterValue END"),
               {key, wanted});
 }
 
@@ -143,8 +192,9 @@ void saveSetup(Connection &c, const ProcArgs &a)
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioSetup (") + columns.join(QStringLiteral(", ")) +
-                  QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioSetup (") +
+                  columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                  marks.join(QStringLiteral(", ")) +
                   QStringLiteral(") ON CONFLICT (RevenueID) DO UPDATE SET ") +
                   updates.join(QStringLiteral(", ")),
               binds);

@@ -16,11 +16,10 @@ RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
     // raised past them once (never lowered), so the first log-in costs one look-up, not one per
     // old row. Two workstations raising it at once both land above the old rows.
     qint64 sequence = c.dialect().nextCounter(c, QStringLiteral("LOGSEQ"));
-    const qint64 highest =
-        c.query(QStringLiteral("SELECT COALESCE(MAX(LogSequence), 0) AS m FROM "
-                               "radiology.tbRadiology_UserLogin"))
-            .field(QStringLiteral("m"))
-            .toLongLong();
+    const qint64 highest = c.query(QStringLiteral("SELECT COALESCE(MAX(LogSequence), 0) AS m FROM "
+                                                  "radiology.tbRadiology_UserLogin"))
+                               .field(QStringLiteral("m"))
+                               .toLongLong();
     if (sequence <= highest) {
         c.execute(QStringLiteral("UPDATE radiology.tbRISCounter SET CounterValue = ? "
                                  "WHERE CounterKey = 'LOGSEQ' AND CounterValue < ?"),

@@ -34,9 +34,10 @@ LoginDialog::LoginDialog(UserComponent &component, QWidget *parent)
     lblServer = new QLabel(this);
     lblServer->setObjectName(QStringLiteral("lblServer"));
     try {
-        lblServer->setText(QStringLiteral("Database: ") +
-                           db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress())
-                               .displayName());
+        lblServer->setText(
+            QStringLiteral("Database: ") +
+            db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress())
+                .displayName());
     } catch (const db::DbError &e) {
         lblServer->setText(e.message());
     }
@@ -78,7 +79,8 @@ void LoginDialog::tryLogIn()
     }
     lblMessage->setText(m_component.lastMessage());
     txtPassword->clear();
-    if (result == UserComponent::LogInResult::EmptyCode && txtEmployeeCode->text().trimmed().isEmpty())
+    if (result == UserComponent::LogInResult::EmptyCode &&
+        txtEmployeeCode->text().trimmed().isEmpty())
         txtEmployeeCode->setFocus();
     else
         txtPassword->setFocus();

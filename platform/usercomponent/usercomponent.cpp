@@ -20,8 +20,9 @@ std::unique_ptr<UserComponent> createUserComponent(const QString &className)
     }
     if (className.compare(QLatin1String("UserComponent"), Qt::CaseInsensitive) != 0 &&
         className.compare(QLatin1String("UserComponent.clsUser"), Qt::CaseInsensitive) != 0)
-        throw std::runtime_error(
-            QStringLiteral("ActiveX component can't create object: %1").arg(className).toStdString());
+        throw std::runtime_error(QStringLiteral("ActiveX component can't create object: %1")
+                                     .arg(className)
+                                     .toStdString());
     return std::make_unique<UserComponent>();
 }
 
@@ -60,7 +61,8 @@ void UserComponent::ensureConnection()
     m_connection = db::Connection::open(settings);
 }
 
-UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode, const QString &password)
+UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode,
+                                                const QString &password)
 {
     m_connected = false;
     const QString code = employeeCode.trimmed();

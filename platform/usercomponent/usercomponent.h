@@ -88,7 +88,8 @@ private:
 
 // Creates the user component "by class name", the way the client always has; a name it does
 // not know throws std::runtime_error. Tests make the creation fail through failNextCreation.
-std::unique_ptr<UserComponent> createUserComponent(const QString &className = QStringLiteral("UserComponent"));
+std::unique_ptr<UserComponent>
+createUserComponent(const QString &className = QStringLiteral("UserComponent"));
 void failNextUserComponentCreation(const QString &why);
 
 } // namespace ris

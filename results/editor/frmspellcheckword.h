@@ -16,7 +16,6 @@ namespace ris {
 class frmSpellCheckWord : public QDialog, public SharedInstance<frmSpellCheckWord> {
     Q_OBJECT
 public:
-
     void FillSuggestions(const QStringList &words);
 
     QListWidget *lstSuggestions = nullptr;

@@ -21,10 +21,11 @@ protected:
     }
     void addRevenueCode(const QString &code, const QString &department, bool active = true)
     {
-        conn().execute(QStringLiteral("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, "
-                                      "DepartmentCode, RecordStatus, risactive) VALUES (?, ?, ?, 'A', ?)"),
-                       {code, QStringLiteral("ITEM ") + code, department,
-                        active ? QStringLiteral("1") : QStringLiteral("0")});
+        conn().execute(
+            QStringLiteral("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, "
+                           "DepartmentCode, RecordStatus, risactive) VALUES (?, ?, ?, 'A', ?)"),
+            {code, QStringLiteral("ITEM ") + code, department,
+             active ? QStringLiteral("1") : QStringLiteral("0")});
     }
     // The department's sections: CT and XR with their own group types, and two ultrasound
     // codes sharing group type 3. OT belongs to another department.
@@ -34,9 +35,12 @@ protected:
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSection(conn(), QStringLiteral("U1"), QStringLiteral("ULTRA"), 3);
         test::addSection(conn(), QStringLiteral("U2"), QStringLiteral("ULTRA"), 3);
-        test::addSection(conn(), QStringLiteral("MR"), QStringLiteral("MRI"), 4, QStringLiteral("20"), false);
-        test::addSection(conn(), QStringLiteral("OT"), QStringLiteral("OTHER"), 9, QStringLiteral("30"));
-        test::addSection(conn(), QStringLiteral("O2"), QStringLiteral("OTHER"), 2, QStringLiteral("30"));
+        test::addSection(conn(), QStringLiteral("MR"), QStringLiteral("MRI"), 4,
+                         QStringLiteral("20"), false);
+        test::addSection(conn(), QStringLiteral("OT"), QStringLiteral("OTHER"), 9,
+                         QStringLiteral("30"));
+        test::addSection(conn(), QStringLiteral("O2"), QStringLiteral("OTHER"), 2,
+                         QStringLiteral("30"));
     }
 };
 
@@ -77,9 +81,10 @@ TEST_P(SectionsTest, AtMostTwentySectionsAreListed)
 
 TEST_P(SectionsTest, UserWithoutSectionsGetsTheFirstRowAsDefaultDepartment)
 {
-    test::addSection(conn(), QStringLiteral("AA"), QStringLiteral("XRAY"), 2, QStringLiteral("99"), false,
-                     QStringLiteral("FIRST"));
-    test::addSection(conn(), QStringLiteral("BB"), QStringLiteral("CTSCAN"), 1, QStringLiteral("99"));
+    test::addSection(conn(), QStringLiteral("AA"), QStringLiteral("XRAY"), 2, QStringLiteral("99"),
+                     false, QStringLiteral("FIRST"));
+    test::addSection(conn(), QStringLiteral("BB"), QStringLiteral("CTSCAN"), 1,
+                     QStringLiteral("99"));
     Session &s = session();
     LoadRevenueSections(true);
     EXPECT_EQ(s.SectionRevenueIDList[1], QStringLiteral("AA"));
@@ -119,7 +124,8 @@ TEST_P(SectionsTest, SwitchFindsTheSectionByGroupType)
         SetCurrentRevenue(QString::fromLatin1(c.code));
         EXPECT_EQ(s.CurrentRevenueID, QString::fromLatin1(c.expected)) << c.why;
         EXPECT_EQ(s.BaseRevenueID, s.CurrentRevenueID) << c.why;
-        EXPECT_EQ(s.SectionForm, s.SectionFormList[FindSectionIndex(s.CurrentGType, false)]) << c.why;
+        EXPECT_EQ(s.SectionForm, s.SectionFormList[FindSectionIndex(s.CurrentGType, false)])
+            << c.why;
     }
     EXPECT_EQ(s.SectionRevenueIDList[2], QStringLiteral("MR")) << "a switch lists every section";
 }
@@ -146,7 +152,8 @@ TEST_P(SectionsTest, GroupTypeLookUps)
     EXPECT_EQ(GetRevenuetype(QStringLiteral("ZZ"), false), 0);
     EXPECT_EQ(GetSupplyMedsRevType(QStringLiteral("SU")), 2);
     EXPECT_EQ(FindSectionIndex(QStringLiteral("3"), true), 3);
-    EXPECT_EQ(FindSectionIndex(QStringLiteral("03"), true), 1) << "the group type is compared as text";
+    EXPECT_EQ(FindSectionIndex(QStringLiteral("03"), true), 1)
+        << "the group type is compared as text";
     MsgBoxScript::clear();
     EXPECT_EQ(GetSupplyMedsRevType(QStringLiteral("OF")), 0) << "an inactive build-file row";
     EXPECT_EQ(MsgBoxScript::shown().size(), 1);
@@ -174,7 +181,8 @@ TEST(SectionTitle, DisplayNamesAndSiteCodes)
     };
     for (const Case &c : cases) {
         const QString form = QString::fromLatin1(c.form);
-        EXPECT_EQ(SectionDisplayName(form, QStringLiteral("listed")), QString::fromLatin1(c.name)) << c.form;
+        EXPECT_EQ(SectionDisplayName(form, QStringLiteral("listed")), QString::fromLatin1(c.name))
+            << c.form;
         EXPECT_EQ(SiteRevenueID(form, QString::fromLatin1(c.site), QString::fromLatin1(c.listedID)),
                   QString::fromLatin1(c.revenueID))
             << c.form << " " << c.site;

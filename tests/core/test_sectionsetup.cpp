@@ -53,7 +53,8 @@ TEST_P(SectionSetupTest, SwitchLoadsTheSectionsRow)
 TEST_P(SectionSetupTest, SwitchToASectionWithoutRowKeepsTheOldValues)
 {
     test::addSetupRow(conn(), QStringLiteral("CT"),
-                      {{QStringLiteral("Film"), QStringLiteral("1")}, {QStringLiteral("company"), QStringLiteral("1")}});
+                      {{QStringLiteral("Film"), QStringLiteral("1")},
+                       {QStringLiteral("company"), QStringLiteral("1")}});
     Session &s = session();
     LoadRadioSetup(QStringLiteral("CT"));
     LoadRadioSetup(QStringLiteral("XR"));
@@ -89,7 +90,8 @@ TEST_P(SectionSetupTest, StartTimeLoadLeavesCompanyEmpty)
     Session &s = session();
     s.CurrentRevenueID = QStringLiteral("CT");
     s.SetupPacs = true;
-    EXPECT_EQ(LoadCurrentSectionSetup(), SetupRow::Loaded) << "a NULL Pacs no longer stops the start";
+    EXPECT_EQ(LoadCurrentSectionSetup(), SetupRow::Loaded)
+        << "a NULL Pacs no longer stops the start";
     EXPECT_TRUE(s.SetupCompany.isEmpty());
     EXPECT_FALSE(s.SetupPacs);
     EXPECT_TRUE(s.SetupAllowPrepaidRequest);
@@ -101,7 +103,8 @@ TEST_P(SectionSetupTest, StartTimeLoadLeavesCompanyEmpty)
 
 TEST_P(SectionSetupTest, CashBasisForPricing)
 {
-    test::addSetupRow(conn(), QStringLiteral("CT"), {{QStringLiteral("CashBasis"), QStringLiteral("1")}});
+    test::addSetupRow(conn(), QStringLiteral("CT"),
+                      {{QStringLiteral("CashBasis"), QStringLiteral("1")}});
     test::addSetupRow(conn(), QStringLiteral("US"), {{QStringLiteral("CashBasis"), QString()}});
     Session &s = session();
     struct Case {
@@ -123,10 +126,18 @@ TEST(SetupFlag, ReadsNumbersAndWords)
         bool expected;
     };
     const Case cases[] = {
-        {QStringLiteral("1"), true},     {QStringLiteral("0"), false},   {QStringLiteral("-1"), true},
-        {QStringLiteral("2"), true},     {QStringLiteral("True"), true}, {QStringLiteral("true"), true},
-        {QStringLiteral("False"), false}, {QStringLiteral(""), false},   {QVariant(), false},
-        {QStringLiteral("abc"), false},  {QVariant(1), true},            {QVariant(0), false},
+        {QStringLiteral("1"), true},
+        {QStringLiteral("0"), false},
+        {QStringLiteral("-1"), true},
+        {QStringLiteral("2"), true},
+        {QStringLiteral("True"), true},
+        {QStringLiteral("true"), true},
+        {QStringLiteral("False"), false},
+        {QStringLiteral(""), false},
+        {QVariant(), false},
+        {QStringLiteral("abc"), false},
+        {QVariant(1), true},
+        {QVariant(0), false},
     };
     for (const Case &c : cases) {
         const QVariant v = c.value;

@@ -24,16 +24,19 @@ protected:
     }
     int scratchRows()
     {
-        return conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM radiology.tbScratch"))
-            .field(QStringLiteral("n")).toInt();
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM radiology.tbScratch"))
+            .field(QStringLiteral("n"))
+            .toInt();
     }
 };
 
 TEST_P(ConnectionTest, FieldsReadByNameWithoutCaseAndNullReadsEmpty)
 {
     makeScratch();
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name, Amount) VALUES (?, ?, ?)"),
-                   {1, QStringLiteral("O'Brien"), 12.5});
+    conn().execute(
+        QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name, Amount) VALUES (?, ?, ?)"),
+        {1, QStringLiteral("O'Brien"), 12.5});
     conn().execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID) VALUES (?)"), {2});
     db::RecordSet rs = conn().query(
         QStringLiteral("SELECT ID, Name, Amount, Stamp FROM radiology.tbScratch ORDER BY ID"));
@@ -117,7 +120,8 @@ TEST_P(ConnectionTest, FailedCommitLeavesNothingAndTheConnectionUsable)
                                     : QStringLiteral("REFERENCES radiology.tbParent")));
     {
         db::Transaction t(conn());
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbChild (ID, ParentID) VALUES (1, 99)"));
+        conn().execute(
+            QStringLiteral("INSERT INTO radiology.tbChild (ID, ParentID) VALUES (1, 99)"));
         EXPECT_THROW(t.commit(), db::DbError) << "the deferred check fails at commit";
     }
     EXPECT_EQ(conn().transactionDepth(), 0);
@@ -162,8 +166,9 @@ TEST_P(ConnectionTest, ProcedureCallsMatchNameWithoutCaseAndRunInASavepoint)
                              {QStringLiteral("2"), QStringLiteral("fail")}),
                  db::DbError);
     EXPECT_EQ(scratchRows(), 1);
-    EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spTest_InsertThenFail"), {QStringLiteral("3")}),
-                 db::DbError);
+    EXPECT_THROW(
+        conn().call(QStringLiteral("RADIOLOGY..spTest_InsertThenFail"), {QStringLiteral("3")}),
+        db::DbError);
     ASSERT_EQ(conn().recordedCalls().size(), 3);
     EXPECT_EQ(conn().recordedCalls().at(1).values,
               (QStringList{QStringLiteral("2"), QStringLiteral("fail")}));
@@ -182,10 +187,14 @@ TEST_P(ConnectionTest, UnknownProcedureIsNamedInTheError)
 TEST_P(ConnectionTest, RegisteredProcedureReadsTheUserName)
 {
     addUser(QStringLiteral("E1"), QStringLiteral("pw"));
-    db::RecordSet rs = conn().call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral(" E1 ")});
+    db::RecordSet rs =
+        conn().call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral(" E1 ")});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.text(QStringLiteral("LastName")), QStringLiteral("LASTE1"));
-    EXPECT_TRUE(conn().call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral("nobody")}).eof());
+    EXPECT_TRUE(
+        conn()
+            .call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral("nobody")})
+            .eof());
 }
 
 TEST_P(ConnectionTest, CountersNeverRepeatAcrossWorkstations)
@@ -209,17 +218,18 @@ TEST_P(ConnectionTest, ServerClockIsLocalTimeAndCanBePinned)
     conn().dialect().setFixedServerTime(pinned);
     EXPECT_EQ(conn().dialect().serverNow(conn()), pinned);
     EXPECT_EQ(conn().dialect().serverToday(conn()), QDate(2027, 1, 1));
-    db::RecordSet rs = conn().query(QStringLiteral("SELECT ") +
-                                    conn().dialect().dateOfSql(conn().dialect().addDaysSql(
-                                        conn().dialect().nowSql(), -1)) +
-                                    QStringLiteral(" AS d"));
+    db::RecordSet rs = conn().query(
+        QStringLiteral("SELECT ") +
+        conn().dialect().dateOfSql(conn().dialect().addDaysSql(conn().dialect().nowSql(), -1)) +
+        QStringLiteral(" AS d"));
     EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("2026-12-31"));
 }
 
 TEST_P(ConnectionTest, MigrationsAreRecordedAndIdempotent)
 {
     for (const QString &schema : db::hospitalSchemas())
-        EXPECT_EQ(db::Migrations::appliedVersion(conn(), schema), db::Migrations::latestVersion(schema));
+        EXPECT_EQ(db::Migrations::appliedVersion(conn(), schema),
+                  db::Migrations::latestVersion(schema));
     EXPECT_NO_THROW(db::Migrations::apply(conn()));
     auto again = openAnother();
     EXPECT_EQ(db::Migrations::appliedVersion(*again, QStringLiteral("radiology")),
@@ -230,8 +240,9 @@ TEST_P(ConnectionTest, NewerDatabaseIsRefused)
 {
     const QString ledger = engine() == db::Engine::Sqlite ? QStringLiteral("main.ris_migrations")
                                                           : QStringLiteral("public.ris_migrations");
-    conn().execute(QStringLiteral("INSERT INTO ") + ledger +
-                       QStringLiteral(" (schema_name, version, name) VALUES ('radiology', 9999, 'future')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO ") + ledger +
+        QStringLiteral(" (schema_name, version, name) VALUES ('radiology', 9999, 'future')"));
     try {
         openAnother();
         FAIL() << "a newer database was opened";
@@ -265,13 +276,15 @@ TEST(ConnectionSettingsTest, ParsesBothForms)
     const auto s = db::ConnectionSettings::parse(QStringLiteral("sqlite:/var/lib/ris"));
     EXPECT_EQ(s.engine, db::Engine::Sqlite);
     EXPECT_EQ(s.folder, QStringLiteral("/var/lib/ris"));
-    const auto p = db::ConnectionSettings::parse(QStringLiteral("postgresql://ris@db.example:6543/hospital"));
+    const auto p =
+        db::ConnectionSettings::parse(QStringLiteral("postgresql://ris@db.example:6543/hospital"));
     EXPECT_EQ(p.engine, db::Engine::Postgres);
     EXPECT_EQ(p.user, QStringLiteral("ris"));
     EXPECT_EQ(p.host, QStringLiteral("db.example"));
     EXPECT_EQ(p.port, 6543);
     EXPECT_EQ(p.database, QStringLiteral("hospital"));
-    const auto sock = db::ConnectionSettings::parse(QStringLiteral("postgresql://postgres@%2Ftmp%2Fpg/ris"));
+    const auto sock =
+        db::ConnectionSettings::parse(QStringLiteral("postgresql://postgres@%2Ftmp%2Fpg/ris"));
     EXPECT_EQ(sock.host, QStringLiteral("/tmp/pg"));
     EXPECT_EQ(sock.port, 5432);
     EXPECT_EQ(db::ConnectionSettings::parse(sock.address()).host, QStringLiteral("/tmp/pg"));
@@ -301,7 +314,8 @@ TEST(ConnectionOpenTest, UnwritableFolderAndRefusingServerSayWhy)
     } catch (const db::DbError &e) {
         EXPECT_TRUE(e.description().contains(QLatin1String("/proc/ris-cannot-be-here")));
     }
-    const auto pg = db::ConnectionSettings::parse(QStringLiteral("postgresql://nobody@127.0.0.1:1/none"));
+    const auto pg =
+        db::ConnectionSettings::parse(QStringLiteral("postgresql://nobody@127.0.0.1:1/none"));
     try {
         db::Connection::open(pg);
         FAIL();

@@ -8,7 +8,8 @@ namespace {
 class SectionSetupProcsTest : public test::DbTest {
 protected:
     // Mode '2' for `rev` with every setting "1", the two time pickers and the file numbering.
-    QStringList saveValues(const QString &rev, const QString &fileNoSetup, const QString &fileNumber,
+    QStringList saveValues(const QString &rev, const QString &fileNoSetup,
+                           const QString &fileNumber,
                            const QString &from = QStringLiteral("01/15/2026 17:30:00"))
     {
         QStringList v{QStringLiteral("2"), rev};
@@ -37,13 +38,15 @@ TEST_P(SectionSetupProcsTest, SaveAndReadRoundTrip)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.fieldCount(), 80) << "RevenueID, the 78 settings and ChargeSlipSetup";
     EXPECT_EQ(rs.text(QStringLiteral("CashBasis")), QStringLiteral("1"));
-    EXPECT_EQ(rs.text(QStringLiteral("Markup")), QStringLiteral("1")) << "position 5 after the two columnless ones";
+    EXPECT_EQ(rs.text(QStringLiteral("Markup")), QStringLiteral("1"))
+        << "position 5 after the two columnless ones";
     EXPECT_EQ(rs.text(QStringLiteral("FileNoSetup")), QStringLiteral("True"));
     EXPECT_EQ(rs.text(QStringLiteral("FileNumber")), QStringLiteral("150"));
     EXPECT_EQ(rs.text(QStringLiteral("AllowPrepaidRequest")), QStringLiteral("1"));
     EXPECT_EQ(rs.field(QStringLiteral("BeyondRegHrsFrom")).toDateTime(),
               QDateTime(QDate(2026, 1, 15), QTime(17, 30)));
-    EXPECT_EQ(rs.field(QStringLiteral("BeyondRegHrsTo")).toDateTime(), QDateTime(QDate(2026, 1, 15), QTime(7, 0)));
+    EXPECT_EQ(rs.field(QStringLiteral("BeyondRegHrsTo")).toDateTime(),
+              QDateTime(QDate(2026, 1, 15), QTime(7, 0)));
     EXPECT_TRUE(readSetup(QStringLiteral("XR")).eof());
 }
 
@@ -52,20 +55,23 @@ TEST_P(SectionSetupProcsTest, SaveReplacesTheRowAndOnlyRaisesTheFileCounter)
     conn().call(QStringLiteral("Radiology..Sp_RadioSetup"),
                 saveValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("150")));
     conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET ChargeSlipSetup = 'K'"));
-    QStringList again = saveValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("120"));
+    QStringList again =
+        saveValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("120"));
     again[7] = QStringLiteral("+"); // Operator
     conn().call(QStringLiteral("Radiology..Sp_RadioSetup"), again);
 
     db::RecordSet rs = readSetup(QStringLiteral("CT"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Operator")), QStringLiteral("+"));
-    EXPECT_EQ(rs.text(QStringLiteral("ChargeSlipSetup")), QStringLiteral("K")) << "not the window's to change";
+    EXPECT_EQ(rs.text(QStringLiteral("ChargeSlipSetup")), QStringLiteral("K"))
+        << "not the window's to change";
     EXPECT_EQ(conn().dialect().peekCounter(conn(), QStringLiteral("FILENO:CT")), 150)
         << "a lower typed number never turns the counter back";
 
     conn().call(QStringLiteral("Radiology..Sp_RadioSetup"),
                 saveValues(QStringLiteral("CT"), QStringLiteral("0"), QStringLiteral("90")));
-    EXPECT_EQ(readSetup(QStringLiteral("CT")).text(QStringLiteral("FileNoSetup")), QStringLiteral("False"));
+    EXPECT_EQ(readSetup(QStringLiteral("CT")).text(QStringLiteral("FileNoSetup")),
+              QStringLiteral("False"));
     EXPECT_EQ(conn().dialect().peekCounter(conn(), QStringLiteral("FILENO:ALL")), 90);
 }
 
@@ -84,10 +90,11 @@ TEST_P(SectionSetupProcsTest, RefusesWhatItCannotStore)
 
 TEST_P(SectionSetupProcsTest, HolidayOfTheServersDate)
 {
-    conn().execute(QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
-                                  "VALUES ('2000-12-25 00:00:00', '1', 'Christmas Day'), "
-                                  "('2026-12-25 00:00:00', '0', 'Christmas 2026'), "
-                                  "('2025-06-12 00:00:00', '0', 'Independence Day 2025')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
+                       "VALUES ('2000-12-25 00:00:00', '1', 'Christmas Day'), "
+                       "('2026-12-25 00:00:00', '0', 'Christmas 2026'), "
+                       "('2025-06-12 00:00:00', '0', 'Independence Day 2025')"));
     struct Case {
         QDate date;
         const char *name; // nullptr: no row
@@ -113,11 +120,14 @@ TEST_P(SectionSetupProcsTest, HolidayOfTheServersDate)
 
 TEST_P(SectionSetupProcsTest, StoredPicture)
 {
-    EXPECT_TRUE(conn().call(QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")}).eof());
+    EXPECT_TRUE(conn()
+                    .call(QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")})
+                    .eof());
     const QByteArray jpeg("\xFF\xD8\xFF\xE0 picture", 12);
     conn().execute(QStringLiteral("INSERT INTO radiology.tbRadBG (userid, BGImage) VALUES (?, ?)"),
                    {QStringLiteral("ADMIN"), jpeg});
-    db::RecordSet rs = conn().call(QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")});
+    db::RecordSet rs =
+        conn().call(QStringLiteral("Radiology..Radiology_SaveBGImage"), {QStringLiteral("1")});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.field(QStringLiteral("BGImage")).toBytes(), jpeg);
 }

@@ -55,35 +55,39 @@ TEST_P(UserComponentTest, RightPasswordConnectsAndFillsIdentity)
 
 TEST_P(UserComponentTest, RefusalsGiveOneMessageAndWriteNothing)
 {
-    const auto before = conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
-                            .field(QStringLiteral("n")).toInt();
+    const auto before =
+        conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
+            .field(QStringLiteral("n"))
+            .toInt();
     struct Case {
         const char *code;
         const char *password;
         Result expected;
     };
     const Case cases[] = {
-        {"ADMIN", "wrong", Result::Refused},
-        {"NOBODY", "s3cret", Result::Refused},
-        {"GONE", "clerkpw", Result::Refused},
-        {"", "s3cret", Result::EmptyCode},
-        {"   ", "s3cret", Result::EmptyCode},
-        {"ADMIN", "", Result::EmptyCode},
+        {"ADMIN", "wrong", Result::Refused},  {"NOBODY", "s3cret", Result::Refused},
+        {"GONE", "clerkpw", Result::Refused}, {"", "s3cret", Result::EmptyCode},
+        {"   ", "s3cret", Result::EmptyCode}, {"ADMIN", "", Result::EmptyCode},
     };
     QString refusedText;
     for (const Case &c : cases) {
-        EXPECT_EQ(user().logIn(QString::fromLatin1(c.code), QString::fromLatin1(c.password)), c.expected)
+        EXPECT_EQ(user().logIn(QString::fromLatin1(c.code), QString::fromLatin1(c.password)),
+                  c.expected)
             << c.code;
         EXPECT_FALSE(user().Connected()) << c.code;
         EXPECT_FALSE(user().lastMessage().contains(QLatin1String("s3cret")));
         if (c.expected == Result::Refused) {
             if (refusedText.isEmpty())
                 refusedText = user().lastMessage();
-            EXPECT_EQ(user().lastMessage(), refusedText) << "the message must not tell which field was wrong";
+            EXPECT_EQ(user().lastMessage(), refusedText)
+                << "the message must not tell which field was wrong";
         }
     }
-    EXPECT_EQ(conn().query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
-                  .field(QStringLiteral("n")).toInt(),
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
+                  .field(QStringLiteral("n"))
+                  .toInt(),
               before);
 }
 
@@ -120,9 +124,11 @@ TEST_P(UserComponentTest, DialogLogsIn)
 
 TEST_P(UserComponentTest, NoClearPasswordIsStored)
 {
-    db::RecordSet rs = conn().query(QStringLiteral("SELECT PasswordHash FROM password.tbPasswordMain"));
+    db::RecordSet rs =
+        conn().query(QStringLiteral("SELECT PasswordHash FROM password.tbPasswordMain"));
     for (; !rs.eof(); rs.moveNext()) {
-        EXPECT_TRUE(rs.text(QStringLiteral("PasswordHash")).startsWith(QLatin1String("$argon2id$")));
+        EXPECT_TRUE(
+            rs.text(QStringLiteral("PasswordHash")).startsWith(QLatin1String("$argon2id$")));
         EXPECT_FALSE(rs.text(QStringLiteral("PasswordHash")).contains(QLatin1String("s3cret")));
     }
     if (engine() == db::Engine::Sqlite) {

@@ -5,10 +5,10 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,9 +23,10 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        conn().execute(QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
-                                      "VALUES ('2026-12-25 00:00:00', '0', 'Christmas Day'), "
-                                      "('2026-12-26 00:00:00', '0', 'Boxing Day')"));
+        conn().execute(QStringLiteral(
+            "INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
+            "VALUES ('2026-12-25 00:00:00', '0', 'Christmas Day'), "
+            "('2026-12-26 00:00:00', '0', 'Boxing Day')"));
     }
     void at(int day, int hour = 9, int minute = 0)
     {
@@ -95,8 +96,9 @@ TEST_P(FrmMainHolidayTest, NoonPollFindsAHolidayEnteredThatMorning)
     at(28, 9);
     w.CheckHoliday();
     ASSERT_FALSE(session().HolidayMarkUp);
-    conn().execute(QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
-                                  "VALUES ('2026-12-28 00:00:00', '0', 'Holy Innocents')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
+                       "VALUES ('2026-12-28 00:00:00', '0', 'Holy Innocents')"));
     at(28, 11, 59);
     w.tmrTimer_Timer();
     EXPECT_FALSE(session().HolidayMarkUp) << "same date, not yet noon";
@@ -137,7 +139,9 @@ TEST_P(FrmMainHolidayTest, PictureComesFromTheDatabaseOnlyWhenTheFileIsMissing)
     w.GetPhoto();
     EXPECT_TRUE(w.imgPhoto->isHidden()) << "nothing stored, nothing shown";
 
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadBG (userid, BGImage) VALUES ('ADMIN', ?)"), {bytes});
+    conn().execute(
+        QStringLiteral("INSERT INTO radiology.tbRadBG (userid, BGImage) VALUES ('ADMIN', ?)"),
+        {bytes});
     w.GetPhoto();
     const QString file = folder.filePath(QStringLiteral("MainMenuKEF.jpg"));
     ASSERT_TRUE(QFile::exists(file));

@@ -25,10 +25,12 @@ protected:
             return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
-        addUser(QStringLiteral("NODEPT"), QStringLiteral("pw"), false, QString(), QStringLiteral("77"));
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, ClientName, "
-                                      "Company, Address1) VALUES (1, ?, 'DEMO HOSPITAL', 'Main St')"),
-                       {m_site});
+        addUser(QStringLiteral("NODEPT"), QStringLiteral("pw"), false, QString(),
+                QStringLiteral("77"));
+        conn().execute(
+            QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, ClientName, "
+                           "Company, Address1) VALUES (1, ?, 'DEMO HOSPITAL', 'Main St')"),
+            {m_site});
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         // The start-up makes its own user component, which connects where the client is
         // configured to: this test's database.
@@ -78,7 +80,8 @@ TEST_P(FrmMainStartupTest, StartUpLandsInTheFirstSection)
     EXPECT_TRUE(s.CurrentUser->Connected());
     EXPECT_EQ(s.CurrentRevenueID, QStringLiteral("XR"));
     EXPECT_EQ(s.CurrentSectionName, QStringLiteral("X-RAY SECTION"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Diagnostic Imaging - DEMO HOSPITAL : X-RAY SECTION v.0.1.0"));
+    EXPECT_EQ(w.windowTitle(),
+              QStringLiteral("Diagnostic Imaging - DEMO HOSPITAL : X-RAY SECTION v.0.1.0"));
     EXPECT_EQ(s.SiteCode, QStringLiteral("DEMO"));
     EXPECT_EQ(s.CurrentUser->SQLConnection()->commandTimeout(), 120);
     EXPECT_TRUE(s.OptionEnableRadioPF);
@@ -109,8 +112,9 @@ TEST_P(FrmMainStartupTest, SiteAndSettingsShapeTheWindow)
     m_site = QStringLiteral("MIRVO");
     sql(QStringLiteral("UPDATE patient_data.tbHospitalInfo SET ClientName = 'MIRVO'"));
     setupRow(QStringLiteral("XR"), {{QStringLiteral("UnifiedSections"), QStringLiteral("1")}});
-    sql(QStringLiteral("INSERT INTO radiology.tbRisSettings (SettingID, SettingName, SettingValue) VALUES "
-                       "(26, 'Films', '1'), (37, 'Verify rights', '1'), (39, 'PF', '1'), (42, 'Inventory', '1')"));
+    sql(QStringLiteral(
+        "INSERT INTO radiology.tbRisSettings (SettingID, SettingName, SettingValue) VALUES "
+        "(26, 'Films', '1'), (37, 'Verify rights', '1'), (39, 'PF', '1'), (42, 'Inventory', '1')"));
     frmMain w;
     logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
     w.Form_Load();
@@ -119,9 +123,9 @@ TEST_P(FrmMainStartupTest, SiteAndSettingsShapeTheWindow)
     EXPECT_EQ(w.btnInRequest->text(), QStringLiteral("IPD Request Entry(F4)"));
     EXPECT_EQ(w.cmdCharge->text(), QStringLiteral("HMO Px Trans (F5)"));
     EXPECT_EQ(w.btnAssessment->text(), QStringLiteral("CASH Px Trans (F6)"));
-    for (QWidget *c : std::initializer_list<QWidget *>{w.Frame3, w.btnAdjust, w.btnWaste, w.btnFilms,
-                                                       static_cast<QWidget *>(w.Label1[8]), w.cmdVerifyRights,
-                                                       static_cast<QWidget *>(w.Label1[12])})
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             w.Frame3, w.btnAdjust, w.btnWaste, w.btnFilms, static_cast<QWidget *>(w.Label1[8]),
+             w.cmdVerifyRights, static_cast<QWidget *>(w.Label1[12])})
         EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
     EXPECT_TRUE(w.cmdPF->menuAction()->isVisible());
     EXPECT_TRUE(w.cmbTools->menuAction()->isVisible());
@@ -138,8 +142,9 @@ TEST_P(FrmMainStartupTest, SectionWithoutSetupEndsTheProgramForAUserWithoutSetti
     EXPECT_TRUE(w.startupEnded());
     const auto &shown = MsgBoxScript::shown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].text, QStringLiteral("Please contact IT department.\r\n"
-                                            "Settings for Revenue Code {XR} has not yet been set."));
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("Please contact IT department.\r\n"
+                             "Settings for Revenue Code {XR} has not yet been set."));
     EXPECT_EQ(shown[0].style & 0x70, int(vbInformation));
     EXPECT_EQ(shown[1].text, QStringLiteral("System Settings Access Denied."));
     EXPECT_EQ(shown[1].style & 0x70, int(vbCritical));
@@ -179,7 +184,8 @@ TEST_P(FrmMainStartupTest, FailuresBeforeAndAfterTheSetupAreToldApart)
         EXPECT_TRUE(w.startupEnded());
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
         const auto &box = MsgBoxScript::shown().first();
-        EXPECT_FALSE(box.text.endsWith(QLatin1String(" Program Settings. "))) << box.text.toStdString();
+        EXPECT_FALSE(box.text.endsWith(QLatin1String(" Program Settings. ")))
+            << box.text.toStdString();
         EXPECT_EQ(box.style & 0x70, int(vbCritical));
     }
     MsgBoxScript::clear();
@@ -190,7 +196,8 @@ TEST_P(FrmMainStartupTest, FailuresBeforeAndAfterTheSetupAreToldApart)
         w.Form_Load();
         EXPECT_TRUE(w.startupEnded());
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        EXPECT_TRUE(MsgBoxScript::shown().first().text.endsWith(QLatin1String(" Program Settings. ")));
+        EXPECT_TRUE(
+            MsgBoxScript::shown().first().text.endsWith(QLatin1String(" Program Settings. ")));
     }
 }
 

@@ -20,7 +20,8 @@ RisSettingsLists lists(std::initializer_list<std::pair<int, const char *>> rows)
 
 TEST(GetRisSetting, FirstEntryOrTheDefaultOfItsRange)
 {
-    const RisSettingsLists l = lists({{3, "1"}, {3, "0"}, {17, "footer"}, {22, ""}, {40, ""}, {41, "1"}});
+    const RisSettingsLists l =
+        lists({{3, "1"}, {3, "0"}, {17, "footer"}, {22, ""}, {40, ""}, {41, "1"}});
     struct Case {
         int id;
         const char *expected;
@@ -51,8 +52,16 @@ TEST_F(ProgramSettingsTest, MappingSetsTheSessionAndTheMenus)
 {
     Session &s = session();
     s.RisPatientEmail = true; // a value that cannot be read keeps what it was
-    const RisSettingsLists l = lists({{2, "maybe"}, {3, "1"}, {17, "Thank you."}, {18, "ris@demo"},
-                                      {26, "True"}, {38, "2.5"}, {39, "1"}, {41, "1"}, {42, "0"}, {47, "1"}});
+    const RisSettingsLists l = lists({{2, "maybe"},
+                                      {3, "1"},
+                                      {17, "Thank you."},
+                                      {18, "ris@demo"},
+                                      {26, "True"},
+                                      {38, "2.5"},
+                                      {39, "1"},
+                                      {41, "1"},
+                                      {42, "0"},
+                                      {47, "1"}});
     const RisSettingMenus menus = MapRisSettings(l);
     EXPECT_TRUE(s.RisPatientEmail);
     EXPECT_TRUE(s.RisFileNumber);
@@ -86,10 +95,13 @@ class HospitalInfoTest : public test::DbTest {
 protected:
     void setRow(const QVariant &print, const QVariant &idle, const QVariant &pdaf)
     {
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, ClientName, "
-                                      "Company, Address1, IsAllowWalkInEntry, enableRISPrintCSlipCashOnRequest, "
-                                      "RISIdleTimeLock, PDAF) VALUES (1, 'KEF', 'KEF HOSPITAL', 'Main St', NULL, ?, ?, ?)"),
-                       {print, idle, pdaf});
+        conn().execute(
+            QStringLiteral(
+                "INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, ClientName, "
+                "Company, Address1, IsAllowWalkInEntry, enableRISPrintCSlipCashOnRequest, "
+                "RISIdleTimeLock, PDAF) VALUES (1, 'KEF', 'KEF HOSPITAL', 'Main St', NULL, ?, ?, "
+                "?)"),
+            {print, idle, pdaf});
     }
 };
 
@@ -141,8 +153,9 @@ TEST_P(HospitalInfoTest, UnreadableFlagIsReportedAndTheRestKept)
 
 TEST_P(HospitalInfoTest, SettingsTableInAscendingOrder)
 {
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRisSettings (SettingID, SettingName, SettingValue) "
-                                  "VALUES (26, 'Films', '1'), (3, 'File numbers', '0')"));
+    conn().execute(
+        QStringLiteral("INSERT INTO radiology.tbRisSettings (SettingID, SettingName, SettingValue) "
+                       "VALUES (26, 'Films', '1'), (3, 'File numbers', '0')"));
     const RisSettingsLists l = ReadRisSettings();
     ASSERT_EQ(l.SettingIDs, (QList<int>{3, 26}));
     EXPECT_EQ(l.SettingNames.first(), QStringLiteral("File numbers"));

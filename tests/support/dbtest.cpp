@@ -69,12 +69,13 @@ std::unique_ptr<db::Connection> DbTest::openAnother()
 void DbTest::addUser(const QString &code, const QString &password, bool settingsRight,
                      const QString &letters, const QString &department)
 {
-    conn().execute(QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, "
-                                  "FirstName, Initial, OriginalDepartment, PasswordHash, "
-                                  "CanEditSettings, RightsLetters) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {code, QStringLiteral("LAST") + code, QStringLiteral("FIRST") + code,
-                    code.left(3), department, db::hashPassword(password, db::HashCost::Minimal),
-                    settingsRight ? QStringLiteral("1") : QStringLiteral("0"), letters});
+    conn().execute(
+        QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, "
+                       "FirstName, Initial, OriginalDepartment, PasswordHash, "
+                       "CanEditSettings, RightsLetters) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {code, QStringLiteral("LAST") + code, QStringLiteral("FIRST") + code, code.left(3),
+         department, db::hashPassword(password, db::HashCost::Minimal),
+         settingsRight ? QStringLiteral("1") : QStringLiteral("0"), letters});
 }
 
 } // namespace ris::test

@@ -25,7 +25,8 @@ protected:
     std::unique_ptr<db::Connection> openAnother();
     // A user row with a cheap hash (the costs are part of the stored hash).
     void addUser(const QString &code, const QString &password, bool settingsRight = false,
-                 const QString &letters = QString(), const QString &department = QStringLiteral("20"));
+                 const QString &letters = QString(),
+                 const QString &department = QStringLiteral("20"));
     // The connection settings of this test's database.
     db::ConnectionSettings settings() const { return m_settings; }
 
@@ -42,7 +43,6 @@ std::string engineName(const ::testing::TestParamInfo<db::Engine> &info);
 
 // Runs every TEST_P of `Suite` once on each engine; test names end in /sqlite or /postgresql.
 #define RIS_DB_TEST_SUITE(Suite)                                                                   \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                       \
-                             ::testing::Values(::ris::db::Engine::Sqlite,                          \
-                                               ::ris::db::Engine::Postgres),                       \
-                             ::ris::test::engineName)
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        Engines, Suite, ::testing::Values(::ris::db::Engine::Sqlite, ::ris::db::Engine::Postgres), \
+        ::ris::test::engineName)

@@ -7,8 +7,8 @@
 // of its own so no test sees the developer's real settings.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir settingsDir;
     qputenv("RIS_SETTINGS_DIR", settingsDir.path().toLocal8Bit());
     QLocale::setDefault(QLocale::c());

@@ -5,18 +5,20 @@ namespace ris::test {
 void addSection(db::Connection &c, const QString &revenueID, const QString &form, int gtype,
                 const QString &department, bool active, const QString &name)
 {
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, "
-                             "SectionName, RefNumSuffix, RequestTableName, resultTableName, Active, "
-                             "DeptNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {revenueID, form, gtype, name.isEmpty() ? QStringLiteral("SECTION ") + revenueID : name,
-               revenueID.left(1), QStringLiteral("tb") + revenueID + QStringLiteral("Request"),
-               QStringLiteral("tb") + revenueID + QStringLiteral("Result"),
-               active ? QStringLiteral("1") : QStringLiteral("0"), department});
+    c.execute(
+        QStringLiteral("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, "
+                       "SectionName, RefNumSuffix, RequestTableName, resultTableName, Active, "
+                       "DeptNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {revenueID, form, gtype, name.isEmpty() ? QStringLiteral("SECTION ") + revenueID : name,
+         revenueID.left(1), QStringLiteral("tb") + revenueID + QStringLiteral("Request"),
+         QStringLiteral("tb") + revenueID + QStringLiteral("Result"),
+         active ? QStringLiteral("1") : QStringLiteral("0"), department});
 }
 
 void addSetupRow(db::Connection &c, const QString &revenueID, const QMap<QString, QString> &columns)
 {
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioSetup (RevenueID) VALUES (?)"), {revenueID});
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioSetup (RevenueID) VALUES (?)"),
+              {revenueID});
     for (auto it = columns.constBegin(); it != columns.constEnd(); ++it) {
         // Column names come from the tests themselves.
         c.execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET ") + it.key() +
