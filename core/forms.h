@@ -1,8 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace ris {
+
+namespace detail {
+// Every shared instance created so far, so the end of the program (and each test) can drop them
+// all without knowing their windows.
+inline std::vector<std::function<void()>> &sharedInstanceDroppers()
+{
+    static std::vector<std::function<void()>> droppers;
+    return droppers;
+}
+} // namespace detail
+
+// Drops every shared window instance that exists.
+inline void dropAllSharedInstances()
+{
+    for (const auto &drop : detail::sharedInstanceDroppers())
+        drop();
+}
 
 // A window that the client opens on its one shared instance: created (and so loaded) on first
 // use, dropped at unload. A window T derives from SharedInstance<T> and befriends it so its
@@ -11,8 +30,14 @@ template <class T> class SharedInstance {
 public:
     static T &instance()
     {
-        if (!s_instance)
+        if (!s_instance) {
             s_instance = new T();
+            static const bool registered = [] {
+                detail::sharedInstanceDroppers().push_back(&SharedInstance::dropInstance);
+                return true;
+            }();
+            (void)registered;
+        }
         return *s_instance;
     }
     static bool exists() { return s_instance != nullptr; }

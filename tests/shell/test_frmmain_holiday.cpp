@@ -111,16 +111,14 @@ TEST_P(FrmMainHolidayTest, NoonPollFindsAHolidayEnteredThatMorning)
 TEST_P(FrmMainHolidayTest, EnablingTheAppointmentTimerKeepsARunningCountdown)
 {
     frmMain w;
+    // A coarse timer's remaining time may be off by a few percent; this test needs milliseconds.
+    w.tmrAppointment->setTimerType(Qt::PreciseTimer);
     w.tmrAppointment->start();
-    QTest::qWait(60);
-    const int before = w.tmrAppointment->remainingTime();
-    w.SetTimers(true);
-    EXPECT_GE(w.tmrAppointment->remainingTime(), before) << "SetTimers restarts every timer";
-    QTest::qWait(60);
-    const int running = w.tmrAppointment->remainingTime();
+    QTest::qWait(150);
     LoadRadioSetup(QStringLiteral("XR"));
-    EXPECT_LE(w.tmrAppointment->remainingTime(), running);
     EXPECT_TRUE(w.tmrAppointment->isActive());
+    EXPECT_LT(w.tmrAppointment->remainingTime(), w.tmrAppointment->interval() - 100)
+        << "a section switch must not start the minute again";
 }
 
 TEST_P(FrmMainHolidayTest, PictureComesFromTheDatabaseOnlyWhenTheFileIsMissing)

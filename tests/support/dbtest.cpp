@@ -1,5 +1,6 @@
 #include "tests/support/dbtest.h"
 
+#include "core/forms.h"
 #include "core/msgbox.h"
 #include "database/passwordhash.h"
 
@@ -47,6 +48,8 @@ void DbTest::SetUp()
 
 void DbTest::TearDown()
 {
+    // Windows kept on a shared instance would carry one test's state into the next.
+    dropAllSharedInstances();
     session().reset();
     MsgBoxScript::stop();
     if (!m_pgDatabase.isEmpty()) {
