@@ -1,3 +1,4 @@
+#include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/singleinstance.h"
 #include "database/connection.h"
@@ -67,5 +68,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
-    return ris::Main();
+    const int rc = ris::Main();
+    // The shared windows go before the application object does, however the start-up ended.
+    ris::dropAllSharedInstances();
+    return rc;
 }
