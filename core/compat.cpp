@@ -319,6 +319,18 @@ qint32 clng(const QString &text)
     return clng(*v);
 }
 
+std::optional<bool> cbool(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (!isNumeric(t))
+        return std::nullopt;
+    return val(QString(t).remove(QLatin1Char(','))) != 0;
+}
+
 bool isNumeric(const QString &text)
 {
     return parseNumeric(text).has_value();

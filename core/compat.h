@@ -68,6 +68,10 @@ QString cstr(double x);
 // optional exponent (E or D with digits). Currency symbols and parentheses are not accepted.
 bool isNumeric(const QString &text);
 
+// CBool of text: "True"/"False" in any case, or a number (non-zero is true), blanks around
+// allowed; anything else is no truth value (CBool's type mismatch).
+std::optional<bool> cbool(const QString &text);
+
 // ---- dates ---------------------------------------------------------------------------------
 
 // Date patterns of the legacy toolkit, case-insensitive for the date and time letters:

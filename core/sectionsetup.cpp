@@ -82,12 +82,7 @@ void copySetupRow(const db::RecordSet &rs, bool withCompany)
 
 bool SetupFlag(const db::Field &field)
 {
-    const QString t = field.text().trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.isEmpty() || !compat::isNumeric(t))
-        return false;
-    return compat::val(t) != 0;
+    return compat::cbool(field.text()).value_or(false);
 }
 
 void SetAppointmentTimerStarter(std::function<void()> start)

@@ -114,10 +114,7 @@ void DeleteSetting(const QString &app, const QString &section, const QString &ke
 
 bool settingBool(const QString &value)
 {
-    const QString v = compat::trim(value);
-    if (v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    return compat::isNumeric(v) && compat::val(QString(v).remove(QLatin1Char(','))) != 0;
+    return compat::cbool(value).value_or(false);
 }
 
 int settingInt(const QString &value)

@@ -24,14 +24,7 @@ bool requireBool(const QString &value)
 
 std::optional<bool> RisSettingBool(const QString &value)
 {
-    const QString t = value.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (!compat::isNumeric(t))
-        return std::nullopt;
-    return compat::val(t) != 0;
+    return compat::cbool(value);
 }
 
 void LoadHospitalInfo()
@@ -129,11 +122,10 @@ RisSettingMenus MapRisSettings(const RisSettingsLists &settings)
         {35, &s.RisSendForPayment},
         {37, &s.RisVerifyRights},
     };
+    // The two text settings (17, 18) cannot fail to convert, so their place in the order is moot.
+    s.RisEmailFooter = GetRisSetting(settings, 17);
+    s.RisEmailSender = GetRisSetting(settings, 18);
     for (const auto &[id, target] : flags) {
-        if (id == 20) {
-            s.RisEmailFooter = GetRisSetting(settings, 17);
-            s.RisEmailSender = GetRisSetting(settings, 18);
-        }
         setBool(id, *target);
         if (id == 14)
             s.QueueNumber = QStringLiteral("0");
