@@ -30,6 +30,7 @@ Fixture &fixture(ris::db::Engine engine)
         f.folder = std::make_unique<QTemporaryDir>();
         s.engine = ris::db::Engine::Sqlite;
         s.folder = f.folder->path();
+        s.createIfMissing = true;
     } else {
         const QString base = qEnvironmentVariable("RIS_TEST_POSTGRES");
         if (base.isEmpty())

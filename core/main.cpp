@@ -38,9 +38,24 @@ static int loadDemo(const QString &folder)
         db::ConnectionSettings settings;
         settings.engine = db::Engine::Sqlite;
         settings.folder = folder;
+        settings.createIfMissing = true;
         auto c = db::Connection::open(settings);
         db::loadDemoData(*c);
         std::printf("Demo data loaded into %s\n", qPrintable(folder));
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+}
+
+// `ris --create-database FOLDER` is the first-time set-up of a hospital without the demo data:
+// an empty, migrated database in a new folder.
+static int createDatabase(const QString &folder)
+{
+    try {
+        db::Connection::createDataFolder(folder);
+        std::printf("An empty hospital database was created in %s\n", qPrintable(folder));
         return 0;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
@@ -52,18 +67,28 @@ static int loadDemo(const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    // Loading the demo data needs no display: it runs before any window system is touched.
+    // Setting up a data folder needs no display: it runs before any window system is touched.
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--load-demo") == 0) {
+        if (qstrcmp(argv[i], "--load-demo") == 0 || qstrcmp(argv[i], "--create-database") == 0) {
             QCoreApplication app(argc, argv);
             QCommandLineParser parser;
             QCommandLineOption demo(
                 QStringLiteral("load-demo"),
                 QStringLiteral("Create the demo hospital in a new data FOLDER."),
                 QStringLiteral("FOLDER"));
+            QCommandLineOption create(
+                QStringLiteral("create-database"),
+                QStringLiteral("Create an empty hospital database in a new data FOLDER."),
+                QStringLiteral("FOLDER"));
             parser.addOption(demo);
+            parser.addOption(create);
             parser.process(app);
-            return ris::loadDemo(parser.value(demo));
+            if (parser.isSet(demo) == parser.isSet(create)) {
+                std::fprintf(stderr, "Give either --load-demo or --create-database.\n");
+                return 2;
+            }
+            return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
+                                      : ris::createDatabase(parser.value(create));
         }
     }
     QApplication app(argc, argv);

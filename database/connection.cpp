@@ -74,29 +74,78 @@ void Connection::close()
     m_depth = 0;
 }
 
+// A file or folder whose owner may not write it is treated as read-only even for an account that
+// could write it anyway, so a folder an administrator marked read-only is refused for everyone.
+static bool writable(const QFileInfo &info)
+{
+    return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+static bool missingOrEmpty(const QDir &dir)
+{
+    return !dir.exists() ||
+           dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+std::unique_ptr<Connection> Connection::createDataFolder(const QString &folder)
+{
+    if (!missingOrEmpty(QDir(folder)))
+        throw DbError(QStringLiteral("The folder %1 already exists and is not empty; a new "
+                                     "hospital database is created only in a new folder.")
+                          .arg(QDir::toNativeSeparators(folder)));
+    ConnectionSettings settings;
+    settings.engine = Engine::Sqlite;
+    settings.folder = folder;
+    settings.createIfMissing = true;
+    return open(settings);
+}
+
 void Connection::openSqlite()
 {
     const QString folder = m_settings.folder;
+    const QString shown = QDir::toNativeSeparators(folder);
     const bool memory = folder == QLatin1String(":memory:");
+    const QString mainFile = folder + QStringLiteral("/ris.sqlite");
+    if (!memory && !m_settings.createIfMissing && !QFileInfo::exists(mainFile)) {
+        const QDir dir(folder);
+        throw DbError(
+            QStringLiteral("No database is at %1: %2. Check the database address, or "
+                           "set up a new hospital database with: ris --create-database %3")
+                .arg(shown,
+                     dir.exists() ? QStringLiteral("the folder holds no ris.sqlite")
+                                  : QStringLiteral("the folder does not exist"),
+                     missingOrEmpty(dir) ? shown : QStringLiteral("NEW-FOLDER")));
+    }
     if (!memory) {
         QDir dir(folder);
         if (!dir.exists() && !QDir().mkpath(folder))
-            throw DbError(QStringLiteral("The data folder %1 cannot be created.")
-                              .arg(QDir::toNativeSeparators(folder)));
-        const QFileInfo info(folder);
-        if (!info.isWritable())
-            throw DbError(QStringLiteral("The data folder %1 is not writable.")
-                              .arg(QDir::toNativeSeparators(folder)));
+            throw DbError(QStringLiteral("The data folder %1 cannot be created.").arg(shown));
+        // SQLite writes its journal next to the files, and a read-only file opens without
+        // complaint; both would only fail at the first save, with the engine's bare message.
+        if (!writable(QFileInfo(folder)))
+            throw DbError(
+                QStringLiteral("The data folder %1 is not writable; the database writes its "
+                               "journal there.")
+                    .arg(shown));
+        QStringList files = {mainFile};
+        for (const QString &schema : hospitalSchemas())
+            files << folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
+        for (const QString &file : files) {
+            const QFileInfo info(file);
+            if (info.exists() && !writable(info))
+                throw DbError(
+                    QStringLiteral("The database file %1 is read-only; the client needs to "
+                                   "write to it.")
+                        .arg(QDir::toNativeSeparators(file)));
+        }
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // `main` holds only the migration ledger; each hospital database is a file of its own.
-    db.setDatabaseName(memory ? QStringLiteral(":memory:")
-                              : folder + QStringLiteral("/ris.sqlite"));
+    db.setDatabaseName(memory ? QStringLiteral(":memory:") : mainFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open())
-        throw DbError(
-            QStringLiteral("Cannot open the data folder %1").arg(QDir::toNativeSeparators(folder)),
-            QString(), db.lastError().text());
+        throw DbError(QStringLiteral("Cannot open the data folder %1").arg(shown), QString(),
+                      db.lastError().text());
     for (const QString &schema : hospitalSchemas()) {
         const QString file = memory
                                  ? QStringLiteral(":memory:")
@@ -115,13 +164,30 @@ void Connection::openPostgres()
     db.setDatabaseName(m_settings.database);
     if (!m_settings.user.isEmpty())
         db.setUserName(m_settings.user);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=ris"));
+    // The address's own options win over the defaults; parse() let through only values that
+    // cannot break out of libpq's connection string.
+    QList<QPair<QString, QString>> options = {
+        {QStringLiteral("connect_timeout"), QStringLiteral("10")},
+        {QStringLiteral("application_name"), QStringLiteral("ris")}};
+    for (const auto &[key, value] : m_settings.options) {
+        options.removeIf([&key](const auto &o) { return o.first == key; });
+        options.append({key, value});
+    }
+    QStringList connectOptions;
+    for (const auto &[key, value] : options)
+        connectOptions << key + QLatin1Char('=') + value;
+    db.setConnectOptions(connectOptions.join(QLatin1Char(';')));
     if (!db.open()) {
-        const QString why = db.lastError().databaseText().isEmpty() ? db.lastError().text()
+        const QString raw = db.lastError().databaseText().isEmpty() ? db.lastError().text()
                                                                     : db.lastError().databaseText();
+        // libpq indents its hint lines with a tab; a message box shows them as they read.
+        QStringList lines = raw.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.trimmed();
+        const QString why = lines.join(QLatin1Char('\n'));
         throw DbError(QStringLiteral("Cannot connect to the database server %1")
                           .arg(m_settings.displayName()),
-                      QString(), why.trimmed());
+                      QString(), why);
     }
     execute(QStringLiteral("SET client_min_messages TO warning"));
 }

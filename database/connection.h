@@ -24,8 +24,12 @@ public:
     // Opens the connection, attaches (SQLite) or finds (PostgreSQL) the ten hospital databases
     // and brings their schemas up to date. Throws DbError when the server or folder cannot be
     // reached, or the database is newer than this program.
+    // A data folder without a database is refused unless settings.createIfMissing.
     static std::unique_ptr<Connection> open(const ConnectionSettings &settings,
                                             bool migrate = true);
+    // The first-time set-up: a new, migrated, empty hospital database in `folder`, which must not
+    // exist yet or be empty. Throws DbError otherwise.
+    static std::unique_ptr<Connection> createDataFolder(const QString &folder);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace ris::db {
@@ -7,9 +9,11 @@ namespace ris::db {
 enum class Engine { Sqlite, Postgres };
 
 // Where the one connection goes. Written as "sqlite:FOLDER" (one file per hospital database in
-// FOLDER; ":memory:" for throw-away databases) or "postgresql://USER@HOST:PORT/DB". A host that
-// starts with "/" (percent-encoded in the address) is a Unix socket folder. No password is ever
-// part of the address: libpq takes it from PGPASSWORD or the password file.
+// FOLDER; ":memory:" for throw-away databases) or "postgresql://USER@HOST:PORT/DB?OPTIONS". A host
+// that starts with "/" (percent-encoded in the address) is a Unix socket folder; an IPv6 host is
+// written in brackets ("[::1]"). OPTIONS are libpq connection options ("sslmode=require&
+// connect_timeout=5") from a fixed list. No password is ever part of the address: libpq takes it
+// from PGPASSWORD or the password file.
 struct ConnectionSettings {
     Engine engine = Engine::Sqlite;
     QString folder; // SQLite
@@ -17,6 +21,11 @@ struct ConnectionSettings {
     QString host;
     int port = 5432;
     QString database;
+    QList<QPair<QString, QString>> options; // PostgreSQL, in the order written
+    // Opening a data folder that holds no database creates one (set by the demo loader and the
+    // tests); otherwise such a folder is refused, so a mistyped address never starts an empty
+    // hospital. Not part of the address.
+    bool createIfMissing = false;
 
     static ConnectionSettings parse(const QString &address); // throws DbError
     QString address() const;

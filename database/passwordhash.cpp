@@ -2,6 +2,7 @@
 
 #include "database/dberror.h"
 
+#include <QAtomicInt>
 #include <sodium.h>
 
 namespace ris::db {
@@ -28,14 +29,34 @@ QString hashPassword(const QString &password, HashCost cost)
     return QString::fromLatin1(out);
 }
 
+static QAtomicInt s_verifications;
+
 bool verifyPassword(const QString &hash, const QString &password)
 {
     ensureSodium();
     if (hash.isEmpty())
         return false;
+    s_verifications.fetchAndAddRelaxed(1);
     const QByteArray h = hash.toLatin1();
     const QByteArray pw = password.toUtf8();
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), size_t(pw.size())) == 0;
+}
+
+const QString &dummyPasswordHash()
+{
+    static const QString hash = [] {
+        ensureSodium();
+        unsigned char random[32];
+        randombytes_buf(random, sizeof random);
+        return hashPassword(QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char *>(random), sizeof random).toBase64()));
+    }();
+    return hash;
+}
+
+int passwordVerifications()
+{
+    return s_verifications.loadRelaxed();
 }
 
 } // namespace ris::db

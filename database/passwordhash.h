@@ -11,4 +11,12 @@ enum class HashCost { Interactive, Minimal };
 QString hashPassword(const QString &password, HashCost cost = HashCost::Interactive);
 bool verifyPassword(const QString &hash, const QString &password);
 
+// A hash of a random password with the costs of a real one, made once per process. A log-in
+// that finds no usable user verifies against it, so it takes as long as a wrong password.
+const QString &dummyPasswordHash();
+
+// How many times verifyPassword has run the hash function, for tests that check every refused
+// log-in pays for one verification.
+int passwordVerifications();
+
 } // namespace ris::db

@@ -1,7 +1,7 @@
 #include "platform/usercomponent/usercomponent.h"
 
 #include "database/dberror.h"
-#include "database/passwordhash.h"
+#include "database/passwordusers.h"
 #include "platform/usercomponent/logindialog.h"
 
 #include <QDir>
@@ -51,13 +51,16 @@ void UserComponent::fail(int number, const QString &source, const QString &descr
     m_lastMessage = description;
 }
 
+QString UserComponent::connectionAddress() const
+{
+    return m_address.isEmpty() ? db::ConnectionSettings::configuredAddress() : m_address;
+}
+
 void UserComponent::ensureConnection()
 {
     if (m_connection && m_connection->isOpen())
         return;
-    const QString address =
-        m_address.isEmpty() ? db::ConnectionSettings::configuredAddress() : m_address;
-    const db::ConnectionSettings settings = db::ConnectionSettings::parse(address);
+    const db::ConnectionSettings settings = db::ConnectionSettings::parse(connectionAddress());
     m_connection = db::Connection::open(settings);
 }
 
@@ -78,27 +81,21 @@ UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode,
         return LogInResult::Unreachable;
     }
     try {
-        db::RecordSet rs = m_connection->query(
-            QStringLiteral("SELECT EmployeeID, LastName, FirstName, MiddleName, Initial, "
-                           "PasswordHash, CanEditSettings, RightsLetters, IsActive "
-                           "FROM password.tbPasswordMain WHERE EmployeeID = ?"),
-            {code});
         // One answer for an unknown code, a wrong password and a disabled user, so the dialog
         // gives no hint which one it was.
-        const bool ok = !rs.eof() && rs.text(QStringLiteral("IsActive")) == QLatin1String("1") &&
-                        db::verifyPassword(rs.text(QStringLiteral("PasswordHash")), password);
-        if (!ok) {
+        const std::optional<db::PasswordUser> u = db::checkPassword(*m_connection, code, password);
+        if (!u) {
             fail(3, QStringLiteral("UserComponent"),
                  QStringLiteral("Log-in failed. The employee code or the password is not right."));
             return LogInResult::Refused;
         }
-        m_employeeCode = rs.text(QStringLiteral("EmployeeID"));
-        const QString first = rs.text(QStringLiteral("FirstName")).trimmed();
-        const QString last = rs.text(QStringLiteral("LastName")).trimmed();
+        m_employeeCode = u->employeeId;
+        const QString first = u->firstName.trimmed();
+        const QString last = u->lastName.trimmed();
         m_employeeName = first.isEmpty() ? last : first + QLatin1Char(' ') + last;
-        m_initial = rs.text(QStringLiteral("Initial")).trimmed();
-        m_checkUserSettings = rs.field(QStringLiteral("CanEditSettings")).toBool();
-        m_rightsLetters = rs.text(QStringLiteral("RightsLetters"));
+        m_initial = u->initial.trimmed();
+        m_checkUserSettings = u->canEditSettings;
+        m_rightsLetters = u->rightsLetters;
     } catch (const db::DbError &e) {
         fail(4, QStringLiteral("UserComponent"), e.description());
         return LogInResult::Unreachable;

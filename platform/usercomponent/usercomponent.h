@@ -55,6 +55,7 @@ public:
     // Where ShowMain connects; by default the configured address (RIS_DATABASE, the per-user
     // setting, or the embedded data folder).
     void setConnectionAddress(const QString &address) { m_address = address; }
+    QString connectionAddress() const;
     // Tests and tools hand over a connection they opened themselves.
     void adoptConnection(std::unique_ptr<db::Connection> connection);
 

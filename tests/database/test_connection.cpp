@@ -5,8 +5,10 @@
 #include "database/procedures.h"
 #include "tests/support/dbtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace ris {
 namespace {
@@ -269,6 +271,49 @@ TEST_P(ConnectionTest, DemoDataLoads)
     EXPECT_TRUE(user->CheckUserSettings());
 }
 
+TEST_P(ConnectionTest, EmployeeCodesAreUniqueWithoutRegardToCase)
+{
+    addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
+    EXPECT_THROW(addUser(QStringLiteral("admin"), QStringLiteral("pw")), db::DbError);
+
+    // The change refuses a database that already holds such a pair, and leaves it as it was.
+    QDir dir(QStringLiteral(":/schema/password"));
+    const QStringList files = dir.entryList({QStringLiteral("*_unique_code_any_case.sql")});
+    ASSERT_EQ(files.size(), 1);
+    QFile file(dir.filePath(files.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList statements =
+        db::Migrations::statements(conn().dialect().ddl(QString::fromUtf8(file.readAll())));
+    conn().execute(QStringLiteral("DROP INDEX password.ux_tbPasswordMain_EmployeeID_any_case"));
+    addUser(QStringLiteral("admin"), QStringLiteral("pw"));
+    try {
+        db::Transaction t(conn());
+        for (const QString &statement : statements)
+            conn().execute(statement);
+        t.commit();
+        FAIL() << "codes that differ only in case were accepted";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("employee_codes_differ_only_in_case")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM password.tbPasswordMain"))
+                  .field(0)
+                  .toInt(),
+              2);
+}
+
+TEST_P(ConnectionTest, AddressOptionsReachTheServer)
+{
+    if (engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "connection options are PostgreSQL's";
+    auto c = db::Connection::open(db::ConnectionSettings::parse(
+        settings().address() + QStringLiteral("?application_name=ris_probe&connect_timeout=7")));
+    EXPECT_EQ(c->query(QStringLiteral("SELECT current_setting('application_name') AS n"))
+                  .text(QStringLiteral("n")),
+              QStringLiteral("ris_probe"));
+}
+
 RIS_DB_TEST_SUITE(ConnectionTest);
 
 TEST(ConnectionSettingsTest, ParsesBothForms)
@@ -303,6 +348,87 @@ TEST(ConnectionSettingsTest, RefusesPasswordsAndUnknownForms)
     EXPECT_THROW(db::ConnectionSettings::parse(QStringLiteral("sqlite:")), db::DbError);
 }
 
+TEST(ConnectionSettingsTest, PostgresAddressesWithOptionsAndIPv6Hosts)
+{
+    using Options = QList<QPair<QString, QString>>;
+    const struct {
+        const char *address;
+        const char *host;
+        int port;
+        const char *database;
+        Options options;
+    } good[] = {
+        {"postgresql://ris@db:5432/hospital?sslmode=require&connect_timeout=5",
+         "db",
+         5432,
+         "hospital",
+         {{QStringLiteral("sslmode"), QStringLiteral("require")},
+          {QStringLiteral("connect_timeout"), QStringLiteral("5")}}},
+        {"postgresql://ris@[::1]:5432/hospital", "::1", 5432, "hospital", {}},
+        {"postgresql://ris@[2001:db8::7]/h?sslmode=verify-full&sslrootcert=%2Fetc%2Fca.pem",
+         "2001:db8::7",
+         5432,
+         "h",
+         {{QStringLiteral("sslmode"), QStringLiteral("verify-full")},
+          {QStringLiteral("sslrootcert"), QStringLiteral("/etc/ca.pem")}}},
+        {"postgresql://postgres@%2Ftmp%2Fpg/ris?application_name=x",
+         "/tmp/pg",
+         5432,
+         "ris",
+         {{QStringLiteral("application_name"), QStringLiteral("x")}}},
+        {"postgres://ris@db/?", "db", 5432, "ris", {}},
+    };
+    for (const auto &c : good) {
+        SCOPED_TRACE(c.address);
+        db::ConnectionSettings s;
+        ASSERT_NO_THROW(s = db::ConnectionSettings::parse(QString::fromLatin1(c.address)));
+        EXPECT_EQ(s.host, QString::fromLatin1(c.host));
+        EXPECT_EQ(s.port, c.port);
+        EXPECT_EQ(s.database, QString::fromLatin1(c.database));
+        EXPECT_EQ(s.options, c.options);
+        const db::ConnectionSettings again = db::ConnectionSettings::parse(s.address());
+        EXPECT_EQ(again.host, s.host);
+        EXPECT_EQ(again.options, s.options);
+    }
+    EXPECT_EQ(db::ConnectionSettings::parse(QStringLiteral("postgresql://ris@[::1]:6000/h"))
+                  .displayName(),
+              QStringLiteral("[::1]:6000/h"));
+
+    const char *bad[] = {
+        "postgresql://ris@db/h?password=hunter2",
+        "postgresql://ris@db/h?sslmode=require&PassWord=hunter2",
+        "postgresql://ris@db/h?sslpassword=hunter2",
+        "postgresql://ris@db/h?host=hunter2",
+        "postgresql://ris@db/h?options=-csearch_path%3Dhunter2",
+        "postgresql://ris@db/h?service=hunter2",
+        "postgresql://ris@db/h?sslmode=hunter2",
+        "postgresql://ris@db/h?sslmode=require%20password%3Dhunter2",
+        "postgresql://ris@db/h?application_name=a'hunter2",
+        "postgresql://ris@db/h?connect_timeout=5&connect_timeout=6",
+        "postgresql://ris@db/h?sslmode",
+        "postgresql://ris@[::1/h",
+        "postgresql://ris@[hunter2]/h",
+        "postgresql://ris@::1/h",
+        "postgresql://ris@db:0/h",
+        "postgresql://ris@db:65536/h",
+    };
+    for (const char *address : bad) {
+        SCOPED_TRACE(address);
+        try {
+            db::ConnectionSettings::parse(QString::fromLatin1(address));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError &e) {
+            if (QByteArray(address).contains("assword=")) {
+                EXPECT_TRUE(e.description().contains(QLatin1String("password")));
+            }
+            if (!QByteArray(address).contains("[hunter2]")) {
+                EXPECT_FALSE(e.description().contains(QLatin1String("hunter2")))
+                    << e.description().toStdString();
+            }
+        }
+    }
+}
+
 TEST(ConnectionOpenTest, UnwritableFolderAndRefusingServerSayWhy)
 {
     db::ConnectionSettings s;
@@ -323,6 +449,73 @@ TEST(ConnectionOpenTest, UnwritableFolderAndRefusingServerSayWhy)
         EXPECT_TRUE(e.description().contains(QLatin1String("127.0.0.1:1/none")));
         EXPECT_FALSE(e.engineMessage().isEmpty());
     }
+}
+
+TEST(ConnectionOpenTest, FolderWithoutDatabaseIsRefusedUntilCreated)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString folder = base.path() + QStringLiteral("/hospital");
+    db::ConnectionSettings s;
+    s.engine = db::Engine::Sqlite;
+    s.folder = folder;
+    for (bool folderExists : {false, true}) {
+        SCOPED_TRACE(folderExists);
+        if (folderExists) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        try {
+            db::Connection::open(s);
+            ADD_FAILURE() << "opened a folder without a database";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.description().contains(QLatin1String("No database is at ")));
+            EXPECT_TRUE(e.description().contains(folder));
+            EXPECT_TRUE(e.description().contains(QLatin1String("--create-database")));
+        }
+        EXPECT_EQ(QDir(folder).exists(), folderExists) << "nothing was created";
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/ris.sqlite")));
+    }
+
+    db::Connection::createDataFolder(folder);
+    auto c = db::Connection::open(s);
+    EXPECT_EQ(db::Migrations::appliedVersion(*c, QStringLiteral("password")),
+              db::Migrations::latestVersion(QStringLiteral("password")));
+    EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM password.tbPasswordMain")).eof());
+    EXPECT_THROW(db::Connection::createDataFolder(folder), db::DbError) << "an existing hospital";
+}
+
+TEST(ConnectionOpenTest, ReadOnlyFileOrFolderIsNamedAtConnect)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString folder = base.path() + QStringLiteral("/hospital");
+    db::Connection::createDataFolder(folder);
+    db::ConnectionSettings s;
+    s.engine = db::Engine::Sqlite;
+    s.folder = folder;
+    const QString file = folder + QStringLiteral("/password.sqlite");
+    const auto writable = QFile::permissions(file);
+    struct Case {
+        QString path;
+        const char *says;
+    };
+    for (const Case &c : {Case{file, "read-only"}, Case{folder, "not writable"}}) {
+        SCOPED_TRACE(c.says);
+        const auto before = QFile::permissions(c.path);
+        ASSERT_TRUE(
+            QFile::setPermissions(c.path, before & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                     QFile::WriteGroup | QFile::WriteOther)));
+        try {
+            db::Connection::open(s);
+            ADD_FAILURE() << "opened";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.description().contains(c.path)) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QLatin1String(c.says)));
+        }
+        QFile::setPermissions(c.path, before);
+    }
+    EXPECT_EQ(QFile::permissions(file), writable);
+    EXPECT_NO_THROW(db::Connection::open(s));
 }
 
 TEST(MigrationStatementsTest, SplitsAtLineEndSemicolonsAndSkipsComments)

@@ -1,4 +1,5 @@
 #include "database/dberror.h"
+#include "database/passwordhash.h"
 #include "platform/usercomponent/logindialog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "tests/support/dbtest.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace ris {
 namespace {
@@ -55,6 +58,8 @@ TEST_P(UserComponentTest, RightPasswordConnectsAndFillsIdentity)
 
 TEST_P(UserComponentTest, RefusalsGiveOneMessageAndWriteNothing)
 {
+    conn().execute(QStringLiteral(
+        "INSERT INTO password.tbPasswordMain (EmployeeID, IsActive) VALUES ('NOHASH', '1')"));
     const auto before =
         conn()
             .query(QStringLiteral("SELECT COUNT(*) AS n FROM password.tbPasswordMain"))
@@ -67,17 +72,24 @@ TEST_P(UserComponentTest, RefusalsGiveOneMessageAndWriteNothing)
     };
     const Case cases[] = {
         {"ADMIN", "wrong", Result::Refused},  {"NOBODY", "s3cret", Result::Refused},
-        {"GONE", "clerkpw", Result::Refused}, {"", "s3cret", Result::EmptyCode},
+        {"GONE", "clerkpw", Result::Refused}, {"gone", "clerkpw", Result::Refused},
+        {"NOHASH", "x", Result::Refused},     {"", "s3cret", Result::EmptyCode},
         {"   ", "s3cret", Result::EmptyCode}, {"ADMIN", "", Result::EmptyCode},
     };
     QString refusedText;
     for (const Case &c : cases) {
+        const int verifications = db::passwordVerifications();
         EXPECT_EQ(user().logIn(QString::fromLatin1(c.code), QString::fromLatin1(c.password)),
                   c.expected)
             << c.code;
+        // An unknown code, a disabled user and a wrong password each run the hash function once,
+        // so none answers faster than the others.
+        EXPECT_EQ(db::passwordVerifications() - verifications,
+                  c.expected == Result::Refused ? 1 : 0)
+            << c.code;
         EXPECT_FALSE(user().Connected()) << c.code;
         EXPECT_FALSE(user().lastMessage().contains(QLatin1String("s3cret")));
-        if (c.expected == Result::Refused) {
+        if (c.expected == Result::Refused ? 1 : 0) {
             if (refusedText.isEmpty())
                 refusedText = user().lastMessage();
             EXPECT_EQ(user().lastMessage(), refusedText)
@@ -89,6 +101,24 @@ TEST_P(UserComponentTest, RefusalsGiveOneMessageAndWriteNothing)
                   .field(QStringLiteral("n"))
                   .toInt(),
               before);
+}
+
+TEST_P(UserComponentTest, CodeMatchesInAnyCaseAndComesBackAsStored)
+{
+    addUser(QStringLiteral("MixCase"), QStringLiteral("mixpw"));
+    const struct {
+        const char *typed;
+        const char *stored;
+    } cases[] = {{"admin", "ADMIN"},     {"Admin", "ADMIN"},     {"ADMIN", "ADMIN"},
+                 {"mixcase", "MixCase"}, {"MIXCASE", "MixCase"}, {"mIxCaSe", "MixCase"}};
+    for (const auto &c : cases) {
+        const QString password = QString::fromLatin1(c.stored) == QLatin1String("ADMIN")
+                                     ? QStringLiteral("s3cret")
+                                     : QStringLiteral("mixpw");
+        EXPECT_EQ(user().logIn(QString::fromLatin1(c.typed), password), Result::Connected)
+            << c.typed;
+        EXPECT_EQ(user().employeecode(), QString::fromLatin1(c.stored)) << c.typed;
+    }
 }
 
 TEST_P(UserComponentTest, DialogRetriesThenCancels)
@@ -155,6 +185,45 @@ TEST(UserComponentUnreachable, SaysWhichServerAndWhy)
     EXPECT_FALSE(user.lastMessage().contains(QLatin1String("s3cret")));
     ASSERT_EQ(user.Errors().size(), 1);
     EXPECT_EQ(user.Errors().first().description, user.lastMessage());
+}
+
+TEST(UserComponentUnreachable, DialogShowsTheWholeReasonCentredAtAFixedSize)
+{
+    UserComponent user;
+    user.setConnectionAddress(QStringLiteral("postgresql://nobody@127.0.0.1:1/hospital"));
+    LoginDialog dialog(user);
+    dialog.show();
+    const QSize empty = dialog.size();
+    dialog.txtEmployeeCode->setText(QStringLiteral("ADMIN"));
+    dialog.txtPassword->setText(QStringLiteral("s3cret"));
+    dialog.cmdOK->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.lblMessage->text(), user.lastMessage());
+    EXPECT_TRUE(dialog.lblMessage->text().contains(QLatin1String("127.0.0.1:1/hospital")));
+    // Grown to the message: every wrapped line shows, nothing scrolls.
+    EXPECT_GT(dialog.height(), empty.height());
+    EXPECT_TRUE(dialog.scrMessage->isVisible());
+    EXPECT_GE(dialog.scrMessage->viewport()->height(),
+              dialog.lblMessage->heightForWidth(dialog.scrMessage->viewport()->width()));
+    EXPECT_GE(dialog.scrMessage->viewport()->width(), dialog.lblMessage->width());
+    // Not resizable to anything else, and not to a sliver.
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_GE(dialog.width(), 320);
+    const QRect area = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+    EXPECT_LE((dialog.frameGeometry().center() - area.center()).manhattanLength(), 2);
+}
+
+TEST(PasswordHashTest, DummyHashHasTheCostsOfARealOne)
+{
+    // "$argon2id$v=19$m=...,t=...,p=...$salt$hash": everything before the salt is the costs.
+    const auto costs = [](const QString &hash) { return hash.section(QLatin1Char('$'), 1, 3); };
+    const QString &dummy = db::dummyPasswordHash();
+    EXPECT_EQ(costs(dummy), costs(db::hashPassword(QStringLiteral("x"))));
+    EXPECT_EQ(&db::dummyPasswordHash(), &dummy) << "made once";
+    const int before = db::passwordVerifications();
+    EXPECT_FALSE(db::verifyPassword(dummy, QStringLiteral("")));
+    EXPECT_EQ(db::passwordVerifications(), before + 1);
 }
 
 TEST(UserComponentCreation, UnknownClassOrFailureThrows)

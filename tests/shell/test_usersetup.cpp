@@ -133,6 +133,19 @@ TEST_P(UserSetupTest, DoctorIdentityFollowsTheUser)
     EXPECT_EQ(loginRows(), 2) << "a new log-in opens a new row";
 }
 
+TEST_P(UserSetupTest, CodeTypedInAnotherCaseIsTheStoredCodeEverywhere)
+{
+    Session &s = session();
+    main.reset();
+    logIn("rAdIo");
+    main = std::make_unique<frmMain>();
+    main->UserSetup();
+    EXPECT_EQ(s.CurrentEmployeeID, "RADIO");
+    EXPECT_EQ(s.UserDoctorID, "D1") << "the doctor row is found by the stored code";
+    auto rs = conn().query("SELECT EmployeeID FROM radiology.tbRadiology_UserLogin");
+    EXPECT_EQ(rs.text("EmployeeID"), "RADIO");
+}
+
 TEST_P(UserSetupTest, LoadDoctorUserForAnyUser)
 {
     Session &s = session();

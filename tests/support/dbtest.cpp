@@ -23,6 +23,7 @@ void DbTest::SetUp()
         ASSERT_TRUE(m_folder->isValid());
         m_settings.engine = db::Engine::Sqlite;
         m_settings.folder = m_folder->path();
+        m_settings.createIfMissing = true;
     } else {
         const QString base = qEnvironmentVariable("RIS_TEST_POSTGRES");
         if (base.isEmpty()) {
