@@ -141,5 +141,25 @@ TEST_P(SectionSetupProcsTest, StoredPicture)
 
 RIS_DB_TEST_SUITE(SectionSetupProcsTest);
 
+TEST(RadioSetupValuesTest, KeepTheDepartmentsPositions)
+{
+    db::RadioSetupValues v;
+    v.RevenueID = QStringLiteral("CT");
+    v.CashBasis = QStringLiteral("cash");
+    v.SavedBy = QStringLiteral("EMP");
+    v.Operator = QStringLiteral("+");
+    v.FileNoSetup = QStringLiteral("fileno");
+    v.BeyondRegHrsFrom = QStringLiteral("from");
+    v.AllowPrepaidRequest = QStringLiteral("last");
+    const QStringList values = v.toValues();
+    ASSERT_EQ(values.size(), 82);
+    // values[k] is value k + 1 of the call.
+    const std::pair<int, const char *> expected[] = {{0, "2"},       {1, "CT"},    {2, "cash"},
+                                                     {3, ""},        {4, "EMP"},   {7, "+"},
+                                                     {11, "fileno"}, {21, "from"}, {81, "last"}};
+    for (const auto &[at, text] : expected)
+        EXPECT_EQ(values.at(at), QString::fromLatin1(text)) << "value " << at + 1;
+}
+
 } // namespace
 } // namespace ris
