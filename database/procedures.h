@@ -17,7 +17,7 @@ class ProcArgs;
 
 // A department procedure: positional text values in, a record set out (empty when it returns
 // nothing). It runs inside the savepoint that Connection::call opens, so a throw undoes it.
-using Procedure = std::function<RecordSet(Connection &, const ProcArgs &values)>;
+using Procedure = std::function<RecordSet(Connection &, const ProcArgs &args)>;
 
 class ProcedureRegistry {
 public:

@@ -47,8 +47,8 @@ std::vector<Hit> procedureNames(const QString &source)
     return hits;
 }
 
-// SQL written outside database/: a literal that begins a statement, or Qt's SQL classes used
-// directly.
+// SQL written outside database/: a literal that begins a statement, Qt's SQL classes used
+// directly, or SQL expressions taken from database/.
 std::vector<Hit> sqlText(const QString &source)
 {
     // Upper or lower case as SQL is written, so that a message such as "Select a record from
@@ -57,7 +57,9 @@ std::vector<Hit> sqlText(const QString &source)
         R"re("\s*(?:SELECT\s*"|SELECT\s+(?:DISTINCT\s+)?[\w.*()]+\s*(?:,|"|AS\s|FROM\s)|)re"
         R"re(select\s|INSERT\s+INTO\s|insert\s+into\s|UPDATE\s+[\w.]+\s+SET\s|)re"
         R"re(update\s+[\w.]+\s+set\s|DELETE\s+FROM\s|delete\s+from\s))re"));
-    static const QRegularExpression sqlClass(QStringLiteral(R"(\bQSql(?:Query|Database)\b)"));
+    // Qt's SQL classes, and the function expressions meant for database/'s own statements.
+    static const QRegularExpression sqlClass(
+        QStringLiteral(R"re(\bQSql(?:Query|Database)\b|#include\s+"database/sqlfunctions\.h")re"));
     std::vector<Hit> hits;
     for (const QRegularExpression *re : {&statement, &sqlClass}) {
         for (auto it = re->globalMatch(source); it.hasNext();) {
@@ -124,11 +126,12 @@ TEST(SourceScanTest, FindsCalledAndHeldProcedureNames)
         c.execute(QStringLiteral("UPDATE radiology.tbX SET a = ?"), {a});
         c.execute("delete from radiology.tbX");
         QSqlQuery q(db);
+        #include "database/sqlfunctions.h"
         MsgBox(QStringLiteral("Select a record from the list."));
         MsgBox(QStringLiteral("SELECT A PATIENT FIRST."));
         MsgBox(QStringLiteral("Update the request?"));
     )src");
-    EXPECT_EQ(sqlText(sql).size(), 6u);
+    EXPECT_EQ(sqlText(sql).size(), 7u);
 }
 
 TEST(SourceScanTest, EveryProcedureTheClientCallsIsRegistered)
