@@ -26,14 +26,10 @@ void clsFunction::Update_LogFile(const QString &employeeId, const QString &phras
         db::Transaction t(c);
         // This session's own row: the employee may have other sessions open elsewhere.
         const QString employee = employeeId.trimmed();
-        const db::RecordSet rs =
-            c.query(QStringLiteral(
-                        "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = ? "
-                        "AND LogSequence = ? AND LogOutDate IS NULL"),
-                    {employee, s.LogSequence});
-        if (rs.eof())
+        const std::optional<QString> remarks = db::openLoginRemarks(c, employee, s.LogSequence);
+        if (!remarks)
             return;
-        const QString text = rs.text(QStringLiteral("Remarks")) + phrase;
+        const QString text = *remarks + phrase;
         c.call(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"),
                {employee, text, QString::number(s.LogSequence)});
         t.commit();
@@ -66,9 +62,6 @@ void clsFunction::UpdateRequestAsOngoingResult(const QString &requestNum, const 
 {
     Session &s = session();
     const QString value = tag == s.CurrentEmployeeID ? tag : QString();
-    s.SqlText = QStringLiteral("UPDATE RADIOLOGY..<request table of %1> SET isResultOngoing = ? "
-                               "where HOSPNUM = ? AND RequestNum = ?")
-                    .arg(revenueId);
     db::setOngoingMark(s.connection(), revenueId, hospNum, requestNum, value);
 }
 

@@ -20,7 +20,7 @@ int Main()
     if (instance.alreadyRunning()) {
         MsgBox(QStringLiteral("Another instance of an application is already running.\r\n"
                               "Check on machine's application list."),
-               vbInformation, QStringLiteral("Diagnostic Imaging System"));
+               vbInformation, appTitle());
         return 0;
     }
     frmMain main;

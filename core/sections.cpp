@@ -3,6 +3,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "database/sections.h"
 
 namespace ris {
 
@@ -10,34 +11,24 @@ namespace {
 
 const QString kDefaultDepartment = QStringLiteral("[Default Department]");
 
-// The user's sections. The order is fixed by RevenueID so that the positions, and with them the
-// section a switch lands on, are the same on every engine and every run.
-db::RecordSet userSections(bool activeOnly)
+std::vector<db::SectionRow> userSections(bool activeOnly)
 {
     Session &s = session();
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT r.RevenueID, r.Form, r.Gtype, r.SectionName, r.RefNumSuffix, "
-        "r.RequestTableName, r.resultTableName FROM radiology.tbRadiologyRevenues r "
-        "INNER JOIN password.tbPasswordMain p ON p.OriginalDepartment = r.DeptNum "
-        "WHERE p.EmployeeID = ?");
-    if (activeOnly)
-        sql += QStringLiteral(" AND r.Active = '1'");
-    sql += QStringLiteral(" ORDER BY r.RevenueID");
     const QString employee = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-    return s.connection().query(sql, {employee});
+    return db::userSections(s.connection(), employee, activeOnly);
 }
 
-void fillEntry(int p, const db::RecordSet &rs, const QString &nameSuffix = QString())
+void fillEntry(int p, const db::SectionRow &row, const QString &nameSuffix = QString())
 {
     Session &s = session();
-    s.SectionRevenueIDList[p] = rs.text(QStringLiteral("RevenueID"));
-    s.SectionBaseRevenueIDList[p] = rs.text(QStringLiteral("RevenueID"));
-    s.SectionFormList[p] = rs.text(QStringLiteral("Form"));
-    s.SectionGTypeList[p] = rs.text(QStringLiteral("Gtype"));
-    s.SectionNameList[p] = rs.text(QStringLiteral("SectionName")) + nameSuffix;
-    s.SectionRefSuffixList[p] = rs.text(QStringLiteral("RefNumSuffix"));
-    s.SectionRequestTableList[p] = rs.text(QStringLiteral("RequestTableName"));
-    s.SectionResultTableList[p] = rs.text(QStringLiteral("resultTableName"));
+    s.SectionRevenueIDList[p] = row.RevenueID;
+    s.SectionBaseRevenueIDList[p] = row.RevenueID;
+    s.SectionFormList[p] = row.Form;
+    s.SectionGTypeList[p] = row.Gtype;
+    s.SectionNameList[p] = row.SectionName + nameSuffix;
+    s.SectionRefSuffixList[p] = row.RefNumSuffix;
+    s.SectionRequestTableList[p] = row.RequestTableName;
+    s.SectionResultTableList[p] = row.ResultTableName;
 }
 
 } // namespace
@@ -47,17 +38,14 @@ void LoadRevenueSections(bool activeOnly)
     Session &s = session();
     static_cast<SectionListsGroup &>(s) = SectionListsGroup{};
     try {
-        db::RecordSet rs = userSections(activeOnly);
-        if (!rs.eof()) {
-            for (int p = 1; !rs.eof() && p <= MaxSections; ++p, rs.moveNext())
-                fillEntry(p, rs);
+        const std::vector<db::SectionRow> rows = userSections(activeOnly);
+        if (!rows.empty()) {
+            for (int p = 1; p <= int(rows.size()) && p <= MaxSections; ++p)
+                fillEntry(p, rows[p - 1]);
             return;
         }
-        db::RecordSet all = s.connection().query(QStringLiteral(
-            "SELECT RevenueID, Form, Gtype, SectionName, RefNumSuffix, RequestTableName, "
-            "resultTableName FROM radiology.tbRadiologyRevenues ORDER BY RevenueID LIMIT 1"));
-        if (!all.eof())
-            fillEntry(1, all, QStringLiteral(" - ") + kDefaultDepartment);
+        if (const auto first = db::firstSection(s.connection()))
+            fillEntry(1, *first, QStringLiteral(" - ") + kDefaultDepartment);
     } catch (const db::DbError &) {
         // The log-in goes on with whatever the lists hold; the caller has nothing to show.
     }
@@ -96,9 +84,9 @@ int FindSectionIndex(const QString &groupType, bool activeOnly)
 {
     int found = 1;
     try {
-        db::RecordSet rs = userSections(activeOnly);
-        for (int n = 1; !rs.eof(); ++n, rs.moveNext()) {
-            if (rs.text(QStringLiteral("Gtype")) == groupType)
+        const std::vector<db::SectionRow> rows = userSections(activeOnly);
+        for (int n = 1; n <= int(rows.size()); ++n) {
+            if (rows[n - 1].Gtype == groupType)
                 found = n;
         }
     } catch (const db::DbError &e) {
@@ -111,13 +99,7 @@ int GetRevenuetype(const QString &revenueID, bool activeOnly)
 {
     int g = 0;
     try {
-        QString sql = QStringLiteral(
-            "SELECT DISTINCT Gtype FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?");
-        if (activeOnly)
-            sql += QStringLiteral(" AND Active = '1'");
-        db::RecordSet rs = session().connection().query(sql, {revenueID});
-        if (!rs.eof())
-            g = rs.field(QStringLiteral("Gtype")).toInt();
+        g = db::sectionGroupType(session().connection(), revenueID, activeOnly);
     } catch (const db::DbError &) {
         MsgBox(QStringLiteral("There was a problem loading sub. (ModFunc.GetRevenuetype)"));
     }
@@ -129,28 +111,19 @@ int GetSupplyMedsRevType(const QString &revenueID)
     int g = 0;
     try {
         db::Connection &c = session().connection();
-        db::RecordSet dept = c.query(
-            QStringLiteral("SELECT DISTINCT DepartmentCode FROM build_file.tbCoRevenueCode "
-                           "WHERE risactive = '1' AND RecordStatus = 'A' AND revenueid = ?"),
-            {revenueID});
-        if (dept.eof()) {
+        const std::optional<QString> code = db::revenueCodeDepartment(c, revenueID);
+        if (!code) {
             MsgBox(QStringLiteral("There is no assigned DepartmentCode for revenue '") + revenueID +
                    QStringLiteral("' at build."));
             return 0;
         }
-        const QString code = dept.text(QStringLiteral("DepartmentCode"));
-        if (code.isEmpty())
+        if (code->isEmpty())
             return 0;
-        db::RecordSet rs =
-            c.query(QStringLiteral("SELECT DISTINCT Gtype FROM radiology.tbRadiologyRevenues "
-                                   "WHERE Active = '1' AND RevenueID = ?"),
-                    {code});
-        if (!rs.eof())
-            g = rs.field(QStringLiteral("Gtype")).toInt();
+        g = db::sectionGroupType(c, *code, true);
     } catch (const db::DbError &e) {
         MsgBox(QStringLiteral("There was a problem loading sub. (ModFunc.GetSupplyMedsRevType) ") +
                    e.description(),
-               vbCritical, QStringLiteral("Diagnostic Imaging System"));
+               vbCritical, appTitle());
     }
     return g;
 }

@@ -8,25 +8,18 @@ namespace ris {
 QDate GetServerDate()
 {
     db::Connection &c = session().connection();
-    db::RecordSet rs = c.query(QStringLiteral("SELECT ") + c.dialect().todaySql() +
-                               QStringLiteral(" AS DateToday"));
-    return rs.eof() ? QDate() : rs.field(QStringLiteral("DateToday")).toDate();
+    return c.dialect().serverToday(c);
 }
 
 QDateTime GetServerDateTime()
 {
     db::Connection &c = session().connection();
-    db::RecordSet rs = c.query(QStringLiteral("SELECT ") + c.dialect().nowSql() +
-                               QStringLiteral(" AS serverdate"));
-    return rs.eof() ? QDateTime() : rs.field(QStringLiteral("serverdate")).toDateTime();
+    return c.dialect().serverNow(c);
 }
 
 void LoadServerDate()
 {
-    db::Connection &c = session().connection();
-    db::RecordSet rs =
-        c.query(QStringLiteral("SELECT ") + c.dialect().nowSql() + QStringLiteral(" AS Tdate"));
-    session().ServerDate = rs.eof() ? QDateTime() : rs.field(QStringLiteral("Tdate")).toDateTime();
+    session().ServerDate = GetServerDateTime();
 }
 
 } // namespace ris

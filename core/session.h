@@ -231,7 +231,6 @@ struct HandOverGroup {
 struct ScratchGroup {
     int LoopIndex = 0;
     db::RecordSet SharedRecordset;
-    QString SqlText;
     int GridSortColumn = -1;
     int GridSortDirection = 0;
     QString ExamOpenQuantity;

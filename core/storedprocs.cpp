@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/examlisting.h"
 #include "database/functions.h"
 #include "database/resultmarks.h"
 
@@ -27,17 +28,9 @@ db::RecordSet callProc(const QString &name, const QStringList &values)
     return conn().call(name, values);
 }
 
-db::RecordSet selectFunction(const QString &expression, const QString &alias, const QString &arg)
+std::optional<db::ExamFlags> examFlags(const QString &revenueId, const QString &itemCode)
 {
-    return conn().query(QStringLiteral("SELECT %1 AS %2").arg(expression, alias), {arg});
-}
-
-db::RecordSet examRow(const QString &columns, const QString &revenueId, const QString &itemCode)
-{
-    return conn().query(QStringLiteral("SELECT %1 FROM radiology.tbBillExamListing "
-                                       "WHERE RevenueID = ? AND ItemID = ?")
-                            .arg(columns),
-                        {revenueId, itemCode});
+    return db::examFlags(conn(), revenueId, itemCode);
 }
 
 } // namespace
@@ -50,9 +43,7 @@ QString GetCompanyClass(const QString &idNum)
 
 QString GetSpecialHMO(const QString &idNum)
 {
-    return firstText(selectFunction(db::fn_Radio_CheckIfSpecialHMO(QStringLiteral("?")),
-                                    QStringLiteral("HMO"), idNum.trimmed()),
-                     QStringLiteral("HMO"));
+    return db::specialHmo(conn(), idNum.trimmed());
 }
 
 double GetSpecialHMORate(const QString &itemCode, const QString &hmoCode)
@@ -64,9 +55,7 @@ double GetSpecialHMORate(const QString &itemCode, const QString &hmoCode)
 
 bool IsHMOByClass(const QString &idNum)
 {
-    return firstText(selectFunction(db::fn_RadIsHMObyClass(QStringLiteral("?")),
-                                    QStringLiteral("HMOClass"), idNum.trimmed()),
-                     QStringLiteral("HMOClass")) == QLatin1String("P");
+    return db::hmoClass(conn(), idNum.trimmed()) == QLatin1String("P");
 }
 
 QString GetAccountAndCompany(const QString &idNum)
@@ -92,11 +81,7 @@ QString GetAccountCompany(const QString &idNum)
 
 bool IsEmergencyPatient(const QString &idNum)
 {
-    const db::RecordSet rs = selectFunction(db::fn_CheckIfERPatient(QStringLiteral("?")),
-                                            QStringLiteral("IsERPatient"), idNum.trimmed());
-    if (rs.eof())
-        return false;
-    return rs.text(QStringLiteral("IsERPatient")).trimmed() != QLatin1String("0");
+    return db::erPatientFlag(conn(), idNum.trimmed()).trimmed() != QLatin1String("0");
 }
 
 bool CheckBrovaskPatient(const QString &)
@@ -128,18 +113,16 @@ void CheckCurrentCharges(const QString &idNum, const QString &revenueId, const Q
 
 bool IsFreeExamItem(const QString &revenueId, const QString &itemCode)
 {
-    return firstText(examRow(QStringLiteral("COALESCE(isFreeItem, '0') AS isFreeItem"), revenueId,
-                             itemCode),
-                     QStringLiteral("isFreeItem")) == QLatin1String("1");
+    const auto flags = examFlags(revenueId, itemCode);
+    return flags && flags->isFreeItem;
 }
 
 qint16 GetChargeCount(const QString &revenueId, const QString &itemCode)
 {
-    const db::RecordSet rs =
-        examRow(QStringLiteral("COALESCE(ChargeCount, 0) AS ChargeCount"), revenueId, itemCode);
-    if (rs.eof())
+    const auto flags = examFlags(revenueId, itemCode);
+    if (!flags)
         return 0;
-    const qint64 count = rs.field(QStringLiteral("ChargeCount")).toLongLong();
+    const qint64 count = flags->ChargeCount;
     // The count is a 16-bit number for its callers; a larger one is an overflow, as it always was.
     if (count > 32767 || count < -32768)
         throw db::DbError(QStringLiteral("Overflow"));
@@ -148,9 +131,8 @@ qint16 GetChargeCount(const QString &revenueId, const QString &itemCode)
 
 bool IsEmailChargeItem(const QString &revenueId, const QString &itemCode)
 {
-    return firstText(examRow(QStringLiteral("COALESCE(isEmailCharge, '0') AS isEmailCharge"),
-                             revenueId, itemCode),
-                     QStringLiteral("isEmailCharge")) == QLatin1String("1");
+    const auto flags = examFlags(revenueId, itemCode);
+    return flags && flags->isEmailCharge;
 }
 
 bool HasResultVerification(const QString &requestNum, const QString &gType)
@@ -175,40 +157,26 @@ void SetResultReleased(const QString &requestNum, const QString &hospNum,
         db::setReleased(conn(), resultTableName, requestNum, hospNum,
                         s.CurrentUser ? s.CurrentUser->employeecode() : QString());
     } catch (const db::DbError &) {
-        MsgBox(QStringLiteral("unable to update as isReleased."), vbInformation,
-               QStringLiteral("Diagnostic Imaging System"));
+        MsgBox(QStringLiteral("unable to update as isReleased."), vbInformation, appTitle());
     }
 }
 
 db::RecordSet PendingStatement::run() const
 {
-    if (!procedure.isEmpty())
-        return conn().call(procedure, values);
-    return conn().query(sql);
+    return conn().call(procedure, values);
 }
 
 PendingStatement GetCheckPendingSQL()
 {
     const Session &s = session();
     if (s.SetupUnifiedSections)
-        return {QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs"), {}, QString()};
-    return {QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {s.CurrentRevenueID}, QString()};
+        return {QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs"), {}};
+    return {QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {s.CurrentRevenueID}};
 }
 
 PendingStatement GetPendingNurseRequestSQL()
 {
-    // One count over out-patient visits and one over admissions, added.
-    const QString part = QStringLiteral(
-        "SELECT COUNT(DISTINCT L.ReferenceNum) AS N FROM station.tbNurseLogbook L "
-        "INNER JOIN %1 V ON V.IdNum = L.IdNum "
-        "WHERE L.RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues WHERE Active = "
-        "'1') "
-        "AND L.PackageID IS NOT NULL AND L.PackageID <> '' AND L.RequestPrintDate IS NULL");
-    const QString sql = QStringLiteral("SELECT COALESCE(SUM(N), 0) AS TotalRequests FROM (") +
-                        part.arg(QStringLiteral("patient_data.tbOutPatient")) +
-                        QStringLiteral(" UNION ALL ") +
-                        part.arg(QStringLiteral("patient_data.tbPatient")) + QStringLiteral(") T");
-    return {QString(), {}, sql};
+    return {QStringLiteral("RADIOLOGY..spRadio_CountPendingPackageRequests"), {}};
 }
 
 void BeforePrintSlip() {}

@@ -37,12 +37,10 @@ bool IsResultVerified(const QString &requestNum, const QString &gType);
 void SetResultReleased(const QString &requestNum, const QString &hospNum,
                        const QString &resultTableName);
 
-// A statement that the pending-work poll runs itself: a registered procedure with its values,
-// or portable SQL that takes no values. Values are never spliced into the text.
+// A count that the pending-work poll runs itself: a registered procedure with its values.
 struct PendingStatement {
-    QString procedure; // empty for plain SQL
+    QString procedure;
     QStringList values;
-    QString sql;
 
     // Runs it on the logged-in user's connection.
     db::RecordSet run() const;

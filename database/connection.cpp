@@ -239,13 +239,14 @@ int Connection::execute(const QString &sql, const QVariantList &binds)
 
 RecordSet Connection::call(const QString &name, const QStringList &values)
 {
-    const Procedure *procedure = ProcedureRegistry::instance().find(name);
-    if (!procedure)
+    const ProcedureRegistry::Entry *entry = ProcedureRegistry::instance().find(name);
+    if (!entry)
         throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     if (m_recordCalls)
         m_calls.append({name, values});
+    const ProcArgs args(entry->name, values, entry->counts);
     Transaction t(*this);
-    RecordSet rs = (*procedure)(*this, values);
+    RecordSet rs = entry->procedure(*this, args);
     t.commit();
     return rs;
 }

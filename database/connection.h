@@ -56,12 +56,9 @@ public:
     void rollback();
     int transactionDepth() const { return m_depth; }
 
-    // Kept for the callers that set them; the client-side record sets make the cursor location
-    // moot, and the time-out applies to PostgreSQL statements.
+    // The time-out applies to PostgreSQL statements.
     void setCommandTimeout(int seconds);
     int commandTimeout() const { return m_commandTimeout; }
-    void setCursorLocation(int location) { m_cursorLocation = location; }
-    int cursorLocation() const { return m_cursorLocation; }
 
     void setRecordCalls(bool on) { m_recordCalls = on; }
     const QList<RecordedCall> &recordedCalls() const { return m_calls; }
@@ -78,7 +75,6 @@ private:
     Dialect m_dialect;
     int m_depth = 0;
     int m_commandTimeout = 30;
-    int m_cursorLocation = 3;
     bool m_recordCalls = false;
     QList<RecordedCall> m_calls;
 };

@@ -1,15 +1,20 @@
 #include "database/functions.h"
 
+#include "database/connection.h"
+#include "database/sqlfunctions.h"
+
 namespace ris::db {
 
-QString visitsSql()
+namespace sql {
+
+QString visits()
 {
     return QStringLiteral(
         "(SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbOutPatient "
         "UNION ALL SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbPatient)");
 }
 
-QString fn_GetDoctorsName(const QString &arg)
+QString doctorsName(const QString &arg)
 {
     return QStringLiteral(
                "(SELECT TRIM(fnd.LastName || ', ' || fnd.FirstName || ' ' || fnd.MiddleName) "
@@ -17,7 +22,7 @@ QString fn_GetDoctorsName(const QString &arg)
         .arg(arg);
 }
 
-QString fn_GetEmployeeName(const QString &arg)
+QString employeeName(const QString &arg)
 {
     return QStringLiteral(
                "(SELECT TRIM(fne.LastName || ', ' || fne.FirstName || ' ' || fne.MiddleName) "
@@ -30,24 +35,62 @@ static QString companyColumn(const QString &column, const QString &arg)
     return QStringLiteral(
                "(SELECT fnc.%1 FROM build_file.tbCoCompany fnc WHERE fnc.AccountNum = "
                "(SELECT fnv.AccountNum FROM %2 fnv WHERE fnv.IDNum = %3 LIMIT 1) LIMIT 1)")
-        .arg(column, visitsSql(), arg);
+        .arg(column, visits(), arg);
 }
 
-QString fn_Radio_CheckIfSpecialHMO(const QString &arg)
+QString specialHmo(const QString &arg)
 {
     return companyColumn(QStringLiteral("SpecialHMO"), arg);
 }
 
-QString fn_RadIsHMObyClass(const QString &arg)
+QString hmoClass(const QString &arg)
 {
     return companyColumn(QStringLiteral("Class"), arg);
 }
 
-QString fn_CheckIfERPatient(const QString &arg)
+QString erPatientFlag(const QString &arg)
 {
     return QStringLiteral(
                "COALESCE((SELECT fnv.ERPatient FROM %1 fnv WHERE fnv.IDNum = %2 LIMIT 1), '0')")
-        .arg(visitsSql(), arg);
+        .arg(visits(), arg);
+}
+
+} // namespace sql
+
+namespace {
+
+QString valueOf(Connection &c, const QString &expression, const QString &arg)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT ") + expression + QStringLiteral(" AS v"), {arg});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("v"));
+}
+
+} // namespace
+
+QString doctorsName(Connection &c, const QString &doctorId)
+{
+    return valueOf(c, sql::doctorsName(QStringLiteral("?")), doctorId);
+}
+
+QString employeeName(Connection &c, const QString &employeeId)
+{
+    return valueOf(c, sql::employeeName(QStringLiteral("?")), employeeId);
+}
+
+QString specialHmo(Connection &c, const QString &idNum)
+{
+    return valueOf(c, sql::specialHmo(QStringLiteral("?")), idNum);
+}
+
+QString hmoClass(Connection &c, const QString &idNum)
+{
+    return valueOf(c, sql::hmoClass(QStringLiteral("?")), idNum);
+}
+
+QString erPatientFlag(Connection &c, const QString &idNum)
+{
+    return valueOf(c, sql::erPatientFlag(QStringLiteral("?")), idNum);
 }
 
 } // namespace ris::db

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "database/money.h"
 #include "database/recordset.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,39 +13,64 @@
 namespace ris::db {
 
 class Connection;
+class ProcArgs;
 
 // A department procedure: positional text values in, a record set out (empty when it returns
 // nothing). It runs inside the savepoint that Connection::call opens, so a throw undoes it.
-using Procedure = std::function<RecordSet(Connection &, const QStringList &values)>;
+using Procedure = std::function<RecordSet(Connection &, const ProcArgs &args)>;
 
 class ProcedureRegistry {
 public:
+    struct Entry {
+        QString name; // as registered: "RADIOLOGY..spRadio_SaveOutCharge"
+        QList<int> counts;
+        Procedure procedure;
+    };
+
     static ProcedureRegistry &instance();
 
     // `name` as the client writes it: "RADIOLOGY..spRadio_SaveOutCharge". Matching ignores case
-    // and accepts "RADIOLOGY.dbo.x" and "radiology.x" for the same procedure.
-    void add(const QString &name, Procedure procedure);
-    const Procedure *find(const QString &name) const;
+    // and accepts "RADIOLOGY.dbo.x" and "radiology.x" for the same procedure. `counts` are the
+    // numbers of values it accepts; Connection::call refuses any other number.
+    void add(const QString &name, std::initializer_list<int> counts, Procedure procedure);
+    const Entry *find(const QString &name) const;
     static QString normalise(const QString &name);
 
 private:
     ProcedureRegistry();
-    QHash<QString, Procedure> m_procedures;
+    QHash<QString, Entry> m_procedures;
 };
 
-// Checks the number of values a procedure got against the counts it accepts and pads a short
-// call with '' where the procedure allows it; throws DbError naming the procedure otherwise.
+// The values of one call, numbered from 1 as the procedure values are. The typed readers take
+// the department's text forms; a value that does not read throws DbError naming the procedure,
+// the position and the text.
 class ProcArgs {
 public:
-    ProcArgs(const QString &procedure, const QStringList &values,
-             std::initializer_list<int> counts);
+    // Throws DbError naming the procedure when the number of values is none of `counts` (an
+    // empty list accepts any number).
+    ProcArgs(const QString &procedure, const QStringList &values, const QList<int> &counts = {});
+    const QString &procedure() const { return m_procedure; }
     int count() const { return int(m_values.size()); }
-    // 1-based, as the procedure values are numbered; a missing value reads as ''.
+    // A missing value reads as ''.
     QString operator[](int oneBased) const { return m_values.value(oneBased - 1); }
     // Value as a bind: the empty text becomes NULL.
     QVariant orNull(int oneBased) const;
 
+    // A whole number with an optional sign; the empty text is 0.
+    qint64 integer(int oneBased) const;
+    // The legacy truth value: "1", "-1", "True" are on; "0", "False" and '' are off (any case).
+    bool flag(int oneBased) const;
+    // "mm/dd/yyyy" (also "m/d/yyyy") or "yyyy-mm-dd"; the empty text is the null date.
+    QDate date(int oneBased) const;
+    // The time pickers' text: ISO or "mm/dd/yyyy" with a time of day; the empty text is null.
+    QDateTime dateTime(int oneBased) const;
+    // An amount as Money::parse reads it; the empty text is zero.
+    Money money(int oneBased) const;
+
 private:
+    [[noreturn]] void unreadable(int oneBased, const char *kind) const;
+
+    QString m_procedure;
     QStringList m_values;
 };
 

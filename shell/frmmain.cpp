@@ -123,7 +123,6 @@ void frmMain::Form_Load()
 
         db::Connection &c = s.connection();
         c.setCommandTimeout(120);
-        c.setCursorLocation(3);
 
         LoadHospitalInfo();
 
@@ -187,7 +186,7 @@ void frmMain::Login()
         MsgBox(QStringLiteral("There is no department added to your account.\r\n"
                               "Please Contact IT Department to add department.[UserManager]\r\n"
                               "\r\nDefault department activated."),
-               vbInformation, QStringLiteral("Diagnostic Imaging System"));
+               vbInformation, appTitle());
     UserSetup();
 }
 
@@ -224,8 +223,7 @@ void frmMain::LoadSectionSetup()
             frmSetup setup(this);
             setup.exec();
         } else {
-            MsgBox(QStringLiteral("System Settings Access Denied."), vbCritical,
-                   QStringLiteral("Diagnostic Imaging System"));
+            MsgBox(QStringLiteral("System Settings Access Denied."), vbCritical, appTitle());
             endProgram();
             return;
         }
@@ -361,7 +359,7 @@ void frmMain::CheckHolidayOnDateChange()
 void frmMain::lblHoliday_DblClick()
 {
     if (MsgBox(QStringLiteral("Do you want to disable Holiday Mark-up?"), vbYesNo | vbQuestion,
-               QStringLiteral("Diagnostic Imaging System")) != vbYes)
+               appTitle()) != vbYes)
         return;
     session().HolidayMarkUp = false;
     lblHoliday->setVisible(false);

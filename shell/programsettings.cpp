@@ -4,6 +4,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "database/programsettings.h"
 
 #include <map>
 
@@ -34,21 +35,16 @@ void LoadHospitalInfo()
     s.IdleLockMinutes = QStringLiteral("0");
     s.PdafEnabled = QStringLiteral("False");
     try {
-        db::RecordSet rs = s.connection().query(QStringLiteral(
-            "SELECT ClientName, Company, Address1, IsAllowWalkInEntry, "
-            "COALESCE(enableRISPrintCSlipCashOnRequest, '0') AS enableRISPrintCSlipCashOnRequest, "
-            "COALESCE(RISIdleTimeLock, '0') AS RISIdleTimeLock, COALESCE(PDAF, '0') AS PDAF "
-            "FROM patient_data.tbHospitalInfo ORDER BY HospitalInfoID LIMIT 1"));
-        if (rs.eof())
+        const std::optional<db::HospitalInfo> info = db::hospitalInfo(s.connection());
+        if (!info)
             return;
-        s.SiteCode = rs.text(QStringLiteral("ClientName"));
-        s.InstitutionName = rs.text(QStringLiteral("Company"));
-        s.InstitutionAddress = rs.text(QStringLiteral("Address1"));
-        s.AllowWalkInEntry = rs.text(QStringLiteral("IsAllowWalkInEntry"));
-        s.PrintCashSlipOnRequest =
-            requireBool(rs.text(QStringLiteral("enableRISPrintCSlipCashOnRequest")));
-        s.IdleLockMinutes = rs.text(QStringLiteral("RISIdleTimeLock"));
-        s.PdafEnabled = rs.text(QStringLiteral("PDAF"));
+        s.SiteCode = info->ClientName;
+        s.InstitutionName = info->Company;
+        s.InstitutionAddress = info->Address1;
+        s.AllowWalkInEntry = info->IsAllowWalkInEntry;
+        s.PrintCashSlipOnRequest = requireBool(info->enableRISPrintCSlipCashOnRequest);
+        s.IdleLockMinutes = info->RISIdleTimeLock;
+        s.PdafEnabled = info->PDAF;
         s.InstitutionInfoLine.clear();
         s.MtsServer.clear();
     } catch (const db::DbError &e) {
@@ -65,13 +61,10 @@ void LoadHospitalInfo()
 RisSettingsLists ReadRisSettings()
 {
     RisSettingsLists lists;
-    db::RecordSet rs = session().connection().query(
-        QStringLiteral("select SettingID, SettingName, SettingValue from radiology.tbRisSettings "
-                       "order by SettingID asc"));
-    for (; !rs.eof(); rs.moveNext()) {
-        lists.SettingIDs << rs.field(QStringLiteral("SettingID")).toInt();
-        lists.SettingNames << rs.text(QStringLiteral("SettingName"));
-        lists.SettingValues << rs.text(QStringLiteral("SettingValue"));
+    for (const db::RisSetting &setting : db::risSettings(session().connection())) {
+        lists.SettingIDs << setting.SettingID;
+        lists.SettingNames << setting.SettingName;
+        lists.SettingValues << setting.SettingValue;
     }
     return lists;
 }

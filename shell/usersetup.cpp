@@ -6,7 +6,8 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "database/connection.h"
-#include "database/functions.h"
+#include "database/doctors.h"
+#include "database/userlog.h"
 #include "shell/frmmain.h"
 
 #include <QLabel>
@@ -20,11 +21,8 @@ const QString RegistryApp = QStringLiteral("VORIVARIDIRAVAD");
 
 QVariant Get_Sequence()
 {
-    const db::RecordSet rs = session().connection().query(QStringLiteral(
-        "SELECT MAX(LogSequence) + 1 AS LogSequence FROM radiology.tbRadiology_UserLogin"));
-    if (rs.eof() || rs.field(QStringLiteral("LogSequence")).isNull())
-        return QVariant();
-    return rs.field(QStringLiteral("LogSequence")).toLongLong();
+    const std::optional<qint64> next = db::nextLogSequence(session().connection());
+    return next ? QVariant(*next) : QVariant();
 }
 
 void LoadStationAccess()
@@ -54,21 +52,13 @@ void LoadDoctorUser(QString &userId)
     Session &s = session();
     if (userId.trimmed().isEmpty())
         userId = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-    const QString sql =
-        QStringLiteral(
-            "SELECT d.DoctorID, %1 AS DoctorName, d.userid AS EmployeeID, %2 AS EmployeeName, "
-            "CASE WHEN COALESCE(d.radiologist, '') = 'Y' THEN 1 ELSE 0 END AS isRadiologist "
-            "FROM build_file.tbCoDoctor d WHERE d.userid = ? ORDER BY d.DoctorID LIMIT 1")
-            .arg(db::fn_GetDoctorsName(QStringLiteral("d.DoctorID")),
-                 db::fn_GetEmployeeName(QStringLiteral("d.userid")));
-    s.SqlText = sql;
-    const db::RecordSet rs = s.connection().query(sql, {userId});
-    if (rs.recordCount() != 1)
+    const std::optional<db::DoctorUser> doctor = db::doctorOfUser(s.connection(), userId);
+    if (!doctor)
         return;
-    s.UserDoctorID = rs.text(QStringLiteral("DoctorID"));
-    s.UserDoctorName = rs.text(QStringLiteral("DoctorName"));
-    s.UserDoctorEmployeeID = rs.text(QStringLiteral("EmployeeID"));
-    s.UserIsRadiologist = rs.field(QStringLiteral("isRadiologist")).toBool();
+    s.UserDoctorID = doctor->DoctorID;
+    s.UserDoctorName = doctor->DoctorName;
+    s.UserDoctorEmployeeID = doctor->EmployeeID;
+    s.UserIsRadiologist = doctor->isRadiologist;
 }
 
 void frmMain::UserSetup()

@@ -6,9 +6,8 @@ namespace ris::db {
 namespace {
 
 // The employee's name parts, for labels and printed forms.
-RecordSet spPass_GetUserName(Connection &c, const QStringList &values)
+RecordSet spPass_GetUserName(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("spPass_GetUserName"), values, {1});
     return c.query(
         QStringLiteral("SELECT LastName, FirstName, MiddleName FROM password.tbPasswordMain "
                        "WHERE EmployeeID = ?"),
@@ -19,7 +18,7 @@ RecordSet spPass_GetUserName(Connection &c, const QStringList &values)
 
 void registerPasswordProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("PASSWORD..spPass_GetUserName"), spPass_GetUserName);
+    registry.add(QStringLiteral("PASSWORD..spPass_GetUserName"), {1}, spPass_GetUserName);
 }
 
 } // namespace ris::db

@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/radiosetup.h"
 
 #include <QDateTime>
 
@@ -8,101 +9,13 @@ namespace ris::db {
 
 namespace {
 
-// Columns written by mode '2', in the order of its values 2 to 81. Values 3 and 4 (an empty
-// text and the employee who saved) have no column.
-const QStringList &setupColumnsByPosition()
-{
-    static const QStringList columns = {
-        QStringLiteral("CashBasis"),
-        QString(),
-        QString(),
-        QStringLiteral("Markup"),
-        QStringLiteral("PMarkUp"),
-        QStringLiteral("Operator"),
-        QStringLiteral("Pacs"),
-        QStringLiteral("company"),
-        QStringLiteral("CompanyMarkUp"),
-        QStringLiteral("FileNoSetup"),
-        QStringLiteral("FileNumber"),
-        QStringLiteral("FileNoPrefix"),
-        QStringLiteral("Bonzi"),
-        QStringLiteral("Merlin"),
-        QStringLiteral("Dictation"),
-        QStringLiteral("HighestMarkUpLimit"),
-        QStringLiteral("HMarkUpLimitOperator"),
-        QStringLiteral("BeyondRegHrsMarkUp"),
-        QStringLiteral("BeyondRegHrsMarkUpOperator"),
-        QStringLiteral("BeyondRegHrsFrom"),
-        QStringLiteral("BeyondRegHrsTo"),
-        QStringLiteral("MarkUpOperator"),
-        QStringLiteral("ERPatientMarkUp"),
-        QStringLiteral("ERPatientOperator"),
-        QStringLiteral("HolidayMarkUp"),
-        QStringLiteral("HolidayOperator"),
-        QStringLiteral("ResultUpdateOnlyByRadiologist"),
-        QStringLiteral("VerifyByFingerPrint"),
-        QStringLiteral("ResultDLL"),
-        QStringLiteral("ResultFormatted"),
-        QStringLiteral("ExStat"),
-        QStringLiteral("ExPortable"),
-        QStringLiteral("ExBeyond"),
-        QStringLiteral("ExER"),
-        QStringLiteral("ExHoliday"),
-        QStringLiteral("Signature"),
-        QStringLiteral("ImagingReason"),
-        QStringLiteral("AddNurseRequests"),
-        QStringLiteral("CompanyRates"),
-        QStringLiteral("OPDRequestForm"),
-        QStringLiteral("CashRequestForm"),
-        QStringLiteral("AdmRequestForm"),
-        QStringLiteral("UnifiedSections"),
-        QStringLiteral("AutoPrintForms"),
-        QStringLiteral("MultipleFormat"),
-        QStringLiteral("SelectFormat"),
-        QStringLiteral("Film"),
-        QStringLiteral("FilmStockCard"),
-        QStringLiteral("BrovaskIn"),
-        QStringLiteral("BrovaskOut"),
-        QStringLiteral("BrovaskCash"),
-        QStringLiteral("ERIn"),
-        QStringLiteral("EROut"),
-        QStringLiteral("ERCash"),
-        QStringLiteral("OutsideDoctors"),
-        QStringLiteral("SupplyNoPrice"),
-        QStringLiteral("HMOFileNum"),
-        QStringLiteral("CashFileNum"),
-        QStringLiteral("ColorScheme"),
-        QStringLiteral("WalkIn"),
-        QStringLiteral("BrovaskFileNum"),
-        QStringLiteral("ClientForm"),
-        QStringLiteral("LoginID"),
-        QStringLiteral("ResultEdit"),
-        QStringLiteral("BGImage"),
-        QStringLiteral("ItemPF"),
-        QStringLiteral("ItemReader"),
-        QStringLiteral("ZeroSupply"),
-        QStringLiteral("ReasonEdit"),
-        QStringLiteral("VerifyByPassword"),
-        QStringLiteral("EditResultSameUser"),
-        QStringLiteral("DraftBySameUser"),
-        QStringLiteral("cancelRequestby"),
-        QStringLiteral("CancelRequestByStatus"),
-        QStringLiteral("EvaluCashBaseWalkIn"),
-        QStringLiteral("EvaluCashBaseOPD"),
-        QStringLiteral("EvaluCashBaseIPD"),
-        QStringLiteral("PACSProvider"),
-        QStringLiteral("AllowOPDRequest"),
-        QStringLiteral("AllowPrepaidRequest"),
-    };
-    return columns;
-}
-
+// The setup columns in the order of the call's values.
 QStringList setupColumns()
 {
     QStringList columns;
-    for (const QString &c : setupColumnsByPosition()) {
-        if (!c.isEmpty())
-            columns << c;
+    for (const RadioSetupPosition &p : radioSetupPositions()) {
+        if (!p.column.isEmpty())
+            columns << p.column;
     }
     return columns;
 }
@@ -110,26 +23,6 @@ QStringList setupColumns()
 bool isDateTimeColumn(const QString &column)
 {
     return column == QLatin1String("BeyondRegHrsFrom") || column == QLatin1String("BeyondRegHrsTo");
-}
-
-// The settings window sends its two time pickers as text; both the ISO form and the
-// workstation's "mm/dd/yyyy" form are taken. Anything else is refused rather than stored as
-// an unreadable time.
-QVariant dateTimeValue(const QString &column, const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QVariant();
-    static const char *const formats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "MM/dd/yyyy HH:mm:ss",
-        "M/d/yyyy H:mm:ss",    "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm"};
-    for (const char *f : formats) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (dt.isValid())
-            return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    throw DbError(
-        QStringLiteral("Sp_RadioSetup: the value of %1 is not a date and time.").arg(column));
 }
 
 // Mode '1': the section's setup row, FileNoSetup as the truth value "True" or "False" the
@@ -170,24 +63,37 @@ void raiseFileCounter(Connection &c, const QString &revenueID, const QString &fi
               {key, wanted});
 }
 
-// Mode '2': stores the section's row from values 2 to 81, adding it when the section has none.
+// Mode '2': stores the section's row from values 3 to 82, adding it when the section has none.
+// The two time pickers are refused unless they read as a date and time, rather than stored as
+// an unreadable time.
 void saveSetup(Connection &c, const ProcArgs &a)
 {
     const QString revenueID = a[2];
     if (revenueID.trimmed().isEmpty())
-        throw DbError(QStringLiteral("Sp_RadioSetup: no RevenueID was given."));
+        throw DbError(a.procedure() + QStringLiteral(": no RevenueID was given."));
     QStringList columns{QStringLiteral("RevenueID")};
     QStringList updates;
     QVariantList binds{revenueID};
-    const QStringList &byPosition = setupColumnsByPosition();
-    for (int i = 0; i < byPosition.size(); ++i) {
-        const QString &col = byPosition.at(i);
+    const std::vector<RadioSetupPosition> &positions = radioSetupPositions();
+    int fileNoSetup = 0, fileNumber = 0;
+    for (int i = 0; i < int(positions.size()); ++i) {
+        const QString &col = positions.at(i).column;
+        const int value = i + 3; // after the mode and the RevenueID
         if (col.isEmpty())
             continue;
-        const QString value = a[i + 3]; // after the mode and the RevenueID
         columns << col;
         updates << col + QStringLiteral(" = excluded.") + col;
-        binds << (isDateTimeColumn(col) ? dateTimeValue(col, value) : QVariant(value));
+        if (isDateTimeColumn(col)) {
+            const QDateTime dt = a.dateTime(value);
+            binds << (dt.isValid() ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                   : QVariant());
+        } else {
+            binds << a[value];
+        }
+        if (col == QLatin1String("FileNoSetup"))
+            fileNoSetup = value;
+        else if (col == QLatin1String("FileNumber"))
+            fileNumber = value;
     }
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
@@ -198,15 +104,12 @@ void saveSetup(Connection &c, const ProcArgs &a)
                   QStringLiteral(") ON CONFLICT (RevenueID) DO UPDATE SET ") +
                   updates.join(QStringLiteral(", ")),
               binds);
-    const int fileNoSetup = int(byPosition.indexOf(QStringLiteral("FileNoSetup"))) + 3;
-    const int fileNumber = int(byPosition.indexOf(QStringLiteral("FileNumber"))) + 3;
     raiseFileCounter(c, revenueID, a[fileNoSetup], a[fileNumber]);
 }
 
 // Mode '1' + RevenueID reads a section's setup; mode '2' + RevenueID + 80 values stores it.
-RecordSet Sp_RadioSetup(Connection &c, const QStringList &values)
+RecordSet Sp_RadioSetup(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("Sp_RadioSetup"), values, {2, 82});
     const QString mode = a[1].trimmed();
     if (mode == QLatin1String("1") && a.count() == 2)
         return readSetup(c, a[2]);
@@ -214,15 +117,14 @@ RecordSet Sp_RadioSetup(Connection &c, const QStringList &values)
         saveSetup(c, a);
         return RecordSet();
     }
-    throw DbError(QStringLiteral("Sp_RadioSetup: mode '%1' with %2 values is not known.")
-                      .arg(mode)
+    throw DbError(QStringLiteral("%1: mode '%2' with %3 values is not known.")
+                      .arg(a.procedure(), mode)
                       .arg(a.count()));
 }
 
 // The holiday of the server's date, exact dates before yearly fixed ones; at most one row.
-RecordSet CheckIfHoliday(Connection &c, const QStringList &values)
+RecordSet CheckIfHoliday(Connection &c, const ProcArgs &)
 {
-    const ProcArgs a(QStringLiteral("CheckIfHoliday"), values, {0});
     const QString today = c.dialect().serverToday(c).toString(Qt::ISODate);
     const QString day = c.dialect().dateOfSql(QStringLiteral("HolidayDate"));
     return c.query(QStringLiteral("SELECT HolidayName FROM build_file.tbcoHolidays WHERE ") + day +
@@ -233,11 +135,10 @@ RecordSet CheckIfHoliday(Connection &c, const QStringList &values)
 }
 
 // Mode '1': the main window's stored picture, from the first row.
-RecordSet Radiology_SaveBGImage(Connection &c, const QStringList &values)
+RecordSet Radiology_SaveBGImage(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("Radiology_SaveBGImage"), values, {1});
     if (a[1].trimmed() != QLatin1String("1"))
-        throw DbError(QStringLiteral("Radiology_SaveBGImage: mode '%1' is not known.").arg(a[1]));
+        throw DbError(QStringLiteral("%1: mode '%2' is not known.").arg(a.procedure(), a[1]));
     return c.query(QStringLiteral("SELECT BGImage FROM radiology.tbRadBG ORDER BY userid LIMIT 1"));
 }
 
@@ -245,9 +146,9 @@ RecordSet Radiology_SaveBGImage(Connection &c, const QStringList &values)
 
 void registerSectionSetupProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("RADIOLOGY..Sp_RadioSetup"), Sp_RadioSetup);
-    registry.add(QStringLiteral("RADIOLOGY..CheckIfHoliday"), CheckIfHoliday);
-    registry.add(QStringLiteral("RADIOLOGY..Radiology_SaveBGImage"), Radiology_SaveBGImage);
+    registry.add(QStringLiteral("RADIOLOGY..Sp_RadioSetup"), {2, 82}, Sp_RadioSetup);
+    registry.add(QStringLiteral("RADIOLOGY..CheckIfHoliday"), {0}, CheckIfHoliday);
+    registry.add(QStringLiteral("RADIOLOGY..Radiology_SaveBGImage"), {1}, Radiology_SaveBGImage);
 }
 
 } // namespace ris::db

@@ -9,9 +9,8 @@ namespace {
 // Opens the log-in row of a session. The number comes from the LOGSEQ counter, never from the
 // value the client computed, so two workstations logging in at once cannot collide; the row's
 // number is handed back for the session's activity log and its closing.
-RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
+RecordSet SP_Radiology_UserLogin(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("SP_Radiology_UserLogin"), values, {5});
     // A database carried over from the old client already holds numbered rows: the counter is
     // raised past them once (never lowered), so the first log-in costs one look-up, not one per
     // old row. Two workstations raising it at once both land above the old rows.
@@ -36,13 +35,12 @@ RecordSet SP_Radiology_UserLogin(Connection &c, const QStringList &values)
 
 // Stores the whole activity text of a session. With the session's number (third value) the
 // text goes to that row alone; a call without it goes to the employee's newest open row.
-RecordSet sp_Radio_UpdateLogRemarks(Connection &c, const QStringList &values)
+RecordSet sp_Radio_UpdateLogRemarks(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("sp_Radio_UpdateLogRemarks"), values, {2, 3});
     if (a.count() == 3 && !a[3].trimmed().isEmpty()) {
         c.execute(QStringLiteral("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ? "
                                  "WHERE LogSequence = ? AND EmployeeID = ?"),
-                  {a[2], a[3].trimmed().toLongLong(), a[1].trimmed()});
+                  {a[2], a.integer(3), a[1].trimmed()});
     } else {
         c.execute(QStringLiteral(
                       "UPDATE radiology.tbRadiology_UserLogin SET Remarks = ? WHERE LogSequence = "
@@ -55,16 +53,17 @@ RecordSet sp_Radio_UpdateLogRemarks(Connection &c, const QStringList &values)
 
 // Mode '2': the workstation's access row. Mode '1': stores it (name, result entry, charging,
 // previous results).
-RecordSet Sp_RadioAccess(Connection &c, const QStringList &values)
+RecordSet Sp_RadioAccess(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("Sp_RadioAccess"), values, {2, 5});
     const QString mode = a[1].trimmed();
     if (mode == QLatin1String("1")) {
         if (a.count() != 5)
-            throw DbError(QStringLiteral("Procedure Sp_RadioAccess mode '1' expects 5 values."));
-        const QVariantList flags{a[3].trimmed() == QLatin1String("1") ? "1" : "0",
-                                 a[4].trimmed() == QLatin1String("1") ? "1" : "0",
-                                 a[5].trimmed() == QLatin1String("1") ? "1" : "0"};
+            throw DbError(
+                QStringLiteral("Procedure %1 mode '1' expects 5 values.").arg(a.procedure()));
+        const auto stored = [&a](int i) {
+            return a.flag(i) ? QStringLiteral("1") : QStringLiteral("0");
+        };
+        const QVariantList flags{stored(3), stored(4), stored(5)};
         c.execute(
             QStringLiteral(
                 "INSERT INTO radiology.tbRadioAccess (WindowsUserName, ResultEntry, Charging, "
@@ -81,9 +80,8 @@ RecordSet Sp_RadioAccess(Connection &c, const QStringList &values)
 }
 
 // The employee's rights, one row each, as the active grant holds them.
-RecordSet spRadio_GetSavedUserRights(Connection &c, const QStringList &values)
+RecordSet spRadio_GetSavedUserRights(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("spRadio_GetSavedUserRights"), values, {1});
     return c.query(
         QStringLiteral("SELECT EmployeeID, RightsID FROM radiology.tbRadioDumpUserRights "
                        "WHERE EmployeeID = ? ORDER BY RightsID"),
@@ -91,9 +89,8 @@ RecordSet spRadio_GetSavedUserRights(Connection &c, const QStringList &values)
 }
 
 // One audit row: acting user, area, action.
-RecordSet spBuild_LogUserUpdate(Connection &c, const QStringList &values)
+RecordSet spBuild_LogUserUpdate(Connection &c, const ProcArgs &a)
 {
-    const ProcArgs a(QStringLiteral("spBuild_LogUserUpdate"), values, {3});
     c.execute(QStringLiteral(
                   "INSERT INTO build_file.tbCoUserUpdateLog (EmployeeID, Area, Action, LogDate) "
                   "VALUES (?, ?, ?, ") +
@@ -106,12 +103,13 @@ RecordSet spBuild_LogUserUpdate(Connection &c, const QStringList &values)
 
 void registerUserLoginProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("Radiology..SP_Radiology_UserLogin"), SP_Radiology_UserLogin);
-    registry.add(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"), sp_Radio_UpdateLogRemarks);
-    registry.add(QStringLiteral("Radiology..Sp_RadioAccess"), Sp_RadioAccess);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_GetSavedUserRights"),
+    registry.add(QStringLiteral("Radiology..SP_Radiology_UserLogin"), {5}, SP_Radiology_UserLogin);
+    registry.add(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"), {2, 3},
+                 sp_Radio_UpdateLogRemarks);
+    registry.add(QStringLiteral("Radiology..Sp_RadioAccess"), {2, 5}, Sp_RadioAccess);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_GetSavedUserRights"), {1},
                  spRadio_GetSavedUserRights);
-    registry.add(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"), spBuild_LogUserUpdate);
+    registry.add(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"), {3}, spBuild_LogUserUpdate);
 }
 
 } // namespace ris::db

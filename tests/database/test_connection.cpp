@@ -149,9 +149,8 @@ TEST_P(ConnectionTest, TransactionSpansSeveralHospitalDatabases)
 TEST_P(ConnectionTest, ProcedureCallsMatchNameWithoutCaseAndRunInASavepoint)
 {
     db::ProcedureRegistry::instance().add(
-        QStringLiteral("RADIOLOGY..spTest_InsertThenFail"),
-        [](db::Connection &c, const QStringList &values) {
-            const db::ProcArgs a(QStringLiteral("spTest_InsertThenFail"), values, {2});
+        QStringLiteral("RADIOLOGY..spTest_InsertThenFail"), {2},
+        [](db::Connection &c, const db::ProcArgs &a) {
             c.execute(QStringLiteral("INSERT INTO radiology.tbScratch (ID, Name) VALUES (?, ?)"),
                       {a[1].toInt(), a[2]});
             if (a[2] == QLatin1String("fail"))

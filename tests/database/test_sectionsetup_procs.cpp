@@ -1,4 +1,5 @@
 #include "database/dberror.h"
+#include "database/radiosetup.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -12,16 +13,22 @@ protected:
                            const QString &fileNumber,
                            const QString &from = QStringLiteral("01/15/2026 17:30:00"))
     {
-        QStringList v{QStringLiteral("2"), rev};
-        for (int pos = 2; pos <= 81; ++pos)
-            v << QStringLiteral("1");
-        // v[k] is the value of position k (v[0] is the mode).
-        v[3] = QString();
-        v[4] = QStringLiteral("EMP");
-        v[11] = fileNoSetup;
-        v[12] = fileNumber;
-        v[21] = from;
-        v[22] = QStringLiteral("2026-01-15 07:00:00");
+        return setupValues(rev, fileNoSetup, fileNumber, from).toValues();
+    }
+    db::RadioSetupValues setupValues(const QString &rev, const QString &fileNoSetup,
+                                     const QString &fileNumber,
+                                     const QString &from = QStringLiteral("01/15/2026 17:30:00"))
+    {
+        db::RadioSetupValues v;
+        for (const db::RadioSetupPosition &p : db::radioSetupPositions())
+            v.*p.member = QStringLiteral("1");
+        v.RevenueID = rev;
+        v.Blank = QString();
+        v.SavedBy = QStringLiteral("EMP");
+        v.FileNoSetup = fileNoSetup;
+        v.FileNumber = fileNumber;
+        v.BeyondRegHrsFrom = from;
+        v.BeyondRegHrsTo = QStringLiteral("2026-01-15 07:00:00");
         return v;
     }
     db::RecordSet readSetup(const QString &rev)
@@ -55,10 +62,10 @@ TEST_P(SectionSetupProcsTest, SaveReplacesTheRowAndOnlyRaisesTheFileCounter)
     conn().call(QStringLiteral("Radiology..Sp_RadioSetup"),
                 saveValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("150")));
     conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET ChargeSlipSetup = 'K'"));
-    QStringList again =
-        saveValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("120"));
-    again[7] = QStringLiteral("+"); // Operator
-    conn().call(QStringLiteral("Radiology..Sp_RadioSetup"), again);
+    db::RadioSetupValues again =
+        setupValues(QStringLiteral("CT"), QStringLiteral("1"), QStringLiteral("120"));
+    again.Operator = QStringLiteral("+");
+    conn().call(QStringLiteral("Radiology..Sp_RadioSetup"), again.toValues());
 
     db::RecordSet rs = readSetup(QStringLiteral("CT"));
     ASSERT_EQ(rs.recordCount(), 1);
@@ -133,6 +140,26 @@ TEST_P(SectionSetupProcsTest, StoredPicture)
 }
 
 RIS_DB_TEST_SUITE(SectionSetupProcsTest);
+
+TEST(RadioSetupValuesTest, KeepTheDepartmentsPositions)
+{
+    db::RadioSetupValues v;
+    v.RevenueID = QStringLiteral("CT");
+    v.CashBasis = QStringLiteral("cash");
+    v.SavedBy = QStringLiteral("EMP");
+    v.Operator = QStringLiteral("+");
+    v.FileNoSetup = QStringLiteral("fileno");
+    v.BeyondRegHrsFrom = QStringLiteral("from");
+    v.AllowPrepaidRequest = QStringLiteral("last");
+    const QStringList values = v.toValues();
+    ASSERT_EQ(values.size(), 82);
+    // values[k] is value k + 1 of the call.
+    const std::pair<int, const char *> expected[] = {{0, "2"},       {1, "CT"},    {2, "cash"},
+                                                     {3, ""},        {4, "EMP"},   {7, "+"},
+                                                     {11, "fileno"}, {21, "from"}, {81, "last"}};
+    for (const auto &[at, text] : expected)
+        EXPECT_EQ(values.at(at), QString::fromLatin1(text)) << "value " << at + 1;
+}
 
 } // namespace
 } // namespace ris

@@ -1,0 +1,26 @@
+#include "database/doctors.h"
+
+#include "database/connection.h"
+#include "database/sqlfunctions.h"
+
+namespace ris::db {
+
+std::optional<DoctorUser> doctorOfUser(Connection &c, const QString &userId)
+{
+    const QString sql =
+        QStringLiteral(
+            "SELECT d.DoctorID, %1 AS DoctorName, d.userid AS EmployeeID, %2 AS EmployeeName, "
+            "CASE WHEN COALESCE(d.radiologist, '') = 'Y' THEN 1 ELSE 0 END AS isRadiologist "
+            "FROM build_file.tbCoDoctor d WHERE d.userid = ? ORDER BY d.DoctorID LIMIT 1")
+            .arg(sql::doctorsName(QStringLiteral("d.DoctorID")),
+                 sql::employeeName(QStringLiteral("d.userid")));
+    const RecordSet rs = c.query(sql, {userId});
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    return DoctorUser{rs.text(QStringLiteral("DoctorID")), rs.text(QStringLiteral("DoctorName")),
+                      rs.text(QStringLiteral("EmployeeID")),
+                      rs.text(QStringLiteral("EmployeeName")),
+                      rs.field(QStringLiteral("isRadiologist")).toBool()};
+}
+
+} // namespace ris::db

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace ris::db {
+
+class Connection;
+
+// The hospital's one information row (patient_data.tbHospitalInfo), as text. The three switches
+// read '0' when NULL.
+struct HospitalInfo {
+    QString ClientName;
+    QString Company;
+    QString Address1;
+    QString IsAllowWalkInEntry;
+    QString enableRISPrintCSlipCashOnRequest;
+    QString RISIdleTimeLock;
+    QString PDAF;
+};
+
+// The row with the lowest HospitalInfoID; nothing when the table is empty.
+std::optional<HospitalInfo> hospitalInfo(Connection &c);
+
+// One numbered program setting (radiology.tbRisSettings).
+struct RisSetting {
+    int SettingID = 0;
+    QString SettingName;
+    QString SettingValue;
+};
+
+// Every setting in ascending SettingID.
+std::vector<RisSetting> risSettings(Connection &c);
+
+} // namespace ris::db
