@@ -3,6 +3,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

@@ -6,6 +6,7 @@
 #include "database/dberror.h"
 #include "database/functions.h"
 #include "database/resultmarks.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/functions.h"
+#include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 
 #include <QLabel>
