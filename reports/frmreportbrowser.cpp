@@ -39,8 +39,7 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
                                                               QString::fromLatin1(caption))),
                            row++, 0);
     auto addButton = [&](const char *name, const char *caption) {
-        QPushButton *b =
-            makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        QPushButton *b = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
         reports->addWidget(b, row++, 0);
         return b;
     };

@@ -92,28 +92,25 @@ void frmMain::createRightsControls()
                             const QString &icon, QStyle::StandardPixmap standard,
                             const QString &caption) {
         const QString buttonName = QString::fromLatin1(name);
-        QPushButton *b =
-            makePictureButton(group, buttonName, themeIcon(icon, standard), caption);
+        QPushButton *b = makePictureButton(group, buttonName, themeIcon(icon, standard), caption);
         // btnExam's caption is lblExam.
-        QLabel *label = makeCaptionLabel(group, QStringLiteral("lbl") + buttonName.mid(3),
-                                         caption, b);
+        QLabel *label =
+            makeCaptionLabel(group, QStringLiteral("lbl") + buttonName.mid(3), caption, b);
         const int row = grid->rowCount();
         grid->addWidget(b, row, 0);
         grid->addWidget(label, row, 1);
         return b;
     };
-    pctBuildFile = makeGroup(pctMaintenance, QStringLiteral("pctBuildFile"),
-                             QStringLiteral("Build File"));
+    pctBuildFile =
+        makeGroup(pctMaintenance, QStringLiteral("pctBuildFile"), QStringLiteral("Build File"));
     auto *buildGrid = new QGridLayout(pctBuildFile);
     btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("financial-list"),
                             QStyle::SP_FileDialogListView, QStringLiteral("Exams/Charges"));
-    btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation",
-                                      QStringLiteral("document-edit"),
-                                      QStyle::SP_FileDialogContentsView,
-                                      QStringLiteral("Interpretation"));
+    btnInterpretation =
+        pictureButton(pctBuildFile, buildGrid, "btnInterpretation", QStringLiteral("document-edit"),
+                      QStyle::SP_FileDialogContentsView, QStringLiteral("Interpretation"));
     btnDefault = pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("tag"),
-                               QStyle::SP_FileDialogDetailedView,
-                               QStringLiteral("Doctor Tagging"));
+                               QStyle::SP_FileDialogDetailedView, QStringLiteral("Doctor Tagging"));
 
     pctOtherOptions = makeGroup(pctMaintenance, QStringLiteral("pctOtherOptions"));
     auto *other = new QVBoxLayout(pctOtherOptions);
@@ -141,17 +138,15 @@ void frmMain::createRightsControls()
 
     Frame2 = makeGroup(pctMaintenance, QStringLiteral("Frame2"));
     auto *opsGrid = new QGridLayout(Frame2);
-    btnCancellation = pictureButton(Frame2, opsGrid, "btnCancellation",
-                                    QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton,
-                                    QStringLiteral("Request Cancellation"));
-    btnAssessmentStatus = pictureButton(Frame2, opsGrid, "btnAssessmentStatus",
-                                        QStringLiteral("view-list-details"),
-                                        QStyle::SP_FileDialogInfoView,
-                                        QStringLiteral("Assessment Status"));
-    btnDischargePatient = pictureButton(Frame2, opsGrid, "btnDischargePatient",
-                                        QStringLiteral("mail-message-new"),
-                                        QStyle::SP_MessageBoxInformation,
-                                        QStringLiteral("Discharge Notice"));
+    btnCancellation =
+        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("dialog-cancel"),
+                      QStyle::SP_DialogCancelButton, QStringLiteral("Request Cancellation"));
+    btnAssessmentStatus =
+        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("view-list-details"),
+                      QStyle::SP_FileDialogInfoView, QStringLiteral("Assessment Status"));
+    btnDischargePatient =
+        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("mail-message-new"),
+                      QStyle::SP_MessageBoxInformation, QStringLiteral("Discharge Notice"));
     btnRequestEntry = makePictureButton(
         Frame2, QStringLiteral("btnRequestEntry"),
         themeIcon(QStringLiteral("financial-account"), QStyle::SP_DialogSaveButton),

@@ -60,8 +60,9 @@ void frmMain::buildControls()
 
     // Picture buttons with their caption on a Label1 element beside them.
     auto *maintenance = new QGridLayout;
-    auto addLabelled = [&](const QString &name, const QString &icon, QStyle::StandardPixmap standard,
-                           int index, const QString &caption, int row) {
+    auto addLabelled = [&](const QString &name, const QString &icon,
+                           QStyle::StandardPixmap standard, int index, const QString &caption,
+                           int row) {
         QPushButton *b = makePictureButton(body, name, themeIcon(icon, standard), caption);
         QLabel *label = Label1.add(index, makeCaptionLabel(body, Label1.nameOf(index), caption, b));
         maintenance->addWidget(b, row, 0);
