@@ -106,9 +106,9 @@ void frmMain::createRightsControls()
     auto *buildGrid = new QGridLayout(pctBuildFile);
     btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("financial-list"),
                             QStyle::SP_FileDialogListView, QStringLiteral("Exams/Charges"));
-    btnInterpretation =
-        pictureButton(pctBuildFile, buildGrid, "btnInterpretation", QStringLiteral("document-edit"),
-                      QStyle::SP_FileDialogContentsView, QStringLiteral("Interpretation"));
+    btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation",
+                                      QStringLiteral("x-office-document"), QStyle::SP_FileIcon,
+                                      QStringLiteral("Interpretation"));
     btnDefault = pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("tag"),
                                QStyle::SP_FileDialogDetailedView, QStringLiteral("Doctor Tagging"));
 
@@ -139,14 +139,14 @@ void frmMain::createRightsControls()
     Frame2 = makeGroup(pctMaintenance, QStringLiteral("Frame2"));
     auto *opsGrid = new QGridLayout(Frame2);
     btnCancellation =
-        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("dialog-cancel"),
-                      QStyle::SP_DialogCancelButton, QStringLiteral("Request Cancellation"));
+        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("process-stop"),
+                      QStyle::SP_BrowserStop, QStringLiteral("Request Cancellation"));
     btnAssessmentStatus =
-        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("view-list-details"),
+        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("office-chart-pie"),
                       QStyle::SP_FileDialogInfoView, QStringLiteral("Assessment Status"));
     btnDischargePatient =
-        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("mail-message-new"),
-                      QStyle::SP_MessageBoxInformation, QStringLiteral("Discharge Notice"));
+        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("mail-mark-important"),
+                      QStyle::SP_MessageBoxWarning, QStringLiteral("Discharge Notice"));
     btnRequestEntry = makePictureButton(
         Frame2, QStringLiteral("btnRequestEntry"),
         themeIcon(QStringLiteral("financial-account"), QStyle::SP_DialogSaveButton),

@@ -69,12 +69,13 @@ void frmMain::buildControls()
         maintenance->addWidget(label, row, 1);
         return b;
     };
-    btnAdjust = addLabelled(QStringLiteral("btnAdjust"), QStringLiteral("edit-reset"),
-                            QStyle::SP_BrowserReload, 1, QStringLiteral("Film Adjustment"), 0);
+    btnAdjust =
+        addLabelled(QStringLiteral("btnAdjust"), QStringLiteral("x-office-spreadsheet"),
+                    QStyle::SP_FileDialogContentsView, 1, QStringLiteral("Film Adjustment"), 0);
     btnWaste = addLabelled(QStringLiteral("btnWaste"), QStringLiteral("package-x-generic"),
                            QStyle::SP_DriveFDIcon, 2, QStringLiteral("Film Inventory"), 1);
     btnFilms = addLabelled(QStringLiteral("btnFilms"), QStringLiteral("image-x-generic"),
-                           QStyle::SP_FileIcon, 8, QStringLiteral("Films"), 2);
+                           QStyle::SP_DesktopIcon, 8, QStringLiteral("Films"), 2);
     cmdVerifyRights =
         addLabelled(QStringLiteral("cmdVerifyRights"), QStringLiteral("security-high"),
                     QStyle::SP_VistaShield, 12, QStringLiteral("Verify Rights"), 3);
