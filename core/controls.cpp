@@ -123,6 +123,8 @@ QPushButton *makePictureButton(QWidget *parent, const QString &name, const QIcon
     QPushButton *b = makeButton(parent, name, QString());
     b->setIcon(icon);
     b->setIconSize(QSize(32, 32));
+    // A picture button keeps its size; the caption beside it takes the room.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     b->setToolTip(caption);
     b->setAccessibleName(caption);
     return b;
