@@ -74,6 +74,7 @@ template <class T> class ControlArray {
 public:
     using const_iterator = typename std::map<int, T *>::const_iterator;
 
+    // `name` is a string literal, the array's legacy name.
     explicit ControlArray(const char *name)
         : m_name(name), m_events(std::make_unique<ControlArrayEvents>())
     {
