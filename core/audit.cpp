@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "database/connection.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

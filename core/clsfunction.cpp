@@ -5,6 +5,7 @@
 #include "database/dberror.h"
 #include "database/resultmarks.h"
 #include "database/userlog.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

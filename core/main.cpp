@@ -1,4 +1,5 @@
 #include "core/forms.h"
+#include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/singleinstance.h"
 #include "database/connection.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
+    ris::setUpIconTheme();
     const int rc = ris::Main();
     // The shared windows go before the application object does, however the start-up ended.
     ris::dropAllSharedInstances();

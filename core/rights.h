@@ -2,10 +2,11 @@
 
 namespace ris {
 
-// Switches off every rights-controlled button and menu item of the main window, the report
-// browser and the spell-check word dialog, and clears the right flags.
+// Clears the right flags and the granted rights; every window that carries rights-controlled
+// controls switches them off (core/rightstable.h).
 void DisableAllRights();
-// DisableAllRights, then switches on what each right of the logged-in user grants.
+// DisableAllRights, then reads the logged-in user's rights and lets each window switch on what
+// they grant.
 void ApplyUserRights();
 
 } // namespace ris

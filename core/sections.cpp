@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "database/dberror.h"
 #include "database/sections.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

@@ -3,8 +3,14 @@
 #include "core/clsfunction.h"
 
 #include "database/dberror.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
+
+LoginGroup::LoginGroup() = default;
+LoginGroup::LoginGroup(LoginGroup &&) noexcept = default;
+LoginGroup &LoginGroup::operator=(LoginGroup &&) noexcept = default;
+LoginGroup::~LoginGroup() = default;
 
 Session &session()
 {

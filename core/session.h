@@ -1,14 +1,19 @@
 #pragma once
 
+#include "database/connection.h"
 #include "database/recordset.h"
-#include "platform/usercomponent/usercomponent.h"
 
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace ris {
+
+// Declared only: the session is read everywhere, the user component (a widget owner) is needed
+// only where its members are used.
+class UserComponent;
 
 // The running client's module-level values, grouped by who fills them and when they are reset.
 // Every window reads them by name through session(); each group is its own struct so that a
@@ -19,6 +24,12 @@ inline constexpr int MaxSections = 20;
 using SectionList = std::array<QString, MaxSections + 1>;
 
 struct LoginGroup {
+    // Made and destroyed in session.cpp, where UserComponent is complete.
+    LoginGroup();
+    LoginGroup(LoginGroup &&) noexcept;
+    LoginGroup &operator=(LoginGroup &&) noexcept;
+    ~LoginGroup();
+
     std::unique_ptr<UserComponent> CurrentUser;
     QString CurrentEmployeeID;
     QString WindowsUserName;
@@ -186,6 +197,9 @@ struct RightsGroup {
     bool RightPrintRequestForm = false;
     bool RightInventory = false;
     bool RightEditDictionary = false;
+    // The logged-in user's rights as ApplyUserRights read them; a window built later during the
+    // log-in applies them too.
+    std::vector<int> RightsGranted;
 };
 
 struct StationGroup {

@@ -7,6 +7,7 @@
 #include "database/examlisting.h"
 #include "database/functions.h"
 #include "database/resultmarks.h"
+#include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
 

@@ -1,6 +1,6 @@
 #include "reports/frmreportbrowser.h"
 
-#include "core/forms.h"
+#include "core/rightstable.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -11,13 +11,6 @@
 
 namespace ris {
 
-namespace {
-QString indexed(const char *name, int index)
-{
-    return controlArrayName(name, index);
-}
-} // namespace
-
 frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmReportBrowser"));
@@ -27,11 +20,8 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
     tbrMenu->setObjectName(QStringLiteral("tbrMenu"));
     const char *panels[] = {"Other Reports",     "Daily Census", "Radiology Reports",
                             "Financial Reports", "Inventory",    "Radiation Oncology / PET"};
-    for (int i = 0; i < 6; ++i) {
-        QAction *a = tbrMenu->addAction(QString::fromLatin1(panels[i]));
-        a->setObjectName(indexed("btnMenu1", i));
-        btnMenu1[i] = a;
-    }
+    for (int i = 0; i < 6; ++i)
+        btnMenu1.add(i, makeAction(tbrMenu, btnMenu1.nameOf(i), QString::fromLatin1(panels[i])));
     layout->addWidget(tbrMenu);
 
     auto *reports = new QGridLayout;
@@ -44,33 +34,31 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
                                                      {7, "Radiologist Patient List"},
                                                      {11, "Weekly Radiologists Reports..."}};
     int row = 0;
-    for (const auto &[index, caption] : captions) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(indexed("cmdRadReport", index));
-        cmdRadReport[index] = b;
+    for (const auto &[index, caption] : captions)
+        reports->addWidget(cmdRadReport.add(index, makeButton(this, cmdRadReport.nameOf(index),
+                                                              QString::fromLatin1(caption))),
+                           row++, 0);
+    auto addButton = [&](const char *name, const char *caption) {
+        QPushButton *b = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
         reports->addWidget(b, row++, 0);
-    }
-    auto addButton = [&](QPushButton *&member, const char *name, const char *caption) {
-        member = new QPushButton(QString::fromLatin1(caption), this);
-        member->setObjectName(QString::fromLatin1(name));
-        reports->addWidget(member, row++, 0);
+        return b;
     };
-    addButton(mnuCen, "mnuCen", "Census Report");
-    addButton(mnuCenSec, "mnuCenSec", "Census Report per Section");
-    addButton(mnuCensusDaily, "mnuCensusDaily", "Daily Census Report");
-    addButton(mnuTopDoctorsHMO, "mnuTopDoctorsHMO", "Top Doctors by Section");
+    mnuCen = addButton("mnuCen", "Census Report");
+    mnuCenSec = addButton("mnuCenSec", "Census Report per Section");
+    mnuCensusDaily = addButton("mnuCensusDaily", "Daily Census Report");
+    mnuTopDoctorsHMO = addButton("mnuTopDoctorsHMO", "Top Doctors by Section");
     layout->addLayout(reports);
 
-    auto *label = new QLabel(this);
-    label->setObjectName(indexed("lblLabel", 13));
-    lblLabel[13] = label;
-    layout->addWidget(label);
+    layout->addWidget(lblLabel.add(13, makeLabel(this, lblLabel.nameOf(13))));
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     layout->addWidget(cmdClose);
     // Closing only hides the browser: what rights set lasts for the whole log-in.
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+
+    // Loaded at any time during a log-in, it starts from the rights in force.
+    onRightsChanged(this, [this] { applyRights(this, objectName()); });
+    applyRights(this, objectName());
 }
 
 } // namespace ris

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/controls.h"
 #include "core/forms.h"
 
 #include <QWidget>
-#include <map>
 
 class QAction;
 class QLabel;
@@ -13,16 +13,16 @@ class QToolBar;
 namespace ris {
 
 // The report browser: one shared instance that stays loaded for the whole log-in; its Close
-// hides it. Rights application sets its buttons without showing it.
+// hides it. The rights set its buttons without showing it.
 class frmReportBrowser : public QWidget, public SharedInstance<frmReportBrowser> {
     Q_OBJECT
 public:
     QToolBar *tbrMenu = nullptr;
     // Tool-bar buttons 0 to 5, one per panel: other reports, daily census, radiology reports,
     // financial reports, inventory, radiation oncology and PET.
-    std::map<int, QAction *> btnMenu1;
-    std::map<int, QPushButton *> cmdRadReport;
-    std::map<int, QLabel *> lblLabel;
+    ControlArray<QAction> btnMenu1{"btnMenu1"};
+    ControlArray<QPushButton> cmdRadReport{"cmdRadReport"};
+    ControlArray<QLabel> lblLabel{"lblLabel"};
     QPushButton *mnuCen = nullptr;
     QPushButton *mnuCenSec = nullptr;
     QPushButton *mnuCensusDaily = nullptr;

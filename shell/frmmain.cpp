@@ -8,6 +8,7 @@
 #include "core/servertime.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "platform/usercomponent/usercomponent.h"
 #include "shell/usersetup.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/controls.h"
 #include "shell/programsettings.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QTimer>
-#include <map>
 
 class QAction;
 class QFrame;
@@ -96,7 +96,7 @@ public:
     QFrame *Shape1 = nullptr;
     QFrame *Shape5 = nullptr;
     QFrame *Shape3 = nullptr;
-    std::map<int, QLabel *> Label1; // captions of the panel buttons, by index
+    ControlArray<QLabel> Label1{"Label1"}; // captions of the panel buttons, by index
     QLabel *Picture2 = nullptr;
     QLabel *imgPhoto = nullptr;
 
@@ -113,7 +113,7 @@ public:
     QLabel *lblUser = nullptr;
 
     // Main bar: cmdMain(0) "&Results", (1) "Re&quest", (2) "&Maintenance", (3) "Reports".
-    std::map<int, QPushButton *> cmdMain;
+    ControlArray<QPushButton> cmdMain{"cmdMain"};
     QToolBar *tbrMain = nullptr;
     QAction *btnRequestStatus = nullptr;
     QPushButton *btnRequestStat = nullptr;

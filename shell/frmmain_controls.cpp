@@ -3,7 +3,9 @@
 
 #include "shell/frmmain.h"
 
-#include "core/forms.h"
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/rightstable.h"
 
 #include <QAction>
 #include <QFrame>
@@ -22,35 +24,6 @@ namespace ris {
 namespace {
 
 frmMain *g_current = nullptr;
-
-QString indexed(const char *name, int index)
-{
-    return controlArrayName(name, index);
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QAction *item(QMenu *menu, const char *name, const QString &caption,
-              const QKeySequence &key = QKeySequence())
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    return a;
-}
-
-QMenu *menu(QWidget *parent, const char *name, const QString &title)
-{
-    auto *m = new QMenu(title, parent);
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
-}
 
 } // namespace
 
@@ -75,16 +48,14 @@ void frmMain::createRightsControls()
     // Main bar.
     auto *bar = new QHBoxLayout;
     const char *mainCaptions[] = {"&Results", "Re&quest", "&Maintenance", "Reports"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(mainCaptions[i]), body);
-        b->setObjectName(indexed("cmdMain", i));
-        cmdMain[i] = b;
-        bar->addWidget(b);
-    }
-    btnRequestStat = button(body, "btnRequestStat", QStringLiteral("Request Status"));
-    cmdPrepaid = button(body, "cmdPrepaid", QStringLiteral("Prepaid Requests"));
+    for (int i = 0; i < 4; ++i)
+        bar->addWidget(cmdMain.add(
+            i, makeButton(body, cmdMain.nameOf(i), QString::fromLatin1(mainCaptions[i]))));
+    btnRequestStat =
+        makeButton(body, QStringLiteral("btnRequestStat"), QStringLiteral("Request Status"));
+    cmdPrepaid = makeButton(body, QStringLiteral("cmdPrepaid"), QStringLiteral("Prepaid Requests"));
     cmdPrepaid->setToolTip(QStringLiteral("Prepaid Requests"));
-    lblRequest = button(body, "lblRequest", QStringLiteral("Print Requests"));
+    lblRequest = makeButton(body, QStringLiteral("lblRequest"), QStringLiteral("Print Requests"));
     lblRequest->setToolTip(QStringLiteral("Print"));
     lblRequest->setFlat(true);
     for (QPushButton *b : {btnRequestStat, cmdPrepaid, lblRequest})
@@ -94,88 +65,98 @@ void frmMain::createRightsControls()
 
     tbrMain = addToolBar(QStringLiteral("Main"));
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
-    btnRequestStatus = tbrMain->addAction(QStringLiteral("Request Status"));
-    btnRequestStatus->setObjectName(QStringLiteral("btnRequestStatus"));
+    btnRequestStatus =
+        makeAction(tbrMain, QStringLiteral("btnRequestStatus"), QStringLiteral("Request Status"));
 
     // Request panel: the pharmacy and supply requests beside the entry buttons of the start-up,
     // and the film loans in the films frame.
-    pctRequest = new QFrame(body);
-    pctRequest->setObjectName(QStringLiteral("pctRequest"));
+    pctRequest = makeFrame(body, QStringLiteral("pctRequest"));
     auto *request = new QVBoxLayout(pctRequest);
-    btnPHRequest = button(pctRequest, "btnPHRequest", QStringLiteral("&Pharmacy Request (F2)"));
-    btnCSRequest = button(pctRequest, "btnCSRequest", QStringLiteral("CSR Request (F3)"));
+    btnPHRequest = makeButton(pctRequest, QStringLiteral("btnPHRequest"),
+                              QStringLiteral("&Pharmacy Request (F2)"));
+    btnCSRequest =
+        makeButton(pctRequest, QStringLiteral("btnCSRequest"), QStringLiteral("CSR Request (F3)"));
     request->addWidget(btnPHRequest);
     request->addWidget(btnCSRequest);
-    btnBorrow = button(Frame3, "btnBorrow", QStringLiteral("&Borrow/Return"));
-    btnBorrowedFilmsStatus = button(Frame3, "btnBorrowedFilmsStatus", QStringLiteral("&Status"));
+    btnBorrow = makeButton(Frame3, QStringLiteral("btnBorrow"), QStringLiteral("&Borrow/Return"));
+    btnBorrowedFilmsStatus =
+        makeButton(Frame3, QStringLiteral("btnBorrowedFilmsStatus"), QStringLiteral("&Status"));
     Frame3->layout()->addWidget(btnBorrow);
     Frame3->layout()->addWidget(btnBorrowedFilmsStatus);
 
     // Maintenance panel. The build-file and operations buttons are picture buttons with their
     // caption on a label beside them.
-    pctMaintenance = new QFrame(body);
-    pctMaintenance->setObjectName(QStringLiteral("pctMaintenance"));
+    pctMaintenance = makeFrame(body, QStringLiteral("pctMaintenance"));
     auto *maintenance = new QHBoxLayout(pctMaintenance);
     auto pictureButton = [](QGroupBox *group, QGridLayout *grid, const char *name,
+                            const QString &icon, QStyle::StandardPixmap standard,
                             const QString &caption) {
-        auto *b = button(group, name, QString());
-        b->setToolTip(caption);
-        b->setAccessibleName(caption);
-        auto *label = new QLabel(caption, group);
-        label->setBuddy(b);
+        const QString buttonName = QString::fromLatin1(name);
+        QPushButton *b = makePictureButton(group, buttonName, themeIcon(icon, standard), caption);
+        // btnExam's caption is lblExam.
+        QLabel *label =
+            makeCaptionLabel(group, QStringLiteral("lbl") + buttonName.mid(3), caption, b);
         const int row = grid->rowCount();
         grid->addWidget(b, row, 0);
         grid->addWidget(label, row, 1);
         return b;
     };
-    pctBuildFile = new QGroupBox(QStringLiteral("Build File"), pctMaintenance);
-    pctBuildFile->setObjectName(QStringLiteral("pctBuildFile"));
+    pctBuildFile =
+        makeGroup(pctMaintenance, QStringLiteral("pctBuildFile"), QStringLiteral("Build File"));
     auto *buildGrid = new QGridLayout(pctBuildFile);
-    btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("Exams/Charges"));
+    btnExam = pictureButton(pctBuildFile, buildGrid, "btnExam", QStringLiteral("financial-list"),
+                            QStyle::SP_FileDialogListView, QStringLiteral("Exams/Charges"));
     btnInterpretation = pictureButton(pctBuildFile, buildGrid, "btnInterpretation",
+                                      QStringLiteral("x-office-document"), QStyle::SP_FileIcon,
                                       QStringLiteral("Interpretation"));
-    btnDefault =
-        pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("Doctor Tagging"));
+    btnDefault = pictureButton(pctBuildFile, buildGrid, "btnDefault", QStringLiteral("tag"),
+                               QStyle::SP_FileDialogDetailedView, QStringLiteral("Doctor Tagging"));
 
-    pctOtherOptions = new QGroupBox(pctMaintenance);
-    pctOtherOptions->setObjectName(QStringLiteral("pctOtherOptions"));
+    pctOtherOptions = makeGroup(pctMaintenance, QStringLiteral("pctOtherOptions"));
     auto *other = new QVBoxLayout(pctOtherOptions);
-    cmdUserlogs = button(pctOtherOptions, "cmdUserlogs", QStringLiteral("User Logs"));
-    cmdAppointment = button(pctOtherOptions, "cmdAppointment", QStringLiteral("Scheduling"));
-    cmdReceivableEntry =
-        button(pctOtherOptions, "cmdReceivableEntry", QStringLiteral("&Receivable Entry"));
-    cmdCensus = button(pctOtherOptions, "cmdCensus", QStringLiteral("&Inpatient Census"));
-    cmdFileNumbers =
-        button(pctOtherOptions, "cmdFileNumbers", QStringLiteral("&File Numbers Inquiry"));
-    cmdLedger = button(pctOtherOptions, "cmdLedger", QStringLiteral("Patient's &Ledger"));
-    cmdSlip = button(pctOtherOptions, "cmdSlip", QStringLiteral("Slip &Verification"));
-    cmdDuplicate =
-        button(pctOtherOptions, "cmdDuplicate", QStringLiteral("Charge Slip &Duplicate"));
-    cmdWalkInUpdate =
-        button(pctOtherOptions, "cmdWalkInUpdate", QStringLiteral("&Walk-in Master File"));
+    cmdUserlogs =
+        makeButton(pctOtherOptions, QStringLiteral("cmdUserlogs"), QStringLiteral("User Logs"));
+    cmdAppointment =
+        makeButton(pctOtherOptions, QStringLiteral("cmdAppointment"), QStringLiteral("Scheduling"));
+    cmdReceivableEntry = makeButton(pctOtherOptions, QStringLiteral("cmdReceivableEntry"),
+                                    QStringLiteral("&Receivable Entry"));
+    cmdCensus = makeButton(pctOtherOptions, QStringLiteral("cmdCensus"),
+                           QStringLiteral("&Inpatient Census"));
+    cmdFileNumbers = makeButton(pctOtherOptions, QStringLiteral("cmdFileNumbers"),
+                                QStringLiteral("&File Numbers Inquiry"));
+    cmdLedger = makeButton(pctOtherOptions, QStringLiteral("cmdLedger"),
+                           QStringLiteral("Patient's &Ledger"));
+    cmdSlip = makeButton(pctOtherOptions, QStringLiteral("cmdSlip"),
+                         QStringLiteral("Slip &Verification"));
+    cmdDuplicate = makeButton(pctOtherOptions, QStringLiteral("cmdDuplicate"),
+                              QStringLiteral("Charge Slip &Duplicate"));
+    cmdWalkInUpdate = makeButton(pctOtherOptions, QStringLiteral("cmdWalkInUpdate"),
+                                 QStringLiteral("&Walk-in Master File"));
     for (QPushButton *b : {cmdUserlogs, cmdAppointment, cmdReceivableEntry, cmdCensus,
                            cmdFileNumbers, cmdLedger, cmdSlip, cmdDuplicate, cmdWalkInUpdate})
         other->addWidget(b);
 
-    Frame2 = new QGroupBox(pctMaintenance);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = makeGroup(pctMaintenance, QStringLiteral("Frame2"));
     auto *opsGrid = new QGridLayout(Frame2);
     btnCancellation =
-        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("Request Cancellation"));
+        pictureButton(Frame2, opsGrid, "btnCancellation", QStringLiteral("process-stop"),
+                      QStyle::SP_BrowserStop, QStringLiteral("Request Cancellation"));
     btnAssessmentStatus =
-        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("Assessment Status"));
+        pictureButton(Frame2, opsGrid, "btnAssessmentStatus", QStringLiteral("office-chart-pie"),
+                      QStyle::SP_FileDialogInfoView, QStringLiteral("Assessment Status"));
     btnDischargePatient =
-        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("Discharge Notice"));
-    btnRequestEntry = button(Frame2, "btnRequestEntry", QString());
-    btnRequestEntry->setToolTip(
+        pictureButton(Frame2, opsGrid, "btnDischargePatient", QStringLiteral("mail-mark-important"),
+                      QStyle::SP_MessageBoxWarning, QStringLiteral("Discharge Notice"));
+    btnRequestEntry = makePictureButton(
+        Frame2, QStringLiteral("btnRequestEntry"),
+        themeIcon(QStringLiteral("financial-account"), QStyle::SP_DialogSaveButton),
         QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
+    btnRequestEntry->setAccessibleName(QStringLiteral("Manual Posting"));
     // Shown and disabled until the rights say otherwise.
     btnRequestEntry->setEnabled(false);
     // Right 43 gives the label its caption; without it no caption stands beside a hidden button.
-    auto *manualLabel = new QLabel(QString(), Frame2);
-    manualLabel->setObjectName(indexed("Label1", 10));
-    manualLabel->setBuddy(btnRequestEntry);
-    Label1[10] = manualLabel;
+    QLabel *manualLabel =
+        Label1.add(10, makeCaptionLabel(Frame2, Label1.nameOf(10), QString(), btnRequestEntry));
     const int manualRow = opsGrid->rowCount();
     opsGrid->addWidget(btnRequestEntry, manualRow, 0);
     opsGrid->addWidget(manualLabel, manualRow, 1);
@@ -191,12 +172,9 @@ void frmMain::createRightsControls()
 
     // User labels.
     auto *labels = new QHBoxLayout;
-    lblDate = new QLabel(body);
-    lblDate->setObjectName(QStringLiteral("lblDate"));
-    lblServer = new QLabel(body);
-    lblServer->setObjectName(QStringLiteral("lblServer"));
-    lblUser = new QLabel(body);
-    lblUser->setObjectName(QStringLiteral("lblUser"));
+    lblDate = makeLabel(body, QStringLiteral("lblDate"));
+    lblServer = makeLabel(body, QStringLiteral("lblServer"));
+    lblUser = makeLabel(body, QStringLiteral("lblUser"));
     labels->addWidget(lblDate);
     labels->addStretch();
     labels->addWidget(lblServer);
@@ -205,31 +183,39 @@ void frmMain::createRightsControls()
 
     // Menus, beside those of the start-up.
     mnuPendingRequest->setShortcut(Qt::Key_F7);
-    mnuRequestCancellation = item(mnuFileMaintanance, "mnuRequestCancellation",
-                                  QStringLiteral("Request Cancellation"), Qt::Key_F8);
-    mnuRequestForm = item(mnuFileMaintanance, "mnuRequestForm",
-                          QStringLiteral("Request Form/Chargeslip Duplicate"),
-                          QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuPatientLedger =
-        item(mnuFileMaintanance, "mnuPatientLedger", QStringLiteral("Patient Ledger"));
-    mnuTat = item(mnuFileMaintanance, "mnuTat", QStringLiteral("Build Radiology Turn Around Time"));
-    mnuCancelResult = item(mnuFileMaintanance, "mnuCancelResult", QStringLiteral("Cancel Result"));
+    mnuRequestCancellation =
+        makeAction(mnuFileMaintanance, QStringLiteral("mnuRequestCancellation"),
+                   QStringLiteral("Request Cancellation"), Qt::Key_F8);
+    mnuRequestForm = makeAction(mnuFileMaintanance, QStringLiteral("mnuRequestForm"),
+                                QStringLiteral("Request Form/Chargeslip Duplicate"),
+                                QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuPatientLedger = makeAction(mnuFileMaintanance, QStringLiteral("mnuPatientLedger"),
+                                  QStringLiteral("Patient Ledger"));
+    mnuTat = makeAction(mnuFileMaintanance, QStringLiteral("mnuTat"),
+                        QStringLiteral("Build Radiology Turn Around Time"));
+    mnuCancelResult = makeAction(mnuFileMaintanance, QStringLiteral("mnuCancelResult"),
+                                 QStringLiteral("Cancel Result"));
 
-    mnuCharging = menu(this, "mnuCharging", QStringLiteral("&Request"));
-    mnuAssessment =
-        item(mnuCharging, "mnuAssessment", QStringLiteral("Assessment Entry"), Qt::Key_F6);
-    mnuOutPatient =
-        item(mnuCharging, "mnuOutPatient", QStringLiteral("Out Patient Entry"), Qt::Key_F5);
-    mnuInPatient =
-        item(mnuCharging, "mnuInPatient", QStringLiteral("In Patient Entry"), Qt::Key_F4);
-    mnuPharmacyRequest =
-        item(mnuCharging, "mnuPharmacyRequest", QStringLiteral("Pharmacy Request"), Qt::Key_F2);
-    mnuCSRRequest = item(mnuCharging, "mnuCSRRequest", QStringLiteral("CSR Request"), Qt::Key_F3);
-    mnuResultEntry =
-        item(mnuCharging, "mnuResultEntry", QStringLiteral("Result Entry"), Qt::Key_F11);
-    menuBar()->insertMenu(cmdPF->menuAction(), mnuCharging);
+    mnuCharging = makeMenu(menuBar(), QStringLiteral("mnuCharging"), QStringLiteral("&Request"),
+                           cmdPF->menuAction());
+    mnuAssessment = makeAction(mnuCharging, QStringLiteral("mnuAssessment"),
+                               QStringLiteral("Assessment Entry"), Qt::Key_F6);
+    mnuOutPatient = makeAction(mnuCharging, QStringLiteral("mnuOutPatient"),
+                               QStringLiteral("Out Patient Entry"), Qt::Key_F5);
+    mnuInPatient = makeAction(mnuCharging, QStringLiteral("mnuInPatient"),
+                              QStringLiteral("In Patient Entry"), Qt::Key_F4);
+    mnuPharmacyRequest = makeAction(mnuCharging, QStringLiteral("mnuPharmacyRequest"),
+                                    QStringLiteral("Pharmacy Request"), Qt::Key_F2);
+    mnuCSRRequest = makeAction(mnuCharging, QStringLiteral("mnuCSRRequest"),
+                               QStringLiteral("CSR Request"), Qt::Key_F3);
+    mnuResultEntry = makeAction(mnuCharging, QStringLiteral("mnuResultEntry"),
+                                QStringLiteral("Result Entry"), Qt::Key_F11);
 
-    cmdInventory = item(inv, "cmdInventory", QStringLiteral("Inventory Adjust Physical Count"));
+    cmdInventory = makeAction(inv, QStringLiteral("cmdInventory"),
+                              QStringLiteral("Inventory Adjust Physical Count"));
+
+    // The main window takes its rights from its start-up (UserSetup) and follows every change.
+    onRightsChanged(this, [this] { applyRights(this, objectName()); });
 }
 
 } // namespace ris

@@ -1,4 +1,5 @@
-#include "core/forms.h"
+#include "core/controls.h"
+#include "core/icons.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "shell/frmmain.h"
@@ -15,54 +16,25 @@
 
 namespace ris {
 
-namespace {
-
-template <class T> T *named(T *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    return named(new QPushButton(caption, parent), name);
-}
-
-QAction *action(QMenu *menu, const QString &name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(name);
-    return a;
-}
-
-QMenu *menu(QMenuBar *bar, const QString &name, const QString &caption)
-{
-    QMenu *m = bar->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-} // namespace
-
 // The controls the start-up sets; the panels, bands and the rest of the menus are laid out with
 // the window's navigation.
 void frmMain::buildControls()
 {
-    auto *body = named(new QWidget(this), QStringLiteral("fraBody"));
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("fraBody"));
     auto *layout = new QVBoxLayout(body);
     setCentralWidget(body);
     resize(1000, 700);
 
     auto *top = new QHBoxLayout;
     cmdPendingReq =
-        button(body, QStringLiteral("cmdPendingReq"), QStringLiteral("Pending Requests"));
+        makeButton(body, QStringLiteral("cmdPendingReq"), QStringLiteral("Pending Requests"));
     cmdPendingReq->setToolTip(QStringLiteral("View Pending Request"));
     cmdPendingReq->setVisible(false);
     top->addWidget(cmdPendingReq);
     top->addStretch();
-    lblHoliday = named(new QLabel(QStringLiteral("Holiday Mark-up Enabled"), body),
-                       QStringLiteral("lblHoliday"));
+    lblHoliday =
+        makeLabel(body, QStringLiteral("lblHoliday"), QStringLiteral("Holiday Mark-up Enabled"));
     lblHoliday->setAutoFillBackground(true);
     lblHoliday->setVisible(false);
     top->addWidget(lblHoliday);
@@ -71,74 +43,79 @@ void frmMain::buildControls()
     auto *panels = new QHBoxLayout;
     auto *requests = new QVBoxLayout;
     btnInRequest =
-        button(body, QStringLiteral("btnInRequest"), QStringLiteral("InPatient Request (F4)"));
+        makeButton(body, QStringLiteral("btnInRequest"), QStringLiteral("InPatient Request (F4)"));
     cmdCharge =
-        button(body, QStringLiteral("cmdCharge"), QStringLiteral("OutPatient Request (F5)"));
+        makeButton(body, QStringLiteral("cmdCharge"), QStringLiteral("OutPatient Request (F5)"));
     btnAssessment =
-        button(body, QStringLiteral("btnAssessment"), QStringLiteral("Assessment (F6)"));
+        makeButton(body, QStringLiteral("btnAssessment"), QStringLiteral("Assessment (F6)"));
     for (QPushButton *b : {btnInRequest, cmdCharge, btnAssessment})
         requests->addWidget(b);
-    Frame3 = named(new QFrame(body), QStringLiteral("Frame3"));
-    Frame3->setFrameShape(QFrame::StyledPanel);
+    Frame3 = makeFrame(body, QStringLiteral("Frame3"), QFrame::StyledPanel);
     new QVBoxLayout(Frame3);
-    Frame3->layout()->addWidget(new QLabel(QStringLiteral("Films"), Frame3));
+    Frame3->layout()->addWidget(
+        makeLabel(Frame3, QStringLiteral("lblFilms"), QStringLiteral("Films")));
     requests->addWidget(Frame3);
     requests->addStretch();
     panels->addLayout(requests);
 
+    // Picture buttons with their caption on a Label1 element beside them.
     auto *maintenance = new QGridLayout;
-    auto addLabelled = [&](QPushButton *&b, const QString &name, int index, const QString &caption,
+    auto addLabelled = [&](const QString &name, const QString &icon,
+                           QStyle::StandardPixmap standard, int index, const QString &caption,
                            int row) {
-        b = button(body, name, QString());
-        auto *label = named(new QLabel(caption, body), controlArrayName("Label1", index));
-        Label1[index] = label;
+        QPushButton *b = makePictureButton(body, name, themeIcon(icon, standard), caption);
+        QLabel *label = Label1.add(index, makeCaptionLabel(body, Label1.nameOf(index), caption, b));
         maintenance->addWidget(b, row, 0);
         maintenance->addWidget(label, row, 1);
+        return b;
     };
-    addLabelled(btnAdjust, QStringLiteral("btnAdjust"), 1, QStringLiteral("Film Adjustment"), 0);
-    addLabelled(btnWaste, QStringLiteral("btnWaste"), 2, QStringLiteral("Film Inventory"), 1);
-    addLabelled(btnFilms, QStringLiteral("btnFilms"), 8, QStringLiteral("Films"), 2);
-    addLabelled(cmdVerifyRights, QStringLiteral("cmdVerifyRights"), 12,
-                QStringLiteral("Verify Rights"), 3);
+    btnAdjust =
+        addLabelled(QStringLiteral("btnAdjust"), QStringLiteral("x-office-spreadsheet"),
+                    QStyle::SP_FileDialogContentsView, 1, QStringLiteral("Film Adjustment"), 0);
+    btnWaste = addLabelled(QStringLiteral("btnWaste"), QStringLiteral("package-x-generic"),
+                           QStyle::SP_DriveFDIcon, 2, QStringLiteral("Film Inventory"), 1);
+    btnFilms = addLabelled(QStringLiteral("btnFilms"), QStringLiteral("image-x-generic"),
+                           QStyle::SP_DesktopIcon, 8, QStringLiteral("Films"), 2);
+    cmdVerifyRights =
+        addLabelled(QStringLiteral("cmdVerifyRights"), QStringLiteral("security-high"),
+                    QStyle::SP_VistaShield, 12, QStringLiteral("Verify Rights"), 3);
     cmdDeleteResult =
-        button(body, QStringLiteral("cmdDeleteResult"), QStringLiteral("Cancel Result"));
+        makeButton(body, QStringLiteral("cmdDeleteResult"), QStringLiteral("Cancel Result"));
     maintenance->addWidget(cmdDeleteResult, 4, 0, 1, 2);
     panels->addLayout(maintenance);
 
     auto *shapes = new QHBoxLayout;
     for (auto [shape, name] : {std::pair{&Shape1, "Shape1"}, std::pair{&Shape5, "Shape5"},
                                std::pair{&Shape3, "Shape3"}}) {
-        *shape = named(new QFrame(body), QString::fromLatin1(name));
-        (*shape)->setFrameShape(QFrame::Box);
+        *shape = makeFrame(body, QString::fromLatin1(name), QFrame::Box);
         shapes->addWidget(*shape);
     }
     panels->addLayout(shapes);
     layout->addLayout(panels);
 
-    Picture2 = named(new QLabel(body), QStringLiteral("Picture2"));
+    Picture2 = makeLabel(body, QStringLiteral("Picture2"));
     Picture2->setVisible(false);
-    imgPhoto = named(new QLabel(body), QStringLiteral("imgPhoto"));
+    imgPhoto = makeLabel(body, QStringLiteral("imgPhoto"));
     imgPhoto->setAlignment(Qt::AlignCenter);
     imgPhoto->setVisible(false);
     layout->addWidget(Picture2, 1, Qt::AlignCenter);
     layout->addWidget(imgPhoto, 1, Qt::AlignCenter);
 
     QMenuBar *bar = menuBar();
-    mnuFileMaintanance = menu(bar, QStringLiteral("mnuFileMaintanance"), QStringLiteral("&File"));
-    mnuPendingRequest = action(mnuFileMaintanance, QStringLiteral("mnuPendingRequest"),
-                               QStringLiteral("Pending Request"));
-    cmdPF = menu(bar, QStringLiteral("cmdPF"), QStringLiteral("Professional Fee"));
-    DoctorPF = action(cmdPF, QStringLiteral("DoctorPF"), QStringLiteral("Doctor PF"));
+    mnuFileMaintanance =
+        makeMenu(bar, QStringLiteral("mnuFileMaintanance"), QStringLiteral("&File"));
+    mnuPendingRequest = makeAction(mnuFileMaintanance, QStringLiteral("mnuPendingRequest"),
+                                   QStringLiteral("Pending Request"));
+    cmdPF = makeMenu(bar, QStringLiteral("cmdPF"), QStringLiteral("Professional Fee"));
+    DoctorPF = makeAction(cmdPF, QStringLiteral("DoctorPF"), QStringLiteral("Doctor PF"));
     DoctorPFReport =
-        action(cmdPF, QStringLiteral("DoctorPFReport"), QStringLiteral("Doctor PF Report"));
-    cmbTools = menu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
-    cmbModifyRP =
-        action(cmbTools, QStringLiteral("cmbModifyRP"), QStringLiteral("Edit Reffering Physician"));
-    cmbCathAdd =
-        action(cmbTools, QStringLiteral("cmbCathAdd"), QStringLiteral("Add Consignment (CathLab)"));
-    inv = cmbTools->addMenu(QStringLiteral("Inventory"));
-    inv->setObjectName(QStringLiteral("inv"));
-    inv->menuAction()->setObjectName(QStringLiteral("inv"));
+        makeAction(cmdPF, QStringLiteral("DoctorPFReport"), QStringLiteral("Doctor PF Report"));
+    cmbTools = makeMenu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
+    cmbModifyRP = makeAction(cmbTools, QStringLiteral("cmbModifyRP"),
+                             QStringLiteral("Edit Reffering Physician"));
+    cmbCathAdd = makeAction(cmbTools, QStringLiteral("cmbCathAdd"),
+                            QStringLiteral("Add Consignment (CathLab)"));
+    inv = makeMenu(cmbTools, QStringLiteral("inv"), QStringLiteral("Inventory"));
 }
 
 void frmMain::applyRisSettingMenus(const RisSettingMenus &menus)
@@ -154,10 +131,8 @@ void frmMain::applyRisSettingMenus(const RisSettingMenus &menus)
     inv->menuAction()->setVisible(menus.Inventory);
     // Setting these loads the report browser without showing it.
     frmReportBrowser &browser = frmReportBrowser::instance();
-    if (auto it = browser.btnMenu1.find(4); it != browser.btnMenu1.end())
-        it->second->setVisible(menus.Inventory);
-    if (auto it = browser.lblLabel.find(13); it != browser.lblLabel.end())
-        it->second->setVisible(menus.Inventory);
+    browser.btnMenu1[4]->setVisible(menus.Inventory);
+    browser.lblLabel[13]->setVisible(menus.Inventory);
 }
 
 // The last adjustments of the start-up: buttons that depend on the user, the site and the

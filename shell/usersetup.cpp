@@ -8,6 +8,8 @@
 #include "database/connection.h"
 #include "database/doctors.h"
 #include "database/userlog.h"
+#include "database/functions.h"
+#include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 
 #include <QLabel>

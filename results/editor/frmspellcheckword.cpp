@@ -1,5 +1,7 @@
 #include "results/editor/frmspellcheckword.h"
 
+#include "core/controls.h"
+#include "core/rightstable.h"
 #include "core/session.h"
 
 #include <QCloseEvent>
@@ -16,16 +18,18 @@ frmSpellCheckWord::frmSpellCheckWord(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Check Word Spelling"));
     lstSuggestions = new QListWidget(this);
     lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
-    cmdAdd = new QPushButton(QStringLiteral("&Add to Dictionary"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdOptions = new QPushButton(QStringLiteral("Dictionary"), this);
-    cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
+    cmdAdd = makeButton(this, QStringLiteral("cmdAdd"), QStringLiteral("&Add to Dictionary"));
+    cmdOptions = makeButton(this, QStringLiteral("cmdOptions"), QStringLiteral("Dictionary"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdAdd);
     buttons->addWidget(cmdOptions);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lstSuggestions);
     layout->addLayout(buttons);
+
+    // Loaded at any time during a log-in, it starts from the rights in force.
+    onRightsChanged(this, [this] { applyRights(this, objectName()); });
+    applyRights(this, objectName());
 }
 
 void frmSpellCheckWord::followDictionaryRight()

@@ -10,8 +10,8 @@ class QPushButton;
 
 namespace ris {
 
-// The spell-check word dialog of the result editor: one shared instance. Rights application
-// switches its dictionary buttons; the dialog itself follows RightEditDictionary whenever it
+// The spell-check word dialog of the result editor: one shared instance. The rights
+// switch its dictionary buttons; the dialog itself follows RightEditDictionary whenever it
 // fills its suggestions and when it closes.
 class frmSpellCheckWord : public QDialog, public SharedInstance<frmSpellCheckWord> {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "core/rights.h"
+#include "core/rightstable.h"
 #include "core/session.h"
 #include "reports/frmreportbrowser.h"
 #include "results/editor/frmspellcheckword.h"
@@ -378,7 +379,41 @@ TEST_P(RightsBehaviourTest, SpellDialogFollowsTheDictionaryRight)
     EXPECT_FALSE(spell.cmdOptions->isEnabled());
 }
 
+TEST_P(RightsBehaviourTest, AWindowLoadedLaterStartsFromTheRightsInForce)
+{
+    grant(conn(), "CLERK", "|9|50");
+    ApplyUserRights();
+    frmReportBrowser::dropInstance();
+    frmSpellCheckWord::dropInstance();
+    frmReportBrowser &b = frmReportBrowser::instance();
+    EXPECT_TRUE(b.btnMenu1[1]->isEnabled());
+    EXPECT_FALSE(b.btnMenu1[0]->isEnabled());
+    EXPECT_TRUE(b.cmdRadReport[6]->isHidden());
+    EXPECT_TRUE(frmSpellCheckWord::instance().cmdAdd->isEnabled());
+
+    DisableAllRights();
+    frmReportBrowser::dropInstance();
+    EXPECT_FALSE(frmReportBrowser::instance().btnMenu1[1]->isEnabled());
+}
+
 RIS_DB_TEST_SUITE(RightsBehaviourTest);
+
+TEST(RightsTableRowsTest, EveryRowNamesAControlOfItsWindow)
+{
+    frmMain main;
+    const QObject *windows[] = {&main, &frmReportBrowser::instance(),
+                                &frmSpellCheckWord::instance()};
+    for (const RightsRow &row : rightsTable()) {
+        const auto window = std::ranges::find_if(windows, [&](const QObject *w) {
+            return w->objectName() == QLatin1String(row.window);
+        });
+        ASSERT_NE(window, std::end(windows)) << "no window " << row.window;
+        EXPECT_NE((*window)->findChild<QObject *>(QLatin1String(row.control)), nullptr)
+            << row.window << " has no " << row.control << " (right " << row.right << ")";
+    }
+    frmReportBrowser::dropInstance();
+    frmSpellCheckWord::dropInstance();
+}
 
 } // namespace
 } // namespace ris::test
