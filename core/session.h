@@ -232,7 +232,7 @@ struct ScratchGroup {
     int LoopIndex = 0;
     db::RecordSet SharedRecordset;
     QString SqlText;
-    int GridSortColumn = -1;
+    int GridSortColumn = 0;
     int GridSortDirection = 0;
     QString ExamOpenQuantity;
     QString PollingError;
