@@ -145,14 +145,9 @@ BENCHMARK(BM_ProcedureRoundTrip)->Apply(engines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+// Connections go before the application object does (bench/main.cpp calls this).
+void releaseDatabaseBenchFixtures()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Connections go before the application object does.
     for (Fixture &f : g_fixtures)
         f = Fixture{};
-    return 0;
 }

@@ -245,7 +245,8 @@ struct HandOverGroup {
 struct ScratchGroup {
     int LoopIndex = 0;
     db::RecordSet SharedRecordset;
-    int GridSortColumn = -1;
+    // 0 at start; the work list sets -1 (no column) when it loads.
+    int GridSortColumn = 0;
     int GridSortDirection = 0;
     QString ExamOpenQuantity;
     QString PollingError;

@@ -171,6 +171,14 @@ const QVariant *RecordSet::cell(int column) const
     return &m_cells[size_t(m_row) * size_t(m_cols) + size_t(column)];
 }
 
+Field RecordSet::fieldAt(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_cols)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
+                                     "the requested name or ordinal."));
+    return Field(&m_cells[size_t(row) * size_t(m_cols) + size_t(column)]);
+}
+
 Field RecordSet::field(const QString &name) const
 {
     const int i = indexOf(name);

@@ -64,6 +64,8 @@ public:
     // Current row's column. An unknown name or a read past the end throws DbError.
     Field field(const QString &name) const;
     Field field(int column) const;
+    // Any row's column without moving (for copying a whole set, such as into a grid).
+    Field fieldAt(int row, int column) const;
     Field operator[](const QString &name) const { return field(name); }
 
     // Shorthand for field(name).text() on the current row.

@@ -1,0 +1,17 @@
+// One application object for every benchmark: an offscreen one, since the grid benchmarks paint.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+void releaseDatabaseBenchFixtures();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    releaseDatabaseBenchFixtures();
+    return 0;
+}
