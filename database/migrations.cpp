@@ -69,8 +69,16 @@ void upgradeNumberedLedger(Connection &c)
 void ensureLedger(Connection &c)
 {
     if (c.engine() == Engine::Postgres) {
-        for (const QString &schema : hospitalSchemas())
-            c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema);
+        // Read first: every connect passes here, and a user without the right to create schemas
+        // must still be able to open a database that has them.
+        RecordSet rs = c.query(QStringLiteral("SELECT nspname FROM pg_namespace"));
+        QSet<QString> present;
+        for (; !rs.eof(); rs.moveNext())
+            present.insert(rs.text(QStringLiteral("nspname")));
+        for (const QString &schema : hospitalSchemas()) {
+            if (!present.contains(schema))
+                c.execute(QStringLiteral("CREATE SCHEMA ") + schema);
+        }
     }
     const QStringList columns = ledgerColumns(c);
     if (columns.isEmpty())
