@@ -49,7 +49,10 @@ test)
     install_missing
     build
     pgdir=$(scripts/pg-test-cluster.sh start)
-    trap 'scripts/pg-test-cluster.sh stop "$pgdir"' EXIT
+    trap 'scripts/pg-test-cluster.sh stop "$pgdir"; rm -rf "${RIS_TEST_TEMPLATES:-}"' EXIT
+    # The migrated databases every test starts from are made once for the whole run.
+    RIS_TEST_TEMPLATES=$(mktemp -d /tmp/ris-templates.XXXXXX)
+    export RIS_TEST_TEMPLATES
     export RIS_TEST_POSTGRES="postgresql://postgres@${pgdir//\//%2F}/postgres"
     # A PostgreSQL test that cannot reach the server fails instead of being skipped.
     export RIS_TEST_REQUIRE_POSTGRES=1

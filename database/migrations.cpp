@@ -5,31 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace ris::db {
 
 namespace {
-
-struct MigrationFile {
-    int version;
-    QString name;
-    QString path;
-};
-
-QList<MigrationFile> filesOf(const QString &schema)
-{
-    QList<MigrationFile> files;
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})_(.+)\\.sql$"));
-    QDir dir(QStringLiteral(":/schema/") + schema);
-    const QStringList entries = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (const QString &e : entries) {
-        const auto m = re.match(e);
-        if (m.hasMatch())
-            files.append({m.captured(1).toInt(), m.captured(2), dir.filePath(e)});
-    }
-    return files;
-}
 
 QString ledgerTable(Engine engine)
 {
@@ -37,19 +20,115 @@ QString ledgerTable(Engine engine)
                                     : QStringLiteral("public.ris_migrations");
 }
 
+void createLedger(Connection &c)
+{
+    // `version` repeats the file's number so the newest change is one MAX away, for this
+    // program's refusal of a newer database and for older programs reading the same ledger.
+    c.execute(QStringLiteral("CREATE TABLE ") + ledgerTable(c.engine()) +
+              QStringLiteral(" (schema_name VARCHAR(40) NOT NULL, file_name VARCHAR(200) NOT NULL, "
+                             "version INTEGER NOT NULL, applied_at VARCHAR(30), "
+                             "PRIMARY KEY (schema_name, file_name))"));
+}
+
+QStringList ledgerColumns(Connection &c)
+{
+    RecordSet rs = c.engine() == Engine::Sqlite
+                       ? c.query(QStringLiteral("PRAGMA main.table_info(ris_migrations)"))
+                       : c.query(QStringLiteral("SELECT column_name AS name FROM "
+                                                "information_schema.columns WHERE table_schema = "
+                                                "'public' AND table_name = 'ris_migrations'"));
+    QStringList columns;
+    for (; !rs.eof(); rs.moveNext())
+        columns << rs.text(QStringLiteral("name")).toLower();
+    return columns;
+}
+
+// The first ledger kept one row per schema and number ("0003", "visits"); its rows become the
+// file names they were read from, with their dates, and nothing runs again.
+void upgradeNumberedLedger(Connection &c)
+{
+    Transaction t(c);
+    RecordSet old = c.query(QStringLiteral("SELECT schema_name, version, name, applied_at FROM ") +
+                            ledgerTable(c.engine()));
+    c.execute(QStringLiteral("DROP TABLE ") + ledgerTable(c.engine()));
+    createLedger(c);
+    for (; !old.eof(); old.moveNext()) {
+        const int version = old.field(QStringLiteral("version")).toInt();
+        const QString file = QStringLiteral("%1_%2.sql")
+                                 .arg(version, 4, 10, QLatin1Char('0'))
+                                 .arg(old.text(QStringLiteral("name")));
+        c.execute(QStringLiteral("INSERT INTO ") + ledgerTable(c.engine()) +
+                      QStringLiteral(" (schema_name, file_name, version, applied_at) "
+                                     "VALUES (?, ?, ?, ?)"),
+                  {old.text(QStringLiteral("schema_name")), file, version,
+                   old.field(QStringLiteral("applied_at")).value()});
+    }
+    t.commit();
+}
+
 void ensureLedger(Connection &c)
 {
     if (c.engine() == Engine::Postgres) {
-        for (const QString &schema : hospitalSchemas())
-            c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema);
+        // Read first: every connect passes here, and a user without the right to create schemas
+        // must still be able to open a database that has them.
+        RecordSet rs = c.query(QStringLiteral("SELECT nspname FROM pg_namespace"));
+        QSet<QString> present;
+        for (; !rs.eof(); rs.moveNext())
+            present.insert(rs.text(QStringLiteral("nspname")));
+        for (const QString &schema : hospitalSchemas()) {
+            if (!present.contains(schema))
+                c.execute(QStringLiteral("CREATE SCHEMA ") + schema);
+        }
     }
-    c.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + ledgerTable(c.engine()) +
-              QStringLiteral(" (schema_name VARCHAR(40) NOT NULL, version INTEGER NOT NULL, "
-                             "name VARCHAR(200) NOT NULL, applied_at VARCHAR(30), "
-                             "PRIMARY KEY (schema_name, version))"));
+    const QStringList columns = ledgerColumns(c);
+    if (columns.isEmpty())
+        createLedger(c);
+    else if (!columns.contains(QLatin1String("file_name")))
+        upgradeNumberedLedger(c);
 }
 
+struct LedgerRow {
+    QString fileName;
+    int version;
+};
+
 } // namespace
+
+QList<MigrationFile> Migrations::files(const QString &schema, const QString &root)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{4})_.+\\.sql$"));
+    QList<MigrationFile> files;
+    QHash<int, QString> byNumber;
+    const QDir dir(root + QLatin1Char('/') + schema);
+    const QStringList entries = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString &e : entries) {
+        const auto m = re.match(e);
+        if (!m.hasMatch())
+            throw DbError(QStringLiteral("The schema file %1/%2 is not named NNNN_name.sql, so it "
+                                         "would never be applied.")
+                              .arg(schema, e));
+        const int number = m.captured(1).toInt();
+        if (byNumber.contains(number))
+            throw DbError(QStringLiteral("The schema files %1 and %2 of %3 both have the number "
+                                         "%4; give the newer one the next free number.")
+                              .arg(byNumber.value(number), e, schema.toUpper())
+                              .arg(number));
+        byNumber.insert(number, e);
+        files.append({schema, e, number, dir.filePath(e)});
+    }
+    return files;
+}
+
+QStringList Migrations::applied(Connection &c, const QString &schema)
+{
+    RecordSet rs = c.query(QStringLiteral("SELECT file_name FROM ") + ledgerTable(c.engine()) +
+                               QStringLiteral(" WHERE schema_name = ? ORDER BY file_name"),
+                           {schema});
+    QStringList names;
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.text(QStringLiteral("file_name"));
+    return names;
+}
 
 QStringList Migrations::statements(const QString &text)
 {
@@ -74,50 +153,59 @@ QStringList Migrations::statements(const QString &text)
     return out;
 }
 
-int Migrations::latestVersion(const QString &schema)
-{
-    int v = 0;
-    for (const auto &f : filesOf(schema))
-        v = qMax(v, f.version);
-    return v;
-}
-
-int Migrations::appliedVersion(Connection &c, const QString &schema)
-{
-    RecordSet rs = c.query(QStringLiteral("SELECT MAX(version) FROM ") + ledgerTable(c.engine()) +
-                               QStringLiteral(" WHERE schema_name = ?"),
-                           {schema});
-    return rs.eof() ? 0 : rs.field(0).toInt();
-}
-
-void Migrations::apply(Connection &c)
+void Migrations::apply(Connection &c, const QString &root)
 {
     ensureLedger(c);
+    QHash<QString, QList<LedgerRow>> ledger;
+    RecordSet rs = c.query(QStringLiteral("SELECT schema_name, file_name, version FROM ") +
+                           ledgerTable(c.engine()) + QStringLiteral(" ORDER BY file_name"));
+    for (; !rs.eof(); rs.moveNext())
+        ledger[rs.text(QStringLiteral("schema_name"))].append(
+            {rs.text(QStringLiteral("file_name")), rs.field(QStringLiteral("version")).toInt()});
+
+    QList<MigrationFile> pending;
+    QString unknown;
     for (const QString &schema : hospitalSchemas()) {
-        const int applied = appliedVersion(c, schema);
-        const int known = latestVersion(schema);
-        if (applied > known)
-            throw DbError(QStringLiteral("The %1 database was last changed by a newer version of "
-                                         "this program (change %2; this program knows up to %3). "
-                                         "Install the newer program to use this database.")
-                              .arg(schema.toUpper())
-                              .arg(applied)
-                              .arg(known));
-    }
-    // Files run in version order across all schemas, so a later change to one database may rely
-    // on an earlier change to another.
-    QList<QPair<QString, MigrationFile>> pending;
-    for (const QString &schema : hospitalSchemas()) {
-        const int applied = appliedVersion(c, schema);
-        for (const auto &f : filesOf(schema)) {
-            if (f.version > applied)
-                pending.append({schema, f});
+        const QList<MigrationFile> known = files(schema, root);
+        QSet<QString> names;
+        int highest = 0;
+        for (const MigrationFile &f : known) {
+            names.insert(f.fileName);
+            highest = qMax(highest, f.number);
+        }
+        QSet<QString> done;
+        for (const LedgerRow &row : ledger.value(schema)) {
+            done.insert(row.fileName);
+            if (names.contains(row.fileName))
+                continue;
+            if (row.version > highest)
+                throw DbError(QStringLiteral("The %1 database was last changed by a newer version "
+                                             "of this program (change %2; this program knows up "
+                                             "to %3). Install the newer program to use this "
+                                             "database.")
+                                  .arg(schema.toUpper(), row.fileName)
+                                  .arg(highest));
+            if (unknown.isEmpty())
+                unknown = QStringLiteral("The %1 database holds the change %2, which this "
+                                         "program does not have (it was renamed, or comes from "
+                                         "another build of the program).")
+                              .arg(schema.toUpper(), row.fileName);
+        }
+        for (const MigrationFile &f : known) {
+            if (!done.contains(f.fileName))
+                pending.append(f);
         }
     }
-    std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) {
-        return a.second.version < b.second.version;
-    });
-    for (const auto &[schema, f] : pending) {
+    // A newer program is the likelier cause and has the clearer remedy, so it is reported first.
+    if (!unknown.isEmpty())
+        throw DbError(unknown);
+
+    // A later change to one database may rely on an earlier change to another; files of one
+    // number keep the schemas' order.
+    std::stable_sort(
+        pending.begin(), pending.end(),
+        [](const MigrationFile &a, const MigrationFile &b) { return a.number < b.number; });
+    for (const MigrationFile &f : pending) {
         QFile file(f.path);
         if (!file.open(QIODevice::ReadOnly))
             throw DbError(QStringLiteral("The schema file %1 cannot be read.").arg(f.path));
@@ -125,11 +213,11 @@ void Migrations::apply(Connection &c)
         Transaction t(c);
         for (const QString &statement : statements(text))
             c.execute(statement);
-        c.execute(
-            QStringLiteral("INSERT INTO ") + ledgerTable(c.engine()) +
-                QStringLiteral(" (schema_name, version, name, applied_at) VALUES (?, ?, ?, ") +
-                c.dialect().nowSql() + QStringLiteral(")"),
-            {schema, f.version, f.name});
+        c.execute(QStringLiteral("INSERT INTO ") + ledgerTable(c.engine()) +
+                      QStringLiteral(" (schema_name, file_name, version, applied_at) VALUES (?, "
+                                     "?, ?, ") +
+                      c.dialect().nowSql() + QStringLiteral(")"),
+                  {f.schema, f.fileName, f.number});
         t.commit();
     }
 }

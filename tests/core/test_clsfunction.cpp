@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // A skipped engine (no server) has no connection to set up on.
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

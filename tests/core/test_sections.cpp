@@ -13,6 +13,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // A skipped engine (no server) has no connection to set up on.
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (IsSkipped() || HasFatalFailure())
             return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -31,6 +32,37 @@ protected:
             .field(QStringLiteral("n"))
             .toInt();
     }
+    QString ledger() const
+    {
+        return engine() == db::Engine::Sqlite ? QStringLiteral("main.ris_migrations")
+                                              : QStringLiteral("public.ris_migrations");
+    }
+    // A folder of schema files holding the program's own, so extra files can be put among them.
+    QString copyOfSchemaFiles()
+    {
+        for (const QString &schema : db::hospitalSchemas()) {
+            QDir().mkpath(m_schemaRoot.filePath(schema));
+            for (const db::MigrationFile &f : db::Migrations::files(schema))
+                QFile::copy(f.path, m_schemaRoot.filePath(schema + QLatin1Char('/') + f.fileName));
+        }
+        return m_schemaRoot.path();
+    }
+    void writeSchemaFile(const QString &relative, const QString &text)
+    {
+        QFile f(m_schemaRoot.filePath(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    QStringList knownFiles(const QString &schema)
+    {
+        QStringList names;
+        for (const db::MigrationFile &f : db::Migrations::files(schema))
+            names << f.fileName;
+        return names;
+    }
+
+private:
+    QTemporaryDir m_schemaRoot;
 };
 
 TEST_P(ConnectionTest, FieldsReadByNameWithoutCaseAndNullReadsEmpty)
@@ -229,27 +261,118 @@ TEST_P(ConnectionTest, ServerClockIsLocalTimeAndCanBePinned)
 TEST_P(ConnectionTest, MigrationsAreRecordedAndIdempotent)
 {
     for (const QString &schema : db::hospitalSchemas())
-        EXPECT_EQ(db::Migrations::appliedVersion(conn(), schema),
-                  db::Migrations::latestVersion(schema));
+        EXPECT_EQ(db::Migrations::applied(conn(), schema), knownFiles(schema))
+            << schema.toStdString();
     EXPECT_NO_THROW(db::Migrations::apply(conn()));
     auto again = openAnother();
-    EXPECT_EQ(db::Migrations::appliedVersion(*again, QStringLiteral("radiology")),
-              db::Migrations::latestVersion(QStringLiteral("radiology")));
+    EXPECT_EQ(db::Migrations::applied(*again, QStringLiteral("radiology")),
+              knownFiles(QStringLiteral("radiology")));
 }
 
-TEST_P(ConnectionTest, NewerDatabaseIsRefused)
+TEST_P(ConnectionTest, DatabaseWithAChangeThisProgramLacksIsRefused)
 {
-    const QString ledger = engine() == db::Engine::Sqlite ? QStringLiteral("main.ris_migrations")
-                                                          : QStringLiteral("public.ris_migrations");
-    conn().execute(
-        QStringLiteral("INSERT INTO ") + ledger +
-        QStringLiteral(" (schema_name, version, name) VALUES ('radiology', 9999, 'future')"));
-    try {
-        openAnother();
-        FAIL() << "a newer database was opened";
-    } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.description().contains(QLatin1String("newer version")));
+    const struct {
+        const char *file;
+        int version;
+        const char *message;
+    } cases[] = {
+        {"9999_future.sql", 9999, "newer version"},
+        // Renumbered after a clash, or from another branch: its tables may be missing here.
+        {"0002_elsewhere.sql", 2, "does not have"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        conn().execute(QStringLiteral("INSERT INTO ") + ledger() +
+                           QStringLiteral(" (schema_name, file_name, version) VALUES (?, ?, ?)"),
+                       {QStringLiteral("radiology"), QLatin1String(c.file), c.version});
+        try {
+            openAnother();
+            ADD_FAILURE() << "the database was opened";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.description().contains(QLatin1String(c.message)))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QLatin1String(c.file)));
+        }
+        conn().execute(QStringLiteral("DELETE FROM ") + ledger() +
+                           QStringLiteral(" WHERE file_name = ?"),
+                       {QLatin1String(c.file)});
     }
+}
+
+TEST_P(ConnectionTest, AFileAmongAppliedOnesRunsAndAClashingNumberIsRefused)
+{
+    const QString root = copyOfSchemaFiles();
+    writeSchemaFile(QStringLiteral("radiology/0005_later.sql"),
+                    QStringLiteral("CREATE TABLE radiology.tbLater (ID INTEGER);\n"));
+    db::Migrations::apply(conn(), root);
+    // Merged after 0005 was applied here: it still runs, once.
+    writeSchemaFile(QStringLiteral("radiology/0004_between.sql"),
+                    QStringLiteral("CREATE TABLE radiology.tbBetween (ID INTEGER);\n"));
+    db::Migrations::apply(conn(), root);
+    db::Migrations::apply(conn(), root);
+    EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM radiology.tbBetween")).eof());
+    EXPECT_EQ(db::Migrations::applied(conn(), QStringLiteral("radiology")),
+              knownFiles(QStringLiteral("radiology"))
+                  << QStringLiteral("0004_between.sql") << QStringLiteral("0005_later.sql"));
+
+    const struct {
+        const char *file;
+        const char *message;
+    } refused[] = {
+        {"radiology/0004_other.sql", "both have the number 4"},
+        {"station/4_unnumbered.sql", "not named NNNN_name.sql"},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.file);
+        writeSchemaFile(QLatin1String(r.file),
+                        QStringLiteral("CREATE TABLE radiology.tbRefused (ID INTEGER);\n"));
+        try {
+            db::Migrations::apply(conn(), root);
+            ADD_FAILURE() << "applied";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.description().contains(QLatin1String(r.message)))
+                << e.description().toStdString();
+        }
+        QFile::remove(QDir(root).filePath(QLatin1String(r.file)));
+    }
+    EXPECT_THROW(conn().query(QStringLiteral("SELECT * FROM radiology.tbRefused")), db::DbError);
+}
+
+TEST_P(ConnectionTest, NumberedLedgerBecomesAFileLedgerWithoutRunningAnythingAgain)
+{
+    conn().execute(QStringLiteral("DROP TABLE ") + ledger());
+    conn().execute(QStringLiteral("CREATE TABLE ") + ledger() +
+                   QStringLiteral(" (schema_name VARCHAR(40) NOT NULL, version INTEGER NOT NULL, "
+                                  "name VARCHAR(200) NOT NULL, applied_at VARCHAR(30), "
+                                  "PRIMARY KEY (schema_name, version))"));
+    int rows = 0;
+    for (const QString &schema : db::hospitalSchemas()) {
+        for (const db::MigrationFile &f : db::Migrations::files(schema)) {
+            conn().execute(QStringLiteral("INSERT INTO ") + ledger() +
+                               QStringLiteral(" (schema_name, version, name, applied_at) VALUES "
+                                              "(?, ?, ?, '2020-01-02 03:04:05')"),
+                           {schema, f.number, f.fileName.mid(5).chopped(4)});
+            ++rows;
+        }
+    }
+    const QString root = copyOfSchemaFiles();
+    writeSchemaFile(QStringLiteral("radiology/0004_after.sql"),
+                    QStringLiteral("CREATE TABLE radiology.tbAfter (ID INTEGER);\n"));
+    db::Migrations::apply(conn(), root);
+    EXPECT_EQ(db::Migrations::applied(conn(), QStringLiteral("radiology")),
+              knownFiles(QStringLiteral("radiology")) << QStringLiteral("0004_after.sql"));
+    db::RecordSet rs = conn().query(QStringLiteral("SELECT file_name, version, applied_at FROM ") +
+                                        ledger() + QStringLiteral(" WHERE schema_name = ?"),
+                                    {QStringLiteral("patient_data")});
+    ASSERT_EQ(rs.recordCount(), knownFiles(QStringLiteral("patient_data")).size());
+    EXPECT_EQ(rs.text(QStringLiteral("file_name")), QStringLiteral("0001_hospital.sql"));
+    EXPECT_EQ(rs.field(QStringLiteral("version")).toInt(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("applied_at")), QStringLiteral("2020-01-02 03:04:05"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + ledger())
+                  .field(QStringLiteral("n"))
+                  .toInt(),
+              rows + 1);
 }
 
 TEST_P(ConnectionTest, DemoDataLoads)
@@ -477,8 +600,8 @@ TEST(ConnectionOpenTest, FolderWithoutDatabaseIsRefusedUntilCreated)
 
     db::Connection::createDataFolder(folder);
     auto c = db::Connection::open(s);
-    EXPECT_EQ(db::Migrations::appliedVersion(*c, QStringLiteral("password")),
-              db::Migrations::latestVersion(QStringLiteral("password")));
+    EXPECT_EQ(db::Migrations::applied(*c, QStringLiteral("password")).size(),
+              db::Migrations::files(QStringLiteral("password")).size());
     EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM password.tbPasswordMain")).eof());
     EXPECT_THROW(db::Connection::createDataFolder(folder), db::DbError) << "an existing hospital";
 }
@@ -515,6 +638,27 @@ TEST(ConnectionOpenTest, ReadOnlyFileOrFolderIsNamedAtConnect)
     }
     EXPECT_EQ(QFile::permissions(file), writable);
     EXPECT_NO_THROW(db::Connection::open(s));
+}
+
+// Two developers who each add the next number to one schema must learn it before the merge.
+TEST(MigrationFilesTest, EveryFileIsNumberedOnceWithinItsSchema)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d{4})_.+\\.sql$"));
+    const QDir root(QStringLiteral(":/schema"));
+    const QStringList schemas = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(schemas.isEmpty());
+    for (const QString &schema : schemas) {
+        EXPECT_TRUE(db::hospitalSchemas().contains(schema)) << schema.toStdString();
+        QSet<int> numbers;
+        for (const QString &file : QDir(root.filePath(schema)).entryList(QDir::Files)) {
+            const auto m = numbered.match(file);
+            ASSERT_TRUE(m.hasMatch()) << schema.toStdString() << "/" << file.toStdString();
+            EXPECT_FALSE(numbers.contains(m.captured(1).toInt()))
+                << schema.toStdString() << "/" << file.toStdString() << " repeats a number";
+            numbers.insert(m.captured(1).toInt());
+        }
+        EXPECT_NO_THROW(db::Migrations::files(schema)) << schema.toStdString();
+    }
 }
 
 TEST(MigrationStatementsTest, SplitsAtLineEndSemicolonsAndSkipsComments)

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // A skipped engine (no server) has no connection to set up on.
         if (IsSkipped() || HasFatalFailure())
             return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("s3cret"), true, QStringLiteral("AS"));

@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // A skipped engine (no server) has no connection to set up on.
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (IsSkipped() || HasFatalFailure())
             return;
         conn().execute(QStringLiteral(

@@ -161,6 +161,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // A skipped engine (no server) has no connection to set up on.
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addUser("CLERK", "pw");
         addUser("NURSE", "pw");
         ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"),

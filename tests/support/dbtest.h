@@ -10,8 +10,9 @@
 
 namespace ris::test {
 
-// A fresh, migrated database for each test, on SQLite (a temporary data folder) or on the
-// PostgreSQL server named by RIS_TEST_POSTGRES (a new database, dropped afterwards). The
+// A fresh, migrated database for each test, on SQLite (a temporary data folder holding a copy of
+// a migrated one) or on the PostgreSQL server named by RIS_TEST_POSTGRES (a new database made
+// from a migrated template, dropped afterwards). The
 // connection belongs to a user component that is the session's CurrentUser, as after a log-in.
 // Message boxes are scripted for the whole test.
 class DbTest : public ::testing::TestWithParam<db::Engine> {

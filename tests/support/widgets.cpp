@@ -2,31 +2,43 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <memory>
 
 namespace ris::test {
 
 static int s_answered = 0;
 
-void answerNextModal(std::function<void(QWidget *)> handler, int timeoutMs)
-{
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [handler, started, timeoutMs, poll]() {
+namespace {
+
+// Copied into each timer it arms; a closure that held a shared pointer to itself to re-arm would
+// never be freed.
+struct ModalPoll {
+    std::function<void(QWidget *)> handler;
+    QElapsedTimer started;
+    int timeoutMs;
+
+    void operator()() const
+    {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible()) {
             ++s_answered;
             handler(modal);
             return;
         }
-        if (started->elapsed() > timeoutMs) {
+        if (started.elapsed() > timeoutMs) {
             ADD_FAILURE() << "no modal dialog appeared";
             return;
         }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        QTimer::singleShot(10, *this);
+    }
+};
+
+} // namespace
+
+void answerNextModal(std::function<void(QWidget *)> handler, int timeoutMs)
+{
+    ModalPoll poll{std::move(handler), QElapsedTimer(), timeoutMs};
+    poll.started.start();
+    QTimer::singleShot(0, poll);
 }
 
 int answeredModals()
