@@ -134,6 +134,8 @@ protected:
     void SetUp() override
     {
         ActivityLogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         db::Connection &c = conn();
         c.execute(
             "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
