@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <thread>
+
 namespace ris {
 
 namespace {
@@ -287,12 +290,32 @@ void FlexGrid::bind(const db::RecordSet &records)
     std::vector<QString> heading(size_t(fields) + 1);
     for (int f = 0; f < fields; ++f)
         heading[size_t(f) + 1] = records.fieldName(f);
-    std::vector<std::vector<QString>> data(size_t(records.recordCount()));
-    for (int r = 0; r < records.recordCount(); ++r) {
-        auto &cells = data[size_t(r)];
-        cells.resize(size_t(fields) + 1);
-        for (int f = 0; f < fields; ++f)
-            cells[size_t(f) + 1] = records.fieldAt(r, f).text();
+    const int rows = records.recordCount();
+    std::vector<std::vector<QString>> data(static_cast<size_t>(rows));
+    auto convert = [&](int from, int to) {
+        for (int r = from; r < to; ++r) {
+            auto &cells = data[size_t(r)];
+            cells.resize(size_t(fields) + 1);
+            for (int f = 0; f < fields; ++f)
+                cells[size_t(f) + 1] = records.fieldAt(r, f).text();
+        }
+    };
+    // Turning a work list of thousands of rows into text is most of a bind; the rows are
+    // independent, so large sets are split over a few threads.
+    const int threads = qint64(rows) * fields < 50000
+                            ? 1
+                            : std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    if (threads == 1) {
+        convert(0, rows);
+    } else {
+        std::vector<std::thread> workers;
+        const int chunk = (rows + threads - 1) / threads;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(convert, std::min(rows, t * chunk),
+                                 std::min(rows, (t + 1) * chunk));
+        convert(0, std::min(rows, chunk));
+        for (std::thread &w : workers)
+            w.join();
     }
     m_colWidth.assign(size_t(fields) + 1, -1);
     setRedraw(false);
