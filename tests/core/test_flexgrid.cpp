@@ -205,6 +205,28 @@ TEST_F(FlexGridTest, BindFillsColumnsFromOneWithFieldNamesInRowZero)
     EXPECT_EQ(grid.Cols(), 1);
 }
 
+TEST_F(FlexGridTest, ALargeBindKeepsEveryRowInPlace)
+{
+    // Big enough to be turned into text on several threads.
+    QStringList fields;
+    for (int c = 0; c < 30; ++c)
+        fields << QStringLiteral("F%1").arg(c);
+    std::vector<QVariantList> rows;
+    for (int r = 0; r < 3001; ++r) {
+        QVariantList row;
+        for (int c = 0; c < 30; ++c)
+            row << (c % 2 ? QVariant(r * 100 + c)
+                          : QVariant(QStringLiteral("r%1c%2").arg(r).arg(c)));
+        rows.push_back(row);
+    }
+    grid.bind(db::RecordSet::fromRows(fields, rows));
+    ASSERT_EQ(grid.Rows(), 3002);
+    for (int r : {0, 1, 1500, 2999, 3000}) {
+        EXPECT_EQ(grid.TextMatrix(r + 1, 1), QStringLiteral("r%1c0").arg(r));
+        EXPECT_EQ(grid.TextMatrix(r + 1, 30), QString::number(r * 100 + 29));
+    }
+}
+
 TEST_F(FlexGridTest, OutOfRangeNeverCrashesAndChangesNothing)
 {
     fill(grid, {{"a", "b"}});
