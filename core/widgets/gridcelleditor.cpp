@@ -27,30 +27,25 @@ GridCellEditor::GridCellEditor(FlexGrid *grid)
                        static_cast<QWidget *>(m_combo)})
         w->hide();
 
-    onKeyPress(m_text, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            enter();
-        } else if (key == 27) {
-            key = 0;
-            const int r = m_row, c = m_col;
-            hideAll();
-            emit escaped(r, c);
-        } else {
-            filterKey(key);
-        }
-    });
-    onKeyPress(m_combo, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            enter();
-        } else if (key == 27) {
-            key = 0;
-            const int r = m_row, c = m_col;
-            hideAll();
-            emit escaped(r, c);
-        }
-    });
+    // Enter confirms and Escape only hides, in the text box and the combo alike; only the text
+    // box filters what is typed.
+    auto keys = [this](bool filtered) {
+        return [this, filtered](int &key) {
+            if (key == 13) {
+                key = 0;
+                enter();
+            } else if (key == 27) {
+                key = 0;
+                const int r = m_row, c = m_col;
+                hideAll();
+                emit escaped(r, c);
+            } else if (filtered) {
+                filterKey(key);
+            }
+        };
+    };
+    onKeyPress(m_text, keys(true));
+    onKeyPress(m_combo, keys(false));
     auto writeBack = [this](const QString &text) {
         if (m_loading || m_row < 0)
             return;
