@@ -7,6 +7,7 @@
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
+#include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/usersetup.h"
@@ -20,34 +21,6 @@
 #include <QPushButton>
 
 namespace ris {
-
-namespace {
-
-// The hourglass of the slower start-up steps, on the main window only (message boxes and the
-// settings window shown meanwhile keep their own pointer); gone again however the start-up ends.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget *window) : m_window(window) {}
-    void show()
-    {
-        if (!m_on)
-            m_window->setCursor(Qt::WaitCursor);
-        m_on = true;
-    }
-    void restore()
-    {
-        if (m_on)
-            m_window->unsetCursor();
-        m_on = false;
-    }
-    ~WaitCursor() { restore(); }
-
-private:
-    QWidget *m_window;
-    bool m_on = false;
-};
-
-} // namespace
 
 QString StartupFailureText(const QString &pollingError, bool userComponentMark, bool setupLoaded,
                            const QString &description)
@@ -128,7 +101,7 @@ void frmMain::Form_Load()
         LoadHospitalInfo();
 
         hourglass.show();
-        QCoreApplication::processEvents();
+        doEvents();
 
         // The workstation access row is keyed by the desktop user; USER stands in where the
         // desktop sets no USERNAME.
