@@ -175,12 +175,6 @@ QString frmMain::GetRisSetting(int settingID) const
     return ris::GetRisSetting(m_risSettings, settingID);
 }
 
-void frmMain::CreateComponents()
-{
-    // The sibling components (search, code search, drug list, user verifier, result entry,
-    // inventory) are created here once they exist.
-}
-
 void frmMain::ResetMenuPanels()
 {
     // The hover panels of the main buttons come with the window's layout.

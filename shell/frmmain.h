@@ -42,6 +42,9 @@ public:
     void LoadRisSettings();
     QString GetRisSetting(int settingID) const;
     void CreateComponents();
+    // After every successful log-in: each sibling component gets the new connection, user
+    // component, employee code and section.
+    void ConnectComponents();
     void ResetMenuPanels();
     // The current section's setup at start; a section without one either opens the settings
     // window or ends the program.
