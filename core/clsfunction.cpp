@@ -7,6 +7,8 @@
 #include "database/userlog.h"
 #include "platform/usercomponent/usercomponent.h"
 
+#include <QSysInfo>
+
 namespace ris {
 
 clsFunction &FunctionLibrary()
@@ -77,10 +79,20 @@ QString clsFunction::isRequestOngoing(const QString &requestNum, const QString &
 void OpenLoginSession(const QString &sequence, const QString &loginTime)
 {
     Session &s = session();
-    const db::RecordSet rs = s.connection().call(
-        QStringLiteral("Radiology..SP_Radiology_UserLogin"),
-        {sequence, s.CurrentEmployeeID, QStringLiteral("LogIn:"), loginTime, QString()});
+    db::Connection &c = s.connection();
+    const QString workstation = QSysInfo::machineHostName();
+    const db::RecordSet rs = c.call(QStringLiteral("Radiology..SP_Radiology_UserLogin"),
+                                    {sequence, s.CurrentEmployeeID, QStringLiteral("LogIn:"),
+                                     loginTime, QString(), workstation});
     s.LogSequence = rs.eof() ? 0 : rs.field(QStringLiteral("LogSequence")).toLongLong();
+    // Marks a crash left behind would keep this employee's requests "ongoing" for ever. Their
+    // clearing must never stop the log-in, so it has a savepoint of its own.
+    try {
+        db::Transaction t(c);
+        db::clearStaleMarks(c, s.CurrentEmployeeID, s.LogSequence, workstation);
+        t.commit();
+    } catch (const db::DbError &) {
+    }
 }
 
 void CloseLoginSession()

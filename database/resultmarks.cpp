@@ -37,6 +37,31 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
     return rs.text(QStringLiteral("isResultOngoing"));
 }
 
+int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence,
+                    const QString &workstation)
+{
+    const QString employee = employeeId.trimmed();
+    if (employee.isEmpty())
+        return 0;
+    const RecordSet elsewhere =
+        c.query(QStringLiteral("SELECT COUNT(*) AS n FROM radiology.tbRadiology_UserLogin WHERE "
+                               "EmployeeID = ? AND LogOutDate IS NULL AND LogSequence <> ? AND "
+                               "COALESCE(Workstation, '') <> '' AND Workstation <> ?"),
+                {employee, logSequence, workstation.trimmed()});
+    if (elsewhere.field(QStringLiteral("n")).toInt() > 0)
+        return 0;
+    const RecordSet login =
+        c.query(QStringLiteral(
+                    "SELECT LogInDate FROM radiology.tbRadiology_UserLogin WHERE LogSequence = ?"),
+                {logSequence});
+    if (login.eof())
+        return 0;
+    return c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET isResultOngoing = '', "
+                                    "OngoingSince = NULL WHERE isResultOngoing = ? AND "
+                                    "(OngoingSince IS NULL OR OngoingSince < ?)"),
+                     {employee, login.field(QStringLiteral("LogInDate")).value()});
+}
+
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
                 const QString &hospNum, const QString &releasedBy)
 {

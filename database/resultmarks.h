@@ -21,6 +21,13 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
                                       const QString &hospNum, const QString &requestNum,
                                       const QString &employeeId);
 
+// Clears the ongoing marks that `employeeId` set before the log-in `logSequence` began (a crash
+// left them behind), unless the employee has an open log-in row on another workstation, where
+// those marks may still be in use. Rows that name no workstation are taken as this one's. Gives
+// the marks cleared.
+int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence,
+                    const QString &workstation);
+
 // Marks the result of the request released in the sections whose result table is
 // `resultTableName`; gives the rows changed (0 for a request without a result).
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,

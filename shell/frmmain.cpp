@@ -51,6 +51,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     TimerLightAppt = makeTimer("TimerLightAppt", 1000);
     tmrHolidayNotice = makeTimer("tmrHolidayNotice", 1000);
     tmrOPDComm = makeTimer("tmrOPDComm", 60000);
+    connect(tmrIdle, &QTimer::timeout, this, &frmMain::tmrIdle_Timer);
     connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
     connect(tmrNotice, &QTimer::timeout, this, &frmMain::tmrNotice_Timer);
     connect(tmrHolidayNotice, &QTimer::timeout, this, &frmMain::tmrHolidayNotice_Timer);
@@ -64,6 +65,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     });
 
     createRightsControls();
+    createSessionControls();
     registerCurrent(true);
 }
 
@@ -161,6 +163,13 @@ void frmMain::Login()
                               "Please Contact IT Department to add department.[UserManager]\r\n"
                               "\r\nDefault department activated."),
                vbInformation, appTitle());
+    // After a log-off the previous user's section setup would otherwise stay in force, and the
+    // set-up below would apply rights and menus against it.
+    if (m_setupLoaded) {
+        LoadRadioSetup(s.CurrentRevenueID);
+        SetSectionTitle();
+    }
+    ConnectComponents();
     UserSetup();
 }
 
@@ -391,7 +400,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_unloaded) {
         m_unloaded = true;
         Session &s = session();
-        if (s.CurrentUser && s.CurrentUser->Connected())
+        if (s.CurrentUser && s.CurrentUser->Connected() && !m_skipUpdateAtExit)
             RunUpdateBatch();
         // The session ends here: its log-in row gets its log-out time while the connection is open.
         CloseLoginSession();

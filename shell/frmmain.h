@@ -31,8 +31,19 @@ public:
     void Form_Load();
     bool startupEnded() const { return m_startupEnded; }
 
-    // The log-in step: the user component's dialog, then the user's sections and set-up.
+    // The log-in step: the user component's dialog, then the user's sections and set-up. After
+    // a log-off the new user's first section gets its own setup and caption before the set-up.
     void Login();
+    // Ends the session: with ExitProgram the program ends (after the workstation update),
+    // otherwise the next user logs in on a new user component.
+    void Logout(bool ExitProgram);
+
+    // The session's buttons, menus and idle tick.
+    void cmdLogOff_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+    void mnuLock_Click();
+    void tmrIdle_Timer();
     // Rights, workstation access, the log-in row and the doctor identity of the logged-in user,
     // with the user and date labels and the per-user preferences (shell/usersetup.cpp). The log-in
     // row is written once per log-in: the start-up's second run writes none.
@@ -111,6 +122,11 @@ public:
     static frmMain *current();
 
     // Labels of the user set-up.
+    QPushButton *cmdLogOff = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QAction *mnuLock = nullptr;
+    QAction *mnuExit = nullptr;
+    QLabel *lblCaption = nullptr;
     QLabel *lblDate = nullptr;
     QLabel *lblServer = nullptr;
     QLabel *lblUser = nullptr;
@@ -181,6 +197,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createSessionControls();
     QTimer *makeTimer(const char *name, int interval);
     void buildControls();
     void applyRisSettingMenus(const RisSettingMenus &menus);
@@ -198,6 +215,8 @@ private:
     bool m_setupLoaded = false;
     bool m_startupEnded = false;
     bool m_unloaded = false;
+    // The stand-by window's "Exit Program" ends the program without the workstation update.
+    bool m_skipUpdateAtExit = false;
 
     RisSettingsLists m_risSettings;
     QString m_programFolder;

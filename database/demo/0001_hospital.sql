@@ -2,7 +2,7 @@
 -- (README) are for the demo data only; the rows hold their Argon2id hashes.
 INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, ClientName, Company, Address1,
     IsAllowWalkInEntry, enableRISPrintCSlipCashOnRequest, RISIdleTimeLock, PDAF, isRISUpdateAvail)
-VALUES (1, 'DEMO', 'DEMO GENERAL HOSPITAL', '1 Hospital Road, Demo City', 'True', '0', '0', '0', '0');
+VALUES (1, 'DEMO', 'DEMO GENERAL HOSPITAL', '1 Hospital Road, Demo City', 'True', '0', '10', '0', '0');
 
 INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, Description,
     RefNumSuffix, RequestTableName, resultTableName, HistoryTableName, Active, DeptNum, Common, LocationID)

@@ -8,7 +8,8 @@ namespace {
 
 // Opens the log-in row of a session. The number comes from the LOGSEQ counter, never from the
 // value the client computed, so two workstations logging in at once cannot collide; the row's
-// number is handed back for the session's activity log and its closing.
+// number is handed back for the session's activity log and its closing. The sixth value is the
+// workstation's host name.
 RecordSet SP_Radiology_UserLogin(Connection &c, const ProcArgs &a)
 {
     // A database carried over from the old client already holds numbered rows: the counter is
@@ -27,9 +28,10 @@ RecordSet SP_Radiology_UserLogin(Connection &c, const ProcArgs &a)
     }
     c.execute(
         QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, "
-                       "LogInRemark, LogInDate, LogOutDate, Remarks) VALUES (?, ?, ?, ") +
-            c.dialect().nowSql() + QStringLiteral(", NULL, ?)"),
-        {sequence, a[2].trimmed(), (a[3] + a[4]).left(100), a[5]});
+                       "LogInRemark, LogInDate, LogOutDate, Remarks, Workstation) VALUES (?, ?, "
+                       "?, ") +
+            c.dialect().nowSql() + QStringLiteral(", NULL, ?, ?)"),
+        {sequence, a[2].trimmed(), (a[3] + a[4]).left(100), a[5], a[6].trimmed().left(60)});
     return RecordSet::fromRows({QStringLiteral("LogSequence")}, {{sequence}});
 }
 
@@ -103,7 +105,8 @@ RecordSet spBuild_LogUserUpdate(Connection &c, const ProcArgs &a)
 
 void registerUserLoginProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("Radiology..SP_Radiology_UserLogin"), {5}, SP_Radiology_UserLogin);
+    registry.add(QStringLiteral("Radiology..SP_Radiology_UserLogin"), {5, 6},
+                 SP_Radiology_UserLogin);
     registry.add(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"), {2, 3},
                  sp_Radio_UpdateLogRemarks);
     registry.add(QStringLiteral("Radiology..Sp_RadioAccess"), {2, 5}, Sp_RadioAccess);

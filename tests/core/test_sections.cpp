@@ -16,8 +16,6 @@ protected:
         // A skipped engine (no server) has no connection to set up on.
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

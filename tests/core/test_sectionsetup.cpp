@@ -15,8 +15,6 @@ protected:
         // A skipped engine (no server) has no connection to set up on.
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (IsSkipped() || HasFatalFailure())
-            return;
         SetAppointmentTimerStarter([this]() { ++m_timerStarts; });
     }
     void TearDown() override

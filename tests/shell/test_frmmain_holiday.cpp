@@ -24,8 +24,6 @@ protected:
         // A skipped engine (no server) has no connection to set up on.
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute(QStringLiteral(
             "INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
             "VALUES ('2026-12-25 00:00:00', '0', 'Christmas Day'), "

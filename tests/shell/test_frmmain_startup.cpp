@@ -24,8 +24,6 @@ protected:
         // A skipped engine (no server) has no connection to set up on.
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
         addUser(QStringLiteral("NODEPT"), QStringLiteral("pw"), false, QString(),

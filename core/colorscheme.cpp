@@ -1,0 +1,32 @@
+#include "core/colorscheme.h"
+
+#include "core/settings.h"
+#include "core/twips.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace ris {
+
+namespace {
+
+QColor schemeColor(const QString &key, const QColor &fallback)
+{
+    // An empty value is a value (black), so absence needs a default no setting can hold.
+    static const QString absent = QStringLiteral("\x01absent");
+    const QString value =
+        GetSetting(QStringLiteral("TalvexColor"), QStringLiteral("FormColor"), key, absent);
+    return value == absent ? fallback : legacyColor(value);
+}
+
+} // namespace
+
+ColorScheme ReadColorScheme()
+{
+    return {
+        schemeColor(QStringLiteral("BackColor"), QApplication::palette().color(QPalette::Button)),
+        schemeColor(QStringLiteral("BandColor"), QColor(128, 128, 128)),
+        schemeColor(QStringLiteral("OtherColor"), QColor(Qt::black))};
+}
+
+} // namespace ris

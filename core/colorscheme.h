@@ -1,0 +1,21 @@
+#pragma once
+
+// The colour scheme a user picked, as the per-user settings keep it: "TalvexColor" \ "FormColor"
+// \ "BackColor", "BandColor" and "OtherColor", colour numbers as text. Every window that follows
+// the scheme reads it here.
+
+#include <QColor>
+
+namespace ris {
+
+struct ColorScheme {
+    QColor BackColor;  // window background
+    QColor BandColor;  // bands and banners
+    QColor OtherColor; // text on the bands
+};
+
+// A missing key gives the scheme's own default (button face, grey 128,128,128, black); text that
+// is no number gives black.
+ColorScheme ReadColorScheme();
+
+} // namespace ris
