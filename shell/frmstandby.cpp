@@ -36,6 +36,8 @@ frmStandBy::frmStandBy(QWidget *parent)
 
     fraDetail = makeFrame(this, QStringLiteral("fraDetail"), QFrame::Box);
     auto *detail = new QVBoxLayout(fraDetail);
+    detail->setContentsMargins(40, 24, 40, 24);
+    detail->setSpacing(10);
     lblStandBy =
         makeLabel(fraDetail, QStringLiteral("lblStandBy"), QStringLiteral("STAND-BY MODE"));
     QFont big = lblStandBy->font();
@@ -61,6 +63,8 @@ frmStandBy::frmStandBy(QWidget *parent)
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(16);
     layout->addWidget(fraDetail);
     layout->addLayout(buttons);
     // A fixed single border: the window keeps the size its contents give it.
