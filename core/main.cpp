@@ -2,6 +2,7 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/singleinstance.h"
+#include "core/updatebatch.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/demodata.h"
@@ -64,13 +65,50 @@ static int createDatabase(const QString &folder)
     }
 }
 
+// `ris --update-keys FOLDER` makes the administrators' key pair for approving workstation
+// updates: ris-update.pub goes beside the program on every workstation, ris-update.key stays with
+// the administrators.
+static int makeUpdateKeys(const QString &folder)
+{
+    try {
+        MakeUpdateKeys(folder);
+        std::printf("The update key pair was written to %s\n", qPrintable(folder));
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+// `ris --sign-update SECRETKEYFILE` approves the update lines now in the configured database, the
+// one the client itself connects to.
+static int signUpdate(const QString &secretKeyFile)
+{
+    try {
+        auto c = db::Connection::open(
+            db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress()));
+        const int lines = SignUpdateBatch(*c, secretKeyFile);
+        std::printf("%d update lines were signed in %s\n", lines,
+                    qPrintable(c->settings().displayName()));
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
 } // namespace ris
 
 int main(int argc, char *argv[])
 {
-    // Setting up a data folder needs no display: it runs before any window system is touched.
+    // Setting up a data folder or the update keys needs no display: it runs before any window
+    // system is touched.
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--load-demo") == 0 || qstrcmp(argv[i], "--create-database") == 0) {
+        if (qstrcmp(argv[i], "--load-demo") == 0 || qstrcmp(argv[i], "--create-database") == 0 ||
+            qstrcmp(argv[i], "--update-keys") == 0 || qstrcmp(argv[i], "--sign-update") == 0) {
             QCoreApplication app(argc, argv);
             QCommandLineParser parser;
             QCommandLineOption demo(
@@ -81,13 +119,32 @@ int main(int argc, char *argv[])
                 QStringLiteral("create-database"),
                 QStringLiteral("Create an empty hospital database in a new data FOLDER."),
                 QStringLiteral("FOLDER"));
+            QCommandLineOption keys(
+                QStringLiteral("update-keys"),
+                QStringLiteral("Write a new key pair for approving workstation updates into "
+                               "FOLDER."),
+                QStringLiteral("FOLDER"));
+            QCommandLineOption sign(
+                QStringLiteral("sign-update"),
+                QStringLiteral("Approve the update lines in the database with the secret key "
+                               "in FILE."),
+                QStringLiteral("FILE"));
             parser.addOption(demo);
             parser.addOption(create);
+            parser.addOption(keys);
+            parser.addOption(sign);
             parser.process(app);
-            if (parser.isSet(demo) == parser.isSet(create)) {
-                std::fprintf(stderr, "Give either --load-demo or --create-database.\n");
+            const int modes = int(parser.isSet(demo)) + int(parser.isSet(create)) +
+                              int(parser.isSet(keys)) + int(parser.isSet(sign));
+            if (modes != 1) {
+                std::fprintf(stderr, "Give one of --load-demo, --create-database, --update-keys "
+                                     "and --sign-update.\n");
                 return 2;
             }
+            if (parser.isSet(keys))
+                return ris::makeUpdateKeys(parser.value(keys));
+            if (parser.isSet(sign))
+                return ris::signUpdate(parser.value(sign));
             return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
                                       : ris::createDatabase(parser.value(create));
         }

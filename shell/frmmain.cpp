@@ -7,6 +7,7 @@
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
+#include "core/updatebatch.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -277,7 +278,7 @@ void frmMain::ApplyColorScheme()
 
 void frmMain::RunUpdateBatch()
 {
-    // The workstation update announced by the hospital record runs here once it exists.
+    ris::RunUpdateBatch(m_programFolder);
 }
 
 void frmMain::changeEvent(QEvent *event)

@@ -53,6 +53,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
     }
+    // The radiology file name `step` numbers past the program's last one: a change merged later.
+    QString laterRadiologyFile(int step, const QString &name)
+    {
+        const int last = db::Migrations::files(QStringLiteral("radiology")).last().number;
+        return QStringLiteral("%1_%2.sql").arg(last + step, 4, 10, QLatin1Char('0')).arg(name);
+    }
     QStringList knownFiles(const QString &schema)
     {
         QStringList names;
@@ -301,39 +307,39 @@ TEST_P(ConnectionTest, DatabaseWithAChangeThisProgramLacksIsRefused)
 
 TEST_P(ConnectionTest, AFileAmongAppliedOnesRunsAndAClashingNumberIsRefused)
 {
+    const QString between = laterRadiologyFile(1, QStringLiteral("between"));
+    const QString later = laterRadiologyFile(2, QStringLiteral("later"));
     const QString root = copyOfSchemaFiles();
-    writeSchemaFile(QStringLiteral("radiology/0005_later.sql"),
+    writeSchemaFile(QStringLiteral("radiology/") + later,
                     QStringLiteral("CREATE TABLE radiology.tbLater (ID INTEGER);\n"));
     db::Migrations::apply(conn(), root);
-    // Merged after 0005 was applied here: it still runs, once.
-    writeSchemaFile(QStringLiteral("radiology/0004_between.sql"),
+    // Merged after the later one was applied here: it still runs, once.
+    writeSchemaFile(QStringLiteral("radiology/") + between,
                     QStringLiteral("CREATE TABLE radiology.tbBetween (ID INTEGER);\n"));
     db::Migrations::apply(conn(), root);
     db::Migrations::apply(conn(), root);
     EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM radiology.tbBetween")).eof());
     EXPECT_EQ(db::Migrations::applied(conn(), QStringLiteral("radiology")),
-              knownFiles(QStringLiteral("radiology"))
-                  << QStringLiteral("0004_between.sql") << QStringLiteral("0005_later.sql"));
+              knownFiles(QStringLiteral("radiology")) << between << later);
 
     const struct {
-        const char *file;
-        const char *message;
+        QString file;
+        QString message;
     } refused[] = {
-        {"radiology/0004_other.sql", "both have the number 4"},
-        {"station/4_unnumbered.sql", "not named NNNN_name.sql"},
+        {QStringLiteral("radiology/") + laterRadiologyFile(1, QStringLiteral("other")),
+         QStringLiteral("both have the number %1").arg(between.left(4).toInt())},
+        {QStringLiteral("station/4_unnumbered.sql"), QStringLiteral("not named NNNN_name.sql")},
     };
     for (const auto &r : refused) {
-        SCOPED_TRACE(r.file);
-        writeSchemaFile(QLatin1String(r.file),
-                        QStringLiteral("CREATE TABLE radiology.tbRefused (ID INTEGER);\n"));
+        SCOPED_TRACE(r.file.toStdString());
+        writeSchemaFile(r.file, QStringLiteral("CREATE TABLE radiology.tbRefused (ID INTEGER);\n"));
         try {
             db::Migrations::apply(conn(), root);
             ADD_FAILURE() << "applied";
         } catch (const db::DbError &e) {
-            EXPECT_TRUE(e.description().contains(QLatin1String(r.message)))
-                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(r.message)) << e.description().toStdString();
         }
-        QFile::remove(QDir(root).filePath(QLatin1String(r.file)));
+        QFile::remove(QDir(root).filePath(r.file));
     }
     EXPECT_THROW(conn().query(QStringLiteral("SELECT * FROM radiology.tbRefused")), db::DbError);
 }
@@ -355,12 +361,13 @@ TEST_P(ConnectionTest, NumberedLedgerBecomesAFileLedgerWithoutRunningAnythingAga
             ++rows;
         }
     }
+    const QString after = laterRadiologyFile(1, QStringLiteral("after"));
     const QString root = copyOfSchemaFiles();
-    writeSchemaFile(QStringLiteral("radiology/0004_after.sql"),
+    writeSchemaFile(QStringLiteral("radiology/") + after,
                     QStringLiteral("CREATE TABLE radiology.tbAfter (ID INTEGER);\n"));
     db::Migrations::apply(conn(), root);
     EXPECT_EQ(db::Migrations::applied(conn(), QStringLiteral("radiology")),
-              knownFiles(QStringLiteral("radiology")) << QStringLiteral("0004_after.sql"));
+              knownFiles(QStringLiteral("radiology")) << after);
     db::RecordSet rs = conn().query(QStringLiteral("SELECT file_name, version, applied_at FROM ") +
                                         ledger() + QStringLiteral(" WHERE schema_name = ?"),
                                     {QStringLiteral("patient_data")});
