@@ -138,6 +138,8 @@ TEST_P(ComponentsTest, EveryComponentGetsTheConnectionAndItsValues)
     // A log-off keeps every component.
     session().resetForLogOff();
     EXPECT_TRUE(s.DrugListComponent && s.InventoryComponent && s.Agent1 && s.Bonzi);
+    session().reset();
+    EXPECT_FALSE(s.DrugListComponent || s.InventoryComponent || s.Agent1 || s.Bonzi);
 }
 
 TEST_P(ComponentsTest, InventoryNeedsSetting42AndRight46)
