@@ -3,6 +3,8 @@
 #include "core/clsfunction.h"
 
 #include "database/dberror.h"
+#include "platform/characters/character.h"
+#include "platform/components/components.h"
 #include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
@@ -11,6 +13,11 @@ LoginGroup::LoginGroup() = default;
 LoginGroup::LoginGroup(LoginGroup &&) noexcept = default;
 LoginGroup &LoginGroup::operator=(LoginGroup &&) noexcept = default;
 LoginGroup::~LoginGroup() = default;
+
+ComponentsGroup::ComponentsGroup() = default;
+ComponentsGroup::ComponentsGroup(ComponentsGroup &&) noexcept = default;
+ComponentsGroup &ComponentsGroup::operator=(ComponentsGroup &&) noexcept = default;
+ComponentsGroup::~ComponentsGroup() = default;
 
 Session &session()
 {

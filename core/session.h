@@ -14,6 +14,19 @@ namespace ris {
 // Declared only: the session is read everywhere, the user component (a widget owner) is needed
 // only where its members are used.
 class UserComponent;
+class Agent;
+class AnimatedCharacter;
+namespace components {
+class DrugListComponent;
+class DrugInfoComponent;
+class RadiologySearchComponent;
+class Icd10SearchComponent;
+class UserVerifierComponent;
+class MasterPatientSearchComponent;
+class CodeSearchComponent;
+class ResultEntryComponent;
+class InventoryComponent;
+} // namespace components
 
 // The running client's module-level values, grouped by who fills them and when they are reset.
 // Every window reads them by name through session(); each group is its own struct so that a
@@ -211,8 +224,28 @@ struct StationGroup {
     bool SearchAllDates = false;
 };
 
+// The sibling components and the animated characters, made once at start; a log-off keeps them.
 struct ComponentsGroup {
+    // Made and destroyed in session.cpp, where the components are complete.
+    ComponentsGroup();
+    ComponentsGroup(ComponentsGroup &&) noexcept;
+    ComponentsGroup &operator=(ComponentsGroup &&) noexcept;
+    ~ComponentsGroup();
+
     bool SearchComponentBusy = false;
+    std::unique_ptr<components::DrugListComponent> DrugListComponent;
+    std::unique_ptr<components::DrugInfoComponent> DrugInfoComponent;
+    std::unique_ptr<components::RadiologySearchComponent> PatientSearch;
+    std::unique_ptr<components::Icd10SearchComponent> Icd10Search;
+    std::unique_ptr<components::UserVerifierComponent> UserVerifier;
+    std::unique_ptr<components::MasterPatientSearchComponent> MasterPatientSearch;
+    std::unique_ptr<components::CodeSearchComponent> CodeSearch;
+    std::unique_ptr<components::ResultEntryComponent> ResultEntryComponent;
+    std::unique_ptr<components::InventoryComponent> InventoryComponent;
+    // The main window's agent control with "merlin" and "Bonzi"; Bonzi is Agent1's, kept for the
+    // announcements.
+    std::unique_ptr<Agent> Agent1;
+    AnimatedCharacter *Bonzi = nullptr;
 };
 
 struct ReportGroup {

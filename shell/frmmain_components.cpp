@@ -1,18 +1,210 @@
 // The sibling components of the main window: created once at start, handed the connection of
 // every new log-in.
 
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "database/dberror.h"
+#include "platform/characters/character.h"
+#include "platform/components/components.h"
+#include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 
 namespace ris {
 
+using namespace components;
+
+namespace {
+
+// One mark per stage that has one, true only while that stage runs: the message of a failure
+// names the stage whose mark is still set. The radiology search's mark is the session's
+// SearchComponentBusy, which other handlers read too.
+struct StageMarks {
+    bool DrugList = false;        // 1
+    bool DrugInfo = false;        // 2
+    bool Icd10 = false;           // 4
+    bool UserVerifier = false;    // 5
+    bool Characters = false;      // 8
+    bool DrugListConnect = false; // 9
+    bool DrugInfoConnect = false; // 10
+    bool CodeSearch = false;      // 12
+    bool ResultEntry = false;     // 13
+};
+
+QString fileOf(ComponentKind kind)
+{
+    return componentName(kind).fileName;
+}
+
+QString notRegistered(ComponentKind kind)
+{
+    return fileOf(kind) + QStringLiteral(" is not properly registered.");
+}
+
+QString failureText(const StageMarks &m, bool searchBusy, const QString &error)
+{
+    if (m.DrugList)
+        return notRegistered(ComponentKind::DrugList);
+    if (m.DrugInfo)
+        return notRegistered(ComponentKind::DrugInfo);
+    if (searchBusy)
+        return notRegistered(ComponentKind::RadiologySearch);
+    if (m.Icd10)
+        return notRegistered(ComponentKind::Icd10Search);
+    if (m.UserVerifier)
+        return notRegistered(ComponentKind::UserVerifier);
+    if (m.ResultEntry)
+        return notRegistered(ComponentKind::ResultEntry) + QLatin1Char(' ') + error;
+    if (m.Characters)
+        return QStringLiteral("Cannot Find Agent Resources (Merl_Bonz.Acs)");
+    if (m.DrugListConnect)
+        return QStringLiteral("Problem in ") + componentName(ComponentKind::DrugList).shortName +
+               QStringLiteral(".Initconnection");
+    if (m.DrugInfoConnect)
+        return QStringLiteral("Problem in DrugInfo.Initconnection");
+    if (m.CodeSearch)
+        return QStringLiteral("Problem in Createing Object ") +
+               componentName(ComponentKind::CodeSearch).className;
+    return error;
+}
+
+} // namespace
+
 void frmMain::CreateComponents()
 {
-    // The sibling components are created here once they exist.
+    Session &s = session();
+    UserComponent *user = s.CurrentUser.get();
+    db::Connection *connection = user ? user->SQLConnection() : nullptr;
+    StageMarks mark;
+    // A component that turns its connection down ends the start-up with its own message.
+    const auto refused = [this](const QString &text) {
+        MsgBox(text, vbCritical, appTitle());
+        endProgram();
+    };
+    try {
+        mark.DrugList = true;
+        s.DrugListComponent = createComponent<DrugListComponent>();
+        mark.DrugList = false;
+
+        mark.DrugInfo = true;
+        s.DrugInfoComponent = createComponent<DrugInfoComponent>();
+        mark.DrugInfo = false;
+
+        s.SearchComponentBusy = true;
+        s.PatientSearch = createComponent<RadiologySearchComponent>();
+        s.SearchComponentBusy = false;
+
+        mark.Icd10 = true;
+        s.Icd10Search = createComponent<Icd10SearchComponent>();
+        mark.Icd10 = false;
+
+        mark.UserVerifier = true;
+        s.UserVerifier = createComponent<UserVerifierComponent>();
+        mark.UserVerifier = false;
+
+        // Without the master patient search the later components would be missing with no
+        // word said; the start-up ends here instead, naming it.
+        s.MasterPatientSearch = createComponent<MasterPatientSearchComponent>();
+        if (!s.MasterPatientSearch->InitConnection(connection, QString())) {
+            refused(fileOf(ComponentKind::MasterPatientSearch) +
+                    QStringLiteral(" refused the database connection."));
+            return;
+        }
+
+        s.Icd10Search->setActiveConnection(connection);
+
+        mark.Characters = true;
+        s.Agent1 = std::make_unique<Agent>();
+        s.Agent1->Load(QStringLiteral("merlin"), m_programFolder + QStringLiteral("/merlin.acs"));
+        s.Bonzi =
+            s.Agent1->Load(QStringLiteral("Bonzi"), m_programFolder + QStringLiteral("/Bonzi.acs"));
+        mark.Characters = false;
+
+        mark.DrugListConnect = true;
+        const bool listReady = s.DrugListComponent->InitConnection(connection);
+        mark.DrugListConnect = false;
+        if (!listReady) {
+            refused(QStringLiteral("Cannot load supplies list."));
+            return;
+        }
+
+        mark.DrugInfoConnect = true;
+        const bool infoReady = s.DrugInfoComponent->InitConnect(connection);
+        mark.DrugInfoConnect = false;
+        if (!infoReady) {
+            refused(QStringLiteral("Cannot load supplies information."));
+            return;
+        }
+
+        s.SearchComponentBusy = true;
+        s.PatientSearch->Initialize_Classes();
+        s.PatientSearch->setInitConnection(connection);
+        s.PatientSearch->Hospital = s.InstitutionName;
+        s.PatientSearch->RevenueID = s.CurrentRevenueID;
+        s.SearchComponentBusy = false;
+
+        mark.CodeSearch = true;
+        s.CodeSearch = createComponent<CodeSearchComponent>();
+        s.CodeSearch->MTS_Server = s.MtsServer;
+        s.CodeSearch->SearchMode = true;
+        s.CodeSearch->CompanyName = s.InstitutionName;
+        s.CodeSearch->Initialize_Classes();
+        s.CodeSearch->setConnection(connection);
+        mark.CodeSearch = false;
+
+        mark.ResultEntry = true;
+        s.ResultEntryComponent = createComponent<ResultEntryComponent>();
+        s.ResultEntryComponent->setDataConnection(user);
+        s.ResultEntryComponent->UserID = user ? user->employeecode() : QString();
+        s.ResultEntryComponent->RevenueID = s.CurrentRevenueID;
+        s.ResultEntryComponent->HospitalName = s.InstitutionName;
+        s.ResultEntryComponent->HospitalAddress = s.InstitutionAddress;
+        mark.ResultEntry = false;
+
+        if (s.RisInventory && s.RightInventory) {
+            s.InventoryComponent = createComponent<InventoryComponent>();
+            s.InventoryComponent->setconnection(user);
+        }
+    } catch (const db::DbError &e) {
+        const QString text = failureText(mark, s.SearchComponentBusy, e.description());
+        s.SearchComponentBusy = false;
+        MsgBox(text, vbInformation, appTitle());
+        endProgram();
+    } catch (const std::exception &e) {
+        const QString text = failureText(mark, s.SearchComponentBusy, QString::fromUtf8(e.what()));
+        s.SearchComponentBusy = false;
+        MsgBox(text, vbInformation, appTitle());
+        endProgram();
+    }
 }
 
 void frmMain::ConnectComponents()
 {
-    // Every component gets the new log-in's connection here once they exist.
+    Session &s = session();
+    UserComponent *user = s.CurrentUser.get();
+    db::Connection *connection = user ? user->SQLConnection() : nullptr;
+    const QString employee = user ? user->employeecode() : QString();
+    // Nothing is shown: a component that turns the connection down is left without one.
+    if (s.MasterPatientSearch)
+        s.MasterPatientSearch->InitConnection(connection, QString());
+    if (s.Icd10Search)
+        s.Icd10Search->setActiveConnection(connection);
+    if (s.DrugListComponent)
+        s.DrugListComponent->InitConnection(connection);
+    if (s.DrugInfoComponent)
+        s.DrugInfoComponent->InitConnect(connection);
+    if (s.PatientSearch) {
+        s.PatientSearch->setInitConnection(connection);
+        s.PatientSearch->RevenueID = s.CurrentRevenueID;
+    }
+    if (s.CodeSearch)
+        s.CodeSearch->setConnection(connection);
+    if (s.ResultEntryComponent) {
+        s.ResultEntryComponent->setDataConnection(user);
+        s.ResultEntryComponent->UserID = employee;
+        s.ResultEntryComponent->RevenueID = s.CurrentRevenueID;
+    }
+    if (s.InventoryComponent)
+        s.InventoryComponent->setconnection(user);
 }
 
 } // namespace ris

@@ -1,0 +1,190 @@
+#include "platform/components/components.h"
+
+#include <QHash>
+#include <QSet>
+#include <array>
+#include <functional>
+
+namespace ris::components {
+
+namespace {
+
+struct Entry {
+    ComponentName name;
+    std::function<std::unique_ptr<SiblingComponent>()> make;
+};
+
+template <class T> Entry entry(const char *className, const char *fileName, const char *shortName)
+{
+    return {{T::Kind, QString::fromLatin1(className), QString::fromLatin1(fileName),
+             QString::fromLatin1(shortName)},
+            [] { return std::make_unique<T>(); }};
+}
+
+// Every sibling component, in ComponentKind order.
+const std::array<Entry, 9> &table()
+{
+    static const std::array<Entry, 9> entries{
+        entry<DrugListComponent>("RISDrugList.clsDrugList", "RISDrugList.component", "RISDrugList"),
+        entry<DrugInfoComponent>("RISDrugInfo.clsDrugInfo", "RISDrugInfo.component", "DrugInfo"),
+        entry<RadiologySearchComponent>("RISSearch.clsRadiologySearch", "RISSearch.component",
+                                        "RISSearch"),
+        entry<Icd10SearchComponent>("RISIcd10.clsIcd10Search", "RISIcd10.component", "RISIcd10"),
+        entry<UserVerifierComponent>("RISVerifier.clsUserVerifier", "RISVerifier.component",
+                                     "RISVerifier"),
+        entry<MasterPatientSearchComponent>("RISMasterSearch.clsMasterPatientSearch",
+                                            "RISMasterSearch.component", "RISMasterSearch"),
+        entry<CodeSearchComponent>("RISCodeSearch.clsCodeSearch", "RISCodeSearch.component",
+                                   "RISCodeSearch"),
+        entry<ResultEntryComponent>("RISResultEntry.clsResultEntry", "RISResultEntry.component",
+                                    "RISResultEntry"),
+        entry<InventoryComponent>("RISInventory.clsInventory", "RISInventory.component",
+                                  "RISInventory"),
+    };
+    return entries;
+}
+
+struct Hooks {
+    QHash<QString, QString> failCreation;
+    QSet<QString> refuseConnection;
+    QHash<QString, QString> failCall;
+};
+
+Hooks &hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+QString key(const QString &className)
+{
+    return className.toLower();
+}
+
+} // namespace
+
+const ComponentName &componentName(ComponentKind kind)
+{
+    return table()[static_cast<std::size_t>(kind)].name;
+}
+
+std::unique_ptr<SiblingComponent> createComponent(const QString &className)
+{
+    const auto failing = hooks().failCreation.constFind(key(className));
+    if (failing != hooks().failCreation.constEnd())
+        throw std::runtime_error(failing->toStdString());
+    for (const Entry &e : table()) {
+        if (e.name.className.compare(className, Qt::CaseInsensitive) == 0)
+            return e.make();
+    }
+    throw std::runtime_error(
+        QStringLiteral("ActiveX component can't create object: %1").arg(className).toStdString());
+}
+
+void failComponentCreation(const QString &className, const QString &why)
+{
+    hooks().failCreation.insert(key(className), why);
+}
+
+void refuseComponentConnection(const QString &className)
+{
+    hooks().refuseConnection.insert(key(className));
+}
+
+void failComponentCall(const QString &className, const QString &why)
+{
+    hooks().failCall.insert(key(className), why);
+}
+
+void clearComponentHooks()
+{
+    hooks() = Hooks{};
+}
+
+void SiblingComponent::checkCall(const char *member) const
+{
+    const auto failing = hooks().failCall.constFind(key(className()));
+    if (failing != hooks().failCall.constEnd())
+        throw std::runtime_error(
+            QStringLiteral("%1 (%2.%3)")
+                .arg(*failing, componentName(m_kind).shortName, QString::fromLatin1(member))
+                .toStdString());
+}
+
+bool SiblingComponent::accepts(const db::Connection *connection) const
+{
+    return connection && connection->isOpen() &&
+           !hooks().refuseConnection.contains(key(className()));
+}
+
+bool DrugListComponent::InitConnection(db::Connection *connection)
+{
+    checkCall("InitConnection");
+    m_connection = accepts(connection) ? connection : nullptr;
+    return m_connection != nullptr;
+}
+
+bool DrugInfoComponent::InitConnect(db::Connection *connection)
+{
+    checkCall("InitConnect");
+    m_connection = accepts(connection) ? connection : nullptr;
+    return m_connection != nullptr;
+}
+
+void RadiologySearchComponent::Initialize_Classes()
+{
+    checkCall("Initialize_Classes");
+    m_initialized = true;
+}
+
+void RadiologySearchComponent::setInitConnection(db::Connection *connection)
+{
+    checkCall("InitConnection");
+    m_connection = connection;
+}
+
+void Icd10SearchComponent::setActiveConnection(db::Connection *connection)
+{
+    checkCall("ActiveConnection");
+    m_connection = connection;
+}
+
+void UserVerifierComponent::ShowMain()
+{
+    checkCall("ShowMain");
+    Valid = false;
+}
+
+bool MasterPatientSearchComponent::InitConnection(db::Connection *connection, const QString &text)
+{
+    checkCall("InitConnection");
+    m_connection = accepts(connection) ? connection : nullptr;
+    m_text = text;
+    return m_connection != nullptr;
+}
+
+void CodeSearchComponent::Initialize_Classes()
+{
+    checkCall("Initialize_Classes");
+    m_initialized = true;
+}
+
+void CodeSearchComponent::setConnection(db::Connection *connection)
+{
+    checkCall("Connection");
+    m_connection = connection;
+}
+
+void ResultEntryComponent::setDataConnection(UserComponent *user)
+{
+    checkCall("DataConnection");
+    m_user = user;
+}
+
+void InventoryComponent::setconnection(UserComponent *user)
+{
+    checkCall("setconnection");
+    m_user = user;
+}
+
+} // namespace ris::components

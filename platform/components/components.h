@@ -1,0 +1,228 @@
+#pragma once
+
+#include "database/connection.h"
+#include "platform/usercomponent/usercomponent.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace ris {
+
+// Our own stand-ins for the hospital's sibling components (drug list, searches, result entry,
+// inventory, the user verifier). The main window creates each by class name at start and hands
+// it the user component's connection; what each does with it comes with the windows that use it.
+// A connection handed over stays the component's until the next log-in hands the next one: a
+// log-off closes it, and nothing uses a component between a log-off and the next log-in.
+namespace components {
+
+enum class ComponentKind {
+    DrugList,
+    DrugInfo,
+    RadiologySearch,
+    Icd10Search,
+    UserVerifier,
+    MasterPatientSearch,
+    CodeSearch,
+    ResultEntry,
+    Inventory,
+};
+
+// The class name a component is created by, the file it comes in (the start-up's messages name
+// it) and the short name of its own messages.
+struct ComponentName {
+    ComponentKind kind;
+    QString className;
+    QString fileName;
+    QString shortName;
+};
+
+const ComponentName &componentName(ComponentKind kind);
+
+class SiblingComponent : public QObject {
+    Q_OBJECT
+public:
+    ComponentKind kind() const { return m_kind; }
+    QString className() const { return componentName(m_kind).className; }
+    QString fileName() const { return componentName(m_kind).fileName; }
+
+protected:
+    explicit SiblingComponent(ComponentKind kind) : m_kind(kind) {}
+    // A member the component cannot answer throws, as a late-bound call to it would.
+    void checkCall(const char *member) const;
+    // Whether a connection handed over can be used: there and open, and not refused by a test.
+    bool accepts(const db::Connection *connection) const;
+
+private:
+    ComponentKind m_kind;
+};
+
+class DrugListComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::DrugList;
+    DrugListComponent() : SiblingComponent(Kind) {}
+    // The supplies list is read on this connection; false for none or a closed one, which
+    // leaves the component without one.
+    bool InitConnection(db::Connection *connection);
+    db::Connection *connection() const { return m_connection; }
+
+private:
+    db::Connection *m_connection = nullptr;
+};
+
+class DrugInfoComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::DrugInfo;
+    DrugInfoComponent() : SiblingComponent(Kind) {}
+    bool InitConnect(db::Connection *connection);
+    db::Connection *connection() const { return m_connection; }
+
+private:
+    db::Connection *m_connection = nullptr;
+};
+
+// The patient search of the department's requests (the session's PatientSearch).
+class RadiologySearchComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::RadiologySearch;
+    RadiologySearchComponent() : SiblingComponent(Kind) {}
+    void Initialize_Classes();
+    bool initialized() const { return m_initialized; }
+    // Set as a property, not called: no answer.
+    void setInitConnection(db::Connection *connection);
+    db::Connection *InitConnection() const { return m_connection; }
+    QString Hospital;
+    QString RevenueID;
+
+private:
+    bool m_initialized = false;
+    db::Connection *m_connection = nullptr;
+};
+
+class Icd10SearchComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::Icd10Search;
+    Icd10SearchComponent() : SiblingComponent(Kind) {}
+    void setActiveConnection(db::Connection *connection);
+    db::Connection *ActiveConnection() const { return m_connection; }
+
+private:
+    db::Connection *m_connection = nullptr;
+};
+
+// Asks for a user id and password a second time before a save.
+class UserVerifierComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::UserVerifier;
+    UserVerifierComponent() : SiblingComponent(Kind) {}
+    QString PasswordDeptCode;
+    QString PasswordRightCode;
+    QString employeerightcode;
+    QString Passwordtitle;
+    // The prompt comes with the saves that ask for it; until then nothing is accepted.
+    void ShowMain();
+    bool Valid = false;
+    QString employeecode;
+};
+
+class MasterPatientSearchComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::MasterPatientSearch;
+    MasterPatientSearchComponent() : SiblingComponent(Kind) {}
+    // `text` is passed as it stands (the start-up gives none).
+    bool InitConnection(db::Connection *connection, const QString &text);
+    db::Connection *connection() const { return m_connection; }
+    QString connectionText() const { return m_text; }
+
+private:
+    db::Connection *m_connection = nullptr;
+    QString m_text;
+};
+
+// The search of billing codes.
+class CodeSearchComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::CodeSearch;
+    CodeSearchComponent() : SiblingComponent(Kind) {}
+    QString MTS_Server;
+    bool SearchMode = false;
+    QString CompanyName;
+    void Initialize_Classes();
+    bool initialized() const { return m_initialized; }
+    void setConnection(db::Connection *connection);
+    db::Connection *Connection() const { return m_connection; }
+
+private:
+    bool m_initialized = false;
+    db::Connection *m_connection = nullptr;
+};
+
+class ResultEntryComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::ResultEntry;
+    ResultEntryComponent() : SiblingComponent(Kind) {}
+    // The user component itself: the result editor reads its connection and identity.
+    void setDataConnection(UserComponent *user);
+    UserComponent *DataConnection() const { return m_user; }
+    QString UserID;
+    QString RevenueID;
+    QString HospitalName;
+    QString HospitalAddress;
+
+private:
+    QPointer<UserComponent> m_user;
+};
+
+class InventoryComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::Inventory;
+    InventoryComponent() : SiblingComponent(Kind) {}
+    void setconnection(UserComponent *user);
+    UserComponent *connection() const { return m_user; }
+
+private:
+    QPointer<UserComponent> m_user;
+};
+
+// Creates a component by class name, as the client always has. A name no component has throws
+// std::runtime_error, and so does one whose component is not a T.
+std::unique_ptr<SiblingComponent> createComponent(const QString &className);
+
+template <class T> std::unique_ptr<T> createComponent(const QString &className)
+{
+    std::unique_ptr<SiblingComponent> made = createComponent(className);
+    if (made->kind() != T::Kind)
+        throw std::runtime_error(QStringLiteral("Type mismatch: %1").arg(className).toStdString());
+    return std::unique_ptr<T>(static_cast<T *>(made.release()));
+}
+
+// T under its own class name.
+template <class T> std::unique_ptr<T> createComponent()
+{
+    return createComponent<T>(componentName(T::Kind).className);
+}
+
+// Test hooks, by class name; each holds until clearComponentHooks(). A component that cannot be
+// created throws `why`; one that refuses its connection answers false to InitConnection and
+// InitConnect; one whose calls fail throws `why` from every member it is called or set through.
+void failComponentCreation(const QString &className,
+                           const QString &why = QStringLiteral("Class not registered"));
+void refuseComponentConnection(const QString &className);
+void failComponentCall(const QString &className,
+                       const QString &why = QStringLiteral("Object doesn't support this property "
+                                                           "or method"));
+void clearComponentHooks();
+
+} // namespace components
+} // namespace ris
