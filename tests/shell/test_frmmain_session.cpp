@@ -2,6 +2,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "platform/components/components.h"
 #include "platform/usercomponent/logindialog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
@@ -127,6 +128,14 @@ TEST_P(FrmMainSessionTest, LogOffHandsTheWindowToTheNextUser)
     EXPECT_TRUE(main->btnBorrow->isEnabled()) << "RADIO's rights";
     EXPECT_TRUE(main->tmrIdle->isActive());
     EXPECT_EQ(&s.connection(), s.CurrentUser->SQLConnection());
+    // The components made at start follow the new log-in, not the closed connection.
+    ASSERT_TRUE(s.CodeSearch);
+    ASSERT_TRUE(s.ResultEntryComponent);
+    EXPECT_EQ(s.CodeSearch->Connection(), s.CurrentUser->SQLConnection());
+    EXPECT_EQ(s.PatientSearch->InitConnection(), s.CurrentUser->SQLConnection());
+    EXPECT_EQ(s.ResultEntryComponent->DataConnection(), s.CurrentUser.get());
+    EXPECT_EQ(s.ResultEntryComponent->UserID, "RADIO");
+    EXPECT_EQ(s.ResultEntryComponent->RevenueID, "CT");
 
     db::RecordSet clerk = rows(QStringLiteral(
         "SELECT LogOutDate FROM radiology.tbRadiology_UserLogin WHERE EmployeeID = 'CLERK'"));
