@@ -6,6 +6,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
@@ -46,16 +47,6 @@ protected:
         qunsetenv("RIS_DATABASE");
         DbTest::TearDown();
     }
-    static void logIn(const QString &code, const QString &password)
-    {
-        test::answerNextModal([code, password](QWidget *w) {
-            auto *dialog = qobject_cast<LoginDialog *>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->txtEmployeeCode->setText(code);
-            dialog->txtPassword->setText(password);
-            dialog->cmdOK->click();
-        });
-    }
     // The start-up as the program runs it, on a fresh window, with program setting 42 and
     // right 46 as given.
     void startUp(frmMain &w, bool inventorySetting, bool inventoryRight)
@@ -75,7 +66,7 @@ protected:
         }
         static_cast<ComponentsGroup &>(session()) = ComponentsGroup{};
         session().CurrentUser.reset();
-        logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         w.Form_Load();
     }
     // CreateComponents alone, on a user component holding a connection of its own (a failed

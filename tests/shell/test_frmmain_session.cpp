@@ -8,6 +8,7 @@
 #include "shell/frmmain.h"
 #include "shell/frmstandby.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
@@ -18,29 +19,6 @@
 
 namespace ris {
 namespace {
-
-// Answers the next log-in dialog with a code and password, or cancels it.
-void logIn(const QString &code, const QString &password)
-{
-    test::answerNextModal([code, password](QWidget *w) {
-        auto *dialog = qobject_cast<LoginDialog *>(w);
-        ASSERT_NE(dialog, nullptr);
-        if (code.isEmpty()) {
-            dialog->cmdCancel->click();
-            return;
-        }
-        dialog->txtEmployeeCode->setText(code);
-        dialog->txtPassword->setText(password);
-        dialog->cmdOK->click();
-        if (dialog->isVisible())
-            dialog->cmdCancel->click();
-    });
-}
-
-void cancelLogIn()
-{
-    logIn(QString(), QString());
-}
 
 class FrmMainSessionTest : public test::DbTest {
 protected:
@@ -82,7 +60,7 @@ protected:
     void startAsClerk()
     {
         main = std::make_unique<frmMain>();
-        logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         main->Form_Load();
         ASSERT_FALSE(main->startupEnded());
         ASSERT_EQ(session().CurrentEmployeeID, "CLERK");
@@ -114,7 +92,7 @@ TEST_P(FrmMainSessionTest, LogOffHandsTheWindowToTheNextUser)
     EXPECT_FALSE(session().SetupColorScheme);
     EXPECT_FALSE(main->btnBorrow->isEnabled());
 
-    logIn(QStringLiteral("radio"), QStringLiteral("radiopw"));
+    test::logInNext(QStringLiteral("radio"), QStringLiteral("radiopw"));
     main->cmdLogOff->click();
 
     const Session &s = session();
@@ -167,7 +145,7 @@ TEST_P(FrmMainSessionTest, AStaleMarkStaysWhileTheEmployeeIsLoggedInElsewhere)
         "INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, LogInDate, "
         "Workstation) VALUES (900, 'RADIO', '2020-01-01 07:00:00', 'OTHER-PC')"));
     startAsClerk();
-    logIn(QStringLiteral("RADIO"), QStringLiteral("radiopw"));
+    test::logInNext(QStringLiteral("RADIO"), QStringLiteral("radiopw"));
     main->cmdLogOff->click();
     ASSERT_EQ(session().CurrentEmployeeID, "RADIO");
     EXPECT_EQ(rows(QStringLiteral("SELECT isResultOngoing FROM radiology.tbRISRequestLine"))
@@ -178,7 +156,7 @@ TEST_P(FrmMainSessionTest, AStaleMarkStaysWhileTheEmployeeIsLoggedInElsewhere)
 TEST_P(FrmMainSessionTest, AFailedLogInAfterALogOffEndsTheProgram)
 {
     startAsClerk();
-    cancelLogIn();
+    test::cancelNextLogIn();
     main->cmdLogOff->click();
     EXPECT_TRUE(main->startupEnded());
     EXPECT_FALSE(session().CurrentUser);
@@ -204,7 +182,7 @@ TEST_P(FrmMainSessionTest, IdleLogOffAtTheLockMinutes)
         main->lblCaption->setText(QStringLiteral("-"));
         const int before = test::answeredModals();
         if (c.logsOff)
-            cancelLogIn();
+            test::cancelNextLogIn();
         IdleMonitor::instance().noteInput();
         const qint64 start = m_clockMs;
         for (int seconds : c.ticks) {
@@ -230,7 +208,7 @@ TEST_P(FrmMainSessionTest, LockAndUnlock)
         EXPECT_EQ(standBy->fraDetail->findChild<QLabel *>("lblStandBy")->text(), "STAND-BY MODE");
         standBy->reject(); // Escape does not unlock
         ASSERT_TRUE(standBy->isVisible());
-        logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         standBy->cmdOK->click();
     });
     main->mnuLock->trigger();
@@ -244,7 +222,7 @@ TEST_P(FrmMainSessionTest, LockAndUnlock)
 
     // A failed unlock ends the program.
     test::answerNextModal([](QWidget *w) {
-        cancelLogIn();
+        test::cancelNextLogIn();
         static_cast<frmStandBy *>(w)->cmdChangeUser->click();
     });
     main->mnuLock->trigger();

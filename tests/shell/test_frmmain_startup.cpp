@@ -4,6 +4,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/login.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -43,18 +44,6 @@ protected:
         qunsetenv("RIS_DATABASE");
         DbTest::TearDown();
     }
-    static void logIn(const QString &code, const QString &password)
-    {
-        test::answerNextModal([code, password](QWidget *w) {
-            auto *dialog = qobject_cast<LoginDialog *>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->txtEmployeeCode->setText(code);
-            dialog->txtPassword->setText(password);
-            dialog->cmdOK->click();
-            if (dialog->isVisible())
-                dialog->cmdCancel->click();
-        });
-    }
     // A second connection, because the start-up's own closes with the window.
     void sql(const QString &statement)
     {
@@ -73,7 +62,7 @@ TEST_P(FrmMainStartupTest, StartUpLandsInTheFirstSection)
 {
     setupRow(QStringLiteral("XR"));
     frmMain w;
-    logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+    test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
     w.Form_Load();
     ASSERT_FALSE(w.startupEnded());
     const Session &s = session();
@@ -117,7 +106,7 @@ TEST_P(FrmMainStartupTest, SiteAndSettingsShapeTheWindow)
         "INSERT INTO radiology.tbRisSettings (SettingID, SettingName, SettingValue) VALUES "
         "(26, 'Films', '1'), (37, 'Verify rights', '1'), (39, 'PF', '1'), (42, 'Inventory', '1')"));
     frmMain w;
-    logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+    test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
     w.Form_Load();
     ASSERT_FALSE(w.startupEnded());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Diagnostic Imaging - DEMO HOSPITAL v.0.1.0"));
@@ -138,7 +127,7 @@ TEST_P(FrmMainStartupTest, SiteAndSettingsShapeTheWindow)
 TEST_P(FrmMainStartupTest, SectionWithoutSetupEndsTheProgramForAUserWithoutSettingsRight)
 {
     frmMain w;
-    logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+    test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
     w.Form_Load();
     EXPECT_TRUE(w.startupEnded());
     const auto &shown = MsgBoxScript::shown();
@@ -155,7 +144,7 @@ TEST_P(FrmMainStartupTest, SectionWithoutSetupEndsTheProgramForAUserWithoutSetti
 TEST_P(FrmMainStartupTest, SectionWithoutSetupOpensTheSettingsForAUserWithTheRight)
 {
     frmMain w;
-    logIn(QStringLiteral("ADMIN"), QStringLiteral("adminpw"));
+    test::logInNext(QStringLiteral("ADMIN"), QStringLiteral("adminpw"));
     QString caption;
     // Answered after the log-in dialog: the settings window comes next.
     QTimer::singleShot(0, [&caption]() {
@@ -180,7 +169,7 @@ TEST_P(FrmMainStartupTest, FailuresBeforeAndAfterTheSetupAreToldApart)
     {
         sql(QStringLiteral("DROP TABLE build_file.tbcoHolidays"));
         frmMain w;
-        logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         w.Form_Load();
         EXPECT_TRUE(w.startupEnded());
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
@@ -193,7 +182,7 @@ TEST_P(FrmMainStartupTest, FailuresBeforeAndAfterTheSetupAreToldApart)
     {
         sql(QStringLiteral("DROP TABLE radiology.tbRisSettings"));
         frmMain w;
-        logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         w.Form_Load();
         EXPECT_TRUE(w.startupEnded());
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
@@ -208,7 +197,7 @@ TEST_P(FrmMainStartupTest, SiteCodeReplacesTheSectionsRevenueID)
     sql(QStringLiteral("UPDATE radiology.tbRadiologyRevenues SET Form = 'MRI', Gtype = 4"));
     setupRow(QStringLiteral("XR"));
     frmMain w;
-    logIn(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+    test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
     w.Form_Load();
     ASSERT_FALSE(w.startupEnded());
     EXPECT_EQ(session().CurrentRevenueID, QStringLiteral("MS"));
@@ -220,7 +209,7 @@ TEST_P(FrmMainStartupTest, UserWithoutSectionsIsToldOfTheDefaultDepartment)
 {
     setupRow(QStringLiteral("XR"));
     frmMain w;
-    logIn(QStringLiteral("NODEPT"), QStringLiteral("pw"));
+    test::logInNext(QStringLiteral("NODEPT"), QStringLiteral("pw"));
     w.Form_Load();
     ASSERT_FALSE(w.startupEnded());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
@@ -250,7 +239,7 @@ TEST_P(FrmMainStartupTest, UserComponentThatCannotBeCreatedIsNamed)
 TEST_P(FrmMainStartupTest, LogInThatDoesNotConnectEndsTheProgramSilently)
 {
     frmMain w;
-    logIn(QStringLiteral("CLERK"), QStringLiteral("wrong"));
+    test::logInNext(QStringLiteral("CLERK"), QStringLiteral("wrong"));
     w.Form_Load();
     EXPECT_TRUE(w.startupEnded());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
