@@ -1,6 +1,7 @@
 #include "tests/support/dbtest.h"
 
 #include "core/forms.h"
+#include "core/filedialog.h"
 #include "core/msgbox.h"
 #include "database/dberror.h"
 #include "database/migrations.h"
@@ -165,6 +166,7 @@ void DbTest::SetUp()
 {
     session().reset();
     MsgBoxScript::start();
+    FileDialogScript::start();
     if (GetParam() == db::Engine::Sqlite) {
         m_folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_folder->isValid());
@@ -206,6 +208,7 @@ void DbTest::TearDown()
     dropAllSharedInstances();
     session().reset();
     MsgBoxScript::stop();
+    FileDialogScript::stop();
     if (!m_pgDatabase.isEmpty()) {
         try {
             auto admin = db::Connection::open(m_admin, false);
