@@ -52,7 +52,7 @@ std::vector<RowDef> readRows(const QJsonValue &v, const QString &where, const QS
         const QJsonObject o = item.toObject();
         checkKeys(o,
                   {"Left", "Center", "Right", "Size", "Bold", "Italic", "Height", "Rule", "Space",
-                   "Totals", "Label", "Subreport"},
+                   "Totals", "Label", "Subreport", "ShowIf"},
                   where, file);
         RowDef r;
         r.left = o.value(QLatin1String("Left")).toString();
@@ -62,6 +62,7 @@ std::vector<RowDef> readRows(const QJsonValue &v, const QString &where, const QS
         r.bold = o.value(QLatin1String("Bold")).toBool();
         r.italic = o.value(QLatin1String("Italic")).toBool();
         r.height = o.value(QLatin1String("Height")).toDouble(0);
+        r.showIf = o.value(QLatin1String("ShowIf")).toString();
         if (o.contains(QLatin1String("Rule"))) {
             r.kind = RowDef::Rule;
             r.size = o.value(QLatin1String("Rule")).toDouble(0.5);

@@ -53,6 +53,8 @@ struct RowDef {
     QList<QPair<QString, QString>> totals;
     QString label;
     QString subreport;
+    // The row prints only when this text, its placeholders filled in, is not blank.
+    QString showIf;
 };
 
 struct GroupDef {

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <cmath>
 
 namespace ris::report {
@@ -86,6 +87,8 @@ void Layout::addRows(Report &r, const std::vector<RowDef> &rows, int context, bo
 {
     for (const RowDef &row : rows) {
         Line line{Line::Text, &r, &row, context, -1, 0, keep};
+        if (!row.showIf.isEmpty() && resolve(row.showIf, line, 0).trimmed().isEmpty())
+            continue;
         switch (row.kind) {
         case RowDef::Text:
             line.height = row.height > 0 ? row.height * 10 : textHeight(row.size);
@@ -194,11 +197,24 @@ void Layout::addBody(Report &r, bool sub)
             QString text = formatValue(data.rows.fieldAt(row, data.columnIdx[c]), col.format);
             const double w = cols.w[c] - 2 * kPad;
             if (col.wrap) {
-                const QRectF box = fm.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, text);
-                const int count = std::clamp(int(std::ceil(box.height() / fm.lineSpacing() - 0.01)),
-                                             1, col.maxLines);
-                line.height =
-                    std::max(line.height, count * fm.lineSpacing() + rowHeight - fm.lineSpacing());
+                // Broken into at most maxLines lines here, the last one shortened, so the
+                // painter only draws the lines.
+                QTextLayout tl(text, detailFont);
+                tl.beginLayout();
+                QStringList parts;
+                for (QTextLine tline = tl.createLine(); tline.isValid(); tline = tl.createLine()) {
+                    tline.setLineWidth(w);
+                    if (parts.size() + 1 == col.maxLines) {
+                        parts << fm.elidedText(text.mid(tline.textStart()).simplified(),
+                                               Qt::ElideRight, w);
+                        break;
+                    }
+                    parts << text.mid(tline.textStart(), tline.textLength()).trimmed();
+                }
+                tl.endLayout();
+                text = parts.join(QLatin1Char('\n'));
+                const int count = std::max(1, int(parts.size()));
+                line.height = std::max(line.height, (count - 1) * fm.lineSpacing() + rowHeight);
             } else if (fm.horizontalAdvance(text) > w) {
                 text = fm.elidedText(text, Qt::ElideRight, w);
             }

@@ -23,6 +23,14 @@ namespace {
 // reach the client's icon helper).
 QIcon icon(const char *name, QStyle::StandardPixmap fallback)
 {
+    // A desktop without a platform theme names none (or only hicolor); the client's breeze then
+    // stands in, as the windows' own pictures do.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QStringList paths = QIcon::themeSearchPaths();
+        if (!paths.contains(QStringLiteral("/usr/share/icons")))
+            QIcon::setThemeSearchPaths(paths << QStringLiteral("/usr/share/icons"));
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    }
     const QString theme = QString::fromLatin1(name);
     if (QIcon::hasThemeIcon(theme))
         return QIcon::fromTheme(theme);

@@ -276,6 +276,12 @@ TEST_P(ReportDataTest, UserLogsComeFromTheProcedureByEmployeeAndDates)
     EXPECT_TRUE(QRegularExpression("Total sessions: 60").match(text).hasMatch());
     EXPECT_TRUE(text.contains("03/02/2024 08:00 AM"));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of %1").arg(all->pageCount())));
+    // The criteria lines print only when the values were given.
+    EXPECT_FALSE(text.contains("Dates:"));
+    dated->exportPdf(path("dated.pdf"));
+    const QString datedText = pdfText(path("dated.pdf"));
+    EXPECT_TRUE(datedText.contains("User: ana"));
+    EXPECT_TRUE(datedText.contains("Dates: 03/01/2024 to 03/31/2024"));
 }
 
 // A report of SQL with binds, grouped with totals, over enough rows for several pages.
