@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
           breeze-icon-theme libqt6svg6
-          libsodium-dev
+          libsodium-dev libxlsxwriter-dev poppler-utils unzip
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           postgresql)
 

@@ -101,6 +101,40 @@ RecordSet spBuild_LogUserUpdate(Connection &c, const ProcArgs &a)
     return {};
 }
 
+// The user logs report ("listuserlogs.rpt"), its eight values as the report gives them: mode
+// ('1' the user's logs between the two dates, '3' all of them), the employee (blank: everyone),
+// the start and end dates, the scope ("COMMU" for the communication module, whose sessions are
+// logged in the same rows), a blank and the two header texts. Rows come by employee, oldest
+// first, with the employee's name for the group heading.
+RecordSet spRadio_ReportUserLogs(Connection &c, const ProcArgs &a)
+{
+    QString sql = QStringLiteral(
+        "SELECT l.LogSequence, l.EmployeeID, CASE WHEN p.EmployeeID IS NULL THEN '' ELSE "
+        "p.LastName || ', ' || p.FirstName END AS EmployeeName, l.LogInRemark, l.LogInDate, "
+        "l.LogOutDate, l.Remarks, l.Workstation FROM radiology.tbRadiology_UserLogin l "
+        "LEFT JOIN password.tbPasswordMain p ON UPPER(p.EmployeeID) = UPPER(l.EmployeeID) "
+        "WHERE 1 = 1");
+    QVariantList binds;
+    if (!a[2].trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND UPPER(l.EmployeeID) = UPPER(?)");
+        binds << a[2].trimmed();
+    }
+    if (a[1].trimmed() == QLatin1String("1")) {
+        const QDate from = a.date(3), to = a.date(4);
+        const QString day = c.dialect().dateOfSql(QStringLiteral("l.LogInDate"));
+        if (from.isValid()) {
+            sql += QStringLiteral(" AND ") + day + QStringLiteral(" >= ?");
+            binds << from.toString(Qt::ISODate);
+        }
+        if (to.isValid()) {
+            sql += QStringLiteral(" AND ") + day + QStringLiteral(" <= ?");
+            binds << to.toString(Qt::ISODate);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY l.EmployeeID, l.LogInDate, l.LogSequence");
+    return c.query(sql, binds);
+}
+
 } // namespace
 
 void registerUserLoginProcedures(ProcedureRegistry &registry)
@@ -113,6 +147,7 @@ void registerUserLoginProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_GetSavedUserRights"), {1},
                  spRadio_GetSavedUserRights);
     registry.add(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"), {3}, spBuild_LogUserUpdate);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportUserLogs"), {8}, spRadio_ReportUserLogs);
 }
 
 } // namespace ris::db
