@@ -5,6 +5,7 @@
 #include "database/dberror.h"
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 
 namespace ris {
@@ -13,6 +14,11 @@ LoginGroup::LoginGroup() = default;
 LoginGroup::LoginGroup(LoginGroup &&) noexcept = default;
 LoginGroup &LoginGroup::operator=(LoginGroup &&) noexcept = default;
 LoginGroup::~LoginGroup() = default;
+
+ReportGroup::ReportGroup() = default;
+ReportGroup::ReportGroup(ReportGroup &&) noexcept = default;
+ReportGroup &ReportGroup::operator=(ReportGroup &&) noexcept = default;
+ReportGroup::~ReportGroup() = default;
 
 ComponentsGroup::ComponentsGroup() = default;
 ComponentsGroup::ComponentsGroup(ComponentsGroup &&) noexcept = default;

@@ -16,6 +16,9 @@ namespace ris {
 class UserComponent;
 class Agent;
 class AnimatedCharacter;
+namespace report {
+class Report;
+}
 namespace components {
 class DrugListComponent;
 class DrugInfoComponent;
@@ -249,7 +252,15 @@ struct ComponentsGroup {
 };
 
 struct ReportGroup {
+    // Made and destroyed in session.cpp, where the report is complete.
+    ReportGroup();
+    ReportGroup(ReportGroup &&) noexcept;
+    ReportGroup &operator=(ReportGroup &&) noexcept;
+    ~ReportGroup();
+
     bool ReportReady = false;
+    // The report the last opening helper opened (core/reporthelpers.h); one at a time.
+    std::unique_ptr<report::Report> CurrentReport;
 };
 
 struct HandOverGroup {

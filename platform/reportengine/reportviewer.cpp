@@ -81,7 +81,11 @@ ReportViewer::ReportViewer(QWidget *parent)
     add("zoom-fit-best", QStyle::SP_TitleBarNormalButton, tr("Whole page"),
         [this] { m_preview->fitInView(); });
     m_toolBar->addSeparator();
-    add("document-print", QStyle::SP_DialogSaveButton, tr("Print"), [this] {
+    m_printAction = add("document-print", QStyle::SP_DialogSaveButton, tr("Print"), [this] {
+        if (m_printHandler) {
+            m_printHandler();
+            return;
+        }
         if (PrintReport())
             emit printed();
     });

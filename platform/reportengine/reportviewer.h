@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -45,6 +47,10 @@ public:
     int currentPage() const; // 1-based
     void setCurrentPage(int page);
     QPrintPreviewWidget *preview() const { return m_preview; }
+    // The toolbar's print button; a window with its own print rules (a result that is released
+    // when printed, a preview without print access) takes it over with a handler or disables it.
+    QAction *printAction() const { return m_printAction; }
+    void setPrintHandler(std::function<void()> handler) { m_printHandler = std::move(handler); }
     QToolBar *toolBar() const { return m_toolBar; }
 
 signals:
@@ -64,6 +70,8 @@ private:
     QSpinBox *m_page;
     QLabel *m_of;
     QListWidget *m_groups;
+    QAction *m_printAction = nullptr;
+    std::function<void()> m_printHandler;
 };
 
 } // namespace ris::report

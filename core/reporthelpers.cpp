@@ -1,0 +1,262 @@
+#include "core/reporthelpers.h"
+
+#include "core/compat.h"
+#include "core/frmreport.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "platform/reportengine/reportengine.h"
+#include "platform/reportengine/reportviewer.h"
+#include "platform/usercomponent/usercomponent.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace ris {
+
+namespace {
+
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// The files whose preview offers the Excel export, and the one that offers consignments.
+const QStringList ExcelReports = {QStringLiteral("InventoryReportWithPName.rpt"),
+                                  QStringLiteral("Report_Procedure_All.rpt"),
+                                  QStringLiteral("RadOncoReport.rpt"),
+                                  QStringLiteral("ProcedureReportPet.rpt"),
+                                  QStringLiteral("TurnAroundTIme.rpt"),
+                                  QStringLiteral("RadOncoReportStatistical.rpt"),
+                                  QStringLiteral("Report_Procedure_Detailed.rpt"),
+                                  QStringLiteral("RISPatientsMonitoringList.rpt"),
+                                  QStringLiteral("OutpatientList.rpt")};
+const QString ConsignmentReport = QStringLiteral("CathlabInventoryReportNonConsignment.rpt");
+
+// The file a report path names: the customised copy when there is one. Empty, after the
+// message, when neither file exists.
+QString resolveReport(const QString &reportPath)
+{
+    const QString prefix = ReportsPrefix();
+    // The name is taken by length, as the callers always built the path from the prefix.
+    const QString name = reportPath.size() > prefix.size()
+                             ? reportPath.right(reportPath.size() - prefix.size())
+                             : reportPath;
+    const QString customised = ProgramFolder() + QStringLiteral("/Reports/customised/") + name;
+    if (FileExists(customised))
+        return customised;
+    const QString standard = prefix + name;
+    if (FileExists(standard))
+        return standard;
+    MsgBox(name + QStringLiteral(" not exists. Please contact IT Department."), vbCritical,
+           appTitle());
+    return QString();
+}
+
+// Opens the resolved file as CurrentReport: header texts when asked, every table logged on,
+// the values by position. `reached` follows the value step for the failure message.
+void openAsCurrent(const QString &file, const QString &database, const QVariantList &values,
+                   bool header, int &reached)
+{
+    Session &s = session();
+    s.CurrentReport.reset();
+    s.CurrentReport = report::ReportEngine::openReport(file);
+    report::Report &r = *s.CurrentReport;
+    if (header) {
+        r.setHeaderName(s.InstitutionName);
+        r.setHeaderAddress(s.InstitutionAddress);
+    }
+    for (report::ReportTable *t : r.Tables())
+        SetTableLogOn(*t, database);
+    r.setConnection(s.CurrentUser ? s.CurrentUser->SQLConnection() : nullptr);
+    const QList<report::ParameterField *> fields = r.ParameterFields();
+    for (reached = 0; reached < fields.size() && reached < values.size(); ++reached) {
+        report::ParameterField *f = fields[reached];
+        QVariant v = values[reached];
+        // The header variants hand a "mm/dd/yyyy" text to a date field as that day.
+        if (header &&
+            (f->ValueType() == report::DateField || f->ValueType() == report::DateTimeField) &&
+            v.typeId() == QMetaType::QString && compat::isDate(v.toString()))
+            v = *compat::cdate(v.toString());
+        f->AddCurrentValue(v);
+    }
+}
+
+void logOnTables(report::Report &r, const QString &database)
+{
+    for (report::ReportTable *t : r.Tables())
+        SetTableLogOn(*t, database);
+}
+
+void preview(frmReport &window, const QString &caption, bool viewerOption)
+{
+    Session &s = session();
+    window.setWindowTitle(caption);
+    window.crvReport->setDisplayGroupTree(viewerOption);
+    window.crvReport->setReportSource(s.CurrentReport.get());
+    try {
+        window.crvReport->ViewReport();
+    } catch (const report::ReportError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+        return;
+    }
+    window.exec();
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    const QString &folder = programFolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void setProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
+
+QString ReportsPrefix()
+{
+    return ProgramFolder() + QStringLiteral("/Reports/");
+}
+
+bool FileExists(const QString &path)
+{
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    if (path.endsWith(QLatin1Char('/')))
+        return !QDir(path).entryList(filters).isEmpty();
+    const QFileInfo info(path);
+    return !QDir(info.path()).entryList({info.fileName()}, filters).isEmpty();
+}
+
+void SetTableLogOn(report::ReportTable &table, const QString &database)
+{
+    const QString location = table.Location();
+    const qsizetype dot = location.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        throw report::ReportError(QStringLiteral("The table ") + table.Name() +
+                                  QStringLiteral(" has no database in its location ") + location +
+                                  QStringLiteral("."));
+    table.setLocation(database + location.mid(dot));
+    const UserComponent *user = session().CurrentUser.get();
+    table.SetLogOnInfo(user ? user->ServerName() : QString(), database,
+                       user ? user->UserID() : QString(),
+                       user ? user->serverpassword() : QString());
+}
+
+void OpenReport(const QString &reportPath, const QString &database, const QVariantList &values)
+{
+    Session &s = session();
+    s.ReportReady = true;
+    const QString file = resolveReport(reportPath);
+    if (file.isEmpty()) {
+        s.ReportReady = false;
+        return;
+    }
+    try {
+        int reached = 0;
+        openAsCurrent(file, database, values, false, reached);
+    } catch (const std::exception &) {
+        s.ReportReady = false;
+    }
+}
+
+void OpenSubreport(const QString &name, const QString &database, const QVariantList &values)
+{
+    Session &s = session();
+    if (!s.CurrentReport)
+        throw report::ReportError(QStringLiteral("Invalid subreport name."));
+    report::Report *sub = s.CurrentReport->OpenSubreport(name);
+    sub->setHeaderName(s.InstitutionName);
+    logOnTables(*sub, database);
+    const QList<report::ParameterField *> fields = sub->ParameterFields();
+    for (int i = 0; i < fields.size() && i < values.size(); ++i)
+        fields[i]->AddCurrentValue(values[i]);
+}
+
+void OpenReportWithHeader(const QString &reportPath, const QString &database,
+                          const QVariantList &values)
+{
+    Session &s = session();
+    s.ReportReady = true;
+    const QString file = resolveReport(reportPath);
+    if (file.isEmpty()) {
+        s.ReportReady = false;
+        return;
+    }
+    int reached = 0;
+    try {
+        openAsCurrent(file, database, values, true, reached);
+        s.CurrentReport->PrintOut(false, 1);
+    } catch (const std::exception &e) {
+        const QString description = QString::fromUtf8(e.what());
+        MsgBox(description + QStringLiteral(" ") +
+                   (reached < values.size() ? values[reached].toString() : QString()),
+               vbOKOnly, appTitle());
+        s.ReportReady = false;
+    }
+}
+
+void ShowReport(const QString &database, const QString &reportPath, const QString &caption,
+                bool viewerOption, const QVariantList &values)
+{
+    Session &s = session();
+    s.ReportReady = true;
+    const QString file = resolveReport(reportPath);
+    if (file.isEmpty())
+        return;
+    try {
+        int reached = 0;
+        openAsCurrent(file, database, values, true, reached);
+    } catch (const std::exception &) {
+        s.ReportReady = false;
+        return;
+    }
+    frmReport window;
+    for (const QString &name : ExcelReports)
+        if (file == ReportsPrefix() + name)
+            window.cmdExport->setVisible(true);
+    if (file == ReportsPrefix() + ConsignmentReport)
+        window.cmdCathAddCon->setVisible(true);
+    preview(window, caption, viewerOption);
+    s.CurrentReport.reset();
+}
+
+void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
+                          const QString &mode, const QString &, const QString &requestNum,
+                          const QString &hospNum, const QString &idNum)
+{
+    Session &s = session();
+    if (!s.ReportReady || !s.CurrentReport)
+        return;
+    if (direct && mode == QLatin1String("VIEWRESULTONLY")) {
+        MsgBox(QStringLiteral("Direct Printing Cancelled. (No Access)"), vbInformation, appTitle());
+        return;
+    }
+    if (direct) {
+        try {
+            s.CurrentReport->setDisplayProgressDialog(false);
+            s.CurrentReport->PrintOut(false, std::max(1, copies));
+        } catch (const report::ReportError &e) {
+            MsgBox(e.description(), vbCritical, appTitle());
+        }
+        s.CurrentReport.reset();
+        return;
+    }
+    frmReport window(mode);
+    window.setRequestNum(requestNum);
+    window.setHospNum(hospNum);
+    window.setREsultTable(s.ResultTableName);
+    window.setUserID(s.CurrentUser ? s.CurrentUser->employeecode() : QString());
+    window.setForm(s.SectionForm);
+    window.setIdNum(idNum);
+    if (caption == QLatin1String("Patients Monitoring Print List"))
+        window.cmdExport->setVisible(true);
+    preview(window, caption, viewerOption);
+    s.CurrentReport.reset();
+}
+
+} // namespace ris

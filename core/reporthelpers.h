@@ -1,0 +1,49 @@
+#pragma once
+
+// Finding, opening and printing the report files under the program folder's "Reports/" (a copy
+// in "Reports/customised/" wins), with the table log-on, the header texts and the values by
+// position. One report is open at a time: session().CurrentReport, with ReportReady telling
+// whether the last opening succeeded.
+
+#include <QString>
+#include <QVariantList>
+
+namespace ris {
+
+namespace report {
+class ReportTable;
+}
+
+// The folder the program runs from; tests point it elsewhere (an empty text gives it back).
+QString ProgramFolder();
+void setProgramFolder(const QString &folder);
+// ProgramFolder() + "/Reports/": the prefix of every report path the callers give.
+QString ReportsPrefix();
+
+// Opens the file as CurrentReport, logs every table on and gives the values unconverted. A
+// missing file shows its message; any other failure ends silently. ReportReady says which.
+void OpenReport(const QString &reportPath, const QString &database, const QVariantList &values);
+// A subreport of CurrentReport: the hospital name in its header, its tables logged on, its
+// values unconverted. Failures (report::ReportError) reach the caller.
+void OpenSubreport(const QString &name, const QString &database, const QVariantList &values);
+// As OpenReport with the hospital's name and address in the header and date values converted,
+// then one copy printed without a prompt. Failures are shown with the value reached.
+void OpenReportWithHeader(const QString &reportPath, const QString &database,
+                          const QVariantList &values);
+// Opens the file with header, log-on and converted values and previews it in a new report
+// window, modal; CurrentReport goes when the window closes.
+void ShowReport(const QString &database, const QString &reportPath, const QString &caption,
+                bool viewerOption, const QVariantList &values);
+// Prints CurrentReport directly or previews it; CurrentReport goes afterwards. Nothing while
+// ReportReady is false.
+void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
+                          const QString &mode, const QString &unused, const QString &requestNum,
+                          const QString &hospNum, const QString &idNum);
+// The table's location takes the database name before its own first "." on; then the log-on of
+// the logged-in user. A location without "." throws report::ReportError.
+void SetTableLogOn(report::ReportTable &table, const QString &database);
+// True when a file matches the path (wildcards allowed, hidden files included); a path ending
+// in "/" tells whether the folder holds any file.
+bool FileExists(const QString &path);
+
+} // namespace ris

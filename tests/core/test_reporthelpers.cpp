@@ -1,0 +1,235 @@
+#include "core/reporthelpers.h"
+
+#include "core/filedialog.h"
+#include "core/frmreport.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "platform/reportengine/reportengine.h"
+#include "platform/reportengine/reportviewer.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace ris::test {
+namespace {
+
+// Five parameters, one of them a date, over the log-in rows.
+const char *kFiveFields = R"({
+  "Title": "%1",
+  "Parameters": [{"Name": "A", "Type": 12}, {"Name": "B", "Type": 12}, {"Name": "C", "Type": 12},
+                 {"Name": "Day", "Type": 10}, {"Name": "E", "Type": 12}],
+  "Tables": [{"Name": "tbRadiology_UserLogin", "Location": "RADIOLOGY.dbo.tbRadiology_UserLogin"}],
+  "Data": {"Sql": "SELECT EmployeeID FROM {{tbRadiology_UserLogin}} ORDER BY EmployeeID"},
+  "PageHeader": [{"Center": "{{HeaderName}}"}],
+  "Detail": {"Columns": [{"Field": "EmployeeID", "Width": 40}]}
+})";
+
+class ReportHelpersTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(QDir().mkpath(folder.path() + "/Reports/customised"));
+        setProgramFolder(folder.path());
+        write("five.rpt", "standard");
+        conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) "
+                       "VALUES (1, 'CLERK'), (2, 'RADIO')");
+        session().InstitutionName = "DEMO GENERAL HOSPITAL";
+        const QString out = folder.path() + "/printed.pdf";
+        report::ReportEngine::setPrinterFactory([this, out] {
+            ++printers;
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(out);
+            return p;
+        });
+        report::ReportEngine::setPrintPrompt([this](QPrinter &) { return printAnswer; });
+    }
+    void TearDown() override
+    {
+        report::ReportEngine::setPrinterFactory({});
+        report::ReportEngine::setPrintPrompt({});
+        setProgramFolder(QString());
+        DbTest::TearDown();
+    }
+    void write(const QString &name, const QString &title)
+    {
+        QFile f(folder.path() + "/Reports/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString::fromLatin1(kFiveFields).arg(title).toUtf8());
+    }
+    int auditRows()
+    {
+        return conn()
+            .query("SELECT COUNT(*) AS n FROM build_file.tbCoUserUpdateLog")
+            .field(QStringLiteral("n"))
+            .toInt();
+    }
+
+    QTemporaryDir folder;
+    int printers = 0;
+    bool printAnswer = true;
+};
+
+TEST_P(ReportHelpersTest, ACustomisedCopyWinsAndTheStandardFileComesBack)
+{
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    ASSERT_TRUE(session().ReportReady);
+    EXPECT_EQ(session().CurrentReport->title(), "standard");
+    write("customised/five.rpt", "site copy");
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    EXPECT_EQ(session().CurrentReport->title(), "site copy");
+    QFile::remove(folder.path() + "/Reports/customised/five.rpt");
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    EXPECT_EQ(session().CurrentReport->title(), "standard");
+    // The tables now read the given database, keeping owner and table.
+    EXPECT_EQ(session().CurrentReport->Tables().at(0)->Location(),
+              "RADIOLOGY.dbo.tbRadiology_UserLogin");
+}
+
+TEST_P(ReportHelpersTest, AMissingFileNamesItselfWithItsSubFolder)
+{
+    OpenReport(ReportsPrefix() + "Billing/none.rpt", "RADIOLOGY", {});
+    EXPECT_FALSE(session().ReportReady);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().at(0).text,
+              "Billing/none.rpt not exists. Please contact IT Department.");
+    EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbCritical);
+    PrintOrPreviewReport(false, "x", true, 1, "", "", "", "", "");
+    EXPECT_EQ(printers, 0) << "nothing prints after a failed opening";
+}
+
+TEST_P(ReportHelpersTest, ValuesGoByPositionAndOnlyTheHeaderVariantsConvertDates)
+{
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {"a", "b", "c"});
+    ASSERT_TRUE(session().ReportReady);
+    auto fields = session().CurrentReport->ParameterFields();
+    EXPECT_TRUE(fields[2]->HasCurrentValue());
+    EXPECT_FALSE(fields[3]->HasCurrentValue());
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY",
+               {"a", "b", "c", "01/13/2017", "e", "f", "g"});
+    ASSERT_TRUE(session().ReportReady);
+    fields = session().CurrentReport->ParameterFields();
+    EXPECT_EQ(fields[4]->text(), "e");
+    EXPECT_EQ(fields[3]->value().toDate(), QDate(2017, 1, 13));
+
+    // A value the report refuses ends the opening; the header variant says which value.
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {"a", "b", "c", "not a day"});
+    EXPECT_FALSE(session().ReportReady);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty()) << "OpenReport fails silently";
+    OpenReportWithHeader(ReportsPrefix() + "five.rpt", "RADIOLOGY", {"a", "b", "c", "not a day"});
+    EXPECT_FALSE(session().ReportReady);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown().at(0).text.endsWith(" not a day"));
+    EXPECT_EQ(printers, 0);
+}
+
+TEST_P(ReportHelpersTest, WithHeaderPrintsOnceAndTheReportStaysOpen)
+{
+    OpenReportWithHeader(ReportsPrefix() + "five.rpt", "RADIOLOGY", {"a"});
+    EXPECT_TRUE(session().ReportReady);
+    EXPECT_EQ(printers, 1);
+    ASSERT_TRUE(session().CurrentReport);
+    EXPECT_EQ(session().CurrentReport->HeaderName(), "DEMO GENERAL HOSPITAL");
+    PrintOrPreviewReport(false, "Copies", true, 2, "", "", "", "", "");
+    EXPECT_EQ(printers, 2);
+    EXPECT_FALSE(session().CurrentReport) << "released after its output";
+}
+
+TEST_P(ReportHelpersTest, NoDirectPrintWithoutPrintAccess)
+{
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    PrintOrPreviewReport(false, "Result", true, 1, "VIEWRESULTONLY", "", "", "", "");
+    EXPECT_EQ(printers, 0);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().at(0).text, "Direct Printing Cancelled. (No Access)");
+}
+
+TEST_P(ReportHelpersTest, ThePreviewWindowFollowsItsMode)
+{
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    answerNextModal([](QWidget *w) {
+        auto *window = qobject_cast<frmReport *>(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), "Result");
+        EXPECT_FALSE(window->cmdPrint->isEnabled());
+        EXPECT_EQ(window->cmdPrint->toolTip(),
+                  "Please notify IT department for result printing access.");
+        EXPECT_FALSE(window->crvReport->printAction()->isEnabled());
+        EXPECT_FALSE(window->cmdExport->isVisible());
+        window->cmdClose->click();
+    });
+    PrintOrPreviewReport(false, "Result", false, 1, "VIEWRESULTONLY", "", "R1", "H1", "ID1");
+    EXPECT_FALSE(session().CurrentReport);
+
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    answerNextModal([](QWidget *w) {
+        auto *window = static_cast<frmReport *>(w);
+        EXPECT_TRUE(window->cmdExport->isVisible());
+        window->cmdClose->click();
+    });
+    PrintOrPreviewReport(false, "Patients Monitoring Print List", false, 1, "", "", "", "", "");
+    EXPECT_EQ(printers, 0);
+}
+
+TEST_P(ReportHelpersTest, APrintedResultIsReleasedOncePerPrintAndACancelledOneNot)
+{
+    conn().execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, HospNum) "
+                   "VALUES ('XR', 'R1', 'H1')");
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    const int before = auditRows();
+    frmReport window(QStringLiteral("PRINTRESULT"));
+    window.setRequestNum("R1");
+    window.setHospNum("H1");
+    window.setREsultTable("tbXRResult");
+    window.setUserID("RADIO");
+    window.setForm("XRAY");
+    window.setIdNum("ID1");
+    window.crvReport->setReportSource(session().CurrentReport.get());
+    window.crvReport->ViewReport();
+
+    printAnswer = false;
+    window.cmdPrint->click();
+    EXPECT_EQ(auditRows(), before) << "a cancelled print releases nothing";
+    printAnswer = true;
+    window.cmdPrint->click();
+    window.cmdPrint->click();
+    EXPECT_EQ(auditRows(), before + 2);
+    EXPECT_EQ(conn()
+                  .query("SELECT Action FROM build_file.tbCoUserUpdateLog ORDER BY LogID DESC")
+                  .text("Action"),
+              "RELEASED VERIFIED RESULT{R1}; HOSPNUM:H1 ;IDNUM:ID1");
+}
+
+TEST_P(ReportHelpersTest, TheExcelExportWritesTheRows)
+{
+    OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
+    frmReport window;
+    const QString file = folder.path() + "/out.xlsx";
+    FileDialogScript::setNextFileName(file);
+    window.cmdExport_Click();
+    ASSERT_EQ(FileDialogScript::shown().size(), 1);
+    EXPECT_EQ(FileDialogScript::shown().at(0).filter, "Microsof Excel (*.xls)|*.xls");
+    QProcess unzip;
+    unzip.start("unzip", {"-p", file, "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    EXPECT_TRUE(unzip.readAllStandardOutput().contains("RADIO"));
+
+    FileDialogScript::setNextFileName(std::nullopt); // cancelled: nothing, silently
+    window.cmdExport_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+}
+
+RIS_DB_TEST_SUITE(ReportHelpersTest);
+
+} // namespace
+} // namespace ris::test
