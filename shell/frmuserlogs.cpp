@@ -392,7 +392,7 @@ bool frmUserLogs::txtSearch_KeyDown(QKeyEvent *event)
     if (typed == 0)
         return false;
     int key = typed;
-    FilterKeyBySet(DigitChars() + LetterChars() + QStringLiteral(",.-/ "), key);
+    key = FilterKeyBySet(DigitChars() + LetterChars() + QStringLiteral(",.-/ "), key);
     key = FilterCommaKey(before, key);
     if (key == 0 || key == 13)
         return true;

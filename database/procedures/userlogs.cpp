@@ -9,9 +9,10 @@ namespace ris::db {
 
 namespace {
 
-const QStringList kLogColumns{QStringLiteral("LogSequence"),  QStringLiteral("EmployeeID"),
-                              QStringLiteral("EmployeeName"), QStringLiteral("LogInDate"),
-                              QStringLiteral("LogOutDate"),   QStringLiteral("Remarks"),
+// Readable headings: the viewer's grid shows them as they are.
+const QStringList kLogColumns{QStringLiteral("Log No."),     QStringLiteral("User ID"),
+                              QStringLiteral("User Name"),   QStringLiteral("Login Date"),
+                              QStringLiteral("Logout Date"), QStringLiteral("Activities"),
                               QStringLiteral("Workstation")};
 
 // A LIKE pattern that matches the text itself as a prefix: the user id may hold the pattern's
