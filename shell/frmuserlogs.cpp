@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,11 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     gridLog = new FlexGrid(this);
     gridLog->setObjectName(QStringLiteral("gridLog"));
     gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Nothing to show before the first search.
+    gridLog->setRows(1);
+    gridLog->setCols(1);
+    gridLog->setColWidth(0, 0);
+    gridLog->horizontalHeader()->setStretchLastSection(true);
 
     // Details of the clicked row.
     auto *details = new QGridLayout;
@@ -113,7 +119,7 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     txtActivities = new QPlainTextEdit(this);
     txtActivities->setObjectName(QStringLiteral("txtActivities"));
     txtActivities->setReadOnly(true);
-    txtActivities->setMinimumHeight(90);
+    txtActivities->setFixedHeight(txtActivities->fontMetrics().lineSpacing() * 5 + 12);
     lblLogout = makeLabel(this, QStringLiteral("lblLogout"), QStringLiteral("Logout Date"));
     details->addWidget(
         makeLabel(this, QStringLiteral("lblDetailUserID"), QStringLiteral("User ID")), 0, 0);
@@ -146,6 +152,7 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     // The printing options lie over the window when asked for; none is chosen at first.
     frPrint = makeGroup(this, QStringLiteral("frPrint"), QStringLiteral("PRINTING OPTIONS"));
     frPrint->setAutoFillBackground(true);
+    frPrint->setMinimumWidth(260);
     auto *printBox = new QVBoxLayout(frPrint);
     optSelect =
         makeOption(frPrint, QStringLiteral("optSelect"), QStringLiteral("Print Selected User Log"));
