@@ -12,6 +12,7 @@
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/usersetup.h"
+#include "supplies/frmcathlabcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,6 +69,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createRightsControls();
     createSessionControls();
     registerCurrent(true);
+    // Windows that core opens by name come from the subsystems.
+    registerSupplyWindows();
 }
 
 frmMain::~frmMain()

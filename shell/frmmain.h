@@ -44,6 +44,8 @@ public:
     void mnuExit_Click();
     void mnuLock_Click();
     void tmrIdle_Timer();
+    // Maintenance: the user-logs viewer, for those who pass the administrative check.
+    void cmdUserlogs_Click();
     // Rights, workstation access, the log-in row and the doctor identity of the logged-in user,
     // with the user and date labels and the per-user preferences (shell/usersetup.cpp). The log-in
     // row is written once per log-in: the start-up's second run writes none.

@@ -5,7 +5,11 @@
 
 #include "core/controls.h"
 #include "core/icons.h"
+#include "core/msgbox.h"
 #include "core/rightstable.h"
+#include "core/session.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "shell/frmuserlogs.h"
 
 #include <QAction>
 #include <QFrame>
@@ -135,6 +139,7 @@ void frmMain::createRightsControls()
     for (QPushButton *b : {cmdUserlogs, cmdAppointment, cmdReceivableEntry, cmdCensus,
                            cmdFileNumbers, cmdLedger, cmdSlip, cmdDuplicate, cmdWalkInUpdate})
         other->addWidget(b);
+    connect(cmdUserlogs, &QPushButton::clicked, this, &frmMain::cmdUserlogs_Click);
 
     Frame2 = makeGroup(pctMaintenance, QStringLiteral("Frame2"));
     auto *opsGrid = new QGridLayout(Frame2);
@@ -216,6 +221,18 @@ void frmMain::createRightsControls()
 
     // The main window takes its rights from its start-up (UserSetup) and follows every change.
     onRightsChanged(this, [this] { applyRights(this, objectName()); });
+}
+
+void frmMain::cmdUserlogs_Click()
+{
+    // Asked on every click: the answer is not kept.
+    const Session &s = session();
+    if (!s.CurrentUser || !s.CurrentUser->CheckUserSettings()) {
+        MsgBox(QStringLiteral("Access Denied!"), vbExclamation, appTitle());
+        return;
+    }
+    frmUserLogs logs(this);
+    logs.exec();
 }
 
 } // namespace ris

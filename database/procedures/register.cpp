@@ -6,6 +6,7 @@ namespace ris::db {
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
+void registerUserLogProcedures(ProcedureRegistry &registry);
 void registerVisitCheckProcedures(ProcedureRegistry &registry);
 
 void registerAllProcedures(ProcedureRegistry &registry)
@@ -13,6 +14,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPasswordProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
+    registerUserLogProcedures(registry);
     registerVisitCheckProcedures(registry);
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,6 +270,32 @@ TEST_P(FrmMainSessionTest, TheStandByWindowTakesTheColourScheme)
               QApplication::palette().color(QPalette::Button))
         << "a missing key gives the default";
     DeleteSetting("TalvexColor", "FormColor");
+}
+
+TEST_P(FrmMainSessionTest, UserLogsOpenOnlyAfterTheAdministrativeCheck)
+{
+    startAsClerk();
+    main->cmdUserlogs_Click(); // CLERK has no settings right
+    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Access Denied!");
+    EXPECT_EQ(MsgBoxScript::shown().last().style, vbExclamation);
+
+    addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
+    exec(QStringLiteral("INSERT INTO radiology.tbRadioUserRights (EmployeeID, EmployeeRights, "
+                        "isActive) VALUES ('ADMIN', '|24', '1')"));
+    exec(QStringLiteral("INSERT INTO radiology.tbRadioUserRightItems (EmployeeID, RightsID) VALUES "
+                        "('ADMIN', '24')"));
+    test::logInNext(QStringLiteral("ADMIN"), QStringLiteral("adminpw"));
+    main->cmdLogOff->click();
+    ASSERT_EQ(session().CurrentEmployeeID, "ADMIN");
+    ASSERT_TRUE(main->cmdUserlogs->isEnabled());
+    QString opened;
+    test::answerNextModal([&opened](QWidget *dialog) {
+        opened = dialog->objectName() + QLatin1Char('|') + dialog->windowTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    main->cmdUserlogs->click();
+    EXPECT_EQ(opened, "frmUserLogs|User Logs Viewer");
 }
 
 RIS_DB_TEST_SUITE(FrmMainSessionTest);
