@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
@@ -68,6 +69,13 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserLogs"));
     setWindowTitle(QStringLiteral("User Logs Viewer"));
+    printReport = [](const QStringList &values, const QString &caption) {
+        OpenReportWithHeader(ReportsPrefix() + QStringLiteral("listuserlogs.rpt"),
+                             QStringLiteral("Radiology"),
+                             QVariantList(values.begin(), values.end()));
+        PrintOrPreviewReport(false, caption, false, 1, QString(), QString(), QString(), QString(),
+                             QString());
+    };
 
     // Scope: one group of options, the department buttons (unified sections only), every
     // section and the communication module's log.

@@ -61,7 +61,8 @@ public:
     QPushButton *cmdCancel;
 
     // Opens and prints "listuserlogs.rpt" with the report's values by position and the viewer's
-    // caption. The report helpers are connected here; until then printing stops at this point.
+    // caption: OpenReportWithHeader prints a copy, PrintOrPreviewReport previews the same report.
+    // Tests put their own in its place.
     std::function<void(const QStringList &values, const QString &caption)> printReport;
 
 protected:

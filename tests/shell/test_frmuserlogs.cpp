@@ -1,12 +1,18 @@
 #include "core/clock.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/dberror.h"
+#include "platform/reportengine/reportengine.h"
 #include "shell/frmuserlogs.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -308,6 +314,42 @@ TEST_P(FrmUserLogsTest, TheProcedureTakesSixValues)
         c.call(name, {"1", "", "03/01/2024", "03/31/2024", "", "COMMU_MOD"});
     EXPECT_TRUE(commu.eof());
     EXPECT_EQ(commu.fieldNames(), found.fieldNames());
+}
+
+TEST_P(FrmUserLogsTest, ThePrintGivesAPrintedCopyAndAPreviewOfTheRealReport)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    QTemporaryDir out;
+    int printed = 0;
+    report::ReportEngine::setPrinterFactory([&] {
+        ++printed;
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out.filePath(QStringLiteral("copy.pdf")));
+        return p;
+    });
+    int previews = 0;
+    {
+        frmUserLogs w;
+        w.Form_Activate();
+        w.txtSearch->setText(QStringLiteral("CLERK"));
+        test::answerNextModal([&previews](QWidget *dialog) {
+            EXPECT_EQ(dialog->objectName(), "frmReport");
+            EXPECT_EQ(dialog->windowTitle(), "User Logs");
+            ++previews;
+            dialog->close();
+        });
+        w.cmdPrint->click();
+        w.optAll->setValue(true);
+        w.cmdPrint1->click();
+    }
+    report::ReportEngine::setPrinterFactory({});
+    setProgramFolder(QString());
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("copy.pdf"))));
+    EXPECT_FALSE(session().CurrentReport) << "released after the preview";
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
 
 RIS_DB_TEST_SUITE(FrmUserLogsTest);
