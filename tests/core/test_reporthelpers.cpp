@@ -229,6 +229,46 @@ TEST_P(ReportHelpersTest, TheExcelExportWritesTheRows)
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
 
+TEST_P(ReportHelpersTest, ShowReportOffersExportAndConsignmentByTheStandardFileOnly)
+{
+    write("OutpatientList.rpt", "list");
+    write("CathlabInventoryReportNonConsignment.rpt", "cath");
+    const struct {
+        const char *file;
+        bool customised;
+        bool exportShown;
+        bool consignmentShown;
+    } cases[] = {
+        {"OutpatientList.rpt", false, true, false},
+        {"CathlabInventoryReportNonConsignment.rpt", false, false, true},
+        {"five.rpt", false, false, false},
+        {"OutpatientList.rpt", true, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.customised)
+            write(QStringLiteral("customised/") + c.file, "site copy");
+        bool shown = false;
+        answerNextModal([&](QWidget *w) {
+            auto *window = qobject_cast<frmReport *>(w);
+            ASSERT_NE(window, nullptr);
+            shown = true;
+            EXPECT_EQ(window->windowTitle(), "Preview");
+            EXPECT_EQ(window->cmdExport->isVisibleTo(window), c.exportShown);
+            EXPECT_EQ(window->cmdCathAddCon->isVisibleTo(window), c.consignmentShown);
+            EXPECT_TRUE(window->cmdPrint->isEnabled());
+            // The header variant hands the date text to the date field as that day.
+            EXPECT_EQ(session().CurrentReport->ParameterFields().at(3)->value().toDate(),
+                      QDate(2017, 1, 13));
+            window->cmdClose->click();
+        });
+        ShowReport("RADIOLOGY", ReportsPrefix() + c.file, "Preview", false,
+                   {"a", "b", "c", "01/13/2017"});
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(session().CurrentReport);
+    }
+}
+
 RIS_DB_TEST_SUITE(ReportHelpersTest);
 
 } // namespace
