@@ -528,11 +528,13 @@ bool Report::PrintOut(bool prompt, int copies)
     // A printer that cannot make copies itself (a PDF file) gets every copy's pages.
     const int rounds = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        throw ReportError(QStringLiteral("The printer %1 could not be started.")
-                              .arg(printer->outputFileName().isEmpty()
-                                       ? printer->printerName()
-                                       : printer->outputFileName()));
+    if (!painter.begin(printer.get())) {
+        const QString name = printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                  : printer->outputFileName();
+        throw ReportError(name.isEmpty()
+                              ? QStringLiteral("No printer is set up on this workstation.")
+                              : QStringLiteral("The printer %1 could not be started.").arg(name));
+    }
     std::unique_ptr<QProgressDialog> progress;
     if (m_displayProgress && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1...").arg(title()),
