@@ -75,7 +75,7 @@ frmReport::~frmReport()
 
 void frmReport::setTypeReport(const QString &mode)
 {
-    m_typeReport = mode;
+    TypeReport = mode;
     const bool viewOnly = mode == QLatin1String("VIEWRESULTONLY");
     cmdPrint->setEnabled(!viewOnly);
     crvReport->printAction()->setEnabled(!viewOnly);
@@ -95,11 +95,10 @@ bool frmReport::printReport()
     }
     // Only a print the printer took releases the result: a cancelled or failed print leaves it
     // as it was.
-    if (printed && m_typeReport == QLatin1String("PRINTRESULT")) {
-        SetResultReleased(m_requestNum, m_hospNum, m_resultTable);
+    if (printed && TypeReport == QLatin1String("PRINTRESULT")) {
+        SetResultReleased(RequestNum, HospNum, REsultTable);
         try {
-            LogUserUpdate(m_userId, m_form,
-                          audit::ReleasedVerifiedResult(m_requestNum, m_hospNum, m_idNum));
+            LogUserUpdate(UserID, Form, audit::ReleasedVerifiedResult(RequestNum, HospNum, IdNum));
         } catch (const db::DbError &e) {
             MsgBox(e.description(), vbCritical, appTitle());
         }

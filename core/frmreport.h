@@ -21,12 +21,12 @@ public:
     ~frmReport() override;
 
     void setTypeReport(const QString &mode);
-    void setHospNum(const QString &v) { m_hospNum = v; }
-    void setRequestNum(const QString &v) { m_requestNum = v; }
-    void setREsultTable(const QString &v) { m_resultTable = v; }
-    void setUserID(const QString &v) { m_userId = v; }
-    void setForm(const QString &v) { m_form = v; }
-    void setIdNum(const QString &v) { m_idNum = v; }
+    void setHospNum(const QString &v) { HospNum = v; }
+    void setRequestNum(const QString &v) { RequestNum = v; }
+    void setREsultTable(const QString &v) { REsultTable = v; }
+    void setUserID(const QString &v) { UserID = v; }
+    void setForm(const QString &v) { Form = v; }
+    void setIdNum(const QString &v) { IdNum = v; }
 
     QPushButton *cmdClose = nullptr;
     QPushButton *cmdPrint = nullptr;
@@ -47,8 +47,9 @@ private:
     bool printReport();
     void Form_Unload();
 
-    QString m_typeReport;
-    QString m_hospNum, m_requestNum, m_resultTable, m_userId, m_form, m_idNum;
+    // The properties, as the Print button reads them (set only).
+    QString TypeReport;
+    QString HospNum, RequestNum, REsultTable, UserID, Form, IdNum;
     bool m_unloaded = false;
 };
 
