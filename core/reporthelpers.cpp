@@ -84,6 +84,18 @@ void openAsCurrent(const QString &file, const QString &database, const QVariantL
     }
 }
 
+// ReportReady goes true as an opening starts; a file that is not there gives no file (and, for
+// the helpers that say so, ReportReady false).
+QString startOpening(const QString &reportPath, bool missingClearsReady)
+{
+    Session &s = session();
+    s.ReportReady = true;
+    const QString file = resolveReport(reportPath);
+    if (file.isEmpty() && missingClearsReady)
+        s.ReportReady = false;
+    return file;
+}
+
 void logOnTables(report::Report &r, const QString &database)
 {
     for (report::ReportTable *t : r.Tables())
@@ -150,12 +162,9 @@ void SetTableLogOn(report::ReportTable &table, const QString &database)
 void OpenReport(const QString &reportPath, const QString &database, const QVariantList &values)
 {
     Session &s = session();
-    s.ReportReady = true;
-    const QString file = resolveReport(reportPath);
-    if (file.isEmpty()) {
-        s.ReportReady = false;
+    const QString file = startOpening(reportPath, true);
+    if (file.isEmpty())
         return;
-    }
     try {
         int reached = 0;
         openAsCurrent(file, database, values, false, reached);
@@ -181,12 +190,9 @@ void OpenReportWithHeader(const QString &reportPath, const QString &database,
                           const QVariantList &values)
 {
     Session &s = session();
-    s.ReportReady = true;
-    const QString file = resolveReport(reportPath);
-    if (file.isEmpty()) {
-        s.ReportReady = false;
+    const QString file = startOpening(reportPath, true);
+    if (file.isEmpty())
         return;
-    }
     int reached = 0;
     try {
         openAsCurrent(file, database, values, true, reached);
@@ -204,8 +210,7 @@ void ShowReport(const QString &database, const QString &reportPath, const QStrin
                 bool viewerOption, const QVariantList &values)
 {
     Session &s = session();
-    s.ReportReady = true;
-    const QString file = resolveReport(reportPath);
+    const QString file = startOpening(reportPath, false);
     if (file.isEmpty())
         return;
     try {
