@@ -1,0 +1,243 @@
+#include "dialogs/frmsearch.h"
+
+#include "core/colorscheme.h"
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
+#include "database/dberror.h"
+#include "platform/usercomponent/usercomponent.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace ris {
+
+frmSearch::frmSearch()
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Search List"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Shape2->setMinimumHeight(twipsToPx(900, this));
+    auto *band = new QVBoxLayout(Shape2);
+    lblHospital = makeLabel(Shape2, QStringLiteral("lblHospital"), QStringLiteral("#Hospital#"));
+    lblSTitle = makeLabel(Shape2, QStringLiteral("lblSTitle"), QStringLiteral("Products"));
+    QFont title = lblSTitle->font();
+    title.setBold(true);
+    title.setPointSize(title.pointSize() + 3);
+    lblSTitle->setFont(title);
+    band->addWidget(lblHospital);
+    band->addWidget(lblSTitle);
+
+    txtSearchStr = new QLineEdit(this);
+    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    fraDispWinFrame =
+        makeGroup(this, QStringLiteral("fraDispWinFrame"), QStringLiteral("Records List"));
+    auto *frame = new QVBoxLayout(fraDispWinFrame);
+    grdDispWindow = new FlexGrid(fraDispWinFrame);
+    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
+    frame->addWidget(grdDispWindow);
+    auto *count = new QHBoxLayout;
+    lblTotalCap =
+        makeLabel(fraDispWinFrame, QStringLiteral("lblTotalCap"), QStringLiteral("Total Records:"));
+    lblTotal = makeLabel(fraDispWinFrame, QStringLiteral("lblTotal"), QStringLiteral("0"));
+    count->addStretch();
+    count->addWidget(lblTotalCap);
+    count->addWidget(lblTotal);
+    frame->addLayout(count);
+
+    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdRegister =
+        makeButton(this, QStringLiteral("cmdRegister"), QStringLiteral("Register New Patient"));
+    cmdRegister->setVisible(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdRegister);
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(txtSearchStr);
+    layout->addWidget(fraDispWinFrame, 1);
+    layout->addLayout(buttons);
+    setFixedSize(twipsToPx(7995, this), twipsToPx(7470, this));
+
+    // Every typed character goes in upper case.
+    onKeyPress(txtSearchStr, [](int &key) { key = UpperCaseKey(key); });
+    txtSearchStr->installEventFilter(this);
+    grdDispWindow->installEventFilter(this);
+    connect(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_criteria = text;
+        try {
+            LoadSearchList();
+        } catch (const db::DbError &e) {
+            // A lost connection while typing: said, and the dialog stays usable for Cancel.
+            MsgBox(e.description(), vbCritical, appTitle());
+        }
+    });
+    connect(grdDispWindow, &FlexGrid::RowColChange, this, [this] {
+        const int r = grdDispWindow->Row();
+        if (r < 1)
+            return;
+        m_fillingBox = true;
+        txtSearchStr->setText(grdDispWindow->TextMatrix(r, 1));
+        m_fillingBox = false;
+    });
+    connect(grdDispWindow, &FlexGrid::DblClick, this, [this] {
+        if (cmdSelect->isEnabled())
+            cmdSelect_Click();
+    });
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSearch::cmdCancel_Click);
+    connect(cmdRegister, &QPushButton::clicked, this, &frmSearch::cmdRegister_Click);
+}
+
+int frmSearch::exec()
+{
+    m_valid = false;
+    Form_Load();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    return QDialog::exec();
+}
+
+void frmSearch::Form_Load()
+{
+    const Session &s = session();
+    QPalette p = palette();
+    QPalette band = Shape2->palette();
+    if (s.SetupColorScheme) {
+        const ColorScheme scheme = ReadColorScheme();
+        p.setColor(QPalette::Window, scheme.BackColor);
+        band.setColor(QPalette::Window, scheme.BandColor);
+    }
+    setPalette(p);
+    Shape2->setPalette(band);
+    lblHospital->setText(s.InstitutionName);
+    lblSTitle->setText(m_caption);
+    m_fillingBox = true;
+    txtSearchStr->setText(m_criteria);
+    m_fillingBox = false;
+    LoadSearchList();
+}
+
+void frmSearch::LoadSearchList()
+{
+    QStringList values;
+    values.reserve(m_query.values.size());
+    // The search text goes in as a value of its own: nothing typed can change the call.
+    for (const QString &v : m_query.values)
+        values << QString(v).replace(QStringLiteral("##"), m_criteria);
+    const db::RecordSet rs = session().connection().call(m_query.procedure, values);
+    grdDispWindow->setRedraw(false);
+    grdDispWindow->bind(rs);
+    for (int c = 1; c < grdDispWindow->Cols(); ++c)
+        grdDispWindow->setCellFontBold(0, c, true);
+    setWidths();
+    const int candidates = grdDispWindow->Rows() - 1;
+    if (candidates > 0)
+        grdDispWindow->moveTo(1, std::min(1, grdDispWindow->Cols() - 1));
+    grdDispWindow->setRedraw(true);
+    cmdSelect->setEnabled(candidates > 0);
+    lblTotal->setText(QString::number(std::max(0, candidates)));
+}
+
+void frmSearch::setWidths()
+{
+    grdDispWindow->setColWidth(0, 200);
+    if (grdDispWindow->Cols() > 1)
+        grdDispWindow->setColWidth(1, m_caption == QLatin1String("Resident Doctors") ? 1000 : 4150);
+    if (grdDispWindow->Cols() > 2)
+        grdDispWindow->setColWidth(2, 1500);
+}
+
+void frmSearch::topRowToCurrent()
+{
+    const int top = grdDispWindow->TopRow();
+    grdDispWindow->moveTo(std::max(1, top), grdDispWindow->Col() < 1 ? 1 : grdDispWindow->Col());
+}
+
+void frmSearch::cmdSelect_Click()
+{
+    const int r = grdDispWindow->Row();
+    if (r < 1 || r >= grdDispWindow->Rows())
+        return;
+    m_resultCode = grdDispWindow->TextMatrix(r, 2);
+    m_valid = true;
+    accept();
+}
+
+void frmSearch::cmdCancel_Click()
+{
+    m_valid = false;
+    reject();
+}
+
+void frmSearch::cmdRegister_Click()
+{
+    // Reached by nothing: the button is never shown.
+}
+
+bool frmSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool any = grdDispWindow->Rows() > 1;
+        if (watched == txtSearchStr && key == Qt::Key_Down) {
+            if (any) {
+                topRowToCurrent();
+                grdDispWindow->setFocus();
+            }
+            return true;
+        }
+        if (watched == txtSearchStr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (any) {
+                topRowToCurrent();
+                cmdSelect_Click();
+            }
+            return true;
+        }
+        if (watched == grdDispWindow && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (cmdSelect->isEnabled())
+                cmdSelect_Click();
+            return true;
+        }
+    }
+    if (watched == txtSearchStr && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSearch::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    txtSearchStr->setFocus();
+}
+
+void frmSearch::closeEvent(QCloseEvent *event)
+{
+    m_valid = m_valid && result() == QDialog::Accepted;
+    QDialog::closeEvent(event);
+}
+
+} // namespace ris

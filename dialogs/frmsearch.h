@@ -1,0 +1,84 @@
+#pragma once
+
+// "Search List": the one pick list the look-up classes share. The caller gives a title, the
+// text typed so far and a search procedure whose values may be "##" (the search text goes
+// there, as a bound value); the list narrows with every typed character, and the code in the
+// picked row's second column comes back.
+
+#include "core/forms.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ris {
+
+class FlexGrid;
+
+// A search procedure call: each value that is exactly "##", or holds it, gets the search text
+// in its place.
+struct SearchQuery {
+    QString procedure;
+    QStringList values;
+};
+
+class frmSearch : public QDialog, public SharedInstance<frmSearch> {
+    Q_OBJECT
+    friend class SharedInstance<frmSearch>;
+
+public:
+    void setSearchCaption(const QString &caption) { m_caption = caption; }
+    QString SearchCaption() const { return m_caption; }
+    void setCriteria(const QString &criteria) { m_criteria = criteria; }
+    QString Criteria() const { return m_criteria; }
+    void setQuery(const SearchQuery &query) { m_query = query; }
+    SearchQuery Query() const { return m_query; }
+    QString ResultCode() const { return m_resultCode; }
+    bool Valid() const { return m_valid; }
+
+    // The modal showing: loads the list with Criteria, then waits for Select or Cancel. A
+    // statement that fails while the list first loads reaches the caller (db::DbError).
+    int exec() override;
+
+    QLabel *lblHospital = nullptr;
+    QLabel *lblSTitle = nullptr;
+    QFrame *Shape2 = nullptr;
+    QLineEdit *txtSearchStr = nullptr;
+    QGroupBox *fraDispWinFrame = nullptr;
+    FlexGrid *grdDispWindow = nullptr;
+    QLabel *lblTotalCap = nullptr;
+    QLabel *lblTotal = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdRegister = nullptr;
+
+    void LoadSearchList();
+    void cmdSelect_Click();
+    void cmdCancel_Click();
+    void cmdRegister_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    frmSearch();
+    void Form_Load();
+    void setWidths();
+    void topRowToCurrent();
+
+    QString m_caption;
+    QString m_criteria;
+    SearchQuery m_query;
+    QString m_resultCode;
+    bool m_valid = false;
+    bool m_fillingBox = false;
+};
+
+} // namespace ris
