@@ -29,6 +29,7 @@ class MasterPatientSearchComponent;
 class CodeSearchComponent;
 class ResultEntryComponent;
 class InventoryComponent;
+class OpdRegistrationComponent;
 } // namespace components
 
 // The running client's module-level values, grouped by who fills them and when they are reset.
@@ -245,6 +246,8 @@ struct ComponentsGroup {
     std::unique_ptr<components::CodeSearchComponent> CodeSearch;
     std::unique_ptr<components::ResultEntryComponent> ResultEntryComponent;
     std::unique_ptr<components::InventoryComponent> InventoryComponent;
+    // Made by the search list's Register button.
+    std::unique_ptr<components::OpdRegistrationComponent> OpdRegistrationComponent;
     // The main window's agent control with "merlin" and "Bonzi"; Bonzi is Agent1's, kept for the
     // announcements.
     std::unique_ptr<Agent> Agent1;

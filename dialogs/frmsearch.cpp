@@ -9,6 +9,7 @@
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
 #include "database/dberror.h"
+#include "platform/components/components.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QCloseEvent>
@@ -195,7 +196,26 @@ void frmSearch::cmdCancel_Click()
 
 void frmSearch::cmdRegister_Click()
 {
-    // Reached by nothing: the button is never shown.
+    // Nothing shows the button; its action stays as the registration component expects it.
+    Session &s = session();
+    try {
+        s.OpdRegistrationComponent =
+            components::createComponent<components::OpdRegistrationComponent>();
+        if (!s.OpdRegistrationComponent->InitDLLConnection(
+                s.CurrentUser ? s.CurrentUser->SQLConnection() : nullptr))
+            throw std::runtime_error("refused");
+    } catch (const std::exception &) {
+        MsgBox(QStringLiteral("The out-patient registration component is not properly installed."),
+               vbOKOnly, appTitle());
+        return;
+    }
+    try {
+        s.OpdRegistrationComponent->UserID.clear();
+        s.OpdRegistrationComponent->SearchCriteria = txtSearchStr->text();
+        s.OpdRegistrationComponent->initsetup();
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+    }
 }
 
 bool frmSearch::eventFilter(QObject *watched, QEvent *event)

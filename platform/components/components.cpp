@@ -22,9 +22,9 @@ template <class T> Entry entry(const char *className, const char *fileName, cons
 }
 
 // Every sibling component, in ComponentKind order.
-const std::array<Entry, 9> &table()
+const std::array<Entry, 10> &table()
 {
-    static const std::array<Entry, 9> entries{
+    static const std::array<Entry, 10> entries{
         entry<DrugListComponent>("RISDrugList.clsDrugList", "RISDrugList.component", "RISDrugList"),
         entry<DrugInfoComponent>("RISDrugInfo.clsDrugInfo", "RISDrugInfo.component", "DrugInfo"),
         entry<RadiologySearchComponent>("RISSearch.clsRadiologySearch", "RISSearch.component",
@@ -40,6 +40,8 @@ const std::array<Entry, 9> &table()
                                     "RISResultEntry"),
         entry<InventoryComponent>("RISInventory.clsInventory", "RISInventory.component",
                                   "RISInventory"),
+        entry<OpdRegistrationComponent>("RISOpdRegistration.clsRegistration",
+                                        "RISOpdRegistration.component", "RISOpdRegistration"),
     };
     return entries;
 }
@@ -185,6 +187,23 @@ void InventoryComponent::setconnection(UserComponent *user)
 {
     checkCall("setconnection");
     m_user = user;
+}
+
+bool OpdRegistrationComponent::InitDLLConnection(db::Connection *connection)
+{
+    checkCall("InitDLLConnection");
+    if (!accepts(connection)) {
+        m_connection = nullptr;
+        return false;
+    }
+    m_connection = connection;
+    return true;
+}
+
+void OpdRegistrationComponent::initsetup()
+{
+    checkCall("initsetup");
+    m_setUp = true;
 }
 
 } // namespace ris::components

@@ -28,6 +28,7 @@ enum class ComponentKind {
     CodeSearch,
     ResultEntry,
     Inventory,
+    OpdRegistration,
 };
 
 // The class name a component is created by, the file it comes in (the start-up's messages name
@@ -193,6 +194,26 @@ public:
 
 private:
     QPointer<UserComponent> m_user;
+};
+
+// The out-patient registration of the hospital system, which the search list's (hidden) Register
+// button starts. Its window is that component's own business; the client only hands it the
+// connection and the text typed so far.
+class OpdRegistrationComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::OpdRegistration;
+    OpdRegistrationComponent() : SiblingComponent(Kind) {}
+    bool InitDLLConnection(db::Connection *connection);
+    db::Connection *connection() const { return m_connection; }
+    QString UserID;
+    QString SearchCriteria;
+    void initsetup();
+    bool setUp() const { return m_setUp; }
+
+private:
+    db::Connection *m_connection = nullptr;
+    bool m_setUp = false;
 };
 
 // Creates a component by class name, as the client always has. A name no component has throws

@@ -5,6 +5,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "platform/components/components.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -141,6 +142,28 @@ TEST_P(FrmSearchTest, AStatementFailingWhileTypingIsShownAndCancelStillWorks)
     });
     f.exec();
     EXPECT_FALSE(f.Valid());
+    frmSearch::dropInstance();
+}
+
+TEST_P(FrmSearchTest, TheHiddenRegisterButtonHandsTheTextToTheRegistration)
+{
+    frmSearch &f = frmSearch::instance();
+    EXPECT_FALSE(f.cmdRegister->isVisibleTo(&f));
+    f.txtSearchStr->setText("SMI");
+    f.cmdRegister_Click();
+    ASSERT_TRUE(session().OpdRegistrationComponent);
+    EXPECT_EQ(session().OpdRegistrationComponent->SearchCriteria, "SMI");
+    EXPECT_EQ(session().OpdRegistrationComponent->connection(), &conn());
+    EXPECT_TRUE(session().OpdRegistrationComponent->setUp());
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    components::failComponentCreation(
+        components::componentName(components::ComponentKind::OpdRegistration).className);
+    f.cmdRegister_Click();
+    components::clearComponentHooks();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbOKOnly);
+    EXPECT_TRUE(MsgBoxScript::shown().at(0).text.contains("not properly installed"));
     frmSearch::dropInstance();
 }
 
