@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerPasswordProcedures(ProcedureRegistry &registry);
+void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
 void registerUserLogProcedures(ProcedureRegistry &registry);
@@ -12,6 +13,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerPasswordProcedures(registry);
+    registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
     registerUserLogProcedures(registry);
