@@ -3,6 +3,7 @@
 namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
+void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
@@ -11,6 +12,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 
 void registerAllProcedures(ProcedureRegistry &registry)
 {
+    registerDoctorSearchProcedures(registry);
     registerPasswordProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
