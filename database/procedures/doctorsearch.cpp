@@ -64,26 +64,40 @@ QString beginsWith(const QString &text)
 }
 
 // The candidates of the list and count modes: the name or the code begins with the text (case
-// ignored); the empty text matches every doctor of the kind.
-QString candidatesSql(const Kind &k)
+// ignored); the empty text matches every doctor of the kind. The list is fetched again on every
+// typed character, so each row is compared only as often as the text needs.
+struct Candidates {
+    QString sql;
+    QVariantList values;
+};
+
+Candidates candidates(const Kind &k, const QString &text)
 {
-    return QStringLiteral(" FROM %1 WHERE %2 AND (UPPER(%3) LIKE UPPER(?) ESCAPE '\\' "
-                          "OR UPPER(%3) LIKE UPPER(?) ESCAPE '\\' "
-                          "OR UPPER(%4) LIKE UPPER(?) ESCAPE '\\')")
-        .arg(k.table, k.condition, kName, k.id);
+    Candidates c{QStringLiteral(" FROM %1 WHERE %2").arg(k.table, k.condition), {}};
+    if (text.isEmpty())
+        return c;
+    const QString like = QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'");
+    QStringList any{like.arg(kName)};
+    c.values << beginsWith(text);
+    if (text.contains(QLatin1Char('\''))) {
+        any << like.arg(kName);
+        c.values << beginsWith(storedForm(text));
+    }
+    any << like.arg(k.id);
+    c.values << beginsWith(text);
+    c.sql += QStringLiteral(" AND (") + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return c;
 }
 
-QVariantList candidateValues(const QString &text)
+// By name, in the order of the name index. Where a code comes back as the record, the exact
+// code first, so that listing a picked code again gives that doctor in row 1.
+QString orderSql(const Kind &k, bool exactFirst)
 {
-    return {beginsWith(text), beginsWith(storedForm(text)), beginsWith(text)};
-}
-
-// The exact code first, so that listing a picked code again gives that doctor in row 1.
-QString orderSql(const Kind &k)
-{
-    return QStringLiteral(" ORDER BY CASE WHEN UPPER(%1) = UPPER(?) THEN 0 ELSE 1 END, LastName, "
-                          "FirstName, MiddleName, %1")
-        .arg(k.id);
+    return QStringLiteral(" ORDER BY %1LastName, FirstName, MiddleName, %2")
+        .arg(exactFirst
+                 ? QStringLiteral("CASE WHEN UPPER(%1) = UPPER(?) THEN 0 ELSE 1 END, ").arg(k.id)
+                 : QString(),
+             k.id);
 }
 
 RecordSet run(Connection &c, const Mode &m, const QString &value)
@@ -97,12 +111,13 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
                            "WHERE %4 AND ? <> '' AND (UPPER(%1) = UPPER(?) "
                            "OR UPPER(LastName) = UPPER(?) OR UPPER(LastName) = UPPER(?))")
                     .arg(k.id, k.idAlias, k.table, k.condition) +
-                orderSql(k),
+                orderSql(k, true),
             {text, text, text, storedForm(text), text});
     }
-    case Kinds::Count:
-        return c.query(QStringLiteral("SELECT COUNT(*) AS RecCount") + candidatesSql(k),
-                       candidateValues(value));
+    case Kinds::Count: {
+        const Candidates w = candidates(k, value);
+        return c.query(QStringLiteral("SELECT COUNT(*) AS RecCount") + w.sql, w.values);
+    }
     case Kinds::List:
     case Kinds::ListRecord: {
         const QString columns =
@@ -110,10 +125,11 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
                 ? QStringLiteral("%1 AS Name, %2 AS Code").arg(kName, k.id)
                 : QStringLiteral("%1 AS Name, %2 AS %3, LastName, FirstName, MiddleName")
                       .arg(kName, k.id, k.idAlias);
-        QVariantList values = candidateValues(value);
-        values << value;
-        return c.query(QStringLiteral("SELECT ") + columns + candidatesSql(k) + orderSql(k),
-                       values);
+        Candidates w = candidates(k, value);
+        const bool record = m.kind == Kinds::ListRecord;
+        if (record)
+            w.values << value;
+        return c.query(QStringLiteral("SELECT ") + columns + w.sql + orderSql(k, record), w.values);
     }
     }
     return {};

@@ -4,6 +4,6 @@ ALTER TABLE build_file.tbCoDoctor ADD COLUMN Cardiologist VARCHAR(1) NOT NULL DE
 ALTER TABLE build_file.tbCoDoctor ADD COLUMN Vascular VARCHAR(1) NOT NULL DEFAULT 'N';
 ALTER TABLE build_file.tbCoDoctor ADD COLUMN NuclearMedicine VARCHAR(1) NOT NULL DEFAULT 'N';
 ALTER TABLE build_file.tbCoDoctor ADD COLUMN Sonologist VARCHAR(1) NOT NULL DEFAULT 'N';
--- The look-ups match names from their beginning, last name first.
+-- The look-ups list doctors by name, in this order.
 CREATE INDEX {{INDEX build_file.ix_tbCoDoctor_LastName ON build_file.tbCoDoctor}}
-    (LastName, FirstName, MiddleName);
+    (LastName, FirstName, MiddleName, DoctorID);
