@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 void releaseDatabaseBenchFixtures();
+void releaseDoctorSearchBenchFixtures();
 
 int main(int argc, char **argv)
 {
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     releaseDatabaseBenchFixtures();
+    releaseDoctorSearchBenchFixtures();
     return 0;
 }
