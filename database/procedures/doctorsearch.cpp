@@ -90,14 +90,18 @@ Candidates candidates(const Kind &k, const QString &text)
 }
 
 // By name, in the order of the name index. Where a code comes back as the record, the exact
-// code first, so that listing a picked code again gives that doctor in row 1.
-QString orderSql(const Kind &k, bool exactFirst)
+// code first, so that listing a picked code again gives that doctor in row 1. The names sort by
+// their characters' codes on both engines (SQLite's own order; on PostgreSQL the "C" collation,
+// which also spares a locale-aware sort of every doctor at each keystroke).
+QString orderSql(const Connection &c, const Kind &k, bool exactFirst)
 {
-    return QStringLiteral(" ORDER BY %1LastName, FirstName, MiddleName, %2")
+    const QString collate =
+        c.engine() == Engine::Postgres ? QStringLiteral(" COLLATE \"C\"") : QString();
+    return QStringLiteral(" ORDER BY %1LastName%3, FirstName%3, MiddleName%3, %2")
         .arg(exactFirst
                  ? QStringLiteral("CASE WHEN UPPER(%1) = UPPER(?) THEN 0 ELSE 1 END, ").arg(k.id)
                  : QString(),
-             k.id);
+             k.id, collate);
 }
 
 RecordSet run(Connection &c, const Mode &m, const QString &value)
@@ -111,7 +115,7 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
                            "WHERE %4 AND ? <> '' AND (UPPER(%1) = UPPER(?) "
                            "OR UPPER(LastName) = UPPER(?) OR UPPER(LastName) = UPPER(?))")
                     .arg(k.id, k.idAlias, k.table, k.condition) +
-                orderSql(k, true),
+                orderSql(c, k, true),
             {text, text, text, storedForm(text), text});
     }
     case Kinds::Count: {
@@ -129,7 +133,8 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
         const bool record = m.kind == Kinds::ListRecord;
         if (record)
             w.values << value;
-        return c.query(QStringLiteral("SELECT ") + columns + w.sql + orderSql(k, record), w.values);
+        return c.query(QStringLiteral("SELECT ") + columns + w.sql + orderSql(c, k, record),
+                       w.values);
     }
     }
     return {};
