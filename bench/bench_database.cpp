@@ -1,5 +1,6 @@
 // The record-set layer against a bare QSqlQuery, and a procedure round trip, on both engines.
 // PostgreSQL runs need RIS_TEST_POSTGRES (./ris.sh bench starts a private server).
+#include "bench/benchdb.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 
@@ -25,23 +26,12 @@ Fixture &fixture(ris::db::Engine engine)
     Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
     if (f.connection)
         return f;
-    ris::db::ConnectionSettings s;
-    if (engine == ris::db::Engine::Sqlite) {
-        f.folder = std::make_unique<QTemporaryDir>();
-        s.engine = ris::db::Engine::Sqlite;
-        s.folder = f.folder->path();
-        s.createIfMissing = true;
-    } else {
-        const QString base = qEnvironmentVariable("RIS_TEST_POSTGRES");
-        if (base.isEmpty())
-            return f;
-        s = ris::db::ConnectionSettings::parse(base);
-        auto admin = ris::db::Connection::open(s, false);
-        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ris_bench WITH (FORCE)"));
-        admin->execute(QStringLiteral("CREATE DATABASE ris_bench"));
-        s.database = QStringLiteral("ris_bench");
-    }
-    f.connection = ris::db::Connection::open(s);
+    ris::bench::BenchDatabase d =
+        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench"));
+    if (!d.connection)
+        return f;
+    f.folder = std::move(d.folder);
+    f.connection = std::move(d.connection);
     auto &c = *f.connection;
     c.execute(
         QStringLiteral("CREATE TABLE radiology.tbBench (ID INTEGER PRIMARY KEY, Code VARCHAR(20), "

@@ -1,5 +1,6 @@
 // One keystroke in the doctor search list over 20,000 doctors: the list mode's procedure call
 // and the grid's bind of what it returns, on both engines (PostgreSQL needs RIS_TEST_POSTGRES).
+#include "bench/benchdb.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 
@@ -24,23 +25,12 @@ Fixture &fixture(ris::db::Engine engine)
     Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
     if (f.connection)
         return f;
-    ris::db::ConnectionSettings s;
-    if (engine == ris::db::Engine::Sqlite) {
-        f.folder = std::make_unique<QTemporaryDir>();
-        s.engine = ris::db::Engine::Sqlite;
-        s.folder = f.folder->path();
-        s.createIfMissing = true;
-    } else {
-        const QString base = qEnvironmentVariable("RIS_TEST_POSTGRES");
-        if (base.isEmpty())
-            return f;
-        s = ris::db::ConnectionSettings::parse(base);
-        auto admin = ris::db::Connection::open(s, false);
-        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ris_bench_doctors WITH (FORCE)"));
-        admin->execute(QStringLiteral("CREATE DATABASE ris_bench_doctors"));
-        s.database = QStringLiteral("ris_bench_doctors");
-    }
-    f.connection = ris::db::Connection::open(s);
+    ris::bench::BenchDatabase d =
+        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_doctors"));
+    if (!d.connection)
+        return f;
+    f.folder = std::move(d.folder);
+    f.connection = std::move(d.connection);
     auto &c = *f.connection;
     static const char *last[] = {"SANTOS",    "REYES",   "CRUZ",       "BAUTISTA", "OCAMPO",
                                  "GARCIA",    "MENDOZA", "TORRES",     "TOMAS",    "ANDRADA",
