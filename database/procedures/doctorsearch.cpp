@@ -95,9 +95,9 @@ Candidates candidates(const Kind &k, const QString &text)
 // which also spares a locale-aware sort of every doctor at each keystroke).
 QString orderSql(const Connection &c, const Kind &k, bool exactFirst)
 {
-    const QString collate =
-        c.engine() == Engine::Postgres ? QStringLiteral(" COLLATE \"C\"") : QString();
-    return QStringLiteral(" ORDER BY %1LastName%3, FirstName%3, MiddleName%3, %2")
+    // The name-order index holds this order, so the whole list comes without a sort.
+    const QString collate = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    return QStringLiteral(" ORDER BY %1LastName%3, FirstName%3, MiddleName%3, %2%3")
         .arg(exactFirst
                  ? QStringLiteral("CASE WHEN UPPER(%1) = UPPER(?) THEN 0 ELSE 1 END, ").arg(k.id)
                  : QString(),
