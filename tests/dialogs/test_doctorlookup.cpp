@@ -171,8 +171,9 @@ TEST_P(DoctorLookupTest, EveryMethodAndCase)
             }
             EXPECT_EQ(lookup.validate(k.criteria), k.result);
             EXPECT_EQ(test::answeredModals() - modalsBefore, k.pick == Pick::None ? 0 : 1);
-            if (k.pick != Pick::None)
+            if (k.pick != Pick::None) {
                 EXPECT_EQ(listed, k.listed);
+            }
             const DoctorLookup &d = *lookup.object;
             EXPECT_EQ(d.DoctorID(), k.doctor);
             const QString last = k.doctor == "D4"   ? "REYES"
@@ -181,8 +182,9 @@ TEST_P(DoctorLookupTest, EveryMethodAndCase)
                                                     : "CRUZ";
             EXPECT_EQ(d.LastName(), last);
             EXPECT_EQ(d.MiddleName(), "M");
-            if (k.doctor == "D2")
+            if (k.doctor == "D2") {
                 EXPECT_EQ(d.FirstName(), "MARIA");
+            }
             ASSERT_EQ(MsgBoxScript::shown().size(), k.message ? 1 : 0);
             if (k.message) {
                 EXPECT_EQ(MsgBoxScript::shown().first().text, "Item does not exists.");
