@@ -42,60 +42,6 @@ void apostropheToBacktick(int &keyAscii)
 
 namespace {
 
-bool inWindow(const QObject *o, const QWidget *window)
-{
-    const auto *w = qobject_cast<const QWidget *>(o);
-    return w && (w == window || window->isAncestorOf(w)) && w->window() == window;
-}
-
-// A key travels from the focus widget up to its parents while they ignore it; only its first
-// stop counts.
-bool firstStopOfKey(const QObject *watched)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    const auto *w = static_cast<const QWidget *>(watched);
-    return !focus || focus == w || !w->isAncestorOf(focus);
-}
-
-// Sees the keys of a whole window: an application filter that keeps to that window's controls.
-class KeyPreviewFilter : public QObject {
-public:
-    KeyPreviewFilter(QWidget *window, std::function<void(int &)> handler)
-        : QObject(window), m_window(window), m_handler(std::move(handler))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || m_replaying || !inWindow(watched, m_window) ||
-            !firstStopOfKey(watched))
-            return false;
-        auto *ke = static_cast<QKeyEvent *>(event);
-        const int typed = keyAscii(ke);
-        if (typed == 0)
-            return false;
-        int key = typed;
-        m_handler(key);
-        if (key == typed)
-            return false;
-        if (key != 0) {
-            QKeyEvent replaced(QEvent::KeyPress, key < 32 ? ke->key() : Qt::Key_unknown,
-                               ke->modifiers(), QString(QChar(char16_t(key))), ke->isAutoRepeat());
-            m_replaying = true;
-            QCoreApplication::sendEvent(watched, &replaced);
-            m_replaying = false;
-        }
-        return true;
-    }
-
-private:
-    QWidget *m_window;
-    std::function<void(int &)> m_handler;
-    bool m_replaying = false;
-};
-
 // The focus has already moved when Qt says so, so the check runs then and, when it fails, puts
 // the focus back and drops the mouse press that moved it before the control under the mouse
 // sees it.
@@ -152,7 +98,7 @@ private:
 
 QObject *onKeyPreview(QWidget *window, std::function<void(int &keyAscii)> handler)
 {
-    return new KeyPreviewFilter(window, std::move(handler));
+    return new KeyPressFilter(window, std::move(handler), KeyPressFilter::WholeWindow);
 }
 
 QObject *onValidate(QWidget *control, std::function<bool()> validate)

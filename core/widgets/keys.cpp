@@ -1,5 +1,6 @@
 #include "core/widgets/keys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -111,15 +112,31 @@ int qtKeyFor(int code)
 
 } // namespace
 
-KeyPressFilter::KeyPressFilter(QWidget *widget, Handler handler)
-    : QObject(widget), m_handler(std::move(handler))
+KeyPressFilter::KeyPressFilter(QWidget *widget, Handler handler, Scope scope)
+    : QObject(widget), m_widget(widget), m_handler(std::move(handler)), m_scope(scope)
 {
-    widget->installEventFilter(this);
+    if (scope == WholeWindow)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        widget->installEventFilter(this);
+}
+
+bool KeyPressFilter::sees(QObject *watched) const
+{
+    if (m_scope == WidgetOnly)
+        return true;
+    // A control of this window, and the key's first stop: a key travels from the focus widget
+    // up to its parents while they ignore it.
+    const auto *w = qobject_cast<const QWidget *>(watched);
+    if (!w || w->window() != m_widget || (w != m_widget && !m_widget->isAncestorOf(w)))
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    return !focus || focus == w || !w->isAncestorOf(focus);
 }
 
 bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || m_replaying)
+    if (event->type() != QEvent::KeyPress || m_replaying || !sees(watched))
         return false;
     auto *ke = static_cast<QKeyEvent *>(event);
     const int typed = keyAscii(ke);

@@ -26,13 +26,19 @@ class KeyPressFilter : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(int &keyAscii)>;
-    KeyPressFilter(QWidget *widget, Handler handler);
+    // The keys of the widget alone, or of every control of the window it is (a key preview).
+    enum Scope { WidgetOnly, WholeWindow };
+    KeyPressFilter(QWidget *widget, Handler handler, Scope scope = WidgetOnly);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool sees(QObject *watched) const;
+
+    QWidget *m_widget;
     Handler m_handler;
+    Scope m_scope;
     bool m_replaying = false;
 };
 
