@@ -87,6 +87,7 @@ frmSearch::frmSearch()
     onKeyPress(txtSearchStr, [](int &key) { key = UpperCaseKey(key); });
     txtSearchStr->installEventFilter(this);
     grdDispWindow->installEventFilter(this);
+    // Only the user's typing searches: the text the list or the caller puts in does not.
     connect(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_criteria = text;
         try {
@@ -100,9 +101,7 @@ frmSearch::frmSearch()
         const int r = grdDispWindow->Row();
         if (r < 1)
             return;
-        m_fillingBox = true;
         txtSearchStr->setText(grdDispWindow->TextMatrix(r, 1));
-        m_fillingBox = false;
     });
     connect(grdDispWindow, &FlexGrid::DblClick, this, [this] {
         if (cmdSelect->isEnabled())
@@ -136,9 +135,7 @@ void frmSearch::Form_Load()
     Shape2->setPalette(band);
     lblHospital->setText(s.InstitutionName);
     lblSTitle->setText(m_caption);
-    m_fillingBox = true;
     txtSearchStr->setText(m_criteria);
-    m_fillingBox = false;
     LoadSearchList();
 }
 

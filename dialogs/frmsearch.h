@@ -78,7 +78,6 @@ private:
     SearchQuery m_query;
     QString m_resultCode;
     bool m_valid = false;
-    bool m_fillingBox = false;
 };
 
 } // namespace ris
