@@ -55,8 +55,6 @@ Fixture &fixture(ris::db::Engine engine)
     // A running server analyses a table this size on its own soon after; the bench does not wait.
     if (engine == ris::db::Engine::Postgres)
         c.execute(QStringLiteral("ANALYZE build_file.tbCoDoctor"));
-    if (engine == ris::db::Engine::Postgres)
-        c.execute(QStringLiteral("ANALYZE build_file.tbCoDoctor"));
     return f;
 }
 

@@ -19,8 +19,10 @@ struct Kind {
 
 Kind doctors(const QString &flag)
 {
-    return {QStringLiteral("build_file.tbCoDoctor"),
-            QStringLiteral("COALESCE(%1, '') = 'Y'").arg(flag), QStringLiteral("DoctorID"),
+    // A plain comparison (a flag left NULL is not 'Y' either) lets the planner use the flag's
+    // statistics: with the whole kind expected, it reads the name index instead of sorting.
+    return {QStringLiteral("build_file.tbCoDoctor"), QStringLiteral("%1 = 'Y'").arg(flag),
+            QStringLiteral("DoctorID"),
             QStringLiteral("DoctorID")};
 }
 
