@@ -85,6 +85,25 @@ TEST_P(FrmAccessTest, NoPasswordSetLetsNobodyIn)
     EXPECT_FALSE(db::setHospitalPassword(conn(), QStringLiteral("pass")));
 }
 
+TEST_P(FrmAccessTest, AFailedReadIsShownAndLeavesThePromptOpen)
+{
+    db::setHospitalPassword(conn(), QStringLiteral("pass"));
+    conn().execute(QStringLiteral("DROP TABLE patient_data.tbHospitalInfo"));
+    test::answerNextModal([](QWidget *w) {
+        auto *access = qobject_cast<frmAccess *>(w);
+        ASSERT_NE(access, nullptr);
+        QTest::keyClicks(access->txtPassword, QStringLiteral("pass"));
+        QTest::keyClick(access->txtPassword, Qt::Key_Return);
+        EXPECT_TRUE(access->isVisible());
+        EXPECT_FALSE(access->CanAccess());
+        access->close();
+    });
+    frmAccess::instance().exec();
+    EXPECT_FALSE(frmAccess::instance().CanAccess());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().first().style, vbCritical);
+}
+
 RIS_DB_TEST_SUITE(FrmAccessTest);
 
 } // namespace
