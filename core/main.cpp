@@ -6,10 +6,12 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/demodata.h"
+#include "database/hospitalpassword.h"
 #include "shell/frmmain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 #include <cstdio>
 
 namespace ris {
@@ -100,6 +102,33 @@ static int signUpdate(const QString &secretKeyFile)
     }
 }
 
+// `ris --set-hospital-password` stores the hash of the hospital's shared password, read as one
+// line from standard input (an empty line clears it, and then nobody passes the prompt), in the
+// configured database. The password is never an argument, so it stays out of the process list
+// and the shell history.
+static int setHospitalPassword()
+{
+    try {
+        auto c = db::Connection::open(
+            db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress()));
+        std::fprintf(stderr, "Hospital password (one line): ");
+        QTextStream in(stdin);
+        const QString password = in.readLine();
+        if (!db::setHospitalPassword(*c, password)) {
+            std::fprintf(stderr, "\nThe database %s holds no hospital record.\n",
+                         qPrintable(c->settings().displayName()));
+            return 1;
+        }
+        std::printf("\nThe hospital password was %s in %s\n",
+                    password.isEmpty() ? "cleared" : "set",
+                    qPrintable(c->settings().displayName()));
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+}
+
 } // namespace ris
 
 int main(int argc, char *argv[])
@@ -108,7 +137,8 @@ int main(int argc, char *argv[])
     // system is touched.
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--load-demo") == 0 || qstrcmp(argv[i], "--create-database") == 0 ||
-            qstrcmp(argv[i], "--update-keys") == 0 || qstrcmp(argv[i], "--sign-update") == 0) {
+            qstrcmp(argv[i], "--update-keys") == 0 || qstrcmp(argv[i], "--sign-update") == 0 ||
+            qstrcmp(argv[i], "--set-hospital-password") == 0) {
             QCoreApplication app(argc, argv);
             QCommandLineParser parser;
             QCommandLineOption demo(
@@ -129,22 +159,30 @@ int main(int argc, char *argv[])
                 QStringLiteral("Approve the update lines in the database with the secret key "
                                "in FILE."),
                 QStringLiteral("FILE"));
+            QCommandLineOption hospital(
+                QStringLiteral("set-hospital-password"),
+                QStringLiteral("Set the hospital's shared password, read from standard input, in "
+                               "the configured database."));
             parser.addOption(demo);
             parser.addOption(create);
             parser.addOption(keys);
             parser.addOption(sign);
+            parser.addOption(hospital);
             parser.process(app);
             const int modes = int(parser.isSet(demo)) + int(parser.isSet(create)) +
-                              int(parser.isSet(keys)) + int(parser.isSet(sign));
+                              int(parser.isSet(keys)) + int(parser.isSet(sign)) +
+                              int(parser.isSet(hospital));
             if (modes != 1) {
-                std::fprintf(stderr, "Give one of --load-demo, --create-database, --update-keys "
-                                     "and --sign-update.\n");
+                std::fprintf(stderr, "Give one of --load-demo, --create-database, --update-keys, "
+                                     "--sign-update and --set-hospital-password.\n");
                 return 2;
             }
             if (parser.isSet(keys))
                 return ris::makeUpdateKeys(parser.value(keys));
             if (parser.isSet(sign))
                 return ris::signUpdate(parser.value(sign));
+            if (parser.isSet(hospital))
+                return ris::setHospitalPassword();
             return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
                                       : ris::createDatabase(parser.value(create));
         }

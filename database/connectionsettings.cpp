@@ -177,15 +177,20 @@ QString ConnectionSettings::configuredAddress()
     const QString env = qEnvironmentVariable("RIS_DATABASE");
     if (!env.isEmpty())
         return env;
-    const QString configFolder = qEnvironmentVariable(
-        "RIS_SETTINGS_DIR",
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/ris"));
-    QSettings settings(configFolder + QStringLiteral("/RIS.ini"), QSettings::IniFormat);
+    QSettings settings(settingsFile(), QSettings::IniFormat);
     const QString stored = settings.value(QStringLiteral("Database/Address")).toString();
     if (!stored.isEmpty())
         return stored;
     return QStringLiteral("sqlite:") + defaultDataFolder();
+}
+
+QString ConnectionSettings::settingsFile()
+{
+    const QString configFolder = qEnvironmentVariable(
+        "RIS_SETTINGS_DIR",
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/ris"));
+    return configFolder + QStringLiteral("/RIS.ini");
 }
 
 QString ConnectionSettings::defaultDataFolder()

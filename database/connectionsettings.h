@@ -35,6 +35,8 @@ struct ConnectionSettings {
     // RIS_DATABASE, else the per-user setting RIS \ Database \ Address, else the default folder.
     static QString configuredAddress();
     static QString defaultDataFolder();
+    // The installation's RIS.ini: in $RIS_SETTINGS_DIR when set, else <config folder>/ris.
+    static QString settingsFile();
 };
 
 } // namespace ris::db

@@ -9,6 +9,7 @@ void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
 void registerUserLogProcedures(ProcedureRegistry &registry);
+void registerVerificationProcedures(ProcedureRegistry &registry);
 void registerVisitCheckProcedures(ProcedureRegistry &registry);
 
 void registerAllProcedures(ProcedureRegistry &registry)
@@ -19,6 +20,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
     registerUserLogProcedures(registry);
+    registerVerificationProcedures(registry);
     registerVisitCheckProcedures(registry);
 }
 

@@ -1,5 +1,11 @@
 #include "platform/components/components.h"
 
+#include "database/passwordusers.h"
+#include "platform/components/verifierdialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
 #include <QHash>
 #include <QSet>
 #include <array>
@@ -151,10 +157,33 @@ void Icd10SearchComponent::setActiveConnection(db::Connection *connection)
     m_connection = connection;
 }
 
+bool UserVerifierComponent::InitConnection(db::Connection *connection)
+{
+    checkCall("InitConnection");
+    m_connection = accepts(connection) ? connection : nullptr;
+    return m_connection != nullptr;
+}
+
 void UserVerifierComponent::ShowMain()
 {
     checkCall("ShowMain");
     Valid = false;
+    employeecode.clear();
+    if (!m_connection || !m_connection->isOpen())
+        throw std::runtime_error("The user verifier has no connection (RISVerifier.ShowMain)");
+    VerifierDialog prompt(Passwordtitle, QApplication::activeWindow());
+    const bool confirmed = prompt.exec() == QDialog::Accepted;
+    const QString code = prompt.txtEmployeeCode->text().trimmed();
+    const QString password = prompt.txtPassword->text();
+    prompt.txtPassword->clear();
+    if (!confirmed || code.isEmpty())
+        return;
+    // A database failure reaches the caller, as the component's errors always have.
+    if (const std::optional<db::PasswordUser> user =
+            db::checkPassword(*m_connection, code, password)) {
+        Valid = true;
+        employeecode = user->employeeId;
+    }
 }
 
 bool MasterPatientSearchComponent::InitConnection(db::Connection *connection, const QString &text)

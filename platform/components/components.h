@@ -127,10 +127,20 @@ public:
     QString PasswordRightCode;
     QString employeerightcode;
     QString Passwordtitle;
-    // The prompt comes with the saves that ask for it; until then nothing is accepted.
+    // Where the entered code and password are checked (the user component's connection); false
+    // for none or a closed one, which leaves the component without one.
+    bool InitConnection(db::Connection *connection);
+    db::Connection *connection() const { return m_connection; }
+    // Shows the prompt (titled Passwordtitle) modally over the active window. OK checks the code
+    // and password against the stored hashes of the active users: Valid and employeecode (as
+    // stored) when they match. Cancel, the close box or a refused entry leave Valid false and
+    // employeecode empty. Without a connection, or when the check fails, it throws.
     void ShowMain();
     bool Valid = false;
     QString employeecode;
+
+private:
+    db::Connection *m_connection = nullptr;
 };
 
 class MasterPatientSearchComponent : public SiblingComponent {

@@ -1,0 +1,56 @@
+#pragma once
+
+// "Requests File": one patient's requests in the current section, the second step of the
+// request-record selection. The caller sets HospNum and PatientName before showing it and reads
+// Valid and ResultCode (the picked request number) after it has closed. Loading the list comes
+// with the films and funds windows; until then it holds the rows put into grdTable, and Select
+// is enabled exactly while it holds one.
+
+#include "core/forms.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ris {
+
+class FlexGrid;
+
+class frmRequestFile : public QDialog, public SharedInstance<frmRequestFile> {
+    Q_OBJECT
+    friend class SharedInstance<frmRequestFile>;
+
+public:
+    void setHospNum(const QString &hospNum) { m_hospNum = hospNum; }
+    QString HospNum() const { return m_hospNum; }
+    void setPatientName(const QString &name) { m_patientName = name; }
+    QString PatientName() const { return m_patientName; }
+    QString ResultCode() const { return m_resultCode; }
+    bool Valid() const { return m_valid; }
+
+    int exec() override;
+
+    QGroupBox *Frame1 = nullptr;
+    FlexGrid *grdTable = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *lblName = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    void cmdSelect_Click();
+    void cmdClose_Click();
+
+private:
+    frmRequestFile();
+    void Form_Load();
+    void updateSelect();
+
+    QString m_hospNum;
+    QString m_patientName;
+    QString m_resultCode;
+    bool m_valid = false;
+};
+
+} // namespace ris
