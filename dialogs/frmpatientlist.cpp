@@ -85,7 +85,7 @@ frmPatientList::frmPatientList()
     optHosp = makeOption(Frame3, QStringLiteral("optHosp"), QStringLiteral("&HospNo."));
     optAdm = makeOption(Frame3, QStringLiteral("optAdm"), QStringLiteral("&AdmNo."));
     optLastName = makeOption(Frame3, QStringLiteral("optLastName"), QStringLiteral("&Lastname"));
-    auto *options = new QHBoxLayout(Frame3);
+    auto *options = new QVBoxLayout(Frame3);
     options->addWidget(optHosp);
     options->addWidget(optAdm);
     options->addWidget(optLastName);
@@ -129,8 +129,15 @@ frmPatientList::frmPatientList()
     flexMSHList = new FlexGrid(list);
     flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
     flexMSHList->setToolTip(QStringLiteral("Click Header to Sort |      Double click to select"));
-    // The current cell shows itself in the tool-tip colour (Emphasize), not as a selection.
+    // The current cell shows itself in the tool-tip colours (Emphasize); the grid's own mark of
+    // its current cell takes the same colours, so the two never disagree.
     flexMSHList->setSelectionMode(QAbstractItemView::NoSelection);
+    QPalette current = flexMSHList->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        current.setColor(group, QPalette::Highlight, current.color(QPalette::ToolTipBase));
+        current.setColor(group, QPalette::HighlightedText, current.color(QPalette::WindowText));
+    }
+    flexMSHList->setPalette(current);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(flexMSHList);
 
@@ -312,6 +319,9 @@ void frmPatientList::PatientList(const QString &search, int patientType, int fie
             AssessmentInfo().PatientList(patientType, field, search)) {
         g->bind(*rs);
         setWidths();
+        // Admission numbers with and without a letter read alike, from the left.
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColAlignment(c, 1);
     } else {
         // Nobody found: an empty list without widths of its own.
         g->setRows(1);
