@@ -38,7 +38,11 @@ public:
     // every search puts the dialog's own code (3 to 6) here.
     int ListOption() const { return m_ListOption; }
     void setListOption(int v) { m_ListOption = v; }
+    // Whether the user may change the patient type.
+    bool ComboBoxEnable() const { return m_ComboBoxEnable; }
     void setComboBoxEnable(bool v) { m_ComboBoxEnable = v; }
+    // Kept for the callers that set it; the dialog itself goes by the registry's box.
+    bool showCurrentRegistration() const { return m_showCurrentRegistration; }
     void setshowCurrentRegistration(bool v) { m_showCurrentRegistration = v; }
     // 1 hospital number, 2 admission number, 3 last name.
     int SearchField() const { return m_SearchField; }
