@@ -287,17 +287,21 @@ void FlexGrid::RemoveItem(int row)
 void FlexGrid::bind(const db::RecordSet &records)
 {
     const int fields = records.fieldCount();
-    std::vector<QString> heading(size_t(fields) + 1);
+    // Column 0 is the blank row-heading column of a grid that has one; a grid without a fixed
+    // column shows the first field there.
+    const int first = FixedCols() > 0 ? 1 : 0;
+    const int cols = fields + first;
+    std::vector<QString> heading(static_cast<size_t>(cols));
     for (int f = 0; f < fields; ++f)
-        heading[size_t(f) + 1] = records.fieldName(f);
+        heading[size_t(f + first)] = records.fieldName(f);
     const int rows = records.recordCount();
     std::vector<std::vector<QString>> data(static_cast<size_t>(rows));
     auto convert = [&](int from, int to) {
         for (int r = from; r < to; ++r) {
             auto &cells = data[size_t(r)];
-            cells.resize(size_t(fields) + 1);
+            cells.resize(size_t(cols));
             for (int f = 0; f < fields; ++f)
-                cells[size_t(f) + 1] = records.fieldAt(r, f).text();
+                cells[size_t(f + first)] = records.fieldAt(r, f).text();
         }
     };
     // Turning a work list of thousands of rows into text is most of a bind; the rows are
@@ -317,9 +321,9 @@ void FlexGrid::bind(const db::RecordSet &records)
         for (std::thread &w : workers)
             w.join();
     }
-    m_colWidth.assign(size_t(fields) + 1, -1);
+    m_colWidth.assign(size_t(cols), -1);
     setRedraw(false);
-    m_model->fill(fields + 1, std::move(heading), std::move(data));
+    m_model->fill(cols, std::move(heading), std::move(data));
     m_row = m_rowSel = std::min(FixedRows(), Rows() - 1);
     m_col = m_colSel = std::min(FixedCols(), Cols() - 1);
     syncViewCurrent();

@@ -57,7 +57,8 @@ public:
     void RemoveItem(int row);
 
     // The fields fill columns 1 on in query order, row 0 holds their names, column 0 is blank;
-    // widths go back to the default. An empty record set gives the heading row only.
+    // a grid without a fixed column has no blank column and shows the fields from column 0.
+    // Widths go back to the default. An empty record set gives the heading row only.
     void bind(const db::RecordSet &records);
 
     // ---- current cell and selection

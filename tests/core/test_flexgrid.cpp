@@ -205,6 +205,18 @@ TEST_F(FlexGridTest, BindFillsColumnsFromOneWithFieldNamesInRowZero)
     EXPECT_EQ(grid.Cols(), 1);
 }
 
+TEST_F(FlexGridTest, AGridWithoutAFixedColumnBindsFromColumnZero)
+{
+    grid.setFixedCols(0);
+    grid.bind(db::RecordSet::fromRows({"Code", "Name"}, {{"X1", "Chest"}}));
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Code");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "X1");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "Chest");
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+}
+
 TEST_F(FlexGridTest, ALargeBindKeepsEveryRowInPlace)
 {
     // Big enough to be turned into text on several threads.

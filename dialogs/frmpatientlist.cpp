@@ -1,0 +1,465 @@
+#include "dialogs/frmpatientlist.h"
+
+#include "core/colorscheme.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/gridsort.h"
+#include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
+#include "database/dberror.h"
+#include "database/patients.h"
+#include "dialogs/clsassessinfo.h"
+#include "requests/outpatient/frmwalkin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+const QString kApp = QStringLiteral("VORIVARIDIRAVAD");
+const QString kDesignHeadings =
+    QStringLiteral("<Admission No. |<Hospital No. |<Last Name |<First Name |<Middle Name ");
+
+constexpr int kKeyUp = 38;
+constexpr int kKeyPageUp = 33;
+
+QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
+                            const QString &icon, QStyle::StandardPixmap fallback)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(themeIcon(icon, fallback));
+    // Enter belongs to the search box and the grid, never to a default button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmPatientList::frmPatientList()
+{
+    setObjectName(QStringLiteral("frmPatientList"));
+    setWindowTitle(QStringLiteral(" "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Shape2->setFixedHeight(twipsToPx(600, this));
+    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient List"));
+    QFont title = Label6->font();
+    title.setBold(true);
+    title.setPointSize(title.pointSize() + 4);
+    Label6->setFont(title);
+    auto *band = new QHBoxLayout(Shape2);
+    band->setContentsMargins(twipsToPx(150, this), 0, twipsToPx(150, this), 0);
+    band->addWidget(Label6);
+
+    // The search side.
+    QGroupBox *side = fraSearch.add(0, makeGroup(this, QString()));
+    Label1 = makeLabel(side, QStringLiteral("Label1"), QStringLiteral("1. Select Patient Type:"));
+    cmbPatientCode = new QComboBox(side);
+    cmbPatientCode->setObjectName(QStringLiteral("cmbPatientCode"));
+    cmbPatientCode->addItems(
+        {QStringLiteral("Confined Patients"), QStringLiteral("OPD/Regular Patients")});
+    Label1->setBuddy(cmbPatientCode);
+    chkCurrentt =
+        makeCheck(side, QStringLiteral("chkCurrentt"), QStringLiteral("CURRENT REGISTRATION"));
+    Label2 = makeLabel(side, QStringLiteral("Label2"), QStringLiteral("2. Select Search Option:"));
+    Frame3 = makeGroup(side, QStringLiteral("Frame3"));
+    optHosp = makeOption(Frame3, QStringLiteral("optHosp"), QStringLiteral("&HospNo."));
+    optAdm = makeOption(Frame3, QStringLiteral("optAdm"), QStringLiteral("&AdmNo."));
+    optLastName = makeOption(Frame3, QStringLiteral("optLastName"), QStringLiteral("&Lastname"));
+    auto *options = new QVBoxLayout(Frame3);
+    options->addWidget(optHosp);
+    options->addWidget(optAdm);
+    options->addWidget(optLastName);
+    txtSearch = new QLineEdit(side);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    QPalette yellow = txtSearch->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
+    yellow.setColor(QPalette::Text, QColor(Qt::black));
+    txtSearch->setPalette(yellow);
+    cmdSearch = makeIconButton(side, QStringLiteral("cmdSearch"), QStringLiteral("Search"),
+                               QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
+    cmdOK = makeIconButton(side, QStringLiteral("cmdOK"), QStringLiteral("&Select"),
+                           QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton);
+    cmdAddWalkIn =
+        makeIconButton(side, QStringLiteral("cmdAddWalkIn"), QStringLiteral("Add Walkin"),
+                       QStringLiteral("list-add-user"), QStyle::SP_FileDialogNewFolder);
+    cmdCancel = makeIconButton(side, QStringLiteral("cmdCancel"), QStringLiteral("&Close"),
+                               QStringLiteral("window-close"), QStyle::SP_DialogCloseButton);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(txtSearch, 1);
+    searchRow->addWidget(cmdSearch);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->addWidget(Label1);
+    sideLayout->addWidget(cmbPatientCode);
+    sideLayout->addWidget(chkCurrentt);
+    sideLayout->addSpacing(twipsToPx(200, this));
+    sideLayout->addWidget(Label2);
+    sideLayout->addWidget(Frame3);
+    sideLayout->addLayout(searchRow);
+    sideLayout->addStretch(1);
+    sideLayout->addWidget(cmdOK);
+    sideLayout->addWidget(cmdAddWalkIn);
+    sideLayout->addWidget(cmdCancel);
+    side->setFixedWidth(twipsToPx(4200, this));
+
+    // The list side.
+    QGroupBox *list = fraSearch.add(
+        1, makeGroup(this, QString(),
+                     QStringLiteral("Select A Patient from the grid then click SELECT button.")));
+    flexMSHList = new FlexGrid(list);
+    flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
+    flexMSHList->setToolTip(QStringLiteral("Click Header to Sort |      Double click to select"));
+    // The current cell shows itself in the tool-tip colours (Emphasize); the grid's own mark of
+    // its current cell takes the same colours, so the two never disagree.
+    flexMSHList->setSelectionMode(QAbstractItemView::NoSelection);
+    QPalette current = flexMSHList->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        current.setColor(group, QPalette::Highlight, current.color(QPalette::ToolTipBase));
+        current.setColor(group, QPalette::HighlightedText, current.color(QPalette::WindowText));
+    }
+    flexMSHList->setPalette(current);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(flexMSHList);
+
+    // Resizing keeps the search side's width and gives the list what the window gains.
+    auto *body = new QHBoxLayout;
+    body->addWidget(side);
+    body->addWidget(list, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(body, 1);
+    setMinimumSize(twipsToPx(9000, this), twipsToPx(6000, this));
+    resize(twipsToPx(15285, this), twipsToPx(9300, this));
+    designGrid();
+
+    connect(cmbPatientCode, &QComboBox::currentIndexChanged, this, &frmPatientList::setTitle);
+    connect(chkCurrentt, &CheckBox::Click, this, [this] {
+        setTitle();
+        SaveSetting(kApp, QStringLiteral("CURRENTREGSETTINGS"), QStringLiteral("ISENABLED"),
+                    chkCurrentt->value() == vbChecked ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    // Nothing reads the option back; it is kept as the window always kept it.
+    connect(optAdm, &OptionButton::Click, this, [] {
+        SaveSetting(kApp, QStringLiteral("OPTIONSETTINGS"), QStringLiteral("HOSP/IDNUM/LASTNAME"),
+                    QStringLiteral("2"));
+    });
+    connect(optLastName, &OptionButton::Click, this, [this] {
+        SaveSetting(kApp, QStringLiteral("OPTIONSETTINGS"), QStringLiteral("HOSP/IDNUM/LASTNAME"),
+                    QStringLiteral("3"));
+        txtSearch->setFocus();
+    });
+
+    onKeyPress(txtSearch, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdSearch_Click();
+            return;
+        }
+        key = UpperCaseKey(key);
+    });
+    txtSearch->installEventFilter(this);
+
+    connect(flexMSHList, &FlexGrid::GotFocus, this, [this] {
+        Emphasize(flexMSHList, true);
+        if (flexMSHList->Row() == 1)
+            m_upCount = 1;
+    });
+    connect(flexMSHList, &FlexGrid::Click, this, [this] {
+        if (flexMSHList->Row() == 1)
+            m_upCount = 1;
+    });
+    connect(flexMSHList, &FlexGrid::EnterCell, this, [this] {
+        Emphasize(flexMSHList, true);
+        if (flexMSHList->Row() != 1)
+            m_upCount = 0;
+    });
+    connect(flexMSHList, &FlexGrid::LeaveCell, this, [this] { Emphasize(flexMSHList, false); });
+    connect(flexMSHList, &FlexGrid::KeyDown, this,
+            [this](int keyCode, int) { flexMSHList_KeyDown(keyCode); });
+    connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdOK_Click();
+        }
+    });
+    connect(flexMSHList, &FlexGrid::DblClick, this, [this] {
+        if (flexMSHList->MouseRow() != 0 &&
+            flexMSHList->TextMatrix(flexMSHList->Row(), 1).size() > 1)
+            cmdOK_Click();
+    });
+    connect(flexMSHList, &FlexGrid::MouseUp, this, [this] {
+        if (flexMSHList->MouseRow() == 0)
+            SortGridColumn(flexMSHList->MouseCol(), flexMSHList);
+    });
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmPatientList::cmdSearch_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPatientList::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPatientList::cmdCancel_Click);
+    connect(cmdAddWalkIn, &QPushButton::clicked, this, &frmPatientList::cmdAddWalkIn_Click);
+}
+
+int frmPatientList::exec()
+{
+    Form_Load();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    return QDialog::exec();
+}
+
+void frmPatientList::Form_Load()
+{
+    const Session &s = session();
+    QPalette band = palette();
+    QPalette label = palette();
+    if (s.SetupColorScheme) {
+        const ColorScheme scheme = ReadColorScheme();
+        band.setColor(QPalette::Window, scheme.BandColor);
+        band.setColor(QPalette::WindowText, scheme.BandColor);
+        label.setColor(QPalette::WindowText, scheme.OtherColor);
+    }
+    Shape2->setPalette(band);
+    Label6->setPalette(label);
+
+    m_DrugID.clear();
+    txtSearch->setText(m_SearchString);
+    cmdAddWalkIn->setEnabled(m_ListOption == 1);
+    cmbPatientCode->setCurrentIndex(m_ListOption == 1 || m_ListOption == 4 ? 1 : 0);
+    cmbPatientCode->setEnabled(m_ComboBoxEnable);
+    if (m_SearchField == 1)
+        optHosp->setValue(true);
+    else if (m_SearchField == 2)
+        optAdm->setValue(true);
+    else
+        optLastName->setValue(true);
+    cmdAddWalkIn->setVisible(s.SetupWalkIn);
+    chkCurrentt->setValue(GetSetting(kApp, QStringLiteral("CURRENTREGSETTINGS"),
+                                     QStringLiteral("ISENABLED"),
+                                     QStringLiteral("1")) == QLatin1String("1")
+                              ? vbChecked
+                              : vbUnchecked);
+    setTitle();
+    // Nothing is searched at load: the list shows its headings until the first search.
+    designGrid();
+    m_upCount = 0;
+}
+
+void frmPatientList::setTitle()
+{
+    QString title = cmbPatientCode->currentIndex() == 1 ? QStringLiteral("OutPatient List")
+                                                        : QStringLiteral("InPatient List ");
+    if (chkCurrentt->value() == vbChecked)
+        title += QStringLiteral(" - (Currently Registered/Admitted) ");
+    Label6->setText(title);
+}
+
+void frmPatientList::designGrid()
+{
+    FlexGrid *g = flexMSHList;
+    g->setRedraw(false);
+    g->setRows(1);
+    g->setFixedCols(0);
+    g->setFormatString(kDesignHeadings);
+    g->setRedraw(true);
+}
+
+int frmPatientList::patientTypeCode() const
+{
+    const bool current = chkCurrentt->value() == vbChecked;
+    if (cmbPatientCode->currentIndex() == 1)
+        return current ? 4 : 5;
+    return current ? 3 : 6;
+}
+
+int frmPatientList::searchFieldCode() const
+{
+    if (optHosp->value())
+        return 1;
+    if (optAdm->value())
+        return 2;
+    return 3;
+}
+
+void frmPatientList::cmdSearch_Click()
+{
+    m_ListOption = patientTypeCode();
+    m_SearchField = searchFieldCode();
+    m_SearchString = txtSearch->text();
+    PatientList(txtSearch->text(), m_ListOption, m_SearchField);
+}
+
+void frmPatientList::PatientList(const QString &search, int patientType, int field)
+{
+    WaitCursor wait(this, true);
+    FlexGrid *g = flexMSHList;
+    g->setRedraw(false);
+    g->Clear();
+    g->setVisible(false);
+    doEvents();
+    if (const std::optional<db::RecordSet> rs =
+            AssessmentInfo().PatientList(patientType, field, search)) {
+        g->bind(*rs);
+        setWidths();
+        // Admission numbers with and without a letter read alike, from the left.
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColAlignment(c, 1);
+    } else {
+        // Nobody found: an empty list without widths of its own.
+        g->setRows(1);
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setColWidth(c, -1);
+    }
+    g->setRedraw(true);
+    g->setVisible(true);
+}
+
+void frmPatientList::setWidths()
+{
+    FlexGrid *g = flexMSHList;
+    const int w = qRound(pxToTwips(g->width(), g) / 6.0 - 300);
+    for (int c = 0; c < g->Cols(); ++c) {
+        int width = -1;
+        if (c == 1)
+            width = w - 600;
+        else if (c <= 7)
+            width = w;
+        else if (c <= 11)
+            width = 0;
+        else if (c <= 16)
+            width = 900;
+        g->setColWidth(c, width);
+    }
+}
+
+void frmPatientList::cmdOK_Click()
+{
+    FlexGrid *g = flexMSHList;
+    const int r = g->Row();
+    // Nothing in hand (no patient listed, or the heading current after a sort): stay open.
+    if (r < g->FixedRows() || r >= g->Rows())
+        return;
+    const QString admission = g->TextMatrix(r, 0);
+    const QString hospital = g->TextMatrix(r, 1);
+    if (admission != QLatin1String("CASH")) {
+        std::optional<db::PatientBillingFlags> flags;
+        try {
+            flags = db::patientBillingFlags(session().connection(), admission);
+        } catch (const db::DbError &e) {
+            MsgBox(e.description(), vbCritical, appTitle());
+            return;
+        }
+        // A number in neither table is no pick: the caller must not take the numbers of the
+        // patient picked before.
+        if (!flags) {
+            m_isCancel = true;
+            m_HospNumber.clear();
+            m_Idnumber.clear();
+            m_DrugID.clear();
+            done(QDialog::Rejected);
+            return;
+        }
+        // The section's cash-basis flag is not held against the pick: the ledger, reprint and
+        // scheduling windows pick patients of every billing kind here.
+        m_HospNumber = hospital;
+        m_Idnumber = admission;
+    } else {
+        m_HospNumber = hospital;
+        m_Idnumber = hospital;
+    }
+    m_isCancel = false;
+    m_SearchNow = true;
+    m_SearchOption1 = QString::number(patientTypeCode());
+    m_DrugID.clear();
+    accept();
+}
+
+void frmPatientList::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmPatientList::reject()
+{
+    m_isCancel = true;
+    m_DrugID.clear();
+    QDialog::reject();
+}
+
+void frmPatientList::cmdAddWalkIn_Click()
+{
+    m_isCancel = true;
+    m_DrugID.clear();
+    // The list closes first; the caller's wait ends only once the walk-in window has closed, so
+    // it reads the walk-in that window wrote here.
+    done(QDialog::Rejected);
+    frmWalkIn &walkIn = frmWalkIn::instance();
+    walkIn.setFromAssessment(true);
+    walkIn.exec();
+}
+
+void frmPatientList::Emphasize(FlexGrid *grid, bool highlight)
+{
+    if (!grid || grid->Rows() <= grid->FixedRows())
+        return;
+    const int r = grid->Row();
+    const int c = grid->Col();
+    if (r < grid->FixedRows() || c < grid->FixedCols())
+        return;
+    const QPalette &p = QApplication::palette();
+    if (highlight) {
+        grid->setCellBackColor(r, c, p.color(QPalette::ToolTipBase));
+        grid->setCellForeColor(r, c, p.color(QPalette::WindowText));
+    } else {
+        grid->setCellBackColor(r, c, p.color(QPalette::Base));
+    }
+}
+
+void frmPatientList::flexMSHList_KeyDown(int keyCode)
+{
+    if ((keyCode != kKeyUp && keyCode != kKeyPageUp) || flexMSHList->Row() != 1)
+        return;
+    if (m_upCount == 1) {
+        m_upCount = 0;
+        txtSearch->setFocus();
+    } else {
+        ++m_upCount;
+    }
+}
+
+bool frmPatientList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        if (flexMSHList->isEnabled())
+            flexMSHList->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPatientList::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    txtSearch->setFocus();
+}
+
+} // namespace ris

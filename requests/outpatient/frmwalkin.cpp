@@ -1,0 +1,12 @@
+#include "requests/outpatient/frmwalkin.h"
+
+namespace ris {
+
+frmWalkIn::frmWalkIn()
+{
+    setObjectName(QStringLiteral("frmWalkIn"));
+    setWindowTitle(QStringLiteral("Walk-In Patient Entry"));
+    setModal(true);
+}
+
+} // namespace ris
