@@ -16,7 +16,9 @@ public:
     QString LastName() const { return m_LastName; }
     QString FirstName() const { return m_FirstName; }
     QString MiddleName() const { return m_MiddleName; }
-    // "0" child, "1" single, "2" married, "3" widow or widower, "4" separated, "5" divorced.
+    // "0" child, "1" single, "2" married, "3" widow or widower, "4" separated, "5" divorced:
+    // the windows' civil-status options "Child", "Single", "Married", "Widow/er", "Separated"
+    // and "Divorced", in that order.
     QString CivilStatus() const { return m_CivilStatus; }
     QString Sex() const { return m_Sex; }
     QString BirthDate() const { return m_BirthDate; }

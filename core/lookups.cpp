@@ -52,7 +52,10 @@ QString GetDoctorTitle(const QString &doctorID)
 {
     static const QString doctor = QStringLiteral("M.D.");
     try {
+        // Its own savepoint, so that a failed look-up leaves a caller's transaction usable.
+        db::Transaction t(conn());
         const std::optional<QString> title = db::doctorTitle(conn(), doctorID);
+        t.commit();
         return title && !title->isEmpty() ? *title : doctor;
     } catch (const std::exception &) {
         return doctor;

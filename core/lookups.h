@@ -19,6 +19,7 @@ bool DoctorExists(const QString &doctorID);
 // The attending doctor of an admission (an id ending in a digit) or the doctor of an
 // out-patient visit (any other id, the empty one too).
 QString GetAttendingDoctor(const QString &idNum);
+// The doctor's display name (Radiology.dbo.fn_GetDoctorsName, the old statement's DocName).
 QString GetDoctorName(const QString &doctorID);
 
 // Exams and sections.

@@ -2,6 +2,7 @@
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "database/connection.h"
 #include "platform/components/components.h"
 #include "tests/support/dbtest.h"
 
@@ -188,6 +189,12 @@ TEST_P(LookupsTest, DoctorsAndVisits)
     EXPECT_FALSE(IsNotRateTypeA("2605B"));
     EXPECT_TRUE(IsNotRateTypeA(""));
     EXPECT_TRUE(IsNotRateTypeA("NOPE"));
+
+    // A failing look-up still gives a title, and leaves the caller's transaction usable.
+    db::Transaction t(c);
+    c.execute("ALTER TABLE build_file.tbCoDoctor RENAME TO tbCoDoctorGone");
+    EXPECT_EQ(GetDoctorTitle("D1"), "M.D.");
+    EXPECT_EQ(GetAttendingDoctor("2605"), "D1");
 }
 
 TEST_P(LookupsTest, UnpaidBalanceOfOtherVisits)
