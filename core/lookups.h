@@ -53,7 +53,8 @@ void PostStockCardReturn(const QString &inventoryCode, const QString &hospNum, c
 QString GetExecutivePackage(const QString &idNum);
 // Shows the patient's unpaid balance of other visits when there is one (a zero amount too).
 void ShowUnpaidBalance(const QString &idNum);
-// False only when the visit's rate type is "A"; true for an unknown visit.
+// False only when the visit's rate type is "A"; true for an unknown visit. The receivable entry
+// shows " CHARGE RATE" for true and " CASH RATE" for false.
 bool IsNotRateTypeA(const QString &idNum);
 bool HasPendingRequest(const QString &idNum);
 // "P" for a pay patient.

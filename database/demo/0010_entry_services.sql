@@ -84,19 +84,25 @@ UPDATE patient_data.tbPatient SET PackageID = 'EXEC-A' WHERE IDNum = '260002';
 UPDATE build_file.tbCoDoctor SET Specialization = 'Radiologist' WHERE radiologist = 'Y';
 UPDATE build_file.tbCoDoctor SET Specialization = 'Sonologist' WHERE Sonologist = 'Y' AND radiologist <> 'Y';
 
--- File numbers of the demo patients.
+-- File numbers of the demo patients, unless a demo file before this one numbered them.
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('XR', '100001', 'XR-000101', 'DELA CRUZ', 'JUAN', 'SANTOS', {{DAYS_AGO 40 09:10}}, 'CLERK');
+SELECT 'XR', '100001', 'XR-000101', 'DELA CRUZ', 'JUAN', 'SANTOS', {{DAYS_AGO 40 09:10}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100001' OR FileNum = 'XR-000101'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('US', '100001', 'US-000057', 'DELA CRUZ', 'JUAN', 'SANTOS', {{DAYS_AGO 12 14:30}}, 'CLERK');
+SELECT 'US', '100001', 'US-000057', 'DELA CRUZ', 'JUAN', 'SANTOS', {{DAYS_AGO 12 14:30}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'US' AND (HospNum = '100001' OR FileNum = 'US-000057'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('XR', '100002', 'XR-000102', 'O`NEIL', 'MARY ANNE', 'REYES', {{DAYS_AGO 30 10:00}}, 'CLERK');
+SELECT 'XR', '100002', 'XR-000102', 'O`NEIL', 'MARY ANNE', 'REYES', {{DAYS_AGO 30 10:00}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100002' OR FileNum = 'XR-000102'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('MG', '100002', 'MG-000011', 'O`NEIL', 'MARY ANNE', 'REYES', {{DAYS_AGO 30 10:20}}, 'CLERK');
+SELECT 'MG', '100002', 'MG-000011', 'O`NEIL', 'MARY ANNE', 'REYES', {{DAYS_AGO 30 10:20}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'MG' AND (HospNum = '100002' OR FileNum = 'MG-000011'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('CT', '100003', 'CT-000230', 'REYES', 'PEDRO', 'GARCIA', {{DAYS_AGO 300 08:45}}, 'CLERK');
+SELECT 'CT', '100003', 'CT-000230', 'REYES', 'PEDRO', 'GARCIA', {{DAYS_AGO 300 08:45}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'CT' AND (HospNum = '100003' OR FileNum = 'CT-000230'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-VALUES ('OB', '100004', 'OB-000019', 'SANTOS', 'LOURDES', 'CRUZ', {{DAYS_AGO 5 11:15}}, 'CLERK');
+SELECT 'OB', '100004', 'OB-000019', 'SANTOS', 'LOURDES', 'CRUZ', {{DAYS_AGO 5 11:15}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'OB' AND (HospNum = '100004' OR FileNum = 'OB-000019'));
 
 -- Result templates with the equipment printed under them.
 INSERT INTO radiology.tbRadInterpretations (RevenueID, Code, Description, SectionID, Interpretation, Normal, Equipment)
