@@ -76,4 +76,11 @@ bool clsLoadExam::ISExamFixRate(const QString &revenueID, const QString &itemID)
     return fixed;
 }
 
+bool IsFixRateExam(const QString &itemCode)
+{
+    clsLoadExam &exam = ExamLoader();
+    exam.LoadExam(itemCode);
+    return !exam.Found() || exam.FixRate();
+}
+
 } // namespace ris

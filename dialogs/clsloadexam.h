@@ -62,4 +62,9 @@ private:
 // The shared instance, created on first use.
 clsLoadExam &ExamLoader();
 
+// Whether exam `itemCode` of the current section is priced at its fixed rate, as the entry
+// windows price their lines: loaded through ExamLoader, true unless the exam's FixRate is "N".
+// An exam the section does not list counts as fixed, so nobody types a price for it.
+bool IsFixRateExam(const QString &itemCode);
+
 } // namespace ris

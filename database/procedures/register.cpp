@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
+void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
@@ -16,6 +17,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerDoctorSearchProcedures(registry);
+    registerEntryLookupProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerSectionLookupProcedures(registry);

@@ -1,5 +1,6 @@
 #include "platform/components/components.h"
 
+#include "database/entrylookups.h"
 #include "database/passwordusers.h"
 #include "platform/components/verifierdialog.h"
 
@@ -137,6 +138,45 @@ bool DrugInfoComponent::InitConnect(db::Connection *connection)
     checkCall("InitConnect");
     m_connection = accepts(connection) ? connection : nullptr;
     return m_connection != nullptr;
+}
+
+void DrugInfoComponent::DrugObject::AppendStockCard(const LateBoundArgs &args)
+{
+    m_owner.checkCall("AppendStockCard");
+    m_owner.appendStockCard(args);
+}
+
+void DrugInfoComponent::appendStockCard(const LateBoundArgs &args)
+{
+    if (!m_connection)
+        throw std::runtime_error("The drug component has no connection for the stock card.");
+    auto at = [&args](int position) -> QVariant {
+        const std::size_t i = std::size_t(position - 1);
+        return i < args.size() && args[i] ? *args[i] : QVariant();
+    };
+    auto text = [&at](int position) { return at(position).toString(); };
+    db::StockCardLine line;
+    line.HospNum = text(1);
+    line.IDNum = text(2);
+    line.ItemID = text(3);
+    line.TransDate = QDateTime::fromString(text(4), QStringLiteral("MM/dd/yyyy hh:mm"));
+    line.RefNum = text(5);
+    line.Quantity = at(6).toDouble();
+    line.LineType = at(7).toInt();
+    line.Amount = at(8).toDouble();
+    line.UserID = text(9);
+    line.ChargeType = text(10);
+    line.Remarks = text(11);
+    line.LocationID = text(12);
+    line.RequestNum = text(13);
+    line.RoomID = text(14);
+    line.IsPosted = at(15).toInt();
+    line.InventoryCode = text(16);
+    line.StockInventoryCode = text(17);
+    line.ReturnMark = text(18);
+    line.PatientType = text(22);
+    line.ReturnReference = text(31);
+    db::appendStockCard(*m_connection, line);
 }
 
 void RadiologySearchComponent::Initialize_Classes()

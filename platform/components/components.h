@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace ris {
 
@@ -74,6 +77,10 @@ private:
     db::Connection *m_connection = nullptr;
 };
 
+// The values of a call made by name at run time, by position (index 0 is position 1). A
+// position left out is std::nullopt, and the callee takes its own default for it.
+using LateBoundArgs = std::vector<std::optional<QVariant>>;
+
 class DrugInfoComponent : public SiblingComponent {
     Q_OBJECT
 public:
@@ -81,6 +88,27 @@ public:
     DrugInfoComponent() : SiblingComponent(Kind) {}
     bool InitConnect(db::Connection *connection);
     db::Connection *connection() const { return m_connection; }
+
+    // The component's drug object, which keeps the stock card.
+    class DrugObject {
+    public:
+        explicit DrugObject(DrugInfoComponent &owner) : m_owner(owner) {}
+        // Posts one stock-card line (inventory.tbInvStockCard) from the positions of the
+        // department's calls: 1 hospital number, 2 visit, 3 item, 4 date and time
+        // ("MM/dd/yyyy hh:mm"), 5 charge slip, 6 quantity, 7 line type, 8 amount, 9 user,
+        // 10 charge type, 11 remarks, 12 location, 13 request, 14 room, 15 posted flag,
+        // 16 inventory code, 17 stock inventory code, 18 return mark ("*"), 22 patient type,
+        // 31 return reference; other positions are not read.
+        void AppendStockCard(const LateBoundArgs &args);
+
+    private:
+        DrugInfoComponent &m_owner;
+    };
+    DrugObject Drug{*this};
+
+protected:
+    // What AppendStockCard does; a test's recording component keeps the values instead.
+    virtual void appendStockCard(const LateBoundArgs &args);
 
 private:
     db::Connection *m_connection = nullptr;

@@ -167,6 +167,19 @@ TEST_P(LoadExamTest, FixedRatesComeFromTheSectionsOwnExamTable)
             << c.section << " " << c.item;
 }
 
+TEST_P(LoadExamTest, FixRateExamOfTheCurrentSection)
+{
+    addExam("XR", "E1", "A", "N");
+    addExam("XR", "E2", "A", "Y");
+    addExam("XR", "E3", "A", nullptr);
+    addExam("CT", "E4", "A", "N");
+    EXPECT_FALSE(IsFixRateExam("E1"));
+    EXPECT_TRUE(IsFixRateExam("E2"));
+    EXPECT_TRUE(IsFixRateExam("E3"));
+    EXPECT_TRUE(IsFixRateExam("E4")) << "another section's exam is not found: fixed";
+    EXPECT_TRUE(IsFixRateExam("NOPE"));
+}
+
 RIS_DB_TEST_SUITE(LoadExamTest);
 
 } // namespace
