@@ -5,6 +5,7 @@ namespace ris::db {
 // One line per procedure file; each file registers its procedures under their full names.
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
+void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
@@ -15,6 +16,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerDoctorSearchProcedures(registry);
     registerPasswordProcedures(registry);
+    registerRequestSearchProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
