@@ -15,7 +15,9 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ris {
 
@@ -98,7 +101,7 @@ frmSearchRequest::frmSearchRequest()
                    Qt::WindowCloseButtonHint);
     setModal(true);
     m_ticked = themeIcon(QStringLiteral("emblem-checked"), QStyle::SP_DialogApplyButton);
-    m_unticked = themeIcon(QStringLiteral("emblem-unavailable"), QStyle::SP_DialogCancelButton);
+    m_unticked = themeIcon(QStringLiteral("draw-rectangle"), QStyle::SP_DialogCancelButton);
 
     // The title band: the section and what the list is for, and the section buttons.
     Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
@@ -254,9 +257,12 @@ void frmSearchRequest::Form_Load()
         const ColorScheme scheme = ReadColorScheme();
         setColor(Shape2, QPalette::Window, scheme.BandColor);
         setColor(Shape2, QPalette::WindowText, scheme.BandColor);
+        // The buttons lie on the band, so its colour is their back colour; their captions keep
+        // the usual text colour rather than the band's border colour.
         for (int i = 1; i <= kSectionButtons; ++i) {
             setColor(optDepartment[i], QPalette::Window, scheme.BandColor);
-            optDepartment[i]->setAutoFillBackground(true);
+            setColor(optDepartment[i], QPalette::WindowText,
+                     QApplication::palette().color(QPalette::WindowText));
         }
         setColor(txtAccession, QPalette::Base, scheme.BandColor);
         setColor(txtRefnum, QPalette::Base, scheme.BandColor);
@@ -320,6 +326,21 @@ void frmSearchRequest::InitRequestGrid()
     }
 }
 
+void frmSearchRequest::fitCodeColumns()
+{
+    // The slip and admission numbers are read whole: their columns widen when the font needs
+    // more than the usual width.
+    const QFontMetrics metrics(grdTable->font());
+    for (const int c : {2, 3}) {
+        int widest = metrics.horizontalAdvance(grdTable->TextMatrix(0, c));
+        for (int r = 1; r < grdTable->Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grdTable->TextMatrix(r, c)));
+        const int twips = pxToTwips(widest + 3 * metrics.averageCharWidth(), grdTable);
+        if (twips > kLayout[c].width)
+            grdTable->setColWidth(c, twips);
+    }
+}
+
 bool frmSearchRequest::isTicked(int row) const
 {
     return grdTable->TextMatrix(row, kFlagColumn) == kTicked;
@@ -358,6 +379,7 @@ void frmSearchRequest::LoadRequestList()
             failure = e.description();
         }
         InitRequestGrid();
+        fitCodeColumns();
         cmdSelect->setEnabled(grdTable->Rows() > 1);
         for (int r = 1; r < grdTable->Rows(); ++r) {
             grdTable->setRowHeight(r, kRowHeight);

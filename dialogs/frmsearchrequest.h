@@ -94,6 +94,7 @@ private:
     frmSearchRequest();
     void Form_Load();
     void InitRequestGrid();
+    void fitCodeColumns();
     void showTitle();
     void setTick(int row, bool ticked);
     bool isTicked(int row) const;
