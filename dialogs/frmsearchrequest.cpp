@@ -93,6 +93,11 @@ void frmSearchRequest::RefusePaidSlip()
            vbInformation, appTitle());
 }
 
+QIcon frmSearchRequest::ImageList1(int index) const
+{
+    return index == 2 ? m_ticked : index == 3 ? m_unticked : QIcon();
+}
+
 frmSearchRequest::frmSearchRequest()
 {
     setObjectName(QStringLiteral("frmSearchRequest"));
@@ -254,6 +259,8 @@ void frmSearchRequest::Form_Load()
     Shape2->setPalette(QPalette());
     Label6->setPalette(QPalette());
     if (s.SetupColorScheme) {
+        // A colour the user never stored is the swatch of frmColorScheme (lblBandColor,
+        // lblOther), which ReadColorScheme gives.
         const ColorScheme scheme = ReadColorScheme();
         setColor(Shape2, QPalette::Window, scheme.BandColor);
         setColor(Shape2, QPalette::WindowText, scheme.BandColor);

@@ -32,6 +32,7 @@ public:
     void setRequestNum(const QString &v) { m_requestNum = v; }
     QString strRevenueID() const { return m_strRevenueId; }
     void setFormTitle(const QString &v) { m_formTitle = v; }
+    QString FormTitle() const { return m_formTitle; }
     void setCriteria(const QString &v) { m_criteria = v; }
     // The search used when unified sections are off: "@A" takes the search mode, "@B" the
     // search text, each as a bound value.
@@ -60,9 +61,8 @@ public:
     int exec() override;
     void reject() override;
 
-    // Ticked and not ticked.
-    QIcon tickedPicture() const { return m_ticked; }
-    QIcon untickedPicture() const { return m_unticked; }
+    // The list's pictures: 2 ticked, 3 not ticked (any other index has none).
+    QIcon ImageList1(int index) const;
 
     QLabel *Label6 = nullptr;
     QFrame *Shape2 = nullptr;

@@ -205,8 +205,10 @@ TEST_P(FrmSearchRequestTest, TicksStayWithinOneChargeSlip)
                 }
             }
             const int a1 = rowOf(f, "A1");
-            EXPECT_EQ(f.grdTable->CellForeColor(a1, 4),
-                      ticked(f).contains("A1") ? QColor(Qt::black) : QColor(0, 0, 255));
+            const bool on = ticked(f).contains("A1");
+            EXPECT_EQ(f.grdTable->CellForeColor(a1, 4), on ? QColor(Qt::black) : QColor(0, 0, 255));
+            const QPixmap picture = f.grdTable->CellPicture(a1, 0);
+            EXPECT_EQ(picture.toImage(), f.ImageList1(on ? 2 : 3).pixmap(picture.size()).toImage());
             f.cmdClose->click();
         });
         f.exec();
