@@ -351,6 +351,23 @@ TEST_P(FrmSearchRequestTest, TheSearchBoxTypesUpperCaseAndOnlyTheButtonRefusesAB
     f.exec();
 }
 
+TEST_P(FrmSearchRequestTest, AFailingSearchIsShownAndCloseStillWorks)
+{
+    frmSearchRequest &f = dialog();
+    f.setQuery({kSearch, {"@A", "XR"}}); // a value short: the call is refused
+    answerNextModal([&](QWidget *) {
+        f.txtSearch->setText("CRUZ");
+        f.cmdSearch->click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+        EXPECT_EQ(f.grdTable->Rows(), 1);
+        EXPECT_FALSE(f.cmdSelect->isEnabled());
+        f.cmdClose->click();
+    });
+    f.exec();
+    EXPECT_FALSE(f.Valid());
+}
+
 TEST_P(FrmSearchRequestTest, ColoursComeFromTheUsersSchemeWhenTheSectionFollowsOne)
 {
     SaveSetting("TalvexColor", "FormColor", "BandColor", QString::number(255));    // red

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/dberror.h"
+#include "database/demodata.h"
 #include "database/procedures.h"
 #include "dialogs/clsrequestsearch.h"
 #include "dialogs/frmsearchrequest.h"
@@ -391,6 +392,29 @@ TEST_P(RequestSearchTest, TheUncalledVariantsUseEveryRow)
     EXPECT_EQ(files.RequestNum(), "R1");
 }
 
+class DemoRequestsTest : public DbTest {};
+
+// The demo gives the finders something of every kind to find.
+TEST_P(DemoRequestsTest, CoverEveryStateAndBothKindsOfSlip)
+{
+    db::loadDemoData(conn());
+    QStringList letters;
+    for (const QString section : {"XR", "US", "CT", "MR"}) {
+        db::RecordSet rs = conn().call(kSearch, {"2", section, ""});
+        EXPECT_FALSE(rs.eof()) << section.toStdString();
+        for (; !rs.eof(); rs.moveNext())
+            letters << rs.text("Status");
+    }
+    for (const char *letter : {"X", "Y", "V"})
+        EXPECT_TRUE(letters.contains(letter)) << letter;
+    const db::RecordSet all =
+        conn().query("SELECT COUNT(*) AS n FROM radiology.tbRISRequestLine WHERE LineState = 'C'");
+    EXPECT_GE(all.field("n").toInt(), 1) << "a cancelled request";
+    EXPECT_EQ(conn().call(kCancel, {"2", "XR", "C000101X"}).recordCount(), 2);
+    EXPECT_EQ(conn().call(kCancel, {"2", "XR", "OR"}).recordCount(), 1);
+    EXPECT_EQ(conn().call(kSearch, {"1", "XR", "O'NEIL"}).recordCount(), 1);
+}
+
 TEST(SearchQueryTest, PlaceholdersBecomeValuesInOnePass)
 {
     const SearchQuery q{"P", {"@A", "XR", "@B", "x##y", "@A@B"}};
@@ -400,6 +424,7 @@ TEST(SearchQueryTest, PlaceholdersBecomeValuesInOnePass)
 }
 
 RIS_DB_TEST_SUITE(RequestSearchTest);
+RIS_DB_TEST_SUITE(DemoRequestsTest);
 
 } // namespace
 } // namespace ris::test
