@@ -59,7 +59,7 @@ bool clsRequestSearch::search(const Way &way, const QString &criteria)
         // The list searched the section a button chose in this opening; without one (unified
         // sections off) it searched this search's own section.
         const QString section =
-            way.pickedSection && list.SectionChosen() ? list.strRevenueID() : m_revenueId;
+            way.pickedSection && list.sectionChosen() ? list.strRevenueID() : m_revenueId;
         rs = c.call(way.procedure, {way.secondMode, section, list.ResultCode()});
     }
     const std::vector<int> rows = requestRows(rs);
@@ -69,8 +69,8 @@ bool clsRequestSearch::search(const Way &way, const QString &criteria)
     if (m_cancelMode) {
         for (const int r : rows) {
             rs.move(r);
-            if (frmSearchRequest::IsPaidSlip(rs.text(QStringLiteral("RefNum")))) {
-                frmSearchRequest::RefusePaidSlip();
+            if (frmSearchRequest::isPaidSlip(rs.text(QStringLiteral("RefNum")))) {
+                frmSearchRequest::refusePaidSlip();
                 return false;
             }
         }

@@ -39,7 +39,7 @@ public:
 
     // True when the last search opened the pick list, so that the list's RequestNumbers belong to
     // it; a request found by its number leaves the list's values of an earlier search.
-    bool PickListOpened() const { return m_pickListOpened; }
+    bool pickListOpened() const { return m_pickListOpened; }
 
 private:
     struct Way;

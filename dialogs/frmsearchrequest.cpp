@@ -81,12 +81,12 @@ QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-bool frmSearchRequest::IsPaidSlip(const QString &chargeSlip)
+bool frmSearchRequest::isPaidSlip(const QString &chargeSlip)
 {
     return chargeSlip.startsWith(QLatin1String("OR"));
 }
 
-void frmSearchRequest::RefusePaidSlip()
+void frmSearchRequest::refusePaidSlip()
 {
     MsgBox(QStringLiteral("You are not allowed to cancel paid transactions. Please coordinate to "
                           "cashier for the cancellation/adjustment of OR."),
@@ -464,8 +464,8 @@ void frmSearchRequest::cmdSelect_Click()
         return;
     }
     const QString slip = txtRefnum->text();
-    if (m_cancelMode && IsPaidSlip(slip)) {
-        RefusePaidSlip();
+    if (m_cancelMode && isPaidSlip(slip)) {
+        refusePaidSlip();
         return;
     }
     // Only a pick the dialog accepts becomes its answer.

@@ -49,12 +49,12 @@ public:
 
     // True when strRevenueID was set in this opening (by a section button, or at opening for
     // the section the list searches in), so that it names the section of the pick.
-    bool SectionChosen() const { return m_sectionChosen; }
+    bool sectionChosen() const { return m_sectionChosen; }
 
     // A charge slip of an official receipt: a paid transaction, never cancelled here.
-    static bool IsPaidSlip(const QString &chargeSlip);
+    static bool isPaidSlip(const QString &chargeSlip);
     // The message that refuses it.
-    static void RefusePaidSlip();
+    static void refusePaidSlip();
 
     // The modal opening: ResultCode, RequestNumbers and chargeslip are cleared, the window is
     // laid out afresh with an empty list, then it waits for Select, Close or the close box.

@@ -434,7 +434,7 @@ TEST_P(FrmSearchRequestSectionsTest, AButtonMakesItsSectionCurrentForTheNextSear
     });
     f.exec();
     EXPECT_EQ(s.CurrentRevenueID, "CT") << "the chosen section stays current";
-    EXPECT_TRUE(f.SectionChosen());
+    EXPECT_TRUE(f.sectionChosen());
 }
 
 TEST_P(FrmSearchRequestSectionsTest, ACurrentSectionNotListedGivesWayToTheFirstButton)

@@ -154,7 +154,7 @@ TEST_P(RequestSearchTest, AFoundNumberFillsEveryResultWithoutTheList)
     QString criteria = "R1";
     ASSERT_TRUE(search.Validate(criteria));
     EXPECT_EQ(answeredModals(), modals);
-    EXPECT_FALSE(search.PickListOpened());
+    EXPECT_FALSE(search.pickListOpened());
     EXPECT_EQ(search.RequestNum(), "R1");
     EXPECT_EQ(search.RefNum(), "C100X");
     EXPECT_EQ(search.HospNum(), "H1");
@@ -230,7 +230,7 @@ TEST_P(RequestSearchTest, NoRequestOfTheNumberOpensTheListAndLoadsThePick)
         });
         ASSERT_TRUE(search.Validate(criteria));
         EXPECT_EQ(criteria, k.criteria) << "the caller's text is its own";
-        EXPECT_TRUE(search.PickListOpened());
+        EXPECT_TRUE(search.pickListOpened());
         const QString picked = frmSearchRequest::instance().ResultCode();
         EXPECT_EQ(search.RequestNum(), picked);
         // The exact call, the list's search and the load all go to one procedure.
@@ -362,7 +362,7 @@ TEST_P(RequestSearchTest, TheListsNumbersBelongOnlyToTheSearchThatOpenedIt)
     second.setRevenueID("XR");
     second.setCancelMode(true);
     ASSERT_TRUE(second.Validate("R2"));
-    EXPECT_FALSE(second.PickListOpened());
+    EXPECT_FALSE(second.pickListOpened());
 
     answerNextModal([](QWidget *w) {
         auto &f = *static_cast<frmSearchRequest *>(w);
