@@ -141,12 +141,9 @@ void frmSearch::Form_Load()
 
 void frmSearch::LoadSearchList()
 {
-    QStringList values;
-    values.reserve(m_query.values.size());
     // The search text goes in as a value of its own: nothing typed can change the call.
-    for (const QString &v : m_query.values)
-        values << QString(v).replace(QStringLiteral("##"), m_criteria);
-    const db::RecordSet rs = session().connection().call(m_query.procedure, values);
+    const db::RecordSet rs = session().connection().call(
+        m_query.procedure, m_query.valuesFilled({{QStringLiteral("##"), m_criteria}}));
     grdDispWindow->setRedraw(false);
     grdDispWindow->bind(rs);
     for (int c = 1; c < grdDispWindow->Cols(); ++c)

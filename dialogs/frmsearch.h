@@ -6,6 +6,7 @@
 // picked row's second column comes back.
 
 #include "core/forms.h"
+#include "dialogs/searchquery.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -19,13 +20,6 @@ class QPushButton;
 namespace ris {
 
 class FlexGrid;
-
-// A search procedure call: each value that is exactly "##", or holds it, gets the search text
-// in its place.
-struct SearchQuery {
-    QString procedure;
-    QStringList values;
-};
 
 class frmSearch : public QDialog, public SharedInstance<frmSearch> {
     Q_OBJECT

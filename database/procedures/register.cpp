@@ -7,6 +7,7 @@ void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
+void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
@@ -20,6 +21,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerEntryLookupProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
+    registerRequestSearchProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);

@@ -1,0 +1,162 @@
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/procedures.h"
+
+namespace ris::db {
+
+namespace {
+
+// The request searches: the request finder asks for a request number exactly, the pick list lists
+// a section's requests by the patient's last name or by charge slip. The lines carry their own
+// patient snapshot, so no patient table is read.
+//
+// Modes, the same in every set:
+//   '0' the request of exactly that number: RequestNum, RefNum, HospNum, IdNum, examid, Exam,
+//       SectionID, DoctorID, Status, TransDate;
+//   '1' the requests whose patient's last name begins with the text, or whose result carries
+//       the text as its file number;
+//   '2' the requests whose charge slip begins with the text;
+//   '3' the request whose number, or whose result's file number, is the text (mode '0' columns).
+// The lists ('1', '2') give the pick list's nine columns first (request number, charge slip,
+// admission, the three names, exam code and description, date) and then the rest of a mode '0'
+// row, so a listed row also describes its request. The empty text lists the whole section; a
+// blank or empty number finds nothing.
+enum class Set {
+    ResultEntry, // exam lines that are not cancelled
+    Cancellable, // every line that is not cancelled
+    FileNumbers, // exam lines not cancelled whose result has a file number
+};
+
+const QString kFrom = QStringLiteral(
+    " FROM radiology.tbRISRequestLine l"
+    " LEFT JOIN radiology.tbRISResult r ON r.RevenueID = l.RevenueID AND r.RequestNum = "
+    "l.RequestNum"
+    " LEFT JOIN radiology.tbBillExamListing x ON x.RevenueID = l.RevenueID AND x.ItemID = "
+    "l.ItemID"
+    " WHERE COALESCE(l.SectionRevenueID, l.RevenueID) = ?");
+
+// The derived letter of the data model: pending without a result, verified once signed,
+// otherwise a draft.
+const QString kStatus =
+    QStringLiteral("CASE WHEN r.RequestNum IS NULL THEN 'X' "
+                   "WHEN COALESCE(r.VerifyByID, '') <> '' AND r.VerifyDate IS NOT NULL THEN 'V' "
+                   "ELSE 'Y' END");
+
+QString setCondition(Set set)
+{
+    switch (set) {
+    case Set::ResultEntry:
+        return QStringLiteral(" AND l.LineKind = 'E' AND COALESCE(l.LineState, '') <> 'C'");
+    case Set::Cancellable:
+        return QStringLiteral(" AND COALESCE(l.LineState, '') <> 'C'");
+    case Set::FileNumbers:
+        return QStringLiteral(" AND l.LineKind = 'E' AND COALESCE(l.LineState, '') <> 'C'"
+                              " AND COALESCE(r.FileNum, '') <> ''");
+    }
+    return {};
+}
+
+QString requestColumns()
+{
+    return QStringLiteral("l.HospNum, x.SectionID, l.RequestDoctorCode AS DoctorID, ") + kStatus +
+           QStringLiteral(" AS Status");
+}
+
+QString exactColumns()
+{
+    return QStringLiteral("SELECT l.RequestNum, l.RefNum, l.HospNum, l.IdNum, l.ItemID AS examid, "
+                          "l.Description AS Exam, x.SectionID, l.RequestDoctorCode AS DoctorID, ") +
+           kStatus + QStringLiteral(" AS Status, l.TransDate");
+}
+
+QString listColumns()
+{
+    return QStringLiteral(
+               "SELECT l.RequestNum, l.RefNum, l.IdNum, l.LastName, l.FirstName, "
+               "l.MiddleName, l.ItemID AS examid, l.Description AS Exam, l.TransDate, ") +
+           requestColumns();
+}
+
+// A LIKE pattern for what begins with the text: "%" and "_" match only themselves.
+QString beginsWith(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return escaped + QLatin1Char('%');
+}
+
+const QString kLike = QStringLiteral("UPPER(COALESCE(%1, '')) LIKE UPPER(?) ESCAPE '\\'");
+
+RecordSet search(Connection &c, const ProcArgs &a, Set set)
+{
+    const QString mode = a[1].trimmed();
+    const QString section = a[2];
+    const QString text = a[3];
+    const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    const QString where = kFrom + setCondition(set);
+    if (mode == QLatin1String("0") || mode == QLatin1String("3")) {
+        const QString number = text.trimmed();
+        const QString match = mode == QLatin1String("0")
+                                  ? QStringLiteral(" AND ? <> '' AND l.RequestNum = ?")
+                                  : QStringLiteral(" AND ? <> '' AND (l.RequestNum = ? "
+                                                   "OR COALESCE(r.FileNum, '') = ?)");
+        QVariantList values{section, number, number};
+        if (mode == QLatin1String("3"))
+            values << number;
+        return c.query(exactColumns() + where + match +
+                           QStringLiteral(" ORDER BY l.TransDate DESC, l.RequestNum") + order,
+                       values);
+    }
+    if (mode == QLatin1String("1")) {
+        // Names are stored with a backtick for an apostrophe: O'NEIL finds O`NEIL too.
+        const QString stored = QString(text).replace(QLatin1Char('\''), QLatin1Char('`'));
+        return c.query(
+            listColumns() + where + QStringLiteral(" AND (") +
+                kLike.arg(QStringLiteral("l.LastName")) + QStringLiteral(" OR ") +
+                kLike.arg(QStringLiteral("l.LastName")) +
+                QStringLiteral(" OR (? <> '' AND COALESCE(r.FileNum, '') = ?))") +
+                QStringLiteral(" ORDER BY l.LastName%1, l.FirstName%1, l.MiddleName%1, "
+                               "l.TransDate DESC, l.RequestNum%1")
+                    .arg(order),
+            {section, beginsWith(text), beginsWith(stored), text.trimmed(), text.trimmed()});
+    }
+    if (mode == QLatin1String("2"))
+        return c.query(listColumns() + where + QStringLiteral(" AND ") +
+                           kLike.arg(QStringLiteral("l.RefNum")) +
+                           QStringLiteral(" ORDER BY l.RefNum%1, l.RequestNum%1").arg(order),
+                       {section, beginsWith(text)});
+    throw DbError(a.procedure() + QStringLiteral(": no mode ") + a[1]);
+}
+
+RecordSet spRadio_SearchRequest(Connection &c, const ProcArgs &a)
+{
+    return search(c, a, Set::ResultEntry);
+}
+
+RecordSet spRadio_SearchRequestCancel(Connection &c, const ProcArgs &a)
+{
+    return search(c, a, Set::Cancellable);
+}
+
+RecordSet spRadio_SearchRequestFileNum(Connection &c, const ProcArgs &a)
+{
+    return search(c, a, Set::FileNumbers);
+}
+
+} // namespace
+
+void registerRequestSearchProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SearchRequest"), {3}, spRadio_SearchRequest);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SearchRequestCancel"), {3},
+                 spRadio_SearchRequestCancel);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SearchRequestFileNum"), {3},
+                 spRadio_SearchRequestFileNum);
+}
+
+} // namespace ris::db
