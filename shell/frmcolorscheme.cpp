@@ -42,7 +42,7 @@ frmColorScheme::frmColorScheme(QWidget *parent) : QDialog(parent)
         QLabel *l = makeLabel(this, QString::fromLatin1(name));
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Box);
-        l->setMinimumSize(twipsToPx(1800, this), twipsToPx(360, this));
+        l->setMinimumSize(twipsToPx(2400, this), twipsToPx(420, this));
         l->setCursor(Qt::PointingHandCursor);
         l->setToolTip(QStringLiteral("Click to choose the colour"));
         l->installEventFilter(this);
@@ -77,6 +77,10 @@ frmColorScheme::frmColorScheme(QWidget *parent) : QDialog(parent)
     buttons->addWidget(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
     layout->addWidget(Label1);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -300,6 +300,9 @@ void frmMain::ApplyColorScheme()
         text(w, scheme.OtherColor);
     for (const auto &[index, label] : Label1)
         text(label, scheme.OtherColor);
+    // The titles of the groups on the band colour are their labels, and read like them.
+    for (QWidget *w : std::initializer_list<QWidget *>{pctBuildFile, pctOtherOptions, Frame2})
+        text(w, scheme.OtherColor);
 }
 
 void frmMain::RunUpdateBatch()
