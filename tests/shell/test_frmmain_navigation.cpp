@@ -2,6 +2,7 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "platform/characters/character.h"
 #include "platform/components/components.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmreportbrowser.h"
@@ -268,6 +269,25 @@ TEST_P(FrmMainNavigationTest, InventoryAdjustCallsTheComponent)
     main->cmdInventory->trigger();
     EXPECT_EQ(session().InventoryComponent->adjustCalls(), 1);
     session().InventoryComponent.reset();
+}
+
+TEST_P(FrmMainNavigationTest, PendingRequestsStopWhatBonziHasQueued)
+{
+    logIn("ADMIN");
+    RecordingCharacter bonzi(QStringLiteral("Bonzi"), CharacterLook{});
+    session().Bonzi = &bonzi;
+    for (const char *entry : {"cmdPendingReq", "mnuPendingRequest"}) {
+        SCOPED_TRACE(entry);
+        bonzi.Speak(QStringLiteral("one"));
+        bonzi.Speak(QStringLiteral("two"));
+        EXPECT_EQ(choose(QString::fromLatin1(entry))->name, "frmNursingRequest");
+        bonzi.Speak(QStringLiteral("three"));
+        QApplication::processEvents();
+        EXPECT_EQ(bonzi.requests().last(), "Speak three");
+        EXPECT_FALSE(bonzi.requests().contains("Speak two")) << "the queue was dropped";
+    }
+    EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor) << "the pointer is back";
+    session().Bonzi = nullptr;
 }
 
 // How an item, or the menu above it, is switched off.
