@@ -415,9 +415,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         lblHoliday_DblClick();
         return true;
     }
+    // A disabled button has no pointer-move handler, as the old buttons had none; Qt still
+    // tells it the pointer entered.
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (const auto &[index, b] : cmdMain)
-            if (watched == b)
+            if (watched == b && b->isEnabled())
                 cmdMain_MouseMove(index);
     }
     return QMainWindow::eventFilter(watched, event);

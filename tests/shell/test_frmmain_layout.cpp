@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,19 @@ TEST_F(FrmMainLayoutTest, HoverAndClickSequences)
     EXPECT_TRUE(frmStatusPatientList::instance().isVisible()) << "Results opens the work list";
     EXPECT_FALSE(frmStatusPatientList::instance().isModal());
     EXPECT_TRUE(frmReportBrowser::instance().isVisible()) << "Reports opens the browser";
+}
+
+TEST_F(FrmMainLayoutTest, ThePointerOverADisabledMainButtonShowsNoPanel)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    main->cmdMain[1]->setEnabled(false);
+    QApplication::sendEvent(main->cmdMain[1], &enter);
+    EXPECT_TRUE(main->pctRequest->isHidden());
+    EXPECT_EQ(main->hoverIndex(), -1);
+    main->cmdMain[1]->setEnabled(true);
+    QApplication::sendEvent(main->cmdMain[1], &enter);
+    EXPECT_FALSE(main->pctRequest->isHidden());
+    EXPECT_EQ(main->hoverIndex(), 1);
 }
 
 TEST_F(FrmMainLayoutTest, PanelsStartHiddenAndTheMaintenancePanelStandsWhereTheResetPutsIt)
