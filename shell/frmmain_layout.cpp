@@ -22,8 +22,9 @@ namespace ris {
 
 namespace {
 
-// The main buttons and the alerts share one height, so the band stays even whichever show.
-constexpr int BandButtonHeight = 52;
+constexpr int MainButtonHeight = 52;
+// The alerts and the request status share one height, so the band stays even whichever show.
+constexpr int AlertHeight = 34;
 
 QPushButton *iconButton(QWidget *parent, const char *name, const QString &caption, const char *icon,
                         QStyle::StandardPixmap fallback, int iconSize = 16)
@@ -80,7 +81,7 @@ void frmMain::buildControls()
             makeButton(Frame1, cmdMain.nameOf(i), QString::fromLatin1(mains[i].caption));
         b->setIcon(themeIcon(QString::fromLatin1(mains[i].icon), mains[i].fallback));
         b->setIconSize(QSize(32, 32));
-        b->setMinimumSize(twipsToPx(1800, b), BandButtonHeight);
+        b->setMinimumSize(twipsToPx(1800, b), MainButtonHeight);
         b->setMouseTracking(true);
         b->installEventFilter(this);
         cmdMain.add(i, b);
@@ -90,32 +91,32 @@ void frmMain::buildControls()
     mid.setColor(QPalette::Window, mid.color(QPalette::AlternateBase));
     shpMid->setPalette(mid);
     btnRequestStat = iconButton(shpMid, "btnRequestStat", QStringLiteral("Request Status"),
-                                "view-statistics", QStyle::SP_FileDialogInfoView, 24);
+                                "view-statistics", QStyle::SP_FileDialogInfoView, 20);
     cmdPendingReq = iconButton(shpMid, "cmdPendingReq", QStringLiteral("Pending Requests"),
-                               "mail-unread-new", QStyle::SP_MessageBoxInformation, 24);
+                               "mail-unread-new", QStyle::SP_MessageBoxInformation, 20);
     cmdPendingReq->setToolTip(QStringLiteral("View Pending Request"));
     cmdPrepaid = iconButton(shpMid, "cmdPrepaid", QStringLiteral("Prepaid Requests"), "wallet-open",
-                            QStyle::SP_DialogApplyButton, 24);
+                            QStyle::SP_DialogApplyButton, 20);
     cmdPrepaid->setToolTip(QStringLiteral("Prepaid Requests"));
     cmdScheduledRequests =
         iconButton(shpMid, "cmdScheduledRequests", QStringLiteral("Scheduled Exams"),
-                   "view-calendar-day", QStyle::SP_FileDialogListView, 24);
+                   "view-calendar-day", QStyle::SP_FileDialogListView, 20);
     cmdScheduledRequests->setToolTip(QStringLiteral("View Pending Request"));
     cmdPackage = iconButton(shpMid, "cmdPackage", QStringLiteral("Package Charges"), "package",
-                            QStyle::SP_DirIcon, 24);
+                            QStyle::SP_DirIcon, 20);
     lblRequest = iconButton(shpMid, "lblRequest", QStringLiteral("Print Requests"),
-                            "document-print", QStyle::SP_DialogSaveButton, 24);
+                            "document-print", QStyle::SP_DialogSaveButton, 20);
     lblRequest->setToolTip(QStringLiteral("Print"));
     lblRequest->setFlat(true);
     cmdAppoint = iconButton(shpMid, "cmdAppoint", QStringLiteral("Appoint- ments"),
-                            "view-calendar-list", QStyle::SP_FileDialogListView, 24);
+                            "view-calendar-list", QStyle::SP_FileDialogListView, 20);
     // The polls show the alerts; they start hidden.
     for (QPushButton *b :
          {cmdPendingReq, cmdPrepaid, cmdScheduledRequests, cmdPackage, lblRequest, cmdAppoint}) {
         b->setVisible(false);
-        b->setMinimumHeight(BandButtonHeight - 8);
+        b->setMinimumHeight(AlertHeight);
     }
-    btnRequestStat->setMinimumHeight(BandButtonHeight - 8);
+    btnRequestStat->setMinimumHeight(AlertHeight);
     lblHoliday =
         makeLabel(shpMid, QStringLiteral("lblHoliday"), QStringLiteral("Holiday Mark-up Enabled"));
     lblHoliday->setAutoFillBackground(true);
@@ -375,21 +376,25 @@ void frmMain::layOutWindow()
         session->addWidget(b);
     }
     shapeRight->setFixedWidth(twipsToPx(120, shapeRight));
+    // The main buttons and the session's buttons in the first row, the middle band with the
+    // request status and the alerts in the second, so that every alert fits beside the others.
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(6, 6, 6, 6);
+    row->setContentsMargins(6, 6, 6, 4);
     for (const auto &[index, b] : cmdMain)
         row->addWidget(b);
-    row->addSpacing(6);
-    row->addWidget(shpMid, 1);
-    row->addSpacing(6);
+    row->addStretch(1);
     row->addWidget(Line2);
     row->addLayout(session);
     row->addWidget(shapeRight);
+    auto *band = new QHBoxLayout;
+    band->setContentsMargins(6, 0, 6, 6);
+    band->addWidget(shpMid);
     Shape6->setFixedHeight(3);
     auto *top = new QVBoxLayout(Frame1);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     top->addLayout(row);
+    top->addLayout(band);
     top->addWidget(Shape6);
 
     // Request panel: the entry buttons, then the films frame.

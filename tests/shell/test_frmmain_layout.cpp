@@ -114,6 +114,19 @@ TEST_F(FrmMainLayoutTest, FitsTheSmallScreenAndKeepsItsGroupsWhenLarger)
         << "the status band stays at the bottom";
 }
 
+TEST_F(FrmMainLayoutTest, EveryAlertAndTheHolidayShownStillFitTheSmallScreen)
+{
+    for (QPushButton *b : {main->cmdPendingReq, main->cmdPrepaid, main->cmdScheduledRequests,
+                           main->cmdPackage, main->lblRequest, main->cmdAppoint})
+        b->setVisible(true);
+    main->lblHoliday->setText(QStringLiteral("Today is Independence Day."));
+    main->lblHoliday->setVisible(true);
+    main->show();
+    QApplication::processEvents();
+    EXPECT_LE(main->minimumSizeHint().width(), 1366);
+    EXPECT_LE(main->frameGeometry().width(), 1366);
+}
+
 std::set<QString> buttonsOf(const QWidget *group)
 {
     std::set<QString> names;
