@@ -32,6 +32,8 @@ int Main()
     if (main.startupEnded())
         return 0;
     main.show();
+    // The log-in dialog had the keyboard; the menus' access keys need the main window active.
+    main.activateWindow();
     return QApplication::exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "buildfiles/frmsetup.h"
 #include "core/clsfunction.h"
+#include "core/colorscheme.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -188,11 +190,6 @@ QString frmMain::GetRisSetting(int settingID) const
     return ris::GetRisSetting(m_risSettings, settingID);
 }
 
-void frmMain::ResetMenuPanels()
-{
-    // The hover panels of the main buttons come with the window's layout.
-}
-
 void frmMain::LoadSectionSetup()
 {
     Session &s = session();
@@ -276,7 +273,36 @@ void frmMain::SetTimers(bool state)
 
 void frmMain::ApplyColorScheme()
 {
-    // The per-user colours of the scheme are applied here once the colour scheme exists.
+    if (!session().SetupColorScheme)
+        return;
+    // Read at the moment it is applied: a change saved in the dialog shows at the next activation.
+    const ColorScheme scheme = ReadColorScheme();
+    auto fill = [](QWidget *w, const QColor &color) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, color);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    auto text = [](QWidget *w, const QColor &color) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, color);
+        w->setPalette(p);
+    };
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{centralWidget(), Frame1, pctMaintenance, pctRequest})
+        fill(w, scheme.BackColor);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             shpMid, Shape6, shapeRight, Shape1, Shape5, Shape3, Shape2, Shape7, Shape4, Frame2,
+             pctOtherOptions, pctBuildFile, lblUser, lblCaption, lblDate, lblServer, lblOthers})
+        fill(w, scheme.BandColor);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblverse, lblSay, lblUser, lblCaption,
+                                                       lblDate, lblServer, lblOthers})
+        text(w, scheme.OtherColor);
+    for (const auto &[index, label] : Label1)
+        text(label, scheme.OtherColor);
+    // The titles of the groups on the band colour are their labels, and read like them.
+    for (QWidget *w : std::initializer_list<QWidget *>{pctBuildFile, pctOtherOptions, Frame2})
+        text(w, scheme.OtherColor);
 }
 
 void frmMain::RunUpdateBatch()
@@ -368,10 +394,17 @@ QColor HolidayBlinkColor(int counter)
     }
 }
 
+QColor HolidayBlinkTextColor(int counter)
+{
+    // Light text on the two dark steps, dark text on the rest.
+    return HolidayBlinkColor(counter).lightness() < 0x80 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void frmMain::tmrHolidayNotice_Timer()
 {
     QPalette p = lblHoliday->palette();
     p.setColor(QPalette::Window, HolidayBlinkColor(m_holidayBlink));
+    p.setColor(QPalette::WindowText, HolidayBlinkTextColor(m_holidayBlink));
     lblHoliday->setPalette(p);
     m_holidayBlink = m_holidayBlink >= 11 ? 0 : m_holidayBlink + 1;
 }
@@ -381,6 +414,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == lblHoliday && event->type() == QEvent::MouseButtonDblClick) {
         lblHoliday_DblClick();
         return true;
+    }
+    // A disabled button has no pointer-move handler, as the old buttons had none; Qt still
+    // tells it the pointer entered.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (const auto &[index, b] : cmdMain)
+            if (watched == b && b->isEnabled())
+                cmdMain_MouseMove(index);
     }
     return QMainWindow::eventFilter(watched, event);
 }

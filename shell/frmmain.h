@@ -4,16 +4,16 @@
 #include "shell/programsettings.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QTimer>
 
 class QAction;
 class QFrame;
-class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QToolBar;
 
 namespace ris {
 
@@ -44,8 +44,62 @@ public:
     void mnuExit_Click();
     void mnuLock_Click();
     void tmrIdle_Timer();
-    // Maintenance: the user-logs viewer, for those who pass the administrative check.
+    // Ctrl+Shift+L: the stand-by window while the timers go on.
+    void showStandByKeepingTimers();
+
+    // Navigation: each opens its window (or refuses) as the main window's tables say. A menu
+    // item's handler acts only while the item and every menu above it are shown and enabled.
+    void cmdMain_MouseMove(int index);
+    void cmdMain_Click(int index);
+    int hoverIndex() const { return m_hoverIndex; }
+    void cmdPendingReq_Click();
+    void cmdPrepaid_Click();
+    void cmdScheduledRequests_Click();
+    void cmdPackage_Click();
+    void lblRequest_Click();
+    void cmdAppoint_Click();
+    void btnRequestStat_Click();
+    void btnInRequest_Click();
+    void btnPHRequest_Click();
+    void btnCSRequest_Click();
+    void btnBorrowedFilmsStatus_Click();
+    void btnFilms_Click();
+    void btnExam_Click();
+    void btnInterpretation_Click();
+    void btnDefault_Click();
+    void cmdVerifyRights_Click();
+    void cmdDeleteResult_Click();
     void cmdUserlogs_Click();
+    void cmdAppointment_Click();
+    void cmdReceivableEntry_Click();
+    void cmdUserRights_Click();
+    void cmdCensus_Click();
+    void cmdFileNumbers_Click();
+    void cmdLedger_Click();
+    void cmdSlip_Click();
+    void cmdDuplicate_Click();
+    void btnAdjust_Click();
+    void btnWaste_Click();
+    void mnuDefault_Click();
+    void mnuPendingRequest_Click();
+    void mnuTat_Click();
+    void mnuCancelResult_Click();
+    void mnuSetup_Click();
+    void mnuColorScheme_Click();
+    void mnuConsolidated_Click();
+    void mnuCreditMemo_Click();
+    void DoctorPF_Click();
+    void DoctorPFReport_Click();
+    void cmbModifyRP_Click();
+    void cmbCathAdd_Click();
+    void cmdInventory_Click();
+    void invConsign_Click();
+    // The user component's administrative check, asked anew on every click.
+    bool AdministrativeCheck() const;
+    // Whether `item` can be chosen now: it and every menu above it shown and enabled.
+    static bool itemReachable(const QAction *item);
+    // 1 film adjustment, 2 film inventory: which of the two the film flow serves.
+    int FilmAdjustOrWaste() const { return m_filmAdjustOrWaste; }
     // Rights, workstation access, the log-in row and the doctor identity of the logged-in user,
     // with the user and date labels and the per-user preferences (shell/usersetup.cpp). The log-in
     // row is written once per log-in: the start-up's second run writes none.
@@ -104,7 +158,7 @@ public:
     QPushButton *btnInRequest = nullptr;
     QPushButton *cmdCharge = nullptr;
     QPushButton *btnAssessment = nullptr;
-    QFrame *Frame3 = nullptr;
+    QGroupBox *Frame3 = nullptr;
     QPushButton *btnAdjust = nullptr;
     QPushButton *btnWaste = nullptr;
     QPushButton *btnFilms = nullptr;
@@ -112,9 +166,24 @@ public:
     QFrame *Shape1 = nullptr;
     QFrame *Shape5 = nullptr;
     QFrame *Shape3 = nullptr;
+    QFrame *Shape2 = nullptr;
+    QFrame *Shape7 = nullptr;
+    QFrame *Shape4 = nullptr;
     ControlArray<QLabel> Label1{"Label1"}; // captions of the panel buttons, by index
     QLabel *Picture2 = nullptr;
     QLabel *imgPhoto = nullptr;
+    QLabel *lblverse = nullptr;
+    QLabel *lblSay = nullptr;
+
+    // The top band and the status band.
+    QFrame *Frame1 = nullptr;
+    QFrame *shpMid = nullptr;
+    QFrame *Shape6 = nullptr;
+    QFrame *shapeRight = nullptr;
+    QFrame *Line2 = nullptr;
+    QFrame *fraBottom = nullptr;
+    QLabel *lblOthers = nullptr;
+    QPushButton *cmdLock = nullptr;
 
     QMenu *mnuFileMaintanance = nullptr;
     QAction *mnuPendingRequest = nullptr;
@@ -135,21 +204,23 @@ public:
 
     // Main bar: cmdMain(0) "&Results", (1) "Re&quest", (2) "&Maintenance", (3) "Reports".
     ControlArray<QPushButton> cmdMain{"cmdMain"};
-    QToolBar *tbrMain = nullptr;
     QAction *btnRequestStatus = nullptr;
     QPushButton *btnRequestStat = nullptr;
     QPushButton *cmdPrepaid = nullptr;
     QPushButton *lblRequest = nullptr;
+    QPushButton *cmdScheduledRequests = nullptr;
+    QPushButton *cmdPackage = nullptr;
+    QPushButton *cmdAppoint = nullptr;
 
     // Request panel and its films frame.
-    QFrame *pctRequest = nullptr;
+    QGroupBox *pctRequest = nullptr;
     QPushButton *btnPHRequest = nullptr;
     QPushButton *btnCSRequest = nullptr;
     QPushButton *btnBorrow = nullptr;
     QPushButton *btnBorrowedFilmsStatus = nullptr;
 
     // Maintenance panel: build files, other options, operations.
-    QFrame *pctMaintenance = nullptr;
+    QGroupBox *pctMaintenance = nullptr;
     QGroupBox *pctBuildFile = nullptr;
     QGroupBox *pctOtherOptions = nullptr;
     QGroupBox *Frame2 = nullptr;
@@ -165,12 +236,20 @@ public:
     QPushButton *cmdSlip = nullptr;
     QPushButton *cmdDuplicate = nullptr;
     QPushButton *cmdWalkInUpdate = nullptr;
+    QPushButton *cmdUserRights = nullptr;
     QPushButton *btnCancellation = nullptr;
     QPushButton *btnAssessmentStatus = nullptr;
     QPushButton *btnDischargePatient = nullptr;
     QPushButton *btnRequestEntry = nullptr;
 
     // Menus.
+    QAction *mnuDefault = nullptr;
+    QAction *mnuSetup = nullptr;
+    QAction *mnuColorScheme = nullptr;
+    QAction *mnuConsolidated = nullptr;
+    QAction *mnuSep01 = nullptr;
+    QAction *mnuCreditMemo = nullptr;
+    QAction *invConsign = nullptr;
     QAction *mnuRequestCancellation = nullptr;
     QAction *mnuRequestForm = nullptr;
     QAction *mnuPatientLedger = nullptr;
@@ -206,6 +285,14 @@ private:
     void applySettingsToWindow();
     // The buttons, panels and menus that the rights switch, and the user labels.
     void createRightsControls();
+    // The bands, panels and groups, each with exactly its controls, and the reading order.
+    void layOutWindow();
+    void setTabOrderByReading();
+    void connectNavigation();
+    // A button whose access key is a menu title's leaves the key to the menu.
+    void yieldAccessKeysToMenus();
+    void showStandBy();
+    void stopBonzi();
     void registerCurrent(bool on);
     // Ends the start-up with the one message the failure gets, then closes the window.
     void failStartup(const QString &description);
@@ -226,7 +313,13 @@ private:
     QDate m_holidayCheckedOn;
     QDate m_holidayDismissedOn;
     int m_holidayBlink = 0;
+    QGridLayout *m_centre = nullptr;
+    int m_hoverIndex = -1;
+    int m_filmAdjustOrWaste = 0;
 };
+
+// Text colour of the holiday label that reads on its blink background.
+QColor HolidayBlinkTextColor(int counter);
 
 // Background of the holiday label at each step of its blink counter (0 to 11).
 QColor HolidayBlinkColor(int counter);

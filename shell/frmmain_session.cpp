@@ -25,24 +25,6 @@ namespace ris {
 
 void frmMain::createSessionControls()
 {
-    QWidget *body = centralWidget();
-    auto *bar = new QHBoxLayout;
-    lblCaption = makeLabel(body, QStringLiteral("lblCaption"));
-    lblCaption->setToolTip(QStringLiteral("Auto-Lock timer"));
-    lblCaption->setMinimumWidth(60);
-    cmdLogOff = makeButton(body, QStringLiteral("cmdLogOff"), QStringLiteral("Log &Off (Alt+O)"));
-    cmdExit = makeButton(body, QStringLiteral("cmdExit"), QStringLiteral("E&xit(Alt+X)"));
-    bar->addWidget(lblCaption);
-    bar->addStretch();
-    bar->addWidget(cmdLogOff);
-    bar->addWidget(cmdExit);
-    static_cast<QBoxLayout *>(body->layout())->addLayout(bar);
-
-    mnuFileMaintanance->addSeparator();
-    mnuLock = makeAction(mnuFileMaintanance, QStringLiteral("mnuLock"),
-                         QStringLiteral("Lock Window"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuExit = makeAction(mnuFileMaintanance, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-
     connect(cmdLogOff, &QPushButton::clicked, this, &frmMain::cmdLogOff_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
     connect(mnuLock, &QAction::triggered, this, &frmMain::mnuLock_Click);
@@ -93,6 +75,11 @@ void frmMain::mnuExit_Click()
 void frmMain::mnuLock_Click()
 {
     SetTimers(false);
+    showStandBy();
+}
+
+void frmMain::showStandBy()
+{
     frmStandBy standBy(this);
     standBy.exec();
     if (standBy.choice() == frmStandBy::ExitProgram) {

@@ -7,8 +7,8 @@
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/doctors.h"
-#include "database/userlog.h"
 #include "database/functions.h"
+#include "database/userlog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 

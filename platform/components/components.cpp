@@ -258,6 +258,13 @@ void InventoryComponent::setconnection(UserComponent *user)
     m_user = user;
 }
 
+bool InventoryComponent::Adjust()
+{
+    checkCall("Adjust");
+    ++m_adjustCalls;
+    return false;
+}
+
 bool OpdRegistrationComponent::InitDLLConnection(db::Connection *connection)
 {
     checkCall("InitDLLConnection");

@@ -229,9 +229,14 @@ public:
     InventoryComponent() : SiblingComponent(Kind) {}
     void setconnection(UserComponent *user);
     UserComponent *connection() const { return m_user; }
+    // The physical-count adjustment of the inventory system; its window is the inventory's own.
+    // The answer says whether anything was adjusted.
+    bool Adjust();
+    int adjustCalls() const { return m_adjustCalls; }
 
 private:
     QPointer<UserComponent> m_user;
+    int m_adjustCalls = 0;
 };
 
 // The out-patient registration of the hospital system, which the search list's (hidden) Register

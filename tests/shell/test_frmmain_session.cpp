@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTest>
+#include <QTimer>
 
 namespace ris {
 namespace {
@@ -228,6 +230,36 @@ TEST_P(FrmMainSessionTest, LockAndUnlock)
     });
     main->mnuLock->trigger();
     EXPECT_TRUE(main->startupEnded());
+}
+
+TEST_P(FrmMainSessionTest, CtrlShiftLShowsTheStandByWindowWithTheTimersRunning)
+{
+    startAsClerk();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    int standBys = 0;
+    test::answerNextModal([this, &standBys](QWidget *w) {
+        ASSERT_NE(qobject_cast<frmStandBy *>(w), nullptr);
+        ++standBys;
+        for (QTimer *t :
+             {main->tmrIdle, main->tmrTimer, main->tmrNotice, main->tmrAppointment, main->tmrLight})
+            EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
+        test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+        static_cast<frmStandBy *>(w)->cmdOK->click();
+    });
+    QTest::keyClick(main.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(standBys, 1);
+    EXPECT_TRUE(main->tmrTimer->isActive());
+
+    // Ctrl+Shift with another key shows nothing.
+    const int before = test::answeredModals();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(test::answeredModals(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_P(FrmMainSessionTest, ExitProgramFromTheStandByWindowStillClosesTheLogInRow)

@@ -1,0 +1,532 @@
+// Where the main window's buttons, menu items and keys lead: each opens its window on the one
+// shared instance (modal unless the window stays beside the main window), after the check the
+// entry makes, or shows the refusal.
+
+#include "shell/frmmain.h"
+
+#include "buildfiles/frmbuildtat.h"
+#include "buildfiles/frmdefaultradio.h"
+#include "buildfiles/frmexambuild.h"
+#include "buildfiles/frminterpretbuild.h"
+#include "buildfiles/frmradiologist.h"
+#include "buildfiles/frmsetup.h"
+#include "core/clsfunction.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/widgets/formbehaviours.h"
+#include "films/frmborrowedfilmstatus.h"
+#include "films/frmbuildfilms.h"
+#include "films/frmfilenumbers.h"
+#include "monitoring/frmadmitteder.h"
+#include "monitoring/frmchangerequestdoc.h"
+#include "monitoring/frmnursingrequest.h"
+#include "monitoring/frmrequeststatus.h"
+#include "platform/characters/character.h"
+#include "platform/components/components.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "receivables/frmledger.h"
+#include "receivables/frmreceivablesearch.h"
+#include "receivables/frmreprint.h"
+#include "receivables/frmverifyslip.h"
+#include "reports/frmcensus.h"
+#include "reports/frmdaterangewithid.h"
+#include "reports/frmdoctorpf.h"
+#include "reports/frmreportbrowser.h"
+#include "requests/inpatient/frminpatient.h"
+#include "results/signing/frmrequestnumentry.h"
+#include "results/worklist/frmstatuspatientlist.h"
+#include "scheduling/frmeditappointment.h"
+#include "scheduling/frmscheduling.h"
+#include "shell/frmcolorscheme.h"
+#include "shell/frmstandby.h"
+#include "shell/frmuserlogs.h"
+#include "shell/frmuserrights.h"
+#include "shell/frmverifyrights.h"
+#include "supplies/frmcathlabcon.h"
+#include "supplies/frmcsentry.h"
+#include "supplies/frminvconsign.h"
+#include "supplies/frmphentry.h"
+#include "supplies/frmrequestformpackage.h"
+#include "supplies/frmrequestprinting.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+
+namespace ris {
+
+namespace {
+
+// A modal window on its one shared instance, loaded afresh for each opening: closing it unloads
+// it. `prepare` runs on the loaded window before it is shown.
+template <class W> void showShared(const std::function<void(W &)> &prepare = {})
+{
+    W &w = W::instance();
+    if (prepare)
+        prepare(w);
+    w.exec();
+    W::dropInstance();
+}
+
+// A window that stays open beside the main window; a second opening brings it forward.
+template <class W> W &showBeside()
+{
+    W &w = W::instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    return w;
+}
+
+void accessDenied()
+{
+    MsgBox(QStringLiteral("Access Denied!"), vbExclamation, appTitle());
+}
+
+bool holdsRight(int right)
+{
+    const std::vector<int> &granted = session().RightsGranted;
+    return std::find(granted.begin(), granted.end(), right) != granted.end();
+}
+
+bool hasRightsLetter(const QString &letter)
+{
+    const Session &s = session();
+    return s.CurrentUser && s.CurrentUser->HAVE_RIGHTS(letter);
+}
+
+// The hospital-password prompt in front of the turnaround times; until it is there nobody
+// passes it.
+bool hospitalPasswordAccepted(QWidget *)
+{
+    return false;
+}
+
+// The request whose charge slip the credit memo is for: a search of the current section's
+// requests that may still be cancelled, with the pick list when a blank search finds none.
+// Until that search is there no request is picked, and the credit memo stays closed.
+bool pickRequestForCreditMemo()
+{
+    return false;
+}
+
+} // namespace
+
+void frmMain::connectNavigation()
+{
+    auto button = [this](QPushButton *b, void (frmMain::*handler)()) {
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    // A shortcut reaches an item even under a hidden or disabled menu; the item then does nothing.
+    auto item = [this](QAction *a, std::function<void()> handler) {
+        connect(a, &QAction::triggered, this, [a, handler] {
+            if (itemReachable(a))
+                handler();
+        });
+    };
+    auto call = [this](void (frmMain::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
+    connect(&cmdMain.events(), &ControlArrayEvents::clicked, this, &frmMain::cmdMain_Click);
+
+    button(cmdPendingReq, &frmMain::cmdPendingReq_Click);
+    button(cmdPrepaid, &frmMain::cmdPrepaid_Click);
+    button(cmdScheduledRequests, &frmMain::cmdScheduledRequests_Click);
+    button(cmdPackage, &frmMain::cmdPackage_Click);
+    button(lblRequest, &frmMain::lblRequest_Click);
+    button(cmdAppoint, &frmMain::cmdAppoint_Click);
+    button(btnRequestStat, &frmMain::btnRequestStat_Click);
+    connect(btnRequestStatus, &QAction::triggered, this, &frmMain::btnRequestStat_Click);
+
+    button(btnInRequest, &frmMain::btnInRequest_Click);
+    button(btnPHRequest, &frmMain::btnPHRequest_Click);
+    button(btnCSRequest, &frmMain::btnCSRequest_Click);
+    button(btnBorrowedFilmsStatus, &frmMain::btnBorrowedFilmsStatus_Click);
+
+    button(btnFilms, &frmMain::btnFilms_Click);
+    button(btnExam, &frmMain::btnExam_Click);
+    button(btnInterpretation, &frmMain::btnInterpretation_Click);
+    button(btnDefault, &frmMain::btnDefault_Click);
+    button(cmdVerifyRights, &frmMain::cmdVerifyRights_Click);
+
+    button(cmdDeleteResult, &frmMain::cmdDeleteResult_Click);
+    button(cmdUserlogs, &frmMain::cmdUserlogs_Click);
+    button(cmdAppointment, &frmMain::cmdAppointment_Click);
+    button(cmdReceivableEntry, &frmMain::cmdReceivableEntry_Click);
+    button(cmdUserRights, &frmMain::cmdUserRights_Click);
+    button(cmdCensus, &frmMain::cmdCensus_Click);
+    button(cmdFileNumbers, &frmMain::cmdFileNumbers_Click);
+    button(cmdLedger, &frmMain::cmdLedger_Click);
+    button(cmdSlip, &frmMain::cmdSlip_Click);
+    button(cmdDuplicate, &frmMain::cmdDuplicate_Click);
+
+    button(btnAdjust, &frmMain::btnAdjust_Click);
+    button(btnWaste, &frmMain::btnWaste_Click);
+
+    item(mnuDefault, call(&frmMain::mnuDefault_Click));
+    item(mnuPendingRequest, call(&frmMain::mnuPendingRequest_Click));
+    item(mnuRequestForm, call(&frmMain::cmdDuplicate_Click));
+    item(mnuPatientLedger, call(&frmMain::cmdLedger_Click));
+    item(mnuTat, call(&frmMain::mnuTat_Click));
+    item(mnuCancelResult, call(&frmMain::mnuCancelResult_Click));
+    item(mnuSetup, call(&frmMain::mnuSetup_Click));
+    item(mnuColorScheme, call(&frmMain::mnuColorScheme_Click));
+    item(mnuConsolidated, call(&frmMain::mnuConsolidated_Click));
+
+    item(mnuInPatient, call(&frmMain::btnInRequest_Click));
+    item(mnuPharmacyRequest, call(&frmMain::btnPHRequest_Click));
+    item(mnuCSRRequest, call(&frmMain::btnCSRequest_Click));
+    item(mnuResultEntry, [this] { cmdMain_Click(0); });
+    item(mnuCreditMemo, call(&frmMain::mnuCreditMemo_Click));
+
+    item(DoctorPF, call(&frmMain::DoctorPF_Click));
+    item(DoctorPFReport, call(&frmMain::DoctorPFReport_Click));
+    item(cmbModifyRP, call(&frmMain::cmbModifyRP_Click));
+    item(cmbCathAdd, call(&frmMain::cmbCathAdd_Click));
+    item(cmdInventory, call(&frmMain::cmdInventory_Click));
+    item(invConsign, call(&frmMain::invConsign_Click));
+
+    // The window's own key: the stand-by window, whichever control has the focus.
+    auto *standBy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    standBy->setObjectName(QStringLiteral("keyStandBy"));
+    connect(standBy, &QShortcut::activated, this, &frmMain::showStandByKeepingTimers);
+}
+
+bool frmMain::AdministrativeCheck() const
+{
+    const Session &s = session();
+    return s.CurrentUser && s.CurrentUser->CheckUserSettings();
+}
+
+void frmMain::stopBonzi()
+{
+    if (AnimatedCharacter *bonzi = session().Bonzi)
+        bonzi->Stop();
+}
+
+// ---- Main bar ------------------------------------------------------------------------------
+
+void frmMain::cmdMain_Click(int index)
+{
+    pctRequest->setVisible(false);
+    pctMaintenance->setVisible(false);
+    switch (index) {
+    case 0:
+        showBeside<frmStatusPatientList>();
+        break;
+    case 1:
+        pctRequest->setVisible(true);
+        break;
+    case 2:
+        pctMaintenance->setVisible(true);
+        break;
+    case 3: {
+        frmReportBrowser &browser = frmReportBrowser::instance();
+        // Owned by the main window: it stays above it and goes with it.
+        browser.winId();
+        if (QWindow *w = browser.windowHandle())
+            w->setTransientParent(windowHandle());
+        browser.show();
+        browser.raise();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmMain::cmdPendingReq_Click()
+{
+    WaitCursor hourglass(this, true);
+    stopBonzi();
+    showShared<frmNursingRequest>();
+}
+
+void frmMain::cmdPrepaid_Click()
+{
+    showShared<frmRequestFormPackage>(
+        [](frmRequestFormPackage &w) { w.setMode(QStringLiteral("PREPAID_MODULE")); });
+}
+
+void frmMain::cmdScheduledRequests_Click()
+{
+    cmdAppointment_Click();
+}
+
+void frmMain::cmdPackage_Click()
+{
+    showShared<frmRequestFormPackage>(
+        [](frmRequestFormPackage &w) { w.setMode(QStringLiteral("CLINICAL_MODULE")); });
+}
+
+void frmMain::lblRequest_Click()
+{
+    showShared<frmRequestPrinting>();
+}
+
+void frmMain::cmdAppoint_Click()
+{
+    // The list reads the mode when it loads, so the mode comes before any touch of the window.
+    session().AppointmentMode = QStringLiteral("SHOW");
+    showShared<frmEditAppointment>([](frmEditAppointment &w) {
+        w.Command1->setEnabled(false);
+        w.cmdEdit->setVisible(false);
+        w.cmdPresent->setVisible(true);
+    });
+}
+
+void frmMain::btnRequestStat_Click()
+{
+    WaitCursor hourglass(this, true);
+    showShared<frmRequestStatus>();
+}
+
+// ---- Request panel -------------------------------------------------------------------------
+
+void frmMain::btnInRequest_Click()
+{
+    showShared<frmInPatient>();
+}
+
+void frmMain::btnPHRequest_Click()
+{
+    showShared<frmPHEntry>();
+}
+
+void frmMain::btnCSRequest_Click()
+{
+    showShared<frmCSEntry>();
+}
+
+void frmMain::btnBorrowedFilmsStatus_Click()
+{
+    showShared<frmBorrowedFilmStatus>();
+}
+
+// ---- Maintenance panel ---------------------------------------------------------------------
+
+void frmMain::btnFilms_Click()
+{
+    showShared<frmBuildFilms>();
+}
+
+void frmMain::btnExam_Click()
+{
+    showShared<frmExamBuild>();
+}
+
+void frmMain::btnInterpretation_Click()
+{
+    showShared<frmInterpretBuild>();
+}
+
+void frmMain::btnDefault_Click()
+{
+    showShared<frmRadiologist>();
+}
+
+void frmMain::cmdVerifyRights_Click()
+{
+    if (!AdministrativeCheck()) {
+        accessDenied();
+        return;
+    }
+    showShared<frmVerifyRights>();
+}
+
+void frmMain::cmdDeleteResult_Click()
+{
+    // The doctors' button asks for the menu item's right and check, and refuses as it does.
+    if (!holdsRight(35) || !AdministrativeCheck()) {
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Tried opening cancel result.; "));
+        accessDenied();
+        return;
+    }
+    showShared<frmRequestNumEntry>();
+}
+
+void frmMain::cmdUserlogs_Click()
+{
+    if (!AdministrativeCheck()) {
+        accessDenied();
+        return;
+    }
+    frmUserLogs logs(this);
+    logs.exec();
+}
+
+void frmMain::cmdAppointment_Click()
+{
+    showShared<frmScheduling>();
+}
+
+void frmMain::cmdReceivableEntry_Click()
+{
+    if (!hasRightsLetter(QStringLiteral("A")) && !hasRightsLetter(QStringLiteral("S"))) {
+        MsgBox(QStringLiteral("Unauthorized Access."), vbCritical, appTitle());
+        return;
+    }
+    showShared<frmReceivableSearch>();
+}
+
+void frmMain::cmdUserRights_Click()
+{
+    if (!AdministrativeCheck()) {
+        accessDenied();
+        return;
+    }
+    showShared<frmUserRights>();
+}
+
+void frmMain::cmdCensus_Click()
+{
+    showShared<frmCensus>();
+}
+
+void frmMain::cmdFileNumbers_Click()
+{
+    showShared<frmFileNumbers>();
+}
+
+void frmMain::cmdLedger_Click()
+{
+    showShared<frmLedger>();
+}
+
+void frmMain::cmdSlip_Click()
+{
+    showShared<frmVerifySlip>();
+}
+
+void frmMain::cmdDuplicate_Click()
+{
+    showBeside<frmReprint>();
+}
+
+void frmMain::btnAdjust_Click()
+{
+    m_filmAdjustOrWaste = 1;
+}
+
+void frmMain::btnWaste_Click()
+{
+    m_filmAdjustOrWaste = 2;
+}
+
+// ---- Menu "&File" --------------------------------------------------------------------------
+
+void frmMain::mnuDefault_Click()
+{
+    showShared<frmDefaultRadio>();
+}
+
+void frmMain::mnuPendingRequest_Click()
+{
+    stopBonzi();
+    showShared<frmNursingRequest>();
+}
+
+void frmMain::mnuTat_Click()
+{
+    // The password first; the letter is asked only of those who passed it.
+    if (!hospitalPasswordAccepted(this) || !hasRightsLetter(QStringLiteral("A"))) {
+        MsgBox(QStringLiteral("Access Denied!"), vbExclamation, QStringLiteral("Message"));
+        return;
+    }
+    showShared<frmBuildTAT>();
+}
+
+void frmMain::mnuCancelResult_Click()
+{
+    if (!AdministrativeCheck()) {
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Tried opening cancel result.; "));
+        accessDenied();
+        return;
+    }
+    showShared<frmRequestNumEntry>();
+}
+
+void frmMain::mnuSetup_Click()
+{
+    if (!AdministrativeCheck()) {
+        MsgBox(QStringLiteral("System Settings Access Denied!"), vbCritical, appTitle());
+        return;
+    }
+    frmSetup setup(this);
+    setup.exec();
+}
+
+void frmMain::mnuColorScheme_Click()
+{
+    frmColorScheme scheme(this);
+    scheme.exec();
+    // Activation re-applies the scheme too; a window that never lost the focus still gets it.
+    ApplyColorScheme();
+}
+
+void frmMain::mnuConsolidated_Click()
+{
+    showShared<frmAdmittedER>();
+}
+
+// ---- Menu "&Request" -----------------------------------------------------------------------
+
+void frmMain::mnuCreditMemo_Click()
+{
+    if (!pickRequestForCreditMemo())
+        return;
+}
+
+// ---- Menus "Professional Fee" and "Tools" --------------------------------------------------
+
+void frmMain::DoctorPF_Click()
+{
+    showShared<frmDoctorPF>();
+}
+
+void frmMain::DoctorPFReport_Click()
+{
+    showShared<frmDateRangeWithID>(
+        [](frmDateRangeWithID &w) { w.setReportCode(QStringLiteral("DOCTORPF")); });
+}
+
+void frmMain::cmbModifyRP_Click()
+{
+    showShared<frmChangeRequestDoc>();
+}
+
+void frmMain::cmbCathAdd_Click()
+{
+    frmCathLabCon consignment(this);
+    consignment.exec();
+}
+
+void frmMain::cmdInventory_Click()
+{
+    // The item is reachable only where the component was made (setting 42 and right 46).
+    if (components::InventoryComponent *inventory = session().InventoryComponent.get())
+        inventory->Adjust();
+}
+
+void frmMain::invConsign_Click()
+{
+    showShared<frmInvConsign>();
+}
+
+// ---- Keys ----------------------------------------------------------------------------------
+
+void frmMain::showStandByKeepingTimers()
+{
+    showStandBy();
+}
+
+} // namespace ris
