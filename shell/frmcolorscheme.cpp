@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "core/verifyuser.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -163,8 +164,8 @@ void frmColorScheme::lblOther_Click()
 
 bool frmColorScheme::verifyBeforeSave()
 {
-    // Without the second log-in no save may go through while the setup asks for one.
-    return !session().SetupLoginID;
+    // While the setup asks for a second log-in, no save goes through without it.
+    return !session().SetupLoginID || VerifyUserLogin();
 }
 
 void frmColorScheme::cmdApply_Click()

@@ -59,6 +59,7 @@ public:
     void lblRequest_Click();
     void cmdAppoint_Click();
     void btnRequestStat_Click();
+    void btnAssessment_Click();
     void btnInRequest_Click();
     void btnPHRequest_Click();
     void btnCSRequest_Click();
@@ -78,8 +79,11 @@ public:
     void cmdLedger_Click();
     void cmdSlip_Click();
     void cmdDuplicate_Click();
+    void cmdWalkInUpdate_Click();
     void btnAdjust_Click();
     void btnWaste_Click();
+    void btnAssessmentStatus_Click();
+    void btnRequestEntry_Click();
     void mnuDefault_Click();
     void mnuPendingRequest_Click();
     void mnuTat_Click();

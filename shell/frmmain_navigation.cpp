@@ -10,10 +10,15 @@
 #include "buildfiles/frminterpretbuild.h"
 #include "buildfiles/frmradiologist.h"
 #include "buildfiles/frmsetup.h"
+#include "cashiering/frmassess.h"
+#include "cashiering/frmassessstatus.h"
+#include "cashiering/frmbacklog.h"
+#include "cashiering/frmcreditmemo.h"
 #include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
+#include "dialogs/clsrequestsearch.h"
 #include "films/frmborrowedfilmstatus.h"
 #include "films/frmbuildfilms.h"
 #include "films/frmfilenumbers.h"
@@ -33,10 +38,12 @@
 #include "reports/frmdoctorpf.h"
 #include "reports/frmreportbrowser.h"
 #include "requests/inpatient/frminpatient.h"
+#include "requests/outpatient/frmwalkinupdate.h"
 #include "results/signing/frmrequestnumentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "scheduling/frmeditappointment.h"
 #include "scheduling/frmscheduling.h"
+#include "shell/frmaccess.h"
 #include "shell/frmcolorscheme.h"
 #include "shell/frmstandby.h"
 #include "shell/frmuserlogs.h"
@@ -102,19 +109,14 @@ bool hasRightsLetter(const QString &letter)
     return s.CurrentUser && s.CurrentUser->HAVE_RIGHTS(letter);
 }
 
-// The hospital-password prompt in front of the turnaround times; until it is there nobody
-// passes it.
-bool hospitalPasswordAccepted(QWidget *)
+// The hospital-password prompt in front of the turnaround times.
+bool hospitalPasswordAccepted()
 {
-    return false;
-}
-
-// The request whose charge slip the credit memo is for: a search of the current section's
-// requests that may still be cancelled, with the pick list when a blank search finds none.
-// Until that search is there no request is picked, and the credit memo stays closed.
-bool pickRequestForCreditMemo()
-{
-    return false;
+    frmAccess &access = frmAccess::instance();
+    access.exec();
+    const bool accepted = access.CanAccess();
+    frmAccess::dropInstance();
+    return accepted;
 }
 
 } // namespace
@@ -145,6 +147,7 @@ void frmMain::connectNavigation()
     button(btnRequestStat, &frmMain::btnRequestStat_Click);
     connect(btnRequestStatus, &QAction::triggered, this, &frmMain::btnRequestStat_Click);
 
+    button(btnAssessment, &frmMain::btnAssessment_Click);
     button(btnInRequest, &frmMain::btnInRequest_Click);
     button(btnPHRequest, &frmMain::btnPHRequest_Click);
     button(btnCSRequest, &frmMain::btnCSRequest_Click);
@@ -166,9 +169,12 @@ void frmMain::connectNavigation()
     button(cmdLedger, &frmMain::cmdLedger_Click);
     button(cmdSlip, &frmMain::cmdSlip_Click);
     button(cmdDuplicate, &frmMain::cmdDuplicate_Click);
+    button(cmdWalkInUpdate, &frmMain::cmdWalkInUpdate_Click);
 
     button(btnAdjust, &frmMain::btnAdjust_Click);
     button(btnWaste, &frmMain::btnWaste_Click);
+    button(btnAssessmentStatus, &frmMain::btnAssessmentStatus_Click);
+    button(btnRequestEntry, &frmMain::btnRequestEntry_Click);
 
     item(mnuDefault, call(&frmMain::mnuDefault_Click));
     item(mnuPendingRequest, call(&frmMain::mnuPendingRequest_Click));
@@ -180,6 +186,7 @@ void frmMain::connectNavigation()
     item(mnuColorScheme, call(&frmMain::mnuColorScheme_Click));
     item(mnuConsolidated, call(&frmMain::mnuConsolidated_Click));
 
+    item(mnuAssessment, call(&frmMain::btnAssessment_Click));
     item(mnuInPatient, call(&frmMain::btnInRequest_Click));
     item(mnuPharmacyRequest, call(&frmMain::btnPHRequest_Click));
     item(mnuCSRRequest, call(&frmMain::btnCSRequest_Click));
@@ -289,6 +296,11 @@ void frmMain::btnRequestStat_Click()
 }
 
 // ---- Request panel -------------------------------------------------------------------------
+
+void frmMain::btnAssessment_Click()
+{
+    showShared<frmAssess>();
+}
 
 void frmMain::btnInRequest_Click()
 {
@@ -411,6 +423,21 @@ void frmMain::cmdDuplicate_Click()
     showBeside<frmReprint>();
 }
 
+void frmMain::cmdWalkInUpdate_Click()
+{
+    showShared<frmWalkInUpdate>();
+}
+
+void frmMain::btnAssessmentStatus_Click()
+{
+    showShared<frmAssessStatus>();
+}
+
+void frmMain::btnRequestEntry_Click()
+{
+    showShared<frmBackLog>();
+}
+
 void frmMain::btnAdjust_Click()
 {
     m_filmAdjustOrWaste = 1;
@@ -437,7 +464,7 @@ void frmMain::mnuPendingRequest_Click()
 void frmMain::mnuTat_Click()
 {
     // The password first; the letter is asked only of those who passed it.
-    if (!hospitalPasswordAccepted(this) || !hasRightsLetter(QStringLiteral("A"))) {
+    if (!hospitalPasswordAccepted() || !hasRightsLetter(QStringLiteral("A"))) {
         MsgBox(QStringLiteral("Access Denied!"), vbExclamation, QStringLiteral("Message"));
         return;
     }
@@ -482,8 +509,20 @@ void frmMain::mnuConsolidated_Click()
 
 void frmMain::mnuCreditMemo_Click()
 {
-    if (!pickRequestForCreditMemo())
+    // The charge slip is that of a request of the current section that may still be cancelled:
+    // found by a blank search or picked in the list.
+    clsRequestSearch search;
+    search.setRevenueID(session().CurrentRevenueID);
+    search.setCancelMode(true);
+    if (!search.Validate(QStringLiteral(" ")))
         return;
+    showShared<frmCreditMemo>([&search](frmCreditMemo &w) {
+        w.setHospNum(search.HospNum());
+        w.setIdNum(search.IdNum());
+        w.setRefNum(search.RefNum());
+        w.setTransDate(search.TransDate());
+        w.setRoomID(QString());
+    });
 }
 
 // ---- Menus "Professional Fee" and "Tools" --------------------------------------------------

@@ -1,11 +1,15 @@
 #include "core/forms.h"
+#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "platform/components/components.h"
+#include "platform/components/verifierdialog.h"
 #include "reports/frmreportbrowser.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmcolorscheme.h"
 #include "shell/frmmain.h"
+#include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -339,21 +344,73 @@ TEST_F(FrmColorSchemeTest, AChosenColourPreviewsAndApplySavesAllThree)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(FrmColorSchemeTest, CloseAndAFailedVerificationSaveNothing)
+TEST_F(FrmColorSchemeTest, CloseSavesNothing)
 {
-    {
-        frmColorScheme dialog;
-        dialog.show();
-        dialog.cmdClose->click();
-        EXPECT_EQ(saved("BackColor"), "(none)");
-    }
-    session().SetupLoginID = true;
     frmColorScheme dialog;
     dialog.show();
-    dialog.cmdApply->click();
+    dialog.cmdClose->click();
     EXPECT_EQ(saved("BackColor"), "(none)");
-    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
 }
+
+// With the second log-in asked for, Apply saves only after the verifier accepted someone.
+class FrmColorSchemeApplyTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
+        addUser(QStringLiteral("NURSE"), QStringLiteral("pw"));
+        session().SetupLoginID = true;
+    }
+    void TearDown() override
+    {
+        DeleteSetting(QStringLiteral("TalvexColor"), QStringLiteral("FormColor"));
+        DbTest::TearDown();
+    }
+    static QString saved()
+    {
+        return GetSetting(QStringLiteral("TalvexColor"), QStringLiteral("FormColor"),
+                          QStringLiteral("BackColor"), QStringLiteral("(none)"));
+    }
+    // Presses Apply and answers the verifier's prompt (Cancel when `password` is null).
+    static void apply(frmColorScheme &dialog, const char *password)
+    {
+        test::answerNextModal([=](QWidget *w) {
+            auto *prompt = qobject_cast<components::VerifierDialog *>(w);
+            ASSERT_NE(prompt, nullptr);
+            if (!password) {
+                prompt->cmdCancel->click();
+                return;
+            }
+            prompt->txtEmployeeCode->setText(QStringLiteral("NURSE"));
+            prompt->txtPassword->setText(QString::fromLatin1(password));
+            prompt->cmdOK->click();
+        });
+        dialog.cmdApply->click();
+    }
+};
+
+TEST_P(FrmColorSchemeApplyTest, AFailedVerificationSavesNothingAndASuccessSaves)
+{
+    frmColorScheme dialog;
+    dialog.show();
+    for (const char *refused : {static_cast<const char *>(nullptr), "wrong"}) {
+        MsgBoxScript::clear();
+        apply(dialog, refused);
+        EXPECT_EQ(saved(), "(none)");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, "Access denied!");
+    }
+    apply(dialog, "pw");
+    EXPECT_NE(saved(), "(none)");
+    EXPECT_EQ(session().VerifiedEmployeeID, "NURSE");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+RIS_DB_TEST_SUITE(FrmColorSchemeApplyTest);
 
 } // namespace
 } // namespace ris

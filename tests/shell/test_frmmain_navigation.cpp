@@ -1,20 +1,28 @@
+#include "cashiering/frmcreditmemo.h"
 #include "core/clsfunction.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "database/hospitalpassword.h"
+#include "dialogs/frmsearchrequest.h"
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmreportbrowser.h"
 #include "scheduling/frmeditappointment.h"
+#include "shell/frmaccess.h"
 #include "shell/frmmain.h"
 #include "supplies/frmrequestformpackage.h"
+#include "tests/dialogs/requestrows.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -119,10 +127,11 @@ const Entry Entries[] = {
     {"cmbModifyRP", Check::Enabled, "frmChangeRequestDoc"},
     {"cmbCathAdd", Check::Enabled, "frmCathLabCon"},
     {"invConsign", Check::Enabled, "frmInvConsign"},
-    // Until the hospital-password prompt is there nobody passes it.
-    {"mnuTat", Check::Admin, "", "Access Denied!", "Message"},
-    // A request pick that finds nothing opens nothing.
-    {"mnuCreditMemo", Check::Enabled, ""},
+    {"btnAssessment", Check::Enabled, "frmAssess"},
+    {"mnuAssessment", Check::Enabled, "frmAssess"},
+    {"btnAssessmentStatus", Check::Enabled, "frmAssessStatus"},
+    {"btnRequestEntry", Check::Enabled, "frmBackLog"},
+    {"cmdWalkInUpdate", Check::Enabled, "frmWalkInUpdate"},
 };
 
 class FrmMainNavigationTest : public test::DbTest {
@@ -198,6 +207,81 @@ TEST_P(FrmMainNavigationTest, EveryEntryWithItsGuardTrueAndFalse)
             }
         }
     }
+}
+
+TEST_P(FrmMainNavigationTest, TurnaroundTimesNeedTheHospitalPasswordThenLetterA)
+{
+    conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, "
+                                  "ClientName) VALUES (1, 'X')"));
+    ASSERT_TRUE(db::setHospitalPassword(conn(), QStringLiteral("pass")));
+    main->mnuTat->setEnabled(true);
+    struct Case {
+        const char *user;
+        const char *typed;
+        bool opens;
+    };
+    for (const Case &c : {Case{"ADMIN", "pass", true}, Case{"ADMIN", "wrong", false},
+                          Case{"CLERK", "pass", false}}) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.typed);
+        MsgBoxScript::clear();
+        logIn(c.user);
+        QString opened;
+        test::answerNextModal([&](QWidget *w) {
+            auto *access = qobject_cast<frmAccess *>(w);
+            ASSERT_NE(access, nullptr);
+            if (c.opens)
+                test::answerNextModal([&](QWidget *next) {
+                    opened = next->objectName();
+                    static_cast<QDialog *>(next)->reject();
+                });
+            QTest::keyClicks(access->txtPassword, QString::fromLatin1(c.typed));
+            QTest::keyClick(access->txtPassword, Qt::Key_Return);
+        });
+        main->mnuTat->trigger();
+        EXPECT_EQ(opened, c.opens ? "frmBuildTAT" : "");
+        ASSERT_EQ(MsgBoxScript::shown().size(), c.opens ? 0 : 1);
+        if (!c.opens) {
+            EXPECT_EQ(MsgBoxScript::shown()[0].text, "Access Denied!");
+            EXPECT_EQ(MsgBoxScript::shown()[0].title, "Message");
+        }
+    }
+}
+
+TEST_P(FrmMainNavigationTest, CreditMemoTakesThePickedRequestsSlipAndNothingWithoutAPick)
+{
+    logIn("ADMIN");
+    session().CurrentRevenueID = QStringLiteral("XR");
+    session().SectionForm = QStringLiteral("XRAY");
+    session().SetupUnifiedSections = false;
+    test::addRequestLine(conn(), {"A1", "XR", "C1A", "CRUZ"});
+    // The pick list closed without a pick: no credit memo.
+    QString opened;
+    test::answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    main->mnuCreditMemo->trigger();
+
+    QStringList handedOver;
+    test::answerNextModal([&](QWidget *w) {
+        auto *list = qobject_cast<frmSearchRequest *>(w);
+        ASSERT_NE(list, nullptr);
+        list->cmbSearch->setCurrentIndex(0);
+        list->txtSearch->setText(QStringLiteral("CRUZ"));
+        list->cmdSearch->click();
+        FlexGrid *grid = list->grdTable;
+        ASSERT_EQ(grid->Rows(), 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->cellViewportRect(1, 4).center());
+        test::answerNextModal([&](QWidget *next) {
+            auto *memo = qobject_cast<frmCreditMemo *>(next);
+            ASSERT_NE(memo, nullptr);
+            handedOver << memo->HospNum() << memo->IdNum() << memo->RefNum() << memo->TransDate()
+                       << memo->RoomID();
+            memo->reject();
+        });
+        list->cmdSelect->click();
+    });
+    main->mnuCreditMemo->trigger();
+    EXPECT_EQ(handedOver, (QStringList{"H1", "260001", "C1A", "03/07/2016", ""}));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
 
 TEST_P(FrmMainNavigationTest, OnlyTheReprintAndTheWorkListStayBesideTheMainWindow)

@@ -1,0 +1,12 @@
+#include "cashiering/frmassessstatus.h"
+
+namespace ris {
+
+frmAssessStatus::frmAssessStatus()
+{
+    setObjectName(QStringLiteral("frmAssessStatus"));
+    setWindowTitle(QStringLiteral("Assessment Status"));
+    resize(640, 420);
+}
+
+} // namespace ris
