@@ -66,6 +66,9 @@ OutpatientPickDialog::OutpatientPickDialog(db::Connection &connection, bool curr
     grdVisits->horizontalHeader()->setStretchLastSection(true);
     grdVisits->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdVisits->setWordWrap(false);
+    // The account takes whatever width the other columns leave.
+    grdVisits->horizontalHeader()->setSectionResizeMode(int(headings().size()) - 1,
+                                                        QHeaderView::Stretch);
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -111,7 +114,7 @@ OutpatientPickDialog::OutpatientPickDialog(db::Connection &connection, bool curr
     setTabOrder(cmdSelect, cmdCancel);
 
     list();
-    resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 28);
+    resize(fontMetrics().averageCharWidth() * 140, fontMetrics().height() * 28);
     txtSearch->setFocus();
 }
 
