@@ -66,9 +66,11 @@ OutpatientPickDialog::OutpatientPickDialog(db::Connection &connection, bool curr
     grdVisits->horizontalHeader()->setStretchLastSection(true);
     grdVisits->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdVisits->setWordWrap(false);
-    // The account takes whatever width the other columns leave.
-    grdVisits->horizontalHeader()->setSectionResizeMode(int(headings().size()) - 1,
-                                                        QHeaderView::Stretch);
+    // Every column fits its texts; the account takes whatever width the others leave.
+    const int last = int(headings().size()) - 1;
+    for (int col = 0; col < last; ++col)
+        grdVisits->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
+    grdVisits->horizontalHeader()->setSectionResizeMode(last, QHeaderView::Stretch);
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -128,7 +130,6 @@ void OutpatientPickDialog::list()
         for (int col = 0; col < cells.size(); ++col)
             grdVisits->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
-    grdVisits->resizeColumnsToContents();
     if (!m_visits.empty())
         grdVisits->setCurrentCell(0, 0);
     cmdSelect->setEnabled(!m_visits.empty());

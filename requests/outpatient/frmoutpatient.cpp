@@ -106,7 +106,7 @@ frmOutPatient::Controls &frmOutPatient::controls()
         c.txtAgeSex = box(fraPatient, "txtAgeSex", 10);
         c.txtHouse = box(fraPatient, "txtHouse", 18);
         c.txtBarangay = box(fraPatient, "txtBarangay", 18);
-        c.txtTown = box(fraPatient, "txtTown", 18);
+        c.txtTown = box(fraPatient, "txtTown", 26);
         c.txtAddress = box(fraPatient, "txtAddress", 40);
         auto *patient = new QGridLayout(fraPatient);
         place(patient, 0, 0, QStringLiteral("Hospital No.:"), c.txtHospNo);
