@@ -128,6 +128,24 @@ bool hospitalPasswordAccepted()
     return accepted;
 }
 
+// The out-patient entry's two refusals.
+QString closedBillText()
+{
+    const QString line1 = QStringLiteral(
+        "Cannot post charges because the patient's account has already been closed. ");
+    const QString line2 =
+        QStringLiteral("Please contact BILLING DEPARTMENT for further instructions.");
+    return line1 + QStringLiteral("\r\n") + line2;
+}
+
+QString personalAccountText()
+{
+    const QString line1 = QStringLiteral("Patient`s with Personal Account is Not Allowed.");
+    const QString line2 =
+        QStringLiteral("Please Use Cash Assessment Entry Option for this Patient.");
+    return line1 + QStringLiteral("\r\n") + line2;
+}
+
 } // namespace
 
 void frmMain::connectNavigation()
@@ -331,16 +349,11 @@ void frmMain::cmdCharge_Click()
         const QString today = compat::formatDate(GetServerDate(), QStringLiteral("mm/dd/yyyy"));
 
         if (!opd.BillingDate.isEmpty() && opd.BillingDate == today) {
-            MsgBox(QStringLiteral("Cannot post charges because the patient's account has already "
-                                  "been closed. \r\nPlease contact BILLING DEPARTMENT for "
-                                  "further instructions."),
-                   vbExclamation, QStringLiteral("Closed Bill"));
+            MsgBox(closedBillText(), vbExclamation, QStringLiteral("Closed Bill"));
             return;
         }
         if (s.RisNoPersonalAccount && opd.HospitalNumber == opd.AccountNum) {
-            MsgBox(QStringLiteral("Patient`s with Personal Account is Not Allowed.\r\nPlease Use "
-                                  "Cash Assessment Entry Option for this Patient."),
-                   vbInformation, QStringLiteral("Message"));
+            MsgBox(personalAccountText(), vbInformation, QStringLiteral("Message"));
             return;
         }
 
