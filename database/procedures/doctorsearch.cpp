@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/textmatch.h"
 
 #include <QHash>
 
@@ -22,8 +23,7 @@ Kind doctors(const QString &flag)
     // A plain comparison (a flag left NULL is not 'Y' either) lets the planner use the flag's
     // statistics: with the whole kind expected, it reads the name index instead of sorting.
     return {QStringLiteral("build_file.tbCoDoctor"), QStringLiteral("%1 = 'Y'").arg(flag),
-            QStringLiteral("DoctorID"),
-            QStringLiteral("DoctorID")};
+            QStringLiteral("DoctorID"), QStringLiteral("DoctorID")};
 }
 
 Kind technologists()
@@ -45,26 +45,6 @@ struct Mode {
 
 const QString kName = QStringLiteral("TRIM(LastName || ', ' || FirstName || ' ' || MiddleName)");
 
-// Names are stored with a backtick for an apostrophe; the text is matched as typed and in that
-// form, so O'NEIL finds a doctor entered either way.
-QString storedForm(const QString &text)
-{
-    return QString(text).replace(QLatin1Char('\''), QLatin1Char('`'));
-}
-
-// A LIKE pattern for names beginning with the text: "%" and "_" match only themselves.
-QString beginsWith(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 4);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
-
 // The candidates of the list and count modes: the name or the code begins with the text (case
 // ignored); the empty text matches every doctor of the kind. The list is fetched again on every
 // typed character, so each row is compared only as often as the text needs.
@@ -80,13 +60,14 @@ Candidates candidates(const Kind &k, const QString &text)
         return c;
     const QString like = QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'");
     QStringList any{like.arg(kName)};
-    c.values << beginsWith(text);
+    c.values << likeBeginsWith(text);
+    // Names are stored with a backtick for an apostrophe: O'NEIL finds a doctor entered either way.
     if (text.contains(QLatin1Char('\''))) {
         any << like.arg(kName);
-        c.values << beginsWith(storedForm(text));
+        c.values << likeBeginsWith(withStoredApostrophes(text));
     }
     any << like.arg(k.id);
-    c.values << beginsWith(text);
+    c.values << likeBeginsWith(text);
     c.sql += QStringLiteral(" AND (") + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     return c;
 }
@@ -118,7 +99,7 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
                            "OR UPPER(LastName) = UPPER(?) OR UPPER(LastName) = UPPER(?))")
                     .arg(k.id, k.idAlias, k.table, k.condition) +
                 orderSql(c, k, true),
-            {text, text, text, storedForm(text), text});
+            {text, text, text, withStoredApostrophes(text), text});
     }
     case Kinds::Count: {
         const Candidates w = candidates(k, value);

@@ -2,6 +2,7 @@
 #include "database/dialect.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
+#include "database/textmatch.h"
 
 namespace ris::db {
 
@@ -117,19 +118,6 @@ std::optional<Source> sourceOf(qint64 patientType)
     }
 }
 
-// A LIKE pattern for names beginning with the text: "%" and "_" match only themselves.
-QString beginsWith(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 4);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
-
 QString dateText(const Field &f)
 {
     const QDate d = f.toDate();
@@ -179,7 +167,7 @@ RecordSet Radio_CashAssessmentInfo_WithLastNameSearching(Connection &c, const Pr
             values << text;
     } else {
         condition = QStringLiteral("UPPER(%1.LastName) LIKE UPPER(?) ESCAPE '\\'").arg(s.names);
-        values << beginsWith(QString(text).replace(QLatin1Char('\''), QLatin1Char('`')));
+        values << likeBeginsWith(withStoredApostrophes(text));
     }
     if (!s.openOnly.isEmpty())
         condition += QStringLiteral(" AND ") + s.openOnly;

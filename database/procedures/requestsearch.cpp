@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/textmatch.h"
 
 namespace ris::db {
 
@@ -77,19 +78,6 @@ QString listColumns()
            requestColumns();
 }
 
-// A LIKE pattern for what begins with the text: "%" and "_" match only themselves.
-QString beginsWith(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 4);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
-
 const QString kLike = QStringLiteral("UPPER(COALESCE(%1, '')) LIKE UPPER(?) ESCAPE '\\'");
 
 RecordSet search(Connection &c, const ProcArgs &a, Set set)
@@ -114,22 +102,22 @@ RecordSet search(Connection &c, const ProcArgs &a, Set set)
     }
     if (mode == QLatin1String("1")) {
         // Names are stored with a backtick for an apostrophe: O'NEIL finds O`NEIL too.
-        const QString stored = QString(text).replace(QLatin1Char('\''), QLatin1Char('`'));
-        return c.query(
-            listColumns() + where + QStringLiteral(" AND (") +
-                kLike.arg(QStringLiteral("l.LastName")) + QStringLiteral(" OR ") +
-                kLike.arg(QStringLiteral("l.LastName")) +
-                QStringLiteral(" OR (? <> '' AND COALESCE(r.FileNum, '') = ?))") +
-                QStringLiteral(" ORDER BY l.LastName%1, l.FirstName%1, l.MiddleName%1, "
-                               "l.TransDate DESC, l.RequestNum%1")
-                    .arg(order),
-            {section, beginsWith(text), beginsWith(stored), text.trimmed(), text.trimmed()});
+        const QString stored = withStoredApostrophes(text);
+        return c.query(listColumns() + where + QStringLiteral(" AND (") +
+                           kLike.arg(QStringLiteral("l.LastName")) + QStringLiteral(" OR ") +
+                           kLike.arg(QStringLiteral("l.LastName")) +
+                           QStringLiteral(" OR (? <> '' AND COALESCE(r.FileNum, '') = ?))") +
+                           QStringLiteral(" ORDER BY l.LastName%1, l.FirstName%1, l.MiddleName%1, "
+                                          "l.TransDate DESC, l.RequestNum%1")
+                               .arg(order),
+                       {section, likeBeginsWith(text), likeBeginsWith(stored), text.trimmed(),
+                        text.trimmed()});
     }
     if (mode == QLatin1String("2"))
         return c.query(listColumns() + where + QStringLiteral(" AND ") +
                            kLike.arg(QStringLiteral("l.RefNum")) +
                            QStringLiteral(" ORDER BY l.RefNum%1, l.RequestNum%1").arg(order),
-                       {section, beginsWith(text)});
+                       {section, likeBeginsWith(text)});
     throw DbError(a.procedure() + QStringLiteral(": no mode ") + a[1]);
 }
 
