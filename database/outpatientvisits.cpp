@@ -2,22 +2,11 @@
 
 #include "database/connection.h"
 #include "database/dialect.h"
+#include "database/textmatch.h"
 
 namespace ris::db {
 
 namespace {
-
-QString beginsWith(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 1);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
 
 QString dateText(const Field &f)
 {
@@ -41,7 +30,6 @@ QString yearsOn(const QDate &birth, const QDate &today)
 std::vector<OutpatientVisit> outpatientVisits(Connection &c, const QString &text, bool currentOnly)
 {
     const QString typed = text.trimmed();
-    const QString asStored = QString(typed).replace(QLatin1Char('\''), QLatin1Char('`'));
     const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
     RecordSet rs = c.query(
         QStringLiteral(
@@ -58,7 +46,8 @@ std::vector<OutpatientVisit> outpatientVisits(Connection &c, const QString &text
             QStringLiteral(" ORDER BY m.LastName %1, m.FirstName %1, m.MiddleName %1, "
                            "v.IDNum DESC")
                 .arg(byteOrder),
-        {beginsWith(asStored), beginsWith(typed), beginsWith(typed)});
+        {likeBeginsWith(withStoredApostrophes(typed)), likeBeginsWith(typed),
+         likeBeginsWith(typed)});
 
     const QDate today = c.dialect().serverToday(c);
     std::vector<OutpatientVisit> visits;
