@@ -59,6 +59,8 @@ public:
     void lblRequest_Click();
     void cmdAppoint_Click();
     void btnRequestStat_Click();
+    // F5: an out-patient visit picked through the search component, then its entry window.
+    void cmdCharge_Click();
     void btnAssessment_Click();
     void btnInRequest_Click();
     void btnPHRequest_Click();

@@ -15,9 +15,14 @@
 #include "cashiering/frmbacklog.h"
 #include "cashiering/frmcreditmemo.h"
 #include "core/clsfunction.h"
+#include "core/compat.h"
+#include "core/lookups.h"
 #include "core/msgbox.h"
+#include "core/servertime.h"
 #include "core/session.h"
+#include "core/storedprocs.h"
 #include "core/widgets/formbehaviours.h"
+#include "database/dberror.h"
 #include "dialogs/clsrequestsearch.h"
 #include "films/frmborrowedfilmstatus.h"
 #include "films/frmbuildfilms.h"
@@ -38,6 +43,7 @@
 #include "reports/frmdoctorpf.h"
 #include "reports/frmreportbrowser.h"
 #include "requests/inpatient/frminpatient.h"
+#include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmwalkinupdate.h"
 #include "results/signing/frmrequestnumentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
@@ -60,12 +66,15 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace ris {
 
@@ -119,6 +128,24 @@ bool hospitalPasswordAccepted()
     return accepted;
 }
 
+// The out-patient entry's two refusals.
+QString closedBillText()
+{
+    const QString line1 = QStringLiteral(
+        "Cannot post charges because the patient's account has already been closed. ");
+    const QString line2 =
+        QStringLiteral("Please contact BILLING DEPARTMENT for further instructions.");
+    return line1 + QStringLiteral("\r\n") + line2;
+}
+
+QString personalAccountText()
+{
+    const QString line1 = QStringLiteral("Patient`s with Personal Account is Not Allowed.");
+    const QString line2 =
+        QStringLiteral("Please Use Cash Assessment Entry Option for this Patient.");
+    return line1 + QStringLiteral("\r\n") + line2;
+}
+
 } // namespace
 
 void frmMain::connectNavigation()
@@ -147,6 +174,7 @@ void frmMain::connectNavigation()
     button(btnRequestStat, &frmMain::btnRequestStat_Click);
     connect(btnRequestStatus, &QAction::triggered, this, &frmMain::btnRequestStat_Click);
 
+    button(cmdCharge, &frmMain::cmdCharge_Click);
     button(btnAssessment, &frmMain::btnAssessment_Click);
     button(btnInRequest, &frmMain::btnInRequest_Click);
     button(btnPHRequest, &frmMain::btnPHRequest_Click);
@@ -186,6 +214,7 @@ void frmMain::connectNavigation()
     item(mnuColorScheme, call(&frmMain::mnuColorScheme_Click));
     item(mnuConsolidated, call(&frmMain::mnuConsolidated_Click));
 
+    item(mnuOutPatient, call(&frmMain::cmdCharge_Click));
     item(mnuAssessment, call(&frmMain::btnAssessment_Click));
     item(mnuInPatient, call(&frmMain::btnInRequest_Click));
     item(mnuPharmacyRequest, call(&frmMain::btnPHRequest_Click));
@@ -296,6 +325,99 @@ void frmMain::btnRequestStat_Click()
 }
 
 // ---- Request panel -------------------------------------------------------------------------
+
+void frmMain::cmdCharge_Click()
+{
+    const Session &s = session();
+    auto fail = [](const QString &description) {
+        // A window the failure left half filled is never shown.
+        if (frmOutPatient::exists())
+            frmOutPatient::instance().Unload();
+        MsgBox(QStringLiteral("Searcher DLL(") +
+                   components::componentName(components::ComponentKind::RadiologySearch).fileName +
+                   QStringLiteral(") error: ") + description,
+               vbCritical | vbOKCancel, QStringLiteral("Diagnostic Imaging System"));
+    };
+    try {
+        components::RadiologySearchComponent *search = s.PatientSearch.get();
+        if (!search)
+            throw std::runtime_error("Object variable or With block variable not set");
+        if (!search->PatientListing(
+                QString(), components::RadiologySearchComponent::OutpatientVisitListing, true))
+            return;
+        const db::OutpatientVisit opd = search->Outpatient;
+        const QString today = compat::formatDate(GetServerDate(), QStringLiteral("mm/dd/yyyy"));
+
+        if (!opd.BillingDate.isEmpty() && opd.BillingDate == today) {
+            MsgBox(closedBillText(), vbExclamation, QStringLiteral("Closed Bill"));
+            return;
+        }
+        if (s.RisNoPersonalAccount && opd.HospitalNumber == opd.AccountNum) {
+            MsgBox(personalAccountText(), vbInformation, QStringLiteral("Message"));
+            return;
+        }
+
+        // The start-up runs at the first touch of a box and reads these two.
+        frmOutPatient &w = frmOutPatient::instance();
+        w.setIdNum(opd.Idnumber);
+        w.setHospNum(opd.HospitalNumber);
+        w.txtHospNo()->setText(opd.HospitalNumber);
+        w.txtOPDNo()->setText(opd.Idnumber);
+        w.txtSname()->setText(opd.LastName);
+        w.txtFname()->setText(opd.FirstName);
+        w.txtMname()->setText(opd.MiddleName);
+        w.txtRoomNo()->setText(QStringLiteral("OPD"));
+        w.txtBirth()->setText(opd.BirthDate);
+        w.txtAge()->setText(opd.Age);
+        w.txtAccountName()->setText(GetAccountAndCompany(opd.Idnumber));
+        w.txtAccountNum()->setText(GetAccountNum(opd.Idnumber));
+        w.txtAccount()->setText(GetAccountCompany(opd.Idnumber));
+        w.lblAccountName()->setText(GetAccountCompany(opd.Idnumber));
+        w.txtPhilhealth()->setText(GetOPDPhilhealthNum(opd.Idnumber));
+        if (opd.Sex == QLatin1String("M")) {
+            w.optSex()[0]->setValue(true);
+            w.txtGender()->setText(QStringLiteral("Male"));
+        } else {
+            w.optSex()[1]->setValue(true);
+            w.txtGender()->setText(QStringLiteral("Female"));
+        }
+        if (opd.CivilStatus.isEmpty()) {
+            w.optCivil()[1]->setValue(true);
+        } else {
+            // A code without an option (7, -1) fails here, before anything is shown.
+            int index = compat::isNumeric(opd.CivilStatus) ? compat::cint(opd.CivilStatus) : 1;
+            if (index == 6)
+                index = 3;
+            OptionButton *civil = w.optCivil()[index];
+            civil->setValue(true);
+            w.txtCivil()->setText(civil->text());
+        }
+        w.txtHouse()->setText(opd.HouseStreet);
+        w.txtBarangay()->setText(opd.Barangay);
+        w.txtTown()->setText(opd.Town + QStringLiteral(", ") + opd.Province);
+        w.setAccount(opd.company);
+        w.setCompanyClassID(opd.CompanyClassID);
+        if (s.SetupOutsideDoctors)
+            w.txtDoctorID()->setText(QStringLiteral("0"));
+        w.txtDoctor()->setText(QString());
+        w.txtFileNumber()->setText(SearchFileNum(compat::trim(opd.HospitalNumber)));
+        w.txtAgeSex()->setText(w.txtAge()->text() + QStringLiteral("/") + w.txtGender()->text());
+        w.txtAddress()->setText(w.txtHouse()->text() + QStringLiteral(" ") +
+                                w.txtBarangay()->text() + QStringLiteral(" ") +
+                                w.txtTown()->text());
+        if (compat::trim(w.txtDoctorID()->text()).isEmpty()) {
+            const QString doctor = GetAttendingDoctor(opd.Idnumber);
+            w.txtDoctorID()->setText(doctor);
+            if (!compat::trim(doctor).isEmpty())
+                w.txtDoctor()->setText(GetDoctorName(compat::trim(doctor)));
+        }
+        w.exec();
+    } catch (const db::DbError &e) {
+        fail(e.description());
+    } catch (const std::exception &e) {
+        fail(QString::fromStdString(e.what()));
+    }
+}
 
 void frmMain::btnAssessment_Click()
 {

@@ -2,6 +2,7 @@
 
 #include "database/entrylookups.h"
 #include "database/passwordusers.h"
+#include "platform/components/outpatientpickdialog.h"
 #include "platform/components/verifierdialog.h"
 
 #include <QApplication>
@@ -189,6 +190,26 @@ void RadiologySearchComponent::setInitConnection(db::Connection *connection)
 {
     checkCall("InitConnection");
     m_connection = connection;
+}
+
+bool RadiologySearchComponent::PatientListing(const QString &searchText, int listingKind,
+                                              bool currentOnly)
+{
+    checkCall("PatientListing");
+    if (listingKind != OutpatientVisitListing)
+        throw std::runtime_error(
+            QStringLiteral("Invalid procedure call or argument: listing %1 (RISSearch."
+                           "PatientListing)")
+                .arg(listingKind)
+                .toStdString());
+    if (!m_connection || !m_connection->isOpen())
+        throw std::runtime_error(
+            "The search component has no connection (RISSearch.PatientListing)");
+    OutpatientPickDialog list(*m_connection, currentOnly, searchText, QApplication::activeWindow());
+    if (list.exec() != QDialog::Accepted || !list.picked())
+        return false;
+    Outpatient = *list.picked();
+    return true;
 }
 
 void Icd10SearchComponent::setActiveConnection(db::Connection *connection)

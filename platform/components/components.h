@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/connection.h"
+#include "database/outpatientvisits.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QObject>
@@ -127,6 +128,16 @@ public:
     db::Connection *InitConnection() const { return m_connection; }
     QString Hospital;
     QString RevenueID;
+
+    // The listing kind of the out-patient visits.
+    static constexpr int OutpatientVisitListing = 204;
+    // Lets the user pick from a listing, starting from `searchText`; true after a pick, whose
+    // values are then in the listing's record (Outpatient for the out-patient visits). With
+    // `currentOnly` the list holds only what is still current (visits not closed). A kind the
+    // component does not list throws, as does a call without a connection.
+    bool PatientListing(const QString &searchText, int listingKind, bool currentOnly);
+    // The visit picked last from the out-patient listing.
+    db::OutpatientVisit Outpatient;
 
 private:
     bool m_initialized = false;

@@ -59,7 +59,7 @@ TEST_P(PatientLookupTest, EachPairOfCodesFindsItsPatients)
         {"3", "3", "", {"260001/100001", "260002/100005"}},
         {"3", "1", "100003", {}}, // discharged
         {"6", "1", "100003", {"250107/100003"}},
-        {"4", "3", "", {"260011B/100002", "260012B/100004"}},
+        {"4", "3", "", {"260011B/100002", "260014B/100003", "260013B/100003", "260012B/100004"}},
         {"5", "3", "SANTOS", {"260012B/100004", "250090B/100004"}}, // newest visit first
         {"5", "3", "O'NEIL", {"260011B/100002"}},
         {"5", "3", "o`n", {"260011B/100002"}},
@@ -117,14 +117,14 @@ TEST_P(PatientLookupTest, RowsCarryThePickListColumnsAndThePatient)
 TEST_P(PatientLookupTest, OnlyOneRowChangesTheProperties)
 {
     ASSERT_TRUE(AssessmentInfo().PatientInformationFound(4, 2, "260011B"));
-    EXPECT_FALSE(AssessmentInfo().PatientInformationFound(4, 3, "")); // two patients
+    EXPECT_FALSE(AssessmentInfo().PatientInformationFound(4, 3, "")); // several visits
     EXPECT_FALSE(AssessmentInfo().PatientInformationFound(4, 1, "999999"));
     EXPECT_EQ(AssessmentInfo().LastName(), "O`NEIL");
     EXPECT_EQ(AssessmentInfo().Idnumber(), "260011B");
 
     const std::optional<db::RecordSet> both = AssessmentInfo().PatientList(4, 3, "");
     ASSERT_TRUE(both.has_value());
-    EXPECT_EQ(both->recordCount(), 2);
+    EXPECT_EQ(both->recordCount(), 4);
     EXPECT_FALSE(AssessmentInfo().PatientList(4, 1, "999999").has_value());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }

@@ -127,6 +127,8 @@ const Entry Entries[] = {
     {"cmbModifyRP", Check::Enabled, "frmChangeRequestDoc"},
     {"cmbCathAdd", Check::Enabled, "frmCathLabCon"},
     {"invConsign", Check::Enabled, "frmInvConsign"},
+    {"cmdCharge", Check::Enabled, "frmOutPatientList"}, // the visit pick comes first
+    {"mnuOutPatient", Check::Enabled, "frmOutPatientList"},
     {"btnAssessment", Check::Enabled, "frmAssess"},
     {"mnuAssessment", Check::Enabled, "frmAssess"},
     {"btnAssessmentStatus", Check::Enabled, "frmAssessStatus"},
@@ -143,11 +145,14 @@ protected:
             return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true, QStringLiteral("A"));
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        session().PatientSearch = std::make_unique<components::RadiologySearchComponent>();
+        session().PatientSearch->setInitConnection(&conn());
         main = std::make_unique<frmMain>();
     }
     void TearDown() override
     {
         main.reset();
+        session().PatientSearch.reset();
         dropAllSharedInstances();
         DbTest::TearDown();
     }
@@ -395,6 +400,8 @@ TEST_P(FrmMainNavigationTest, KeysActOnlyWhileTheirItemAndMenuAreShownAndEnabled
         {QKeySequence(Qt::Key_F2), "mnuPharmacyRequest", Off::ItemHidden},
         {QKeySequence(Qt::Key_F2), "mnuPharmacyRequest", Off::MenuDisabled},
         {QKeySequence(Qt::Key_F2), "mnuPharmacyRequest", Off::MenuHidden},
+        {QKeySequence(Qt::Key_F5), "mnuOutPatient", Off::None},
+        {QKeySequence(Qt::Key_F5), "mnuOutPatient", Off::MenuHidden},
         {QKeySequence(Qt::Key_F7), "mnuPendingRequest", Off::None},
         {QKeySequence(Qt::Key_F7), "mnuPendingRequest", Off::ItemDisabled},
         {QKeySequence(Qt::Key_F7), "mnuPendingRequest", Off::MenuDisabled},
