@@ -66,6 +66,7 @@ EmployeeRightsDialog::EmployeeRightsDialog(QWidget *parent) : QDialog(parent)
 
     txtEmployeeID->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &EmployeeRightsDialog::Search);
+    // Only the user's typing forgets the pick; the pick itself writes the box.
     connect(txtEmployeeID, &QLineEdit::textEdited, this, &EmployeeRightsDialog::forgetPick);
     connect(grdUsers, &FlexGrid::DblClick, this, [this] { pickRow(grdUsers->Row()); });
     connect(grdUsers, &FlexGrid::KeyDown, this, [this](int keyCode, int) {

@@ -67,9 +67,9 @@ frmUserRights::frmUserRights()
     cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
     cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Shortcut keys"));
-    Label5 = makeLabel(this, QStringLiteral("Label5"),
-                       QStringLiteral("F12 - Add Rights  |   F2 - Setup  |   F10 - Build Form "
-                                      "Formats   |  F3 - Register Finger Print"));
+    // clang-format off
+    Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("F12 - Add Rights  |   F2 - Setup  |   F10 - Build Form Formats   |  F3 - Register Finger Print"));
+    // clang-format on
     Label5->setVisible(false);
 
     auto *lists = new QHBoxLayout;
@@ -187,7 +187,12 @@ void frmUserRights::cmdSave_Click()
     }
     logActivity(QStringLiteral("Click Save and Exit User Rights Form; "));
     MsgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));
-    ApplyUserRights();
+    // The grant is stored whatever happens here; a failed re-read only leaves the rights off.
+    try {
+        ApplyUserRights();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
     accept();
 }
 

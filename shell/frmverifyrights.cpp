@@ -118,7 +118,12 @@ void frmVerifyRights::cmdSave_Click()
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      QStringLiteral("Click Save and Exit User Rights Form; "));
     MsgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));
-    ApplyUserRights();
+    // The grant is stored whatever happens here; a failed re-read only leaves the rights off.
+    try {
+        ApplyUserRights();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
     accept();
 }
 

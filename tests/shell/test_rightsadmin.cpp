@@ -272,6 +272,7 @@ TEST_P(RightsAdminTest, ShortcutKeysOfTheEmployeeBox)
     };
     const Case cases[] = {{Qt::Key_F12, "frmProgSettings Add/ Edit Program Settings"},
                           {Qt::Key_F10, "frmBuildFormFormats BUILD FILE: Result Form Formats"},
+                          {Qt::Key_F2, "frmSetup Settings"},
                           {Qt::Key_F3, "frmRegFingerPrint Finger Print Scanning"}};
     for (const Case &c : cases) {
         opened.clear();
