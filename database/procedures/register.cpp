@@ -8,6 +8,7 @@ void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
+void registerRightsProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
@@ -22,6 +23,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
+    registerRightsProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerUserLoginProcedures(registry);
