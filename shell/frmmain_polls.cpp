@@ -57,6 +57,8 @@ void SetAlertBackColor(QWidget *alert, const QColor &color)
 {
     QPalette p = alert->palette();
     p.setColor(QPalette::Button, color);
+    // A flat alert paints no button face, only its background.
+    p.setColor(QPalette::Window, color);
     alert->setPalette(p);
 }
 
@@ -74,6 +76,7 @@ void frmMain::setUpPolls()
     connect(TimerLightAppt, &QTimer::timeout, this, &frmMain::TimerLightAppt_Timer);
     // The cycle moves only from one of its shades, so the alert starts on the first.
     SetAlertBackColor(cmdAppoint, AppointShades[0]);
+    lblRequest->setAutoFillBackground(true);
     // Without the right the pending alert goes at once, not at the next poll.
     onRightsChanged(this, [this] {
         if (!session().RightPendingRequest) {
