@@ -137,23 +137,45 @@ Fixture &fixture(ris::db::Engine engine, bool large)
     return f;
 }
 
-// What one minute asks of the database, for the X-ray section.
+// What one minute asks of the database, for the X-ray section, statement by statement.
+const std::function<void(ris::db::Connection &)> Statements[] = {
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(
+            c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {QStringLiteral("XR")}));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs")));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(
+            c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest_AllSecs")));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(c.call(
+            QStringLiteral("RADIOLOGY..spRadio_GetTodaySchedule"),
+            {QStringLiteral("XR"), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))}));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(
+            c.call(QStringLiteral("RADIOLOGY..spRadio_CountPendingPackageRequests")));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(ris::db::unprintedOpdRequests(c, QStringLiteral("XR")));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(c.call(
+            QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {QStringLiteral("XR")}));
+    },
+    [](ris::db::Connection &c) {
+        benchmark::DoNotOptimize(
+            c.call(QStringLiteral("Radiology..spUltra_GetAppointment"), {QStringLiteral("XR")}));
+    },
+};
+
 void pollTick(ris::db::Connection &c)
 {
-    const QString rev = QStringLiteral("XR");
-    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-    benchmark::DoNotOptimize(c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPending"), {rev}));
-    benchmark::DoNotOptimize(c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPending_AllSecs")));
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("RADIOLOGY..spRadio_CheckPrepaidRequest_AllSecs")));
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("RADIOLOGY..spRadio_GetTodaySchedule"), {rev, today}));
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("RADIOLOGY..spRadio_CountPendingPackageRequests")));
-    benchmark::DoNotOptimize(ris::db::unprintedOpdRequests(c, rev));
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {rev}));
-    benchmark::DoNotOptimize(c.call(QStringLiteral("Radiology..spUltra_GetAppointment"), {rev}));
+    for (const auto &statement : Statements)
+        statement(c);
 }
 
 void BM_PollTick(benchmark::State &state)
@@ -176,6 +198,28 @@ void cases(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_PollTick)->Apply(cases)->Unit(benchmark::kMillisecond);
+
+// Each statement alone on the large tables, to see where a tick's time goes.
+void BM_PollStatement(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)), true);
+    if (!f.connection) {
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+        return;
+    }
+    for (auto _ : state)
+        Statements[state.range(1)](*f.connection);
+}
+
+void statementCases(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"engine", "statement"});
+    for (int e : {int(ris::db::Engine::Sqlite), int(ris::db::Engine::Postgres)})
+        for (int i = 0; i < int(std::size(Statements)); ++i)
+            b->Args({e, i});
+}
+
+BENCHMARK(BM_PollStatement)->Apply(statementCases)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,12 +8,14 @@ namespace ris::db {
 
 namespace {
 
+// Charges whose form is not printed (PrintStatus not '1'); the ranges keep the index in use.
 RecordSet spRadio_CheckPrepaidRequest_AllSecs(Connection &c, const ProcArgs &)
 {
-    return c.query(QStringLiteral("SELECT ChargeSlip, RevenueId, HospNum, IdNum, ItemID, "
-                                  "Description, TransDate FROM prepaid.tbPrepaidCharges "
-                                  "WHERE PrintStatus IS NULL OR PrintStatus <> '1' "
-                                  "ORDER BY TransDate, ChargeSlip"));
+    return c.query(
+        QStringLiteral("SELECT ChargeSlip, RevenueId, HospNum, IdNum, ItemID, "
+                       "Description, TransDate FROM prepaid.tbPrepaidCharges "
+                       "WHERE PrintStatus IS NULL OR PrintStatus < '1' OR PrintStatus > '1' "
+                       "ORDER BY TransDate, ChargeSlip"));
 }
 
 // The section's open schedule rows of the date (value 2, "mm/dd/yyyy").

@@ -11,3 +11,5 @@ CREATE TABLE station.tbnursedischargenotice (
 -- The pending-request poll counts a section's waiting requests every minute on every
 -- workstation; without this it reads the whole communication file.
 CREATE INDEX {{INDEX station.ix_tbNurseCommunicationFile_RevenueID ON station.tbNurseCommunicationFile}} (RevenueID, RecordStatus);
+-- The package poll looks for the log book's unprinted package requests.
+CREATE INDEX {{INDEX station.ix_tbNurseLogbook_RequestPrintDate ON station.tbNurseLogbook}} (RequestPrintDate, PackageID);
