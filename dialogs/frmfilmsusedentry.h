@@ -17,7 +17,7 @@ public:
     QString RequestNum() const { return m_requestNum; }
     // True only when this showing ended with Save.
     bool Valid() const { return m_valid; }
-    // The corrected count of slot 1 to 8; any other slot reads 0.
+    // Film1 to Film8: the corrected count of slot 1 to 8; any other slot reads 0.
     int Film(int slot) const;
 
     // Save: the counts are handed back and the window closes.

@@ -29,7 +29,7 @@ public:
     QString RequestNum() const { return m_requestNum; }
     // True when the user saved.
     bool Valid() const { return m_valid; }
-    // Slot 1 to 8; any other slot reads 0.
+    // Film1 to Film8 and WasteFilm1 to WasteFilm8 by slot, 1 to 8; any other slot reads 0.
     int Film(int slot) const;
     int WasteFilm(int slot) const;
     QString Code() const { return m_entry.Code; }
