@@ -3,6 +3,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "database/procedures.h"
 #include "platform/characters/character.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
@@ -148,6 +149,38 @@ TEST_P(FrmMainPollsTest, PendingAlertShowsAndBlinksExactlyWhileRequestsWaitAndTh
     main->tmrTimer_Timer();
     EXPECT_TRUE(main->cmdPendingReq->isVisibleTo(main.get()));
     EXPECT_TRUE(main->tmrLight->isActive());
+}
+
+TEST_P(FrmMainPollsTest, PendingAlertShowsOnlyForACountAboveZero)
+{
+    // What the count procedure can answer: no row, a NULL, zero, a number.
+    db::ProcedureRegistry &registry = db::ProcedureRegistry::instance();
+    const QString name = QStringLiteral("RADIOLOGY..spRadio_CheckPending");
+    // The landed procedure comes back however the test ends.
+    struct Restore {
+        db::ProcedureRegistry &registry;
+        db::ProcedureRegistry::Entry landed;
+        ~Restore() { registry.add(landed.name, {1}, landed.procedure); }
+    } restore{registry, *registry.find(name)};
+    struct Case {
+        const char *name;
+        std::vector<QVariantList> rows;
+        bool shown;
+    };
+    const Case cases[] = {{"no row", {}, false},
+                          {"NULL", {{QVariant()}}, false},
+                          {"0", {{QStringLiteral("0")}}, false},
+                          {"3", {{QStringLiteral("3")}}, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.add(name, {1}, [&c](db::Connection &, const db::ProcArgs &) {
+            return db::RecordSet::fromRows({QStringLiteral("TotalPending")}, c.rows);
+        });
+        main->cmdPendingReq->setVisible(!c.shown);
+        main->tmrTimer_Timer();
+        EXPECT_EQ(main->cmdPendingReq->isVisibleTo(main.get()), c.shown);
+        EXPECT_EQ(main->tmrLight->isActive(), c.shown);
+    }
 }
 
 TEST_P(FrmMainPollsTest, EachStepShowsItsAlertAndAStepSwitchedOffLeavesItsButton)
