@@ -4,6 +4,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "database/procedures.h"
 #include "dialogs/frmfilmsusedentry.h"
 #include "dialogs/frmfilmswasteentry.h"
 #include "dialogs/frmrequestfile.h"
@@ -225,7 +226,7 @@ TEST_P(FrmMainFlowsTest, ClosedPickersEndTheFlowsSilently)
     EXPECT_EQ(borrowed, "R9");
 }
 
-TEST_P(FrmMainFlowsTest, CancellationGetsTheRequestItsSlipAndThisPicksTicks)
+TEST_P(FrmMainFlowsTest, CancellationGetsTheRequestItsSlipAndTheTicksOnlyOfItsOwnPick)
 {
     test::addRequestLine(conn(), {"A1", "XR", "C1A", "CRUZ"});
     test::addRequestLine(conn(), {"A2", "XR", "C1A", "CRUZ"});
@@ -260,6 +261,43 @@ TEST_P(FrmMainFlowsTest, CancellationGetsTheRequestItsSlipAndThisPicksTicks)
     EXPECT_EQ(handed[2], frmSearchRequest::instance().RequestNumbers());
     EXPECT_TRUE(handed[2].contains(QLatin1String("A1")) && handed[2].contains(QLatin1String("A2")))
         << handed[2].toStdString();
+
+    // A search that finds its request for the empty text opens no list: the list's ticks of the
+    // opening before are not this request's.
+    db::ProcedureRegistry &registry = db::ProcedureRegistry::instance();
+    const QString name = QStringLiteral("RADIOLOGY..spRadio_SearchRequestCancel");
+    struct Restore {
+        db::ProcedureRegistry &registry;
+        db::ProcedureRegistry::Entry landed;
+        ~Restore() { registry.add(landed.name, {3}, landed.procedure); }
+    } restore{registry, *registry.find(name)};
+    registry.add(name, {3}, [](db::Connection &, const db::ProcArgs &) {
+        const QStringList columns = {"RequestNum", "RefNum",    "HospNum",  "IdNum",  "examid",
+                                     "Exam",       "SectionID", "DoctorID", "Status", "TransDate"};
+        auto row = [](const char *request, const char *slip) {
+            return QVariantList{QString::fromLatin1(request),
+                                QString::fromLatin1(slip),
+                                "H1",
+                                "260001",
+                                "XR001",
+                                "CHEST PA",
+                                "H",
+                                "1005",
+                                "X",
+                                QVariant()};
+        };
+        return db::RecordSet::fromRows(columns, {row("A9", "C9X"), row("A8", "C8X")});
+    });
+    handed.clear();
+    test::answerNextModal([&](QWidget *w) {
+        auto *cancel = qobject_cast<frmCancellation *>(w);
+        ASSERT_NE(cancel, nullptr);
+        handed << cancel->RequestNum() << cancel->chargeslip() << cancel->RequestNums();
+        cancel->reject();
+    });
+    main->OpenRequestCancellation();
+    EXPECT_EQ(handed, (QStringList{"A9", "C9X", ""}));
+    EXPECT_FALSE(frmSearchRequest::instance().RequestNumbers().isEmpty()) << "still the old ticks";
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
 
