@@ -4,6 +4,7 @@
 
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
+void releasePollBenchFixtures();
 
 int main(int argc, char **argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
+    releasePollBenchFixtures();
     return 0;
 }

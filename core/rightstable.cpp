@@ -173,10 +173,11 @@ const RightsRow Table[] = {
 };
 
 const RightFlag Flags[] = {
-    {6, &RightsGroup::RightVerifyResult}, {36, &RightsGroup::RightPreviousFiles},
-    {38, &RightsGroup::RightPrintGrid},   {39, &RightsGroup::RightPrintResult},
-    {41, &RightsGroup::RightESend},       {44, &RightsGroup::RightPrintRequestForm},
-    {46, &RightsGroup::RightInventory},   {50, &RightsGroup::RightEditDictionary},
+    {6, &RightsGroup::RightVerifyResult},    {36, &RightsGroup::RightPreviousFiles},
+    {38, &RightsGroup::RightPrintGrid},      {39, &RightsGroup::RightPrintResult},
+    {41, &RightsGroup::RightESend},          {44, &RightsGroup::RightPrintRequestForm},
+    {46, &RightsGroup::RightInventory},      {50, &RightsGroup::RightEditDictionary},
+    {25, &RightsGroup::RightPendingRequest},
 };
 
 bool holds(RightCondition when, const Session &s)

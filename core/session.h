@@ -214,6 +214,8 @@ struct RightsGroup {
     bool RightPrintRequestForm = false;
     bool RightInventory = false;
     bool RightEditDictionary = false;
+    // Right 25: the pending nurse-request list. The poll shows its alert only while it is held.
+    bool RightPendingRequest = false;
     // The logged-in user's rights as ApplyUserRights read them; a window built later during the
     // log-in applies them too.
     std::vector<int> RightsGranted;

@@ -61,6 +61,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(tmrHolidayNotice, &QTimer::timeout, this, &frmMain::tmrHolidayNotice_Timer);
 
     buildControls();
+    setUpPolls();
     lblHoliday->installEventFilter(this);
     // Enabling a running timer must not restart its minute: sections switch far more often.
     SetAppointmentTimerStarter([this]() {
@@ -70,6 +71,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     createRightsControls();
     createSessionControls();
+    connectFlows();
     registerCurrent(true);
     // Windows that core opens by name come from the subsystems.
     registerSupplyWindows();
@@ -217,7 +219,8 @@ void frmMain::SetSectionTitle()
     SetMainCaption();
     s.CurrentRevenueID = SiteRevenueID(s.SectionForm, s.SiteCode, s.CurrentRevenueID);
     cmdPendingReq->setVisible(false);
-    mnuPendingRequest->setEnabled(false);
+    // The menu item follows the right alone; the poll shows the button again while work waits.
+    mnuPendingRequest->setEnabled(s.RightPendingRequest);
 }
 
 void frmMain::SetMainCaption()
@@ -315,27 +318,6 @@ void frmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         ApplyColorScheme();
     QMainWindow::changeEvent(event);
-}
-
-void frmMain::tmrTimer_Timer()
-{
-    Session &s = session();
-    s.PollingError.clear();
-    try {
-        // The mark-up follows the server's date, so a poll after midnight finds the new day; the
-        // noon check also finds a holiday entered during the morning.
-        if (GetServerDateTime().toString(QStringLiteral("HH:mm")) == QLatin1String("12:00"))
-            CheckHoliday();
-        else
-            CheckHolidayOnDateChange();
-    } catch (const db::DbError &e) {
-        s.PollingError = e.description();
-    }
-}
-
-void frmMain::tmrNotice_Timer()
-{
-    // The discharge-notice poll runs here once the notices exist.
 }
 
 void frmMain::CheckHoliday()

@@ -138,9 +138,29 @@ public:
     void lblHoliday_DblClick();
     void tmrHolidayNotice_Timer();
 
-    // Tick handlers of the polls.
+    // Tick handlers of the polls (shell/frmmain_polls.cpp): the pending-work poll, the
+    // discharge-notice poll (its timer is off while it runs and on again after, whatever
+    // happened), the appointment poll, and the three blink ticks of the shown alerts.
     void tmrTimer_Timer();
     void tmrNotice_Timer();
+    void tmrAppointment_Timer();
+    void tmrLight_Timer();
+    void tmrLightRequest_Timer();
+    void TimerLightAppt_Timer();
+    // The characters' announcements; the requests queue and the caller goes on at once.
+    void AnnouncePendingRequest();
+    void AnnounceDischargeNotice();
+    // A double-click on "Bonzi" opens the pending requests, on any other character the
+    // discharge notices.
+    void Agent1_DblClick(const QString &characterID);
+
+    // The flows the main window runs itself (shell/frmmain_flows.cpp). A picker or dialog closed
+    // without a pick or a save ends the flow silently; a failing call shows its text.
+    void setFilmAdjustOrWaste(int mode) { m_filmAdjustOrWaste = mode; }
+    void OpenRequestCancellation();
+    void AdjustFilmsOfRequest();
+    void OpenFilmBorrow();
+    void OpenDischargeNotice();
 
     // Where GetPhoto keeps the picture file: the program folder unless a test says otherwise.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
@@ -295,6 +315,9 @@ private:
     void layOutWindow();
     void setTabOrderByReading();
     void connectNavigation();
+    // The poll timers' ticks, the alerts' first colours and the rights' hold on the pending alert.
+    void setUpPolls();
+    void connectFlows();
     // A button whose access key is a menu title's leaves the key to the menu.
     void yieldAccessKeysToMenus();
     void showStandBy();
@@ -322,7 +345,16 @@ private:
     QGridLayout *m_centre = nullptr;
     int m_hoverIndex = -1;
     int m_filmAdjustOrWaste = 0;
+    // Ticks of the print-request blink: even ticks white, odd ticks light grey.
+    int m_printRequestBlink = 0;
 };
+
+// The back colour of an alert button, as the blink ticks read and set it.
+QColor AlertBackColor(const QWidget *alert);
+void SetAlertBackColor(QWidget *alert, const QColor &color);
+
+// The workstation's switch for the characters' announcements, read afresh at every call.
+bool AnnouncementsEnabled();
 
 // Text colour of the holiday label that reads on its blink background.
 QColor HolidayBlinkTextColor(int counter);

@@ -117,6 +117,7 @@ void frmMain::CreateComponents()
         s.Agent1->Load(QStringLiteral("merlin"), m_programFolder + QStringLiteral("/merlin.acs"));
         s.Bonzi =
             s.Agent1->Load(QStringLiteral("Bonzi"), m_programFolder + QStringLiteral("/Bonzi.acs"));
+        connect(s.Agent1.get(), &Agent::DblClick, this, &frmMain::Agent1_DblClick);
         mark.Characters = false;
 
         mark.DrugListConnect = true;

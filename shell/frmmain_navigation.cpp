@@ -55,6 +55,7 @@
 #include "shell/frmuserlogs.h"
 #include "shell/frmuserrights.h"
 #include "shell/frmverifyrights.h"
+#include "shell/showshared.h"
 #include "supplies/frmcathlabcon.h"
 #include "supplies/frmcsentry.h"
 #include "supplies/frminvconsign.h"
@@ -79,17 +80,6 @@
 namespace ris {
 
 namespace {
-
-// A modal window on its one shared instance, loaded afresh for each opening: closing it unloads
-// it. `prepare` runs on the loaded window before it is shown.
-template <class W> void showShared(const std::function<void(W &)> &prepare = {})
-{
-    W &w = W::instance();
-    if (prepare)
-        prepare(w);
-    w.exec();
-    W::dropInstance();
-}
 
 // A window that stays open beside the main window; a second opening brings it forward.
 template <class W> W &showBeside()
@@ -563,11 +553,13 @@ void frmMain::btnRequestEntry_Click()
 void frmMain::btnAdjust_Click()
 {
     m_filmAdjustOrWaste = 1;
+    AdjustFilmsOfRequest();
 }
 
 void frmMain::btnWaste_Click()
 {
     m_filmAdjustOrWaste = 2;
+    AdjustFilmsOfRequest();
 }
 
 // ---- Menu "&File" --------------------------------------------------------------------------

@@ -5,8 +5,10 @@ namespace ris::db {
 // One line per procedure file; each file registers its procedures under their full names.
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
+void registerFilmProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
+void registerPollProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
@@ -20,8 +22,10 @@ void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
+    registerFilmProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
+    registerPollProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
     registerSectionLookupProcedures(registry);

@@ -70,12 +70,13 @@ RecordSet spRadio_IsResultVerified(Connection &c, const ProcArgs &a)
                    {a[1].trimmed(), a[2].trimmed()});
 }
 
-// Nurse requests waiting for the department: not yet accepted or revoked ('', NULL, 'P').
+// Nurse requests waiting for the department: not yet accepted or revoked ('', NULL, 'P'),
+// written so that the status index is used.
 QString pendingSql(const QString &revenueCondition)
 {
     return QStringLiteral("SELECT COUNT(DISTINCT n.IDNum || '|' || n.RequestNum) AS TotalPending "
                           "FROM station.tbNurseCommunicationFile n WHERE %1 "
-                          "AND COALESCE(n.RecordStatus, '') IN ('', 'P')")
+                          "AND (n.RecordStatus IS NULL OR n.RecordStatus IN ('', 'P'))")
         .arg(revenueCondition);
 }
 

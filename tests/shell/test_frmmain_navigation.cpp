@@ -95,6 +95,13 @@ const Entry Entries[] = {
     {"btnPHRequest", Check::Enabled, "frmPHEntry"},
     {"btnCSRequest", Check::Enabled, "frmCSEntry"},
     {"btnBorrowedFilmsStatus", Check::Enabled, "frmBorrowedFilmStatus"},
+    // The flows open their picker first.
+    {"btnBorrow", Check::Enabled, "frmRequestMaster"},
+    {"btnAdjust", Check::Enabled, "frmRequestMaster"},
+    {"btnWaste", Check::Enabled, "frmRequestMaster"},
+    {"btnCancellation", Check::Enabled, "frmSearchRequest"},
+    {"mnuRequestCancellation", Check::Enabled, "frmSearchRequest"},
+    {"btnDischargePatient", Check::Enabled, "frmDischargeNotice"},
     {"btnFilms", Check::Enabled, "frmBuildFilms"},
     {"btnExam", Check::Enabled, "frmExamBuild"},
     {"btnInterpretation", Check::Enabled, "frmInterpretBuild"},

@@ -1,0 +1,157 @@
+// The four short flows the main window runs itself: request cancellation, the films of a
+// request (adjustment or inventory), film borrowing, and discharge notices. Each picks its
+// request or notice first and hands it to the window that does the work.
+
+#include "shell/frmmain.h"
+
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "database/dberror.h"
+#include "dialogs/clsrequestsearch.h"
+#include "dialogs/frmfilmsusedentry.h"
+#include "dialogs/frmfilmswasteentry.h"
+#include "dialogs/frmsearchrequest.h"
+#include "dialogs/selectrequest.h"
+#include "films/frmborrow.h"
+#include "films/frmfilminventory.h"
+#include "monitoring/frmcancellation.h"
+#include "monitoring/frmclearpatient.h"
+#include "monitoring/frmdischargenotice.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "shell/showshared.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace ris {
+
+namespace {
+
+// A failing call ends the flow with its text; nothing of it was written.
+void showFailure(const db::DbError &e)
+{
+    MsgBox(e.description(), vbCritical, appTitle());
+}
+
+const QString UpdateFilmsUsed = QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed");
+
+} // namespace
+
+void frmMain::connectFlows()
+{
+    connect(btnCancellation, &QPushButton::clicked, this, &frmMain::OpenRequestCancellation);
+    connect(mnuRequestCancellation, &QAction::triggered, this, [this] {
+        if (itemReachable(mnuRequestCancellation))
+            OpenRequestCancellation();
+    });
+    connect(btnBorrow, &QPushButton::clicked, this, &frmMain::OpenFilmBorrow);
+    connect(btnDischargePatient, &QPushButton::clicked, this, &frmMain::OpenDischargeNotice);
+}
+
+void frmMain::OpenRequestCancellation()
+{
+    try {
+        clsRequestSearch search;
+        search.setRevenueID(session().CurrentRevenueID);
+        search.setCancelMode(true);
+        if (!search.Validate(QString()))
+            return;
+        // The pick list keeps its ticks from opening to opening; they belong to this request
+        // only when this search opened the list.
+        const QString ticked = search.pickListOpened() && frmSearchRequest::exists()
+                                   ? frmSearchRequest::instance().RequestNumbers()
+                                   : QString();
+        showShared<frmCancellation>([&](frmCancellation &w) {
+            w.setRequestNum(search.RequestNum());
+            w.setchargeslip(search.RefNum());
+            w.setRequestNums(ticked);
+        });
+    } catch (const db::DbError &e) {
+        showFailure(e);
+    }
+}
+
+void frmMain::AdjustFilmsOfRequest()
+{
+    const Session &s = session();
+    try {
+        const QString request = SelectRequestRecord();
+        if (request.isEmpty())
+            return;
+        db::Connection &c = s.connection();
+        if (m_filmAdjustOrWaste == 1) {
+            if (MsgBox(QStringLiteral("Adjust Films Used?"),
+                       vbYesNo | vbQuestion | vbDefaultButton2,
+                       QStringLiteral("FilmsUsed/Waste Update")) == vbYes) {
+                frmFilmsUsedEntry &w = frmFilmsUsedEntry::instance();
+                w.setRequestNum(request);
+                w.exec();
+                const bool saved = w.Valid();
+                QStringList values{s.CurrentGType, request};
+                for (int slot = 1; slot <= 8; ++slot)
+                    values << QString::number(w.Film(slot));
+                frmFilmsUsedEntry::dropInstance();
+                if (saved)
+                    c.call(UpdateFilmsUsed, values);
+            } else {
+                // What the wasted-films dialog records, it records on its own Save.
+                showShared<frmFilmsWasteEntry>(
+                    [&request](frmFilmsWasteEntry &w) { w.setRequestNum(request); });
+            }
+            return;
+        }
+
+        frmFilmInventory &w = frmFilmInventory::instance();
+        w.setRequestNum(request);
+        w.exec();
+        const bool saved = w.Valid();
+        QStringList used{s.CurrentGType, request};
+        for (int slot = 1; slot <= 8; ++slot)
+            used << QString::number(w.Film(slot));
+        // Slot 8 of the spoiled films goes last, after the date and time.
+        QStringList wasted{s.CurrentGType, request, w.Code()};
+        for (int slot = 1; slot <= 7; ++slot)
+            wasted << QString::number(w.WasteFilm(slot));
+        wasted << w.Remarks() << (s.CurrentUser ? s.CurrentUser->employeecode() : QString())
+               << w.Location() << w.RadTech() << w.XrayDateTime()
+               << QString::number(w.WasteFilm(8));
+        frmFilmInventory::dropInstance();
+        if (!saved)
+            return;
+        db::Transaction t(c);
+        c.call(UpdateFilmsUsed, used);
+        c.call(QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"), wasted);
+        t.commit();
+    } catch (const db::DbError &e) {
+        showFailure(e);
+    }
+}
+
+void frmMain::OpenFilmBorrow()
+{
+    try {
+        const QString request = SelectRequestRecord();
+        if (request.isEmpty())
+            return;
+        showShared<frmBorrow>([&request](frmBorrow &w) { w.setRequestNum(request); });
+    } catch (const db::DbError &e) {
+        showFailure(e);
+    }
+}
+
+void frmMain::OpenDischargeNotice()
+{
+    // The list switches the poll on again when it unloads.
+    tmrNotice->stop();
+    frmDischargeNotice &list = frmDischargeNotice::instance();
+    list.exec();
+    const bool chosen = list.Valid();
+    const QString idNum = list.IdNum();
+    frmDischargeNotice::dropInstance();
+    if (chosen)
+        showShared<frmClearPatient>([&idNum](frmClearPatient &w) { w.setIdNum(idNum); });
+    // The count and the wizard show the clearance at once.
+    tmrNotice_Timer();
+}
+
+} // namespace ris

@@ -1,0 +1,344 @@
+// The main window's own flows: what the film flows pass to their procedures and write, what the
+// cancellation hands over, and how the discharge flow ends.
+#include "core/forms.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "database/procedures.h"
+#include "dialogs/frmfilmsusedentry.h"
+#include "dialogs/frmfilmswasteentry.h"
+#include "dialogs/frmrequestfile.h"
+#include "dialogs/frmrequestmaster.h"
+#include "dialogs/frmsearchrequest.h"
+#include "films/frmborrow.h"
+#include "films/frmfilminventory.h"
+#include "monitoring/frmcancellation.h"
+#include "monitoring/frmclearpatient.h"
+#include "monitoring/frmdischargenotice.h"
+#include "platform/characters/character.h"
+#include "shell/frmmain.h"
+#include "tests/dialogs/requestrows.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/qtprint.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace ris {
+namespace {
+
+const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/data");
+
+class FrmMainFlowsTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Session &s = session();
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CurrentGType = QStringLiteral("2");
+        s.SectionForm = QStringLiteral("XRAY");
+        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        main = std::make_unique<frmMain>();
+        conn().setRecordCalls(true);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        session().Agent1.reset();
+        dropAllSharedInstances();
+        DbTest::TearDown();
+    }
+    // Answers the two request pickers with `request` (or closes the first when it is empty),
+    // then lets `next` answer the window the flow opens after them.
+    void pick(const QString &request, std::function<void(QWidget *)> next = {})
+    {
+        test::answerNextModal([=](QWidget *w) {
+            auto *m = qobject_cast<frmRequestMaster *>(w);
+            ASSERT_NE(m, nullptr);
+            if (request.isEmpty()) {
+                m->reject();
+                return;
+            }
+            m->grdTable->AddItem(QStringLiteral("\t100001\tDELA CRUZ\tJUAN\tSANTOS\t") + request);
+            m->grdTable->setRow(1);
+            test::answerNextModal([=](QWidget *w2) {
+                auto *f = qobject_cast<frmRequestFile *>(w2);
+                ASSERT_NE(f, nullptr);
+                f->grdTable->setFormatString(QStringLiteral("|Request Number|Exam"));
+                f->grdTable->AddItem(QStringLiteral("\t") + request + QStringLiteral("\tCHEST PA"));
+                f->grdTable->setRow(1);
+                if (next)
+                    test::answerNextModal(next);
+                f->cmdSelect->click();
+            });
+            m->cmdSelect->click();
+        });
+    }
+    QList<db::RecordedCall> filmCalls()
+    {
+        QList<db::RecordedCall> calls;
+        for (const db::RecordedCall &c : conn().recordedCalls())
+            if (c.name.contains(QLatin1String("FilmsUsed")))
+                calls << c;
+        return calls;
+    }
+    QString usage(const char *column)
+    {
+        return conn()
+            .query(QStringLiteral("SELECT ") + QString::fromLatin1(column) +
+                   QStringLiteral(" FROM radiology.tbRadioFilmUsage WHERE RequestNum = 'R7'"))
+            .text(QString::fromLatin1(column));
+    }
+
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_P(FrmMainFlowsTest, FilmAdjustmentRecordsTheSavedCountsAndNothingElse)
+{
+    struct Case {
+        const char *name;
+        MsgResult answer;
+        bool saves;
+        const char *opens;
+    };
+    const Case cases[] = {{"yes and save", vbYes, true, "frmFilmsUsedEntry"},
+                          {"yes and close", vbYes, false, "frmFilmsUsedEntry"},
+                          {"no", vbNo, false, "frmFilmsWasteEntry"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().clearRecordedCalls();
+        MsgBoxScript::clear();
+        MsgBoxScript::setNextAnswer(c.answer);
+        QString opened, handed;
+        pick(QStringLiteral("R7"), [&](QWidget *w) {
+            opened = w->objectName();
+            if (auto *used = qobject_cast<frmFilmsUsedEntry *>(w)) {
+                handed = used->RequestNum();
+                if (c.saves)
+                    used->save({});
+                else
+                    used->reject();
+            } else if (auto *waste = qobject_cast<frmFilmsWasteEntry *>(w)) {
+                handed = waste->RequestNum();
+                waste->reject();
+            }
+        });
+        main->btnAdjust_Click();
+        EXPECT_EQ(main->FilmAdjustOrWaste(), 1);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(handed, "R7") << "the same request";
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, "Adjust Films Used?");
+        EXPECT_EQ(MsgBoxScript::shown()[0].title, "FilmsUsed/Waste Update");
+        EXPECT_EQ(MsgBoxScript::shown()[0].style, int(vbYesNo | vbQuestion | vbDefaultButton2));
+        const QList<db::RecordedCall> calls = filmCalls();
+        ASSERT_EQ(calls.size(), c.saves ? 1 : 0);
+        if (c.saves) {
+            EXPECT_EQ(calls[0].name, "RADIOLOGY..spRadio_UpdateFilmsUsed");
+            EXPECT_EQ(calls[0].values,
+                      (QStringList{"2", "R7", "0", "0", "0", "0", "0", "0", "0", "0"}));
+            EXPECT_EQ(usage("Film1"), "0");
+            EXPECT_EQ(usage("GType"), "2");
+        }
+    }
+}
+
+TEST_P(FrmMainFlowsTest, FilmInventoryRecordsUsedThenSpoiledFilmsInOneTransaction)
+{
+    FilmInventoryEntry entry;
+    entry.Film = {1, 2, 0, 0, 0, 0, 0, 3};
+    entry.WasteFilm = {4, 0, 0, 0, 0, 0, 5, 6};
+    entry.Code = QStringLiteral("XR001");
+    entry.RadTech = QStringLiteral("RT01");
+    entry.Location = QStringLiteral("SHELF A");
+    entry.Remarks = QStringLiteral("FOGGED");
+    entry.XrayDateTime = QStringLiteral("12/21/2026 9:30:00 AM");
+    // Any mode other than 1 is the inventory.
+    for (int mode : {2, 7}) {
+        SCOPED_TRACE(mode);
+        conn().clearRecordedCalls();
+        main->setFilmAdjustOrWaste(mode);
+        pick(QStringLiteral("R7"), [&](QWidget *w) {
+            auto *inventory = qobject_cast<frmFilmInventory *>(w);
+            ASSERT_NE(inventory, nullptr);
+            EXPECT_EQ(inventory->RequestNum(), "R7");
+            inventory->save(entry);
+        });
+        main->AdjustFilmsOfRequest();
+        const QList<db::RecordedCall> calls = filmCalls();
+        ASSERT_EQ(calls.size(), 2);
+        EXPECT_EQ(calls[0].name, "RADIOLOGY..spRadio_UpdateFilmsUsed");
+        EXPECT_EQ(calls[0].values,
+                  (QStringList{"2", "R7", "1", "2", "0", "0", "0", "0", "0", "3"}));
+        EXPECT_EQ(calls[1].name, "RADIOLOGY..spRadio_UpdateFilmsUsed_Waste");
+        EXPECT_EQ(calls[1].values,
+                  (QStringList{"2", "R7", "XR001", "4", "0", "0", "0", "0", "0", "5", "FOGGED",
+                               "CLERK", "SHELF A", "RT01", "12/21/2026 9:30:00 AM", "6"}));
+    }
+    EXPECT_EQ(usage("Film8"), "3");
+    EXPECT_EQ(usage("FilmWaste8"), "6");
+    EXPECT_EQ(usage("WastageCause"), "FOGGED");
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    // A time that does not read fails the second call: the first is undone with it.
+    conn().execute(QStringLiteral("DELETE FROM radiology.tbRadioFilmUsage"));
+    entry.XrayDateTime = QStringLiteral("yesterday");
+    pick(QStringLiteral("R7"),
+         [&](QWidget *w) { static_cast<frmFilmInventory *>(w)->save(entry); });
+    main->AdjustFilmsOfRequest();
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS N FROM radiology.tbRadioFilmUsage"))
+                  .field(QStringLiteral("N"))
+                  .toInt(),
+              0);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+}
+
+TEST_P(FrmMainFlowsTest, ClosedPickersEndTheFlowsSilently)
+{
+    main->setFilmAdjustOrWaste(1);
+    for (void (frmMain::*flow)() : {&frmMain::AdjustFilmsOfRequest, &frmMain::OpenFilmBorrow}) {
+        pick(QString());
+        (main.get()->*flow)();
+    }
+    main->setFilmAdjustOrWaste(2);
+    pick(QStringLiteral("R7"), [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    main->AdjustFilmsOfRequest();
+    EXPECT_TRUE(filmCalls().isEmpty());
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    QString borrowed;
+    pick(QStringLiteral("R9"), [&](QWidget *w) {
+        borrowed = static_cast<frmBorrow *>(w)->RequestNum();
+        static_cast<QDialog *>(w)->reject();
+    });
+    main->OpenFilmBorrow();
+    EXPECT_EQ(borrowed, "R9");
+}
+
+TEST_P(FrmMainFlowsTest, CancellationGetsTheRequestItsSlipAndTheTicksOnlyOfItsOwnPick)
+{
+    test::addRequestLine(conn(), {"A1", "XR", "C1A", "CRUZ"});
+    test::addRequestLine(conn(), {"A2", "XR", "C1A", "CRUZ"});
+    // Closed without a pick: nothing opens.
+    test::answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    main->OpenRequestCancellation();
+
+    QStringList handed;
+    test::answerNextModal([&](QWidget *w) {
+        auto *list = qobject_cast<frmSearchRequest *>(w);
+        ASSERT_NE(list, nullptr);
+        list->cmbSearch->setCurrentIndex(0);
+        list->txtSearch->setText(QStringLiteral("CRUZ"));
+        list->cmdSearch->click();
+        FlexGrid *grid = list->grdTable;
+        ASSERT_EQ(grid->Rows(), 3);
+        for (int row : {1, 2})
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->cellViewportRect(row, 4).center());
+        test::answerNextModal([&](QWidget *next) {
+            auto *cancel = qobject_cast<frmCancellation *>(next);
+            ASSERT_NE(cancel, nullptr);
+            handed << cancel->RequestNum() << cancel->chargeslip() << cancel->RequestNums();
+            cancel->reject();
+        });
+        list->cmdSelect->click();
+    });
+    main->OpenRequestCancellation();
+    ASSERT_EQ(handed.size(), 3);
+    EXPECT_TRUE(handed[0] == "A1" || handed[0] == "A2") << handed[0].toStdString();
+    EXPECT_EQ(handed[1], "C1A");
+    EXPECT_EQ(handed[2], frmSearchRequest::instance().RequestNumbers());
+    EXPECT_TRUE(handed[2].contains(QLatin1String("A1")) && handed[2].contains(QLatin1String("A2")))
+        << handed[2].toStdString();
+
+    // A search that finds its request for the empty text opens no list: the list's ticks of the
+    // opening before are not this request's.
+    db::ProcedureRegistry &registry = db::ProcedureRegistry::instance();
+    const QString name = QStringLiteral("RADIOLOGY..spRadio_SearchRequestCancel");
+    struct Restore {
+        db::ProcedureRegistry &registry;
+        db::ProcedureRegistry::Entry landed;
+        ~Restore() { registry.add(landed.name, {3}, landed.procedure); }
+    } restore{registry, *registry.find(name)};
+    registry.add(name, {3}, [](db::Connection &, const db::ProcArgs &) {
+        const QStringList columns = {"RequestNum", "RefNum",    "HospNum",  "IdNum",  "examid",
+                                     "Exam",       "SectionID", "DoctorID", "Status", "TransDate"};
+        auto row = [](const char *request, const char *slip) {
+            return QVariantList{QString::fromLatin1(request),
+                                QString::fromLatin1(slip),
+                                "H1",
+                                "260001",
+                                "XR001",
+                                "CHEST PA",
+                                "H",
+                                "1005",
+                                "X",
+                                QVariant()};
+        };
+        return db::RecordSet::fromRows(columns, {row("A9", "C9X"), row("A8", "C8X")});
+    });
+    handed.clear();
+    test::answerNextModal([&](QWidget *w) {
+        auto *cancel = qobject_cast<frmCancellation *>(w);
+        ASSERT_NE(cancel, nullptr);
+        handed << cancel->RequestNum() << cancel->chargeslip() << cancel->RequestNums();
+        cancel->reject();
+    });
+    main->OpenRequestCancellation();
+    EXPECT_EQ(handed, (QStringList{"A9", "C9X", ""}));
+    EXPECT_FALSE(frmSearchRequest::instance().RequestNumbers().isEmpty()) << "still the old ticks";
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+}
+
+TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeTick)
+{
+    Session &s = session();
+    s.Agent1 = std::make_unique<Agent>(Agent::Kind::Recording);
+    auto *wizard = static_cast<RecordingCharacter *>(
+        s.Agent1->Load(QStringLiteral("merlin"), DataFolder + QStringLiteral("/merlin.acs")));
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "closed");
+        const qsizetype toldBefore = wizard->requests().size();
+        bool pollOffWhileOpen = false;
+        QString cleared;
+        test::answerNextModal([&](QWidget *w) {
+            auto *list = qobject_cast<frmDischargeNotice *>(w);
+            ASSERT_NE(list, nullptr);
+            pollOffWhileOpen = !main->tmrNotice->isActive();
+            if (!chosen) {
+                list->reject();
+                return;
+            }
+            test::answerNextModal([&](QWidget *next) {
+                auto *clear = qobject_cast<frmClearPatient *>(next);
+                ASSERT_NE(clear, nullptr);
+                cleared = clear->IdNum();
+                clear->reject();
+            });
+            list->selectNotice(QStringLiteral("260001"));
+        });
+        main->OpenDischargeNotice();
+        for (int i = 0; i < 20 && wizard->busy(); ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(pollOffWhileOpen);
+        EXPECT_EQ(cleared, chosen ? "260001" : "");
+        EXPECT_TRUE(main->tmrNotice->isActive());
+        EXPECT_EQ(wizard->requests().size(), toldBefore + 1) << "one notice tick: Hide";
+    }
+}
+
+RIS_DB_TEST_SUITE(FrmMainFlowsTest);
+
+} // namespace
+} // namespace ris
