@@ -2,30 +2,10 @@
 
 #include "database/connection.h"
 #include "database/dialect.h"
+#include "database/patientfields.h"
 #include "database/textmatch.h"
 
 namespace ris::db {
-
-namespace {
-
-QString dateText(const Field &f)
-{
-    const QDate d = f.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
-QString yearsOn(const QDate &birth, const QDate &today)
-{
-    if (!birth.isValid() || !today.isValid() || birth > today)
-        return QString();
-    int years = today.year() - birth.year();
-    if (today.month() < birth.month() ||
-        (today.month() == birth.month() && today.day() < birth.day()))
-        --years;
-    return QString::number(years);
-}
-
-} // namespace
 
 std::vector<OutpatientVisit> outpatientVisits(Connection &c, const QString &text, bool currentOnly)
 {
@@ -57,14 +37,14 @@ std::vector<OutpatientVisit> outpatientVisits(Connection &c, const QString &text
         v.Idnumber = rs.text(QStringLiteral("IDNum"));
         v.HospitalNumber = rs.text(QStringLiteral("HospNum"));
         v.AccountNum = rs.text(QStringLiteral("AccountNum"));
-        v.BillingDate = dateText(rs.field(QStringLiteral("BillingDate")));
-        v.VisitDate = dateText(rs.field(QStringLiteral("AdmDate")));
+        v.BillingDate = shownDate(rs.field(QStringLiteral("BillingDate")));
+        v.VisitDate = shownDate(rs.field(QStringLiteral("AdmDate")));
         v.LastName = rs.text(QStringLiteral("LastName"));
         v.FirstName = rs.text(QStringLiteral("FirstName"));
         v.MiddleName = rs.text(QStringLiteral("MiddleName"));
         const QDate birth = rs.field(QStringLiteral("BirthDate")).toDate();
-        v.BirthDate = dateText(rs.field(QStringLiteral("BirthDate")));
-        v.Age = yearsOn(birth, today);
+        v.BirthDate = shownDate(rs.field(QStringLiteral("BirthDate")));
+        v.Age = ageInYears(birth, today);
         v.Sex = rs.text(QStringLiteral("Sex"));
         v.CivilStatus = rs.text(QStringLiteral("CivilStatus"));
         v.HouseStreet = rs.text(QStringLiteral("HouseStreet"));

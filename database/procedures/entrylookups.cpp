@@ -1,4 +1,5 @@
 #include "database/connection.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 
@@ -63,15 +64,6 @@ RecordSet spRadio_CheckPatientClass(Connection &c, const ProcArgs &a)
                    {a[1].trimmed()});
 }
 
-int ageInYears(const QDate &birth, const QDate &today)
-{
-    int years = today.year() - birth.year();
-    if (today.month() < birth.month() ||
-        (today.month() == birth.month() && today.day() < birth.day()))
-        --years;
-    return years;
-}
-
 // A patient's demographics and file numbers: from the patient master, else from the walk-ins.
 // The visit, the section and the exam (values 2 to 4) do not change the answer.
 RecordSet spRadio_PatientInfo(Connection &c, const ProcArgs &a)
@@ -127,7 +119,7 @@ RecordSet spRadio_PatientInfo(Connection &c, const ProcArgs &a)
         if (!birth.isNull()) {
             const QDate born = birth.toDate();
             row[6] = born.toString(QStringLiteral("MM/dd/yyyy"));
-            row[7] = QString::number(ageInYears(born, c.dialect().serverToday(c)));
+            row[7] = ageInYears(born, c.dialect().serverToday(c));
         }
         rows.push_back(row);
     }

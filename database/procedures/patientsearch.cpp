@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "database/dialect.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 #include "database/textmatch.h"
@@ -118,24 +119,6 @@ std::optional<Source> sourceOf(qint64 patientType)
     }
 }
 
-QString dateText(const Field &f)
-{
-    const QDate d = f.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
-// Whole years on the server's date; the empty text without a birth date.
-QString ageOn(const QDate &birth, const QDate &today)
-{
-    if (!birth.isValid() || !today.isValid() || birth > today)
-        return QString();
-    int years = today.year() - birth.year();
-    if (today.month() < birth.month() ||
-        (today.month() == birth.month() && today.day() < birth.day()))
-        --years;
-    return QString::number(years);
-}
-
 // Patients by type (1 walk-ins, 3 current admissions, 4 current out-patient visits, 5 every
 // visit, 6 every admission, 7 registered patients) and field (1 hospital number, 2 admission
 // number, 3 the beginning of the last name). A walk-in has no admission number: field 2 takes its
@@ -202,7 +185,7 @@ RecordSet Radio_CashAssessmentInfo_WithLastNameSearching(Connection &c, const Pr
                 address << t;
         }
         const QDate birth = rs.field(QStringLiteral("BirthDate")).toDate();
-        QString age = ageOn(birth, today);
+        QString age = ageInYears(birth, today);
         if (age.isEmpty())
             age = rs.text(QStringLiteral("StoredAge"));
         auto orNull = [&rs](const char *name) {
@@ -212,12 +195,12 @@ RecordSet Radio_CashAssessmentInfo_WithLastNameSearching(Connection &c, const Pr
         rows.push_back({rs.text(QStringLiteral("IdNum")), rs.text(QStringLiteral("HospNum")),
                         rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
                         rs.text(QStringLiteral("MiddleName")),
-                        dateText(rs.field(QStringLiteral("BirthDate"))),
-                        dateText(rs.field(QStringLiteral("AdmDate"))), orNull("ReqDocName"),
+                        shownDate(rs.field(QStringLiteral("BirthDate"))),
+                        shownDate(rs.field(QStringLiteral("AdmDate"))), orNull("ReqDocName"),
                         address.join(QStringLiteral(", ")), orNull("ZipCode"),
                         orNull("CivilStatus"), orNull("ReqDocID"),
                         age.isEmpty() ? QVariant() : QVariant(age), orNull("Sex"), orNull("RoomID"),
-                        dateText(rs.field(QStringLiteral("DcrDate"))), orNull("AccountNum")});
+                        shownDate(rs.field(QStringLiteral("DcrDate"))), orNull("AccountNum")});
     }
     return RecordSet::fromRows(lookupColumns(), rows);
 }
