@@ -2,10 +2,14 @@
 
 #include "buildfiles/frmbuildformformats.h"
 #include "buildfiles/frmsetup.h"
+#include "core/audit.h"
+#include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/msgbox.h"
+#include "core/rights.h"
 #include "core/session.h"
+#include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/dberror.h"
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace ris {
 
@@ -251,6 +256,41 @@ void EmployeeRightsDialog::selectCodes(QListWidget *list, const QString &codes, 
             }
         }
     }
+}
+
+void EmployeeRightsDialog::saveGrant(
+    const std::function<void(db::Connection &, const QString &employee)> &store)
+{
+    const QString employee = pickedEmployee();
+    if (employee.isEmpty())
+        return;
+    Session &s = session();
+    try {
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return;
+        db::Connection &c = s.connection();
+        db::Transaction t(c);
+        store(c, employee);
+        LogUserUpdate(ActingUser(), s.SectionForm,
+                      audit::SaveEditUserRights(txtEmployeeID->text()));
+        t.commit();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+        return;
+    } catch (const std::runtime_error &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        return;
+    }
+    FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
+                                     QStringLiteral("Click Save and Exit User Rights Form; "));
+    MsgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));
+    // The grant is stored whatever happens here; a failed re-read only leaves the rights off.
+    try {
+        ApplyUserRights();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
+    accept();
 }
 
 } // namespace ris

@@ -13,6 +13,9 @@ class QPushButton;
 namespace ris {
 
 class FlexGrid;
+namespace db {
+class Connection;
+}
 
 // What the user-rights and verification-rights windows share: the employee search and pick, the
 // shortcut keys of the employee-code box and the code lists of their lines. The employee a save
@@ -59,6 +62,11 @@ protected:
     virtual void employeeBoxFocus(bool) {}
     // Whether Enter in the grid picks as a double-click does.
     bool m_enterPicks = true;
+
+    // Saves the picked employee's grant: after the second log-in where the setup asks for it,
+    // `store` and the audit row in one transaction; then the message, the re-read of the own
+    // rights and the close. A failure is shown and leaves the window as it was.
+    void saveGrant(const std::function<void(db::Connection &, const QString &employee)> &store);
 
 private:
     bool txtEmployeeID_KeyDown(int key);

@@ -94,37 +94,10 @@ void frmVerifyRights::pickChanged(bool picked)
 
 void frmVerifyRights::cmdSave_Click()
 {
-    const QString employee = pickedEmployee();
-    if (employee.isEmpty())
-        return;
-    Session &s = session();
-    try {
-        if (s.SetupLoginID && !VerifyUserLogin())
-            return;
-        db::Connection &c = s.connection();
-        db::Transaction t(c);
+    saveGrant([this](db::Connection &c, const QString &employee) {
         c.call(QStringLiteral("RADIOLOGY..spRadio_SaveVerify"),
                {employee, selectedCodes(lstRights), ActingUser()});
-        LogUserUpdate(ActingUser(), s.SectionForm,
-                      audit::SaveEditUserRights(txtEmployeeID->text()));
-        t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
-    } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
-        return;
-    }
-    FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
-                                     QStringLiteral("Click Save and Exit User Rights Form; "));
-    MsgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));
-    // The grant is stored whatever happens here; a failed re-read only leaves the rights off.
-    try {
-        ApplyUserRights();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-    }
-    accept();
+    });
 }
 
 } // namespace ris
