@@ -5,6 +5,7 @@ namespace ris::db {
 // One line per procedure file; each file registers its procedures under their full names.
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
+void registerFundProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
@@ -20,6 +21,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
+    registerFundProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
