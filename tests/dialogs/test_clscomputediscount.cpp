@@ -1,6 +1,7 @@
 #include "dialogs/clscomputediscount.h"
 
 #include "core/session.h"
+#include "database/demodata.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -138,6 +139,19 @@ TEST_P(ComputeDiscountTest, TheProcedureWorksOutTheAmounts)
     d.setItemCode("NONE");
     EXPECT_EQ(d.NetAmount(), m("900.45"));
     EXPECT_EQ(d.ItemPrice(), Money());
+}
+
+TEST_P(ComputeDiscountTest, TheDemoVisitAndAdmissionHaveTheirDiscounts)
+{
+    conn().execute("DELETE FROM radiology.tbRadioDiscountRates");
+    conn().execute("DELETE FROM radiology.tbBillExamListing");
+    db::loadDemoData(conn());
+    clsComputeDiscount visit = discount("260011B");
+    EXPECT_EQ(visit.DiscountName(), "Med.Social Service Discount");
+    visit.getMSSClassification();
+    EXPECT_EQ(visit.MSSClassification(), "C");
+    EXPECT_EQ(discount("260001").DiscountName(), "Gov`t Employees Discount");
+    EXPECT_EQ(discount("260002").DiscountName(), "");
 }
 
 RIS_DB_TEST_SUITE(ComputeDiscountTest);

@@ -3,6 +3,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
+#include "database/demodata.h"
 #include "database/procedures.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
@@ -356,6 +357,29 @@ TEST_P(PdafTest, TheUnregisteredAccountsLoadWithoutTheGivenOne)
     EXPECT_EQ(p.AllocCompanyID(2), "CO-A3");
     EXPECT_EQ(p.AllocFundBalance(2), m("500"));
     EXPECT_EQ(p.AllocAccountNum(3), "");
+}
+
+// The demo's company visit spreads an X-ray item as the out-patient save would post it.
+TEST_P(PdafTest, TheDemoCompanyVisitSpreadsItsItem)
+{
+    db::loadDemoData(conn());
+    EXPECT_TRUE(isCompanyAccount("260012B"));
+    EXPECT_FALSE(isCompanyAccount("260011B"));
+    clsPDAF p;
+    p.setHospNum("100004");
+    p.setIdNum("260012B");
+    p.setDeptID("XR");
+    p.setRevenueID("XR");
+    p.setDrCr("C");
+    p.setItemID("XR001");
+    p.setRefNum("C900X");
+    p.setItemAmount(m("600"));
+    post(p);
+    EXPECT_EQ(payments(),
+              (std::vector<Payment>{
+                  {"HMO-0101", "400.00"}, {"PDAF-0301", "100.00"}, {"PDAF-0301", "100.00"}}));
+    p.Show_FundBalance();
+    EXPECT_EQ(p.OutputFundBalance(), m("400"));
 }
 
 RIS_DB_TEST_SUITE(PdafTest);
