@@ -13,7 +13,8 @@
 
 namespace ris {
 
-// True when the billing database lists the visit as charged to a sponsor company.
+// True when the billing database lists the visit as charged to a sponsor company (the old
+// modCDF module's one function).
 bool isCompanyAccount(const QString &idNum);
 
 class clsPDAF {
