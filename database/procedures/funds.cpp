@@ -168,10 +168,11 @@ RecordSet SP_PDAF_UpdateOPDRegistration(Connection &c, const ProcArgs &a)
 // The patient's funds for the cost centre; no row without an allocation.
 RecordSet sp_PDAF_GetBalance(Connection &c, const ProcArgs &a)
 {
-    return c.query(QStringLiteral("SELECT SUM(FundBalance) AS FundBalance, SUM(UtilizedFund) AS "
-                                  "UtilizedFund, SUM(AllocatedFund) AS AllocatedFund FROM "
-                                  "billing.tbPDAFAllocation WHERE HospNum = ? AND DeptID = ? "
-                                  "HAVING COUNT(*) > 0"),
+    return c.query(QStringLiteral("SELECT FundBalance, UtilizedFund, AllocatedFund FROM (SELECT "
+                                  "SUM(FundBalance) AS FundBalance, SUM(UtilizedFund) AS "
+                                  "UtilizedFund, SUM(AllocatedFund) AS AllocatedFund, COUNT(*) AS "
+                                  "Allocations FROM billing.tbPDAFAllocation WHERE HospNum = ? AND "
+                                  "DeptID = ?) t WHERE Allocations > 0"),
                    {a[1].trimmed(), a[2].trimmed()});
 }
 
