@@ -6,6 +6,7 @@ namespace ris::db {
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
+void registerFundProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
@@ -23,6 +24,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
     registerFilmProcedures(registry);
+    registerFundProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
