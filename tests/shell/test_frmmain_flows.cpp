@@ -48,6 +48,9 @@ protected:
         ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);
         main = std::make_unique<frmMain>();
+        // The request the pickers hand over, which the film windows load.
+        test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
+                                QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
         conn().setRecordCalls(true);
     }
     void TearDown() override
