@@ -231,10 +231,10 @@ void FilmSlotsWindow::InitFilmSizeGrid()
         grdTable->setFixedCols(2);
         grdTable->setTextMatrix(0, 0, QStringLiteral("Film Code"));
         grdTable->setTextMatrix(0, 1, QStringLiteral("Film Size"));
-        grdTable->setTextMatrix(0, 2, m_kind == Kind::Used ? QStringLiteral("Films Used")
-                                                           : QStringLiteral("Wasted"));
-        const Slot *layout = session().SiteCode == QLatin1String("TREVAN") ? kTrevanSlots
-                                                                           : kOtherSlots;
+        grdTable->setTextMatrix(
+            0, 2, m_kind == Kind::Used ? QStringLiteral("Films Used") : QStringLiteral("Wasted"));
+        const Slot *layout =
+            session().SiteCode == QLatin1String("TREVAN") ? kTrevanSlots : kOtherSlots;
         for (int i = 0; i < kSlots; ++i) {
             grdTable->setTextMatrix(i + 1, 0, QString::fromLatin1(layout[i].code));
             grdTable->setTextMatrix(i + 1, 1, QString::fromLatin1(layout[i].size));

@@ -195,8 +195,7 @@ void frmRequestMaster::Form_Load()
     if (s.SetupUnifiedSections) {
         LoadRevenueSections(true);
         int listed = 0;
-        for (int i = 1; i <= kSectionButtons && !session().SectionRevenueIDList[i].isEmpty();
-             ++i) {
+        for (int i = 1; i <= kSectionButtons && !session().SectionRevenueIDList[i].isEmpty(); ++i) {
             optDepartment[i]->setText(session().SectionRevenueIDList[i]);
             optDepartment[i]->setToolTip(session().SectionNameList[i]);
             optDepartment.setTag(i, session().SectionRevenueIDList[i]);
@@ -224,12 +223,11 @@ void frmRequestMaster::Form_Activate()
 {
     if (session().SetupColorScheme) {
         const QColor back = ReadColorScheme().BackColor;
-        for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(ChkAll),
-                           static_cast<QWidget *>(chkVerified),
-                           static_cast<QWidget *>(rbInOutpatients),
-                           static_cast<QWidget *>(rbInpatients),
-                           static_cast<QWidget *>(rbChargePatients),
-                           static_cast<QWidget *>(rbCashPatients), static_cast<QWidget *>(Label1)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(this), static_cast<QWidget *>(ChkAll),
+              static_cast<QWidget *>(chkVerified), static_cast<QWidget *>(rbInOutpatients),
+              static_cast<QWidget *>(rbInpatients), static_cast<QWidget *>(rbChargePatients),
+              static_cast<QWidget *>(rbCashPatients), static_cast<QWidget *>(Label1)})
             setColor(w, QPalette::Window, back);
     }
     setListWidths();
@@ -257,8 +255,8 @@ void frmRequestMaster::setDoctorBoxes(bool enabled)
 void frmRequestMaster::SearchRequestMaster()
 {
     const Session &s = session();
-    const QString verified = chkVerified->value() == vbChecked ? QStringLiteral("1")
-                                                               : QStringLiteral("0");
+    const QString verified =
+        chkVerified->value() == vbChecked ? QStringLiteral("1") : QStringLiteral("0");
     const QString patientClass = rbInpatients->value()       ? QStringLiteral("1")
                                  : rbChargePatients->value() ? QStringLiteral("2")
                                  : rbCashPatients->value()   ? QStringLiteral("3")
@@ -276,10 +274,10 @@ void frmRequestMaster::SearchRequestMaster()
         WaitCursor wait(this, true);
         grdTable->setRedraw(false);
         try {
-            const db::RecordSet rs = s.connection().call(
-                QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"),
-                {s.CurrentRevenueID, compat::trim(txtSearch->text()), txtRadsCode->text(),
-                 verified, patientClass});
+            const db::RecordSet rs =
+                s.connection().call(QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"),
+                                    {s.CurrentRevenueID, compat::trim(txtSearch->text()),
+                                     txtRadsCode->text(), verified, patientClass});
             if (rs.recordCount() == 0) {
                 grdTable->Clear();
                 grdTable->setRows(1);

@@ -73,8 +73,8 @@ frmSearchRadTechRMaster::frmSearchRadTechRMaster()
     grdSelect->setRows(1);
     grdSelect->setFormatString(QStringLiteral(" | Name | Code "));
     setWidths();
-    lblTotal = makeLabel(Frame2, QStringLiteral("lblTotal"),
-                         QStringLiteral("Total Records Listed :  0"));
+    lblTotal =
+        makeLabel(Frame2, QStringLiteral("lblTotal"), QStringLiteral("Total Records Listed :  0"));
     auto *list = new QVBoxLayout(Frame2);
     list->addWidget(grdSelect, 1);
     list->addWidget(lblTotal);

@@ -197,8 +197,8 @@ RecordSet sp_Inv_XRFilmStocks(Connection &c, const ProcArgs &a)
                              "Value11, LocationID, UserID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {a[1].trimmed(), a[2].trimmed(), a[3].trimmed(), a[4].trimmed(),
-               when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), a[6].trimmed(),
-               a[7].trimmed(), a.money(8).toText(2), a[9], a[10], a[11], a[12], a[13].trimmed()});
+               when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), a[6].trimmed(), a[7].trimmed(),
+               a.money(8).toText(2), a[9], a[10], a[11], a[12], a[13].trimmed()});
     return {};
 }
 

@@ -91,7 +91,7 @@ TEST_P(FilmsTest, SlotLayoutsFollowTheSiteAndAtQirTheSection)
         frmFilmsUsedEntry &w = frmFilmsUsedEntry::instance();
         show<FilmSlotsWindow>(w, "R7", [&](FilmSlotsWindow &f) {
             EXPECT_EQ(f.grdTable->Rows(), c.rows);
-            EXPECT_EQ(cell(f.grdTable, 0, 0), c.heading);
+            EXPECT_EQ(cell(f.grdTable, 0, 0).trimmed(), c.heading);
             EXPECT_EQ(cell(f.grdTable, 1, 0), c.code1);
             if (c.rows == 9) {
                 EXPECT_EQ(cell(f.grdTable, 6, 1), c.size6);

@@ -50,7 +50,7 @@ protected:
         main = std::make_unique<frmMain>();
         // The request the pickers hand over, which the film windows load.
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
-                                QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
+                                      QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
         conn().setRecordCalls(true);
     }
     void TearDown() override
