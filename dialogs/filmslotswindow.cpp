@@ -167,10 +167,10 @@ int FilmSlotsWindow::Film(int slot) const
     return slot >= 1 && slot <= kSlots ? m_films[size_t(slot - 1)] : 0;
 }
 
-QString FilmSlotsWindow::formName() const
+void FilmSlotsWindow::logExit() const
 {
-    return m_kind == Kind::Used ? QStringLiteral("Films Used Entry Form")
-                                : QStringLiteral("Films Waste Entry Form");
+    log(m_kind == Kind::Used ? QStringLiteral("Exit Films Used Entry Form; ")
+                             : QStringLiteral("Exit Films Waste Entry Form; "));
 }
 
 void FilmSlotsWindow::log(const QString &phrase) const
@@ -258,7 +258,8 @@ void FilmSlotsWindow::Form_Load()
         setColor(Shape2, QPalette::WindowText, scheme.BandColor);
         setColor(Label6, QPalette::WindowText, scheme.OtherColor);
     }
-    log(QStringLiteral("Open ") + formName() + QStringLiteral("; "));
+    log(m_kind == Kind::Used ? QStringLiteral("Open Films Used Entry Form; ")
+                             : QStringLiteral("Open Films Waste Entry Form; "));
     InitFilmSizeGrid();
     resetLabels();
     m_valid = false;
@@ -344,7 +345,8 @@ void FilmSlotsWindow::cmdSave_Click()
         MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
         return;
     }
-    log(QStringLiteral("Click Save and Exit ") + formName() + QStringLiteral("; "));
+    log(m_kind == Kind::Used ? QStringLiteral("Click Save and Exit Films Used Entry Form; ")
+                             : QStringLiteral("Click Save and Exit Films Waste Entry Form; "));
 
     std::array<int, 8> films{};
     for (int row = 1; row <= slotRows() && row <= kSlots; ++row)
@@ -398,13 +400,13 @@ void FilmSlotsWindow::cmdSave_Click()
 void FilmSlotsWindow::cmdClose_Click()
 {
     m_valid = false;
-    log(QStringLiteral("Exit ") + formName() + QStringLiteral("; "));
+    logExit();
     reject();
 }
 
 void FilmSlotsWindow::done(int result)
 {
-    log(QStringLiteral("Exit ") + formName() + QStringLiteral("; "));
+    logExit();
     editor->hideAll();
     QDialog::done(result);
 }

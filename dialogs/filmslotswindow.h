@@ -70,7 +70,7 @@ private:
     int slotRows() const;
     int readCell(int row) const;
     void log(const QString &phrase) const;
-    QString formName() const;
+    void logExit() const;
 
     Kind m_kind;
     QString m_requestNum;

@@ -34,6 +34,9 @@ namespace {
 
 constexpr int kSectionButtons = 10;
 const QString kPlacement = QStringLiteral("frmRequestMaster");
+// clang-format off
+const QString kNoRadiologist = QStringLiteral("No Logged In Radiologist detected. Kindly select a Radiologist to further filter search");
+// clang-format on
 
 void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
 {
@@ -206,7 +209,7 @@ void frmRequestMaster::Form_Load()
         if (current >= 1 && current <= listed)
             optDepartment[current]->setValue(true); // runs the section switch
     }
-    m_radiologistCheckState = 2;
+    RadiologistCheckState = 2;
     txtSearch->setText(m_searchCriteria);
     // An earlier showing's pick never answers this one.
     m_resultCode.clear();
@@ -328,15 +331,13 @@ void frmRequestMaster::LoadLoggedInRadiologist()
         const std::optional<db::RadiologistOfUser> doctor = db::radiologistOfUser(
             s.connection(), s.CurrentUser ? s.CurrentUser->employeecode() : QString());
         if (!doctor) {
-            if (m_radiologistCheckState == 1) {
-                MsgBox(QStringLiteral("No Logged In Radiologist detected. Kindly select a "
-                                      "Radiologist to further filter search"),
-                       vbInformation, appTitle());
+            if (RadiologistCheckState == 1) {
+                MsgBox(kNoRadiologist, vbInformation, appTitle());
                 txtRadsCode->setFocus();
             }
             txtRadsCode->clear();
             txtRadsName->clear();
-            m_radiologistCheckState = 1;
+            RadiologistCheckState = 1;
             return;
         }
         const QString name = doctor->LastName + QStringLiteral(", ") + doctor->FirstName;

@@ -88,7 +88,9 @@ private:
     QString m_recordName;
     QString m_requestCode;
     QString m_radCode;
-    int m_radiologistCheckState = 2;
+    // 2 after opening, 1 once the logged-in user was found to be no radiologist: the message
+    // shows only from the second such look-up on.
+    int RadiologistCheckState = 2;
 };
 
 } // namespace ris
