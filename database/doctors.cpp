@@ -23,4 +23,20 @@ std::optional<DoctorUser> doctorOfUser(Connection &c, const QString &userId)
                       rs.field(QStringLiteral("isRadiologist")).toBool()};
 }
 
+std::optional<RadiologistOfUser> radiologistOfUser(Connection &c, const QString &employeeId)
+{
+    const RecordSet rs = c.query(
+        QStringLiteral("SELECT d.DoctorID, d.LastName, d.FirstName FROM build_file.tbCoDoctor d "
+                       "LEFT JOIN password.tbPasswordMain p ON UPPER(p.EmployeeID) = "
+                       "UPPER(d.userid) "
+                       "WHERE COALESCE(d.radiologist, '') = 'Y' AND UPPER(p.EmployeeID) = UPPER(?) "
+                       "ORDER BY d.DoctorID LIMIT 1"),
+        {employeeId});
+    if (rs.recordCount() < 1)
+        return std::nullopt;
+    return RadiologistOfUser{rs.text(QStringLiteral("DoctorID")),
+                             rs.text(QStringLiteral("LastName")),
+                             rs.text(QStringLiteral("FirstName"))};
+}
+
 } // namespace ris::db

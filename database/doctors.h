@@ -19,4 +19,13 @@ struct DoctorUser {
 // The user's doctor record, the lowest DoctorID when several name the user; nothing when none.
 std::optional<DoctorUser> doctorOfUser(Connection &c, const QString &userId);
 
+// The radiologist record of a logged-in employee (tbCoDoctor.userid, radiologist 'Y', joined to
+// the employee's tbPasswordMain row), the lowest DoctorID when several; nothing when none.
+struct RadiologistOfUser {
+    QString DoctorID;
+    QString LastName;
+    QString FirstName;
+};
+std::optional<RadiologistOfUser> radiologistOfUser(Connection &c, const QString &employeeId);
+
 } // namespace ris::db

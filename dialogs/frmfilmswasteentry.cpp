@@ -3,10 +3,9 @@
 namespace ris {
 
 frmFilmsWasteEntry::frmFilmsWasteEntry()
+    : FilmSlotsWindow(Kind::Wasted, QStringLiteral("frmFilmsWasteEntry"),
+                      QStringLiteral("Films Wasted Entry"))
 {
-    setObjectName(QStringLiteral("frmFilmsWasteEntry"));
-    setWindowTitle(QStringLiteral("Films Wasted Entry"));
-    resize(560, 360);
 }
 
 } // namespace ris

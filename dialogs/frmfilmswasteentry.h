@@ -1,24 +1,18 @@
 #pragma once
 
 #include "core/forms.h"
-
-#include <QDialog>
+#include "dialogs/filmslotswindow.h"
 
 namespace ris {
 
-// The films wasted on a request; what it records, it records itself on Save.
-class frmFilmsWasteEntry : public QDialog, public SharedInstance<frmFilmsWasteEntry> {
+// "Films Wasted Entry": the films wasted on a request. Its Save records them for the request
+// itself (with the stock movements where stock is kept); the caller stores nothing further.
+class frmFilmsWasteEntry : public FilmSlotsWindow, public SharedInstance<frmFilmsWasteEntry> {
     Q_OBJECT
     friend class SharedInstance<frmFilmsWasteEntry>;
 
-public:
-    void setRequestNum(const QString &v) { m_requestNum = v; }
-    QString RequestNum() const { return m_requestNum; }
-
 private:
     frmFilmsWasteEntry();
-
-    QString m_requestNum;
 };
 
 } // namespace ris

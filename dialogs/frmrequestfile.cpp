@@ -1,8 +1,13 @@
 #include "dialogs/frmrequestfile.h"
 
+#include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,11 +78,31 @@ int frmRequestFile::exec()
 
 void frmRequestFile::Form_Load()
 {
+    const Session &s = session();
+    // An earlier showing's pick never answers this one.
     m_valid = false;
+    m_resultCode.clear();
+    setPalette(QPalette());
+    if (s.SetupColorScheme) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, ReadColorScheme().BackColor);
+        setPalette(p);
+    }
     lblName->setText(m_patientName);
+    try {
+        grdTable->bind(s.connection().call(QStringLiteral("RADIOLOGY..spRadio_RequestFile"),
+                                           {m_hospNum, s.CurrentRevenueID}));
+    } catch (const db::DbError &e) {
+        // The list stays empty; Close still leaves the dialog.
+        grdTable->Clear();
+        grdTable->setRows(1);
+        MsgBox(e.description(), vbCritical, appTitle());
+    }
     const int widths[] = {300, 1100, 1500, 1500, 4000};
     for (int col = 0; col < 5 && col < grdTable->Cols(); ++col)
         grdTable->setColWidth(col, widths[col]);
+    if (grdTable->Rows() > 1)
+        grdTable->setRow(1);
     updateSelect();
 }
 
@@ -88,15 +113,24 @@ void frmRequestFile::updateSelect()
 
 void frmRequestFile::cmdSelect_Click()
 {
-    m_resultCode = grdTable->TextMatrix(grdTable->Row(), 1);
+    const int row = grdTable->Row();
+    if (row < 1 || row >= grdTable->Rows())
+        return;
+    m_resultCode = grdTable->TextMatrix(row, 1);
     m_valid = true;
     accept();
 }
 
 void frmRequestFile::cmdClose_Click()
 {
-    m_valid = false;
     reject();
+}
+
+void frmRequestFile::reject()
+{
+    // Close, Escape and the close box alike.
+    m_valid = false;
+    QDialog::reject();
 }
 
 } // namespace ris

@@ -2,9 +2,9 @@
 
 // "Requests File": one patient's requests in the current section, the second step of the
 // request-record selection. The caller sets HospNum and PatientName before showing it and reads
-// Valid and ResultCode (the picked request number) after it has closed. Loading the list comes
-// with the films and funds windows; until then it holds the rows put into grdTable, and Select
-// is enabled exactly while it holds one.
+// Valid and ResultCode (the picked request number) after it has closed. Opening lists the
+// patient's requests in the section current at that moment; Select is enabled exactly while the
+// list holds one, and Valid is True only after Select of a listed request.
 
 #include "core/forms.h"
 
@@ -31,6 +31,7 @@ public:
     bool Valid() const { return m_valid; }
 
     int exec() override;
+    void reject() override;
 
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;

@@ -1,13 +1,28 @@
 #include "dialogs/frmrequestmaster.h"
 
+#include "core/colorscheme.h"
 #include "core/compat.h"
-#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
+#include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
+#include "core/widgets/windowplacement.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/doctors.h"
+#include "dialogs/frmsearchradtechrmaster.h"
+#include "platform/usercomponent/usercomponent.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,61 +30,144 @@
 
 namespace ris {
 
+namespace {
+
+constexpr int kSectionButtons = 10;
+const QString kPlacement = QStringLiteral("frmRequestMaster");
+// clang-format off
+const QString kNoRadiologist = QStringLiteral("No Logged In Radiologist detected. Kindly select a Radiologist to further filter search");
+// clang-format on
+
+void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+
+void showFailure(const db::DbError &e)
+{
+    MsgBox(e.description(), vbCritical, appTitle());
+}
+
+} // namespace
+
 frmRequestMaster::frmRequestMaster()
 {
     setObjectName(QStringLiteral("frmRequestMaster"));
     setWindowTitle(QStringLiteral("Requests Master File"));
     setModal(true);
 
+    Frame5 = makeGroup(this, QStringLiteral("Frame5"));
+    auto *sections = new QHBoxLayout(Frame5);
+    sections->addStretch();
+    for (int i = 1; i <= kSectionButtons; ++i) {
+        OptionButton *b =
+            optDepartment.add(i, makeOption(Frame5, optDepartment.nameOf(i), QString()));
+        b->setVisible(false);
+        sections->addWidget(b);
+    }
+    sections->addStretch();
+    Frame5->setVisible(false);
+
+    Frame3 = makeGroup(this, QStringLiteral("Frame3"));
+    ChkAll = makeCheck(Frame3, QStringLiteral("ChkAll"), QStringLiteral("Show All Doctors"));
+    ChkAll->setValue(vbChecked);
+    chkVerified =
+        makeCheck(Frame3, QStringLiteral("chkVerified"), QStringLiteral("Show Verified Results"));
+    rbInOutpatients =
+        makeOption(Frame3, QStringLiteral("rbInOutpatients"), QStringLiteral("All Patients"));
+    rbInpatients = makeOption(Frame3, QStringLiteral("rbInpatients"), QStringLiteral("Inpatients"));
+    rbChargePatients =
+        makeOption(Frame3, QStringLiteral("rbChargePatients"), QStringLiteral("Charge Patients"));
+    rbCashPatients =
+        makeOption(Frame3, QStringLiteral("rbCashPatients"), QStringLiteral("Cash Patients"));
+    // Cash patients are not offered.
+    rbCashPatients->setVisible(false);
+    rbInOutpatients->setValue(true);
+    auto *filters = new QHBoxLayout(Frame3);
+    for (QWidget *w : {static_cast<QWidget *>(ChkAll), static_cast<QWidget *>(chkVerified)})
+        filters->addWidget(w);
+    filters->addSpacing(twipsToPx(400, this));
+    for (QWidget *w : {rbInOutpatients, rbInpatients, rbChargePatients, rbCashPatients})
+        filters->addWidget(w);
+    filters->addStretch();
+
     Frame2 = makeGroup(this, QStringLiteral("Frame2"));
-    lblLabel_1 = makeLabel(Frame2, QStringLiteral("lblLabel_1"),
-                           QStringLiteral("Search by HospNum or  LastName"));
-    txtSearch = new QLineEdit(Frame2);
+    Frame6 = makeGroup(Frame2, QStringLiteral("Frame6"));
+    Frame6->setFlat(true);
+    txtSearch = new QLineEdit(Frame6);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    lblLabel_1->setBuddy(txtSearch);
-    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Search Doctor"));
+    lblLabel_1 = makeCaptionLabel(Frame6, QStringLiteral("lblLabel_1"),
+                                  QStringLiteral("Search by HospNum or  LastName"), txtSearch);
+    auto *searchRow = new QHBoxLayout(Frame6);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(lblLabel_1);
+    searchRow->addWidget(txtSearch, 1);
     txtRadsCode = new QLineEdit(Frame2);
     txtRadsCode->setObjectName(QStringLiteral("txtRadsCode"));
-    txtRadsCode->setEnabled(false);
+    txtRadsCode->setMaximumWidth(twipsToPx(1400, this));
     txtRadsName = new QLineEdit(Frame2);
     txtRadsName->setObjectName(QStringLiteral("txtRadsName"));
-    txtRadsName->setEnabled(false);
+    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Search Doctor"));
+    Label1->setBuddy(txtRadsCode);
+    cmdSearchRad = makeButton(Frame2, QStringLiteral("cmdSearchRad"), QStringLiteral("..."));
+    cmdSearchRad->setAutoDefault(false);
+    cmdSearchRad->setMaximumWidth(twipsToPx(500, this));
     auto *search = new QGridLayout(Frame2);
-    search->addWidget(lblLabel_1, 0, 0);
-    search->addWidget(txtSearch, 0, 1, 1, 2);
+    search->addWidget(Frame6, 0, 0, 1, 4);
     search->addWidget(Label1, 1, 0);
     search->addWidget(txtRadsCode, 1, 1);
     search->addWidget(txtRadsName, 1, 2);
+    search->addWidget(cmdSearchRad, 1, 3);
     search->setColumnStretch(2, 1);
+    setDoctorBoxes(false);
 
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
     grdTable = new FlexGrid(Frame1);
     grdTable->setObjectName(QStringLiteral("grdTable"));
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The heading row alone until the list is loaded.
+    // The heading row alone until the first search.
     grdTable->setRows(1);
     grdTable->setFormatString(
-        QStringLiteral(" | Code | Lastname | Firstname | Middlename | Request Number"));
-    const int widths[] = {200, 1000, 2000, 2000, 2000, 1200};
-    for (int col = 0; col < 6; ++col)
-        grdTable->setColWidth(col, widths[col]);
+        QStringLiteral("  |Code |Last Name |First Name |Middle Name |Request Number"));
+    setListWidths();
     auto *list = new QVBoxLayout(Frame1);
     list->addWidget(grdTable);
 
-    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    auto *buttons = new QHBoxLayout;
+    Frame4 = makeGroup(this, QStringLiteral("Frame4"));
+    cmdSelect = makeButton(Frame4, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdClose = makeButton(Frame4, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    auto *buttons = new QHBoxLayout(Frame4);
     buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
+    for (QPushButton *b : {cmdSelect, cmdClose}) {
+        // Enter belongs to the search box, the code box and the list.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(twipsToPx(1200, this));
+        buttons->addWidget(b);
+    }
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame5);
+    layout->addWidget(Frame3);
     layout->addWidget(Frame2);
     layout->addWidget(Frame1, 1);
-    layout->addLayout(buttons);
-    resize(twipsToPx(9000), twipsToPx(6000));
+    layout->addWidget(Frame4);
+    resize(twipsToPx(9600, this), twipsToPx(7200, this));
 
+    onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
+    txtSearch->installEventFilter(this);
+    txtRadsCode->installEventFilter(this);
+    connect(txtRadsCode, &QLineEdit::textChanged, this, &frmRequestMaster::txtRadsCode_Change);
+    connect(cmdSearchRad, &QPushButton::clicked, this,
+            [this] { openRadiologistPicker(compat::trim(txtRadsName->text())); });
+    connect(ChkAll, &CheckBox::Click, this, &frmRequestMaster::ChkAll_Click);
+    connect(chkVerified, &CheckBox::Click, this, &frmRequestMaster::SearchRequestMaster);
+    for (OptionButton *b : {rbInOutpatients, rbInpatients, rbChargePatients, rbCashPatients})
+        connect(b, &OptionButton::Click, this, &frmRequestMaster::SearchRequestMaster);
+    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+            &frmRequestMaster::optDepartment_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmRequestMaster::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRequestMaster::cmdClose_Click);
     connect(grdTable, &FlexGrid::DblClick, this, [this] {
@@ -80,11 +178,6 @@ frmRequestMaster::frmRequestMaster()
         if (key == 13 && cmdSelect->isEnabled())
             cmdSelect_Click();
     });
-    QAbstractItemModel *rows = grdTable->model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &frmRequestMaster::updateSelect);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &frmRequestMaster::updateSelect);
-    connect(rows, &QAbstractItemModel::modelReset, this, &frmRequestMaster::updateSelect);
-    updateSelect();
 }
 
 int frmRequestMaster::exec()
@@ -95,19 +188,191 @@ int frmRequestMaster::exec()
 
 void frmRequestMaster::Form_Load()
 {
+    const Session &s = session();
+    LoadWindowPlacement(this, kPlacement);
+    for (const auto &[index, button] : optDepartment) {
+        button->setVisible(false);
+        button->setValue(false);
+    }
+    Frame5->setVisible(s.SetupUnifiedSections);
+    if (s.SetupUnifiedSections) {
+        LoadRevenueSections(true);
+        int listed = 0;
+        for (int i = 1; i <= kSectionButtons && !session().SectionRevenueIDList[i].isEmpty(); ++i) {
+            optDepartment[i]->setText(session().SectionRevenueIDList[i]);
+            optDepartment[i]->setToolTip(session().SectionNameList[i]);
+            optDepartment.setTag(i, session().SectionRevenueIDList[i]);
+            optDepartment[i]->setVisible(true);
+            listed = i;
+        }
+        const int current = FindSectionIndex(session().CurrentGType, true);
+        if (current >= 1 && current <= listed)
+            optDepartment[current]->setValue(true); // runs the section switch
+    }
+    RadiologistCheckState = 2;
+    txtSearch->setText(m_searchCriteria);
+    // An earlier showing's pick never answers this one.
     m_resultCode.clear();
     m_valid = false;
-    txtSearch->setText(m_searchCriteria);
 }
 
-void frmRequestMaster::updateSelect()
+void frmRequestMaster::showEvent(QShowEvent *event)
 {
-    cmdSelect->setEnabled(grdTable->Rows() > 1);
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmRequestMaster::Form_Activate()
+{
+    if (session().SetupColorScheme) {
+        const QColor back = ReadColorScheme().BackColor;
+        for (QWidget *w :
+             {static_cast<QWidget *>(this), static_cast<QWidget *>(ChkAll),
+              static_cast<QWidget *>(chkVerified), static_cast<QWidget *>(rbInOutpatients),
+              static_cast<QWidget *>(rbInpatients), static_cast<QWidget *>(rbChargePatients),
+              static_cast<QWidget *>(rbCashPatients), static_cast<QWidget *>(Label1)})
+            setColor(w, QPalette::Window, back);
+    }
+    setListWidths();
+    txtSearch->setFocus();
+}
+
+void frmRequestMaster::setListWidths()
+{
+    const int widths[] = {200, 1000, 2000, 2000, 2000, 1200};
+    for (int col = 0; col < 6 && col < grdTable->Cols(); ++col)
+        grdTable->setColWidth(col, widths[col]);
+}
+
+void frmRequestMaster::setDoctorBoxes(bool enabled)
+{
+    // Boxes in use show as text boxes; boxes not in use take the button face.
+    const QColor base = enabled ? QApplication::palette().color(QPalette::Base)
+                                : QApplication::palette().color(QPalette::Button);
+    for (QLineEdit *box : {txtRadsCode, txtRadsName}) {
+        box->setEnabled(enabled);
+        setColor(box, QPalette::Base, base);
+    }
+}
+
+void frmRequestMaster::SearchRequestMaster()
+{
+    const Session &s = session();
+    const QString verified =
+        chkVerified->value() == vbChecked ? QStringLiteral("1") : QStringLiteral("0");
+    const QString patientClass = rbInpatients->value()       ? QStringLiteral("1")
+                                 : rbChargePatients->value() ? QStringLiteral("2")
+                                 : rbCashPatients->value()   ? QStringLiteral("3")
+                                                             : QString();
+    if (ChkAll->value() == vbChecked) {
+        const QSignalBlocker quiet(txtRadsCode);
+        txtRadsCode->clear();
+        txtRadsName->clear();
+        setDoctorBoxes(false);
+    } else {
+        setDoctorBoxes(true);
+    }
+    QString failure;
+    {
+        WaitCursor wait(this, true);
+        grdTable->setRedraw(false);
+        try {
+            const db::RecordSet rs =
+                s.connection().call(QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"),
+                                    {s.CurrentRevenueID, compat::trim(txtSearch->text()),
+                                     txtRadsCode->text(), verified, patientClass});
+            if (rs.recordCount() == 0) {
+                grdTable->Clear();
+                grdTable->setRows(1);
+                grdTable->setFormatString(
+                    QStringLiteral(" | Code | Lastname | Firstname | Middlename | Request Number"));
+            } else {
+                grdTable->bind(rs);
+            }
+        } catch (const db::DbError &e) {
+            failure = e.description();
+        }
+        setListWidths();
+        cmdSelect->setEnabled(grdTable->Rows() > 1);
+        grdTable->setRedraw(true);
+    }
+    // The list is left empty or as it was; the window stays usable.
+    if (!failure.isEmpty())
+        MsgBox(failure, vbCritical, appTitle());
+}
+
+void frmRequestMaster::txtRadsCode_Change()
+{
+    if (txtRadsCode->text().isEmpty()) {
+        txtRadsName->clear();
+        return;
+    }
+    SearchRequestMaster();
+}
+
+void frmRequestMaster::ChkAll_Click()
+{
+    if (ChkAll->value() == vbChecked) {
+        const QSignalBlocker quiet(txtRadsCode);
+        txtRadsCode->clear();
+        txtRadsName->clear();
+        setDoctorBoxes(false);
+    } else {
+        setDoctorBoxes(true);
+        LoadLoggedInRadiologist();
+    }
+    SearchRequestMaster();
+}
+
+void frmRequestMaster::LoadLoggedInRadiologist()
+{
+    const Session &s = session();
+    try {
+        const std::optional<db::RadiologistOfUser> doctor = db::radiologistOfUser(
+            s.connection(), s.CurrentUser ? s.CurrentUser->employeecode() : QString());
+        if (!doctor) {
+            if (RadiologistCheckState == 1) {
+                MsgBox(kNoRadiologist, vbInformation, appTitle());
+                txtRadsCode->setFocus();
+            }
+            txtRadsCode->clear();
+            txtRadsName->clear();
+            RadiologistCheckState = 1;
+            return;
+        }
+        const QString name = doctor->LastName + QStringLiteral(", ") + doctor->FirstName;
+        // The name goes in first: the code's change runs the search, which keeps it.
+        txtRadsName->setText(name == QLatin1String(", ") ? QString() : name);
+        txtRadsCode->setText(doctor->DoctorID);
+        ChkAll->setValue(vbUnchecked);
+    } catch (const db::DbError &e) {
+        showFailure(e);
+    }
+}
+
+void frmRequestMaster::openRadiologistPicker(const QString &text)
+{
+    frmSearchRadTechRMaster &picker = frmSearchRadTechRMaster::instance();
+    picker.setSearchText(text);
+    picker.exec();
+    frmSearchRadTechRMaster::dropInstance();
+    Form_Activate();
+}
+
+void frmRequestMaster::optDepartment_Click(int index)
+{
+    if (!optDepartment[index]->value())
+        return;
+    SetCurrentRevenue(optDepartment.tag(index));
+    LoadRadioSetup(session().CurrentRevenueID);
 }
 
 void frmRequestMaster::cmdSelect_Click()
 {
     const int row = grdTable->Row();
+    // Only a listed patient is a pick.
+    if (row < 1 || row >= grdTable->Rows())
+        return;
     m_valid = true;
     m_resultCode = grdTable->TextMatrix(row, 1);
     m_recordName = compat::rtrim(grdTable->TextMatrix(row, 2) + QStringLiteral(", ") +
@@ -120,8 +385,47 @@ void frmRequestMaster::cmdSelect_Click()
 
 void frmRequestMaster::cmdClose_Click()
 {
-    m_valid = false;
     reject();
+}
+
+void frmRequestMaster::reject()
+{
+    // Close, Escape and the close box alike.
+    m_valid = false;
+    QDialog::reject();
+}
+
+void frmRequestMaster::done(int result)
+{
+    SaveWindowPlacement(this, kPlacement);
+    QDialog::done(result);
+}
+
+bool frmRequestMaster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == txtSearch && enter) {
+            SearchRequestMaster();
+            return true;
+        }
+        if (watched == txtSearch && key == Qt::Key_Down) {
+            if (grdTable->Rows() > 1)
+                grdTable->setRow(1);
+            grdTable->setFocus();
+            return true;
+        }
+        if (watched == txtRadsCode && enter) {
+            openRadiologistPicker(compat::trim(txtRadsCode->text()));
+            return true;
+        }
+        if (watched == txtRadsCode && key == Qt::Key_Down) {
+            grdTable->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ris

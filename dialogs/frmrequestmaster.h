@@ -1,11 +1,13 @@
 #pragma once
 
-// "Requests Master File": the patient picker over the current section's requests, the first
-// step of the request-record selection. The caller may set SearchCriteria and the caption
-// before showing it and reads Valid, ResultCode, RecordName, RequestCode and RadCode after it
-// has closed. The list's search and filters come with the films and funds windows; until then
-// the list holds the rows put into grdTable.
+// "Requests Master File": the patient finder over the current section's requests, the first
+// step of the request-record selection. The user searches by hospital number or last name,
+// narrows the list by patient class, verified results and radiologist, and picks a row. The
+// caller may set SearchCriteria and the caption before showing it and reads Valid first, then
+// ResultCode, RecordName, RequestCode and RadCode after it has closed. Valid is True only after
+// Select on a listed patient.
 
+#include "core/controls.h"
 #include "core/forms.h"
 
 #include <QDialog>
@@ -32,27 +34,53 @@ public:
     QString RequestCode() const { return m_requestCode; }
     QString RadCode() const { return m_radCode; }
 
-    // The modal showing: the load handler, then Select or Close.
+    // The modal showing: the load handler, then Select, Close, Escape or the close box.
     int exec() override;
+    void reject() override;
+    void done(int result) override;
 
+    QGroupBox *Frame5 = nullptr;
+    ControlArray<OptionButton> optDepartment{"optDepartment"};
+    QGroupBox *Frame3 = nullptr;
+    CheckBox *ChkAll = nullptr;
+    CheckBox *chkVerified = nullptr;
+    OptionButton *rbInOutpatients = nullptr;
+    OptionButton *rbInpatients = nullptr;
+    OptionButton *rbChargePatients = nullptr;
+    OptionButton *rbCashPatients = nullptr;
     QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame6 = nullptr;
     QLabel *lblLabel_1 = nullptr;
     QLineEdit *txtSearch = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *txtRadsCode = nullptr;
     QLineEdit *txtRadsName = nullptr;
+    QPushButton *cmdSearchRad = nullptr;
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;
+    QGroupBox *Frame4 = nullptr;
     QPushButton *cmdSelect = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    void SearchRequestMaster();
+    void LoadLoggedInRadiologist();
     void cmdSelect_Click();
     void cmdClose_Click();
+    void ChkAll_Click();
+    void optDepartment_Click(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     frmRequestMaster();
     void Form_Load();
-    void updateSelect();
+    void Form_Activate();
+    void setListWidths();
+    void setDoctorBoxes(bool enabled);
+    void openRadiologistPicker(const QString &text);
+    void txtRadsCode_Change();
 
     QString m_searchCriteria;
     bool m_valid = false;
@@ -60,6 +88,9 @@ private:
     QString m_recordName;
     QString m_requestCode;
     QString m_radCode;
+    // 2 after opening, 1 once the logged-in user was found to be no radiologist: the message
+    // shows only from the second such look-up on.
+    int RadiologistCheckState = 2;
 };
 
 } // namespace ris

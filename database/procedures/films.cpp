@@ -1,8 +1,12 @@
 // The films used and spoiled per request, as the film dialogs hand them back to the main
-// window: one row per request, written again by every save.
+// window: one row per request, written again by every save; the request lists that lead to a
+// request (the requests master file and one patient's request file), the request loads of the
+// film windows and their film stock movements.
 
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/textmatch.h"
 
 namespace ris::db {
 
@@ -72,6 +76,132 @@ RecordSet spRadio_UpdateFilmsUsed_Waste(Connection &c, const ProcArgs &a)
     return {};
 }
 
+// The line of a request, keyed by its number; a GType that reads as a number must be the line's.
+QString lineOfRequest(const ProcArgs &a, QVariantList &values)
+{
+    values << a[2].trimmed();
+    bool numeric = false;
+    const int gtype = a[1].trimmed().toInt(&numeric);
+    if (!numeric)
+        return QStringLiteral(" WHERE l.RequestNum = ?");
+    values << gtype << gtype;
+    return QStringLiteral(" WHERE l.RequestNum = ? AND COALESCE(l.GType, ?) = ?");
+}
+
+QString slotColumns(const QString &prefix)
+{
+    QString columns;
+    for (int slot = 1; slot <= 8; ++slot)
+        columns += QStringLiteral(", COALESCE(u.%1%2, 0) AS %1%2").arg(prefix).arg(slot);
+    return columns;
+}
+
+const QString kRequestColumns =
+    QStringLiteral("SELECT l.RequestNum, l.HospNum, l.RefNum, l.IdNum, l.LastName, l.FirstName, "
+                   "l.MiddleName, l.ItemID AS Code, l.Description, l.RevenueID, l.TransDate");
+const QString kRequestFrom =
+    QStringLiteral(" FROM radiology.tbRISRequestLine l LEFT JOIN radiology.tbRadioFilmUsage u "
+                   "ON u.RequestNum = l.RequestNum");
+
+// GType, request number: the request and its films used (0 for a slot never stored).
+RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
+{
+    QVariantList values;
+    const QString where = lineOfRequest(a, values);
+    return c.query(kRequestColumns + slotColumns(QStringLiteral("Film")) + kRequestFrom + where,
+                   values);
+}
+
+// GType, request number: the request, its spoiled films and their particulars as last stored.
+RecordSet spRadio_LoadRequest_Waste(Connection &c, const ProcArgs &a)
+{
+    QVariantList values;
+    const QString where = lineOfRequest(a, values);
+    return c.query(kRequestColumns + slotColumns(QStringLiteral("FilmWaste")) +
+                       QStringLiteral(", u.WastageCause, u.WasteExamCode, u.Location, "
+                                      "u.RadTechCode, u.filmsusercode, u.DateDone, r.FileNum") +
+                       kRequestFrom +
+                       QStringLiteral(" LEFT JOIN radiology.tbRISResult r ON r.RevenueID = "
+                                      "l.RevenueID AND r.RequestNum = l.RequestNum") +
+                       where,
+                   values);
+}
+
+// RevenueID, search text, radiologist code, verified flag, patient class: one row per exam line
+// of the section whose patient has the text as hospital number or whose last name begins with
+// it (the empty text lists all). A code keeps the lines whose result names that radiologist;
+// "1" keeps verified results only; class "1" admissions, "2" out-patient visits, "3" walk-ins.
+RecordSet spRadio_RequestMaster_New(Connection &c, const ProcArgs &a)
+{
+    const QString text = a[2].trimmed();
+    const QString stored = withStoredApostrophes(text);
+    QString sql = QStringLiteral(
+        "SELECT l.HospNum, l.LastName, l.FirstName, l.MiddleName, l.RequestNum"
+        " FROM radiology.tbRISRequestLine l"
+        " LEFT JOIN radiology.tbRISResult r ON r.RevenueID = l.RevenueID AND r.RequestNum = "
+        "l.RequestNum"
+        " WHERE COALESCE(l.SectionRevenueID, l.RevenueID) = ? AND l.LineKind = 'E'"
+        " AND COALESCE(l.LineState, '') <> 'C'"
+        " AND (UPPER(COALESCE(l.HospNum, '')) = UPPER(?)"
+        " OR UPPER(COALESCE(l.LastName, '')) LIKE UPPER(?) ESCAPE '\\'"
+        " OR UPPER(COALESCE(l.LastName, '')) LIKE UPPER(?) ESCAPE '\\')");
+    QVariantList values{a[1], text, likeBeginsWith(text), likeBeginsWith(stored)};
+    if (const QString code = a[3].trimmed(); !code.isEmpty()) {
+        sql += QStringLiteral(" AND ? IN (COALESCE(r.RadCode, ''), COALESCE(l.ProfID, ''))");
+        values << code;
+    }
+    if (a[4].trimmed() == QLatin1String("1"))
+        sql += QStringLiteral(" AND COALESCE(r.VerifyByID, '') <> '' AND r.VerifyDate IS NOT NULL");
+    const QString kind = a[5].trimmed();
+    const QString lastChar = QStringLiteral("SUBSTR(COALESCE(l.IdNum, ''), LENGTH(COALESCE("
+                                            "l.IdNum, '')), 1)");
+    if (kind == QLatin1String("1"))
+        sql += QStringLiteral(" AND ") + lastChar + QStringLiteral(" BETWEEN '0' AND '9'");
+    else if (kind == QLatin1String("2"))
+        sql += QStringLiteral(" AND COALESCE(l.IdNum, '') NOT IN ('', 'CASH') AND ") + lastChar +
+               QStringLiteral(" NOT BETWEEN '0' AND '9'");
+    else if (kind == QLatin1String("3"))
+        sql += QStringLiteral(" AND COALESCE(l.IdNum, '') IN ('', 'CASH')");
+    const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    sql += QStringLiteral(" ORDER BY l.LastName%1, l.FirstName%1, l.MiddleName%1, "
+                          "l.TransDate DESC, l.RequestNum%1")
+               .arg(order);
+    return c.query(sql, values);
+}
+
+// Hospital number, RevenueID: the patient's exam lines of the section that are not cancelled,
+// newest first, the request number first.
+RecordSet spRadio_RequestFile(Connection &c, const ProcArgs &a)
+{
+    const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    return c.query(QStringLiteral("SELECT l.RequestNum, l.TransDate, l.RefNum, l.Description "
+                                  "AS Exam, l.ItemID AS Code, l.IdNum"
+                                  " FROM radiology.tbRISRequestLine l"
+                                  " WHERE l.HospNum = ? AND COALESCE(l.SectionRevenueID, "
+                                  "l.RevenueID) = ? AND l.LineKind = 'E'"
+                                  " AND COALESCE(l.LineState, '') <> 'C'"
+                                  " ORDER BY l.TransDate DESC, l.RequestNum%1")
+                       .arg(order),
+                   {a[1].trimmed(), a[2].trimmed()});
+}
+
+// Kind, hospital number, admission, film code, date and time, kind, reference, quantity, three
+// fixed values, location, user: one film stock movement.
+RecordSet sp_Inv_XRFilmStocks(Connection &c, const ProcArgs &a)
+{
+    const QDateTime when = a.dateTime(5);
+    if (!when.isValid())
+        throw DbError(a.procedure() + QStringLiteral(": no date for the movement"));
+    c.execute(QStringLiteral("INSERT INTO inventory.tbInvXRFilmStock (Kind, HospNum, IdNum, "
+                             "FilmCode, TransDate, TransType, RefNum, Quantity, Value9, Value10, "
+                             "Value11, LocationID, UserID) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {a[1].trimmed(), a[2].trimmed(), a[3].trimmed(), a[4].trimmed(),
+               when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), a[6].trimmed(), a[7].trimmed(),
+               a.money(8).toText(2), a[9], a[10], a[11], a[12], a[13].trimmed()});
+    return {};
+}
+
 } // namespace
 
 void registerFilmProcedures(ProcedureRegistry &registry)
@@ -80,6 +210,13 @@ void registerFilmProcedures(ProcedureRegistry &registry)
                  spRadio_UpdateFilmsUsed);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"), {16},
                  spRadio_UpdateFilmsUsed_Waste);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), {2}, spRadio_LoadRequest);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest_Waste"), {2},
+                 spRadio_LoadRequest_Waste);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"), {5},
+                 spRadio_RequestMaster_New);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_RequestFile"), {2}, spRadio_RequestFile);
+    registry.add(QStringLiteral("Radiology..sp_Inv_XRFilmStocks"), {13}, sp_Inv_XRFilmStocks);
 }
 
 } // namespace ris::db

@@ -4,6 +4,7 @@
 #include "dialogs/frmrequestfile.h"
 #include "dialogs/frmrequestmaster.h"
 #include "dialogs/selectrequest.h"
+#include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QLabel>
@@ -70,7 +71,18 @@ QString pick(Step master, Step file, int requests, Seen &seen)
     return SelectRequestRecord();
 }
 
-TEST(SelectRequestRecordTest, GivesThePickedRequestOfThePickedPatient)
+// The file dialog lists from the database, which holds no request of the test patient: the
+// rows come from the test.
+class SelectRequestRecordTest : public test::DbTest {
+protected:
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        DbTest::TearDown();
+    }
+};
+
+TEST_P(SelectRequestRecordTest, GivesThePickedRequestOfThePickedPatient)
 {
     Seen seen;
     EXPECT_EQ(pick(Step::Select, Step::Select, 2, seen), QStringLiteral("1002"));
@@ -80,7 +92,7 @@ TEST(SelectRequestRecordTest, GivesThePickedRequestOfThePickedPatient)
     EXPECT_FALSE(frmRequestFile::exists());
 }
 
-TEST(SelectRequestRecordTest, EitherListClosedWithoutSelectGivesNothing)
+TEST_P(SelectRequestRecordTest, EitherListClosedWithoutSelectGivesNothing)
 {
     for (Step closing : {Step::Close, Step::CloseBox, Step::Escape}) {
         Seen seen;
@@ -98,7 +110,7 @@ TEST(SelectRequestRecordTest, EitherListClosedWithoutSelectGivesNothing)
     EXPECT_FALSE(none.fileSelectEnabled);
 }
 
-TEST(SelectRequestRecordTest, EachShowingStartsWithNothingPicked)
+TEST_P(SelectRequestRecordTest, EachShowingStartsWithNothingPicked)
 {
     frmRequestMaster &m = frmRequestMaster::instance();
     m.setSearchCriteria(QStringLiteral("DELA"));
@@ -114,5 +126,7 @@ TEST(SelectRequestRecordTest, EachShowingStartsWithNothingPicked)
     EXPECT_FALSE(m.Valid());
     frmRequestMaster::dropInstance();
 }
+
+RIS_DB_TEST_SUITE(SelectRequestRecordTest);
 
 } // namespace

@@ -48,6 +48,9 @@ protected:
         ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);
         main = std::make_unique<frmMain>();
+        // The request the pickers hand over, which the film windows load.
+        test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
+                                      QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
         conn().setRecordCalls(true);
     }
     void TearDown() override
@@ -141,10 +144,13 @@ TEST_P(FrmMainFlowsTest, FilmAdjustmentRecordsTheSavedCountsAndNothingElse)
         EXPECT_EQ(MsgBoxScript::shown()[0].title, "FilmsUsed/Waste Update");
         EXPECT_EQ(MsgBoxScript::shown()[0].style, int(vbYesNo | vbQuestion | vbDefaultButton2));
         const QList<db::RecordedCall> calls = filmCalls();
-        ASSERT_EQ(calls.size(), c.saves ? 1 : 0);
+        // The window's own call names no request; the main window's stores the counts.
+        ASSERT_EQ(calls.size(), c.saves ? 2 : 0);
         if (c.saves) {
-            EXPECT_EQ(calls[0].name, "RADIOLOGY..spRadio_UpdateFilmsUsed");
             EXPECT_EQ(calls[0].values,
+                      (QStringList{"2", "", "0", "0", "0", "0", "0", "0", "0", "0"}));
+            EXPECT_EQ(calls[1].name, "RADIOLOGY..spRadio_UpdateFilmsUsed");
+            EXPECT_EQ(calls[1].values,
                       (QStringList{"2", "R7", "0", "0", "0", "0", "0", "0", "0", "0"}));
             EXPECT_EQ(usage("Film1"), "0");
             EXPECT_EQ(usage("GType"), "2");

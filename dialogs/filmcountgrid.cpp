@@ -1,0 +1,78 @@
+#include "dialogs/filmcountgrid.h"
+
+#include "core/compat.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace ris {
+
+namespace {
+
+// Up and Down move between the film rows; the first and the last row keep the editor.
+class RowKeys : public QObject {
+public:
+    RowKeys(FlexGrid *grid, QObject *parent) : QObject(parent), m_grid(grid) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up) {
+            if (m_grid->Row() > 1)
+                m_grid->setRow(m_grid->Row() - 1);
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            if (m_grid->Row() < m_grid->Rows() - 1)
+                m_grid->setRow(m_grid->Row() + 1);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FlexGrid *m_grid;
+};
+
+} // namespace
+
+GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName)
+{
+    auto *editor = new GridCellEditor(grid);
+    QLineEdit *box = editor->textBox();
+    box->setObjectName(editorName);
+    // Digits only, three at most: a count never leaves 0 to 999, so it always fits the
+    // callers' 16-bit film columns.
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), box));
+    editor->setColMaxLen(kFilmCountColumn, 3);
+    editor->setMoveHandler([grid] {
+        if (grid->Row() < grid->Rows() - 1)
+            grid->setRow(grid->Row() + 1);
+    });
+    box->installEventFilter(new RowKeys(grid, box));
+    // A click on the current cell opens the editor again after it was hidden.
+    QObject::connect(grid, &FlexGrid::Click, editor, [editor, grid] {
+        if (grid->Col() == kFilmCountColumn && !editor->isEditing())
+            editor->showEditor();
+    });
+    return editor;
+}
+
+int filmCount(const QString &cell)
+{
+    return compat::cint(compat::val(cell));
+}
+
+bool filmCountUsed(const QString &cell)
+{
+    return compat::val(cell) > 0;
+}
+
+} // namespace ris

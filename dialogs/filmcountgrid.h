@@ -1,0 +1,28 @@
+#pragma once
+
+// The in-cell count editor that the film-count windows share: a text box over the current count
+// cell (column 2) that takes digits only, at most 999, writes every change into the cell, and
+// moves with Up, Down and Enter between the film rows.
+
+#include <QString>
+
+class QLineEdit;
+
+namespace ris {
+
+class FlexGrid;
+class GridCellEditor;
+
+constexpr int kFilmCountColumn = 2;
+constexpr int kMaxFilmCount = 999;
+
+// Lays the editor over `grid`'s count column; the editor's text box is named `editorName`.
+GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName);
+
+// A count cell as a count: the number its text begins with, made whole with a half going to
+// the even number.
+int filmCount(const QString &cell);
+// True when the cell's number, before it is made whole, is above 0.
+bool filmCountUsed(const QString &cell);
+
+} // namespace ris

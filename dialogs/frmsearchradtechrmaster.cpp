@@ -1,0 +1,193 @@
+#include "dialogs/frmsearchradtechrmaster.h"
+
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/keys.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "dialogs/frmrequestmaster.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+
+} // namespace
+
+frmSearchRadTechRMaster::frmSearchRadTechRMaster()
+{
+    setObjectName(QStringLiteral("frmSearchRadTechRMaster"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Search Radiologist    "));
+    QFont bold = Label6->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    Label6->setFont(bold);
+    auto *band = new QHBoxLayout(Shape2);
+    band->addWidget(Label6);
+    band->addStretch();
+
+    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Search"));
+    txtSearch = new QLineEdit(Frame1);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    cmdSearch = makePictureButton(
+        Frame1, QStringLiteral("cmdSearch"),
+        themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView), QString());
+    cmdSearch->setAutoDefault(false);
+    auto *search = new QHBoxLayout(Frame1);
+    search->addWidget(txtSearch, 1);
+    search->addWidget(cmdSearch);
+
+    Frame2 = makeGroup(this, QStringLiteral("Frame2"), QStringLiteral("Records List"));
+    grdSelect = new FlexGrid(Frame2);
+    grdSelect->setObjectName(QStringLiteral("grdSelect"));
+    grdSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSelect->setRows(1);
+    grdSelect->setFormatString(QStringLiteral(" | Name | Code "));
+    setWidths();
+    lblTotal =
+        makeLabel(Frame2, QStringLiteral("lblTotal"), QStringLiteral("Total Records Listed :  0"));
+    auto *list = new QVBoxLayout(Frame2);
+    list->addWidget(grdSelect, 1);
+    list->addWidget(lblTotal);
+
+    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdSelect, cmdClose}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(twipsToPx(1200, this));
+        buttons->addWidget(b);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2, 1);
+    layout->addLayout(buttons);
+    resize(twipsToPx(5200, this), twipsToPx(6000, this));
+
+    // Each key lists for the text as it stood before the key, as the list always did.
+    onKeyPress(txtSearch, [this](int &) { LoadRadiologistList(txtSearch->text()); });
+    txtSearch->installEventFilter(this);
+    connect(cmdSearch, &QPushButton::clicked, this,
+            [this] { LoadRadiologistList(txtSearch->text()); });
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTechRMaster::cmdSelect_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTechRMaster::cmdSelect_Click);
+}
+
+void frmSearchRadTechRMaster::setSearchText(const QString &text)
+{
+    m_searchText = text;
+    txtSearch->setText(text);
+}
+
+int frmSearchRadTechRMaster::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmSearchRadTechRMaster::Form_Load()
+{
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Shape2),
+                       static_cast<QWidget *>(Label6)})
+        w->setPalette(QPalette());
+    if (session().SetupColorScheme) {
+        const ColorScheme scheme = ReadColorScheme();
+        setColor(this, QPalette::Window, scheme.BackColor);
+        setColor(Shape2, QPalette::Window, scheme.BandColor);
+        setColor(Shape2, QPalette::WindowText, scheme.BandColor);
+        setColor(Label6, QPalette::WindowText, scheme.OtherColor);
+    }
+    txtSearch->setText(m_searchText);
+    LoadRadiologistList(txtSearch->text());
+    txtSearch->setFocus();
+}
+
+void frmSearchRadTechRMaster::setWidths()
+{
+    const int widths[] = {100, 3000, 1000};
+    for (int col = 0; col < 3 && col < grdSelect->Cols(); ++col)
+        grdSelect->setColWidth(col, widths[col]);
+}
+
+void frmSearchRadTechRMaster::LoadRadiologistList(const QString &text)
+{
+    try {
+        const db::RecordSet rs =
+            session().connection().call(QStringLiteral("Radiology..spRadio_SearchRadiologists"),
+                                        {QStringLiteral("3"), compat::trim(text)});
+        grdSelect->Clear();
+        grdSelect->setRows(1);
+        if (rs.recordCount() == 0) {
+            grdSelect->setFormatString(QStringLiteral(" |Code | Name "));
+            setWidths();
+            return;
+        }
+        grdSelect->setFormatString(QStringLiteral(" | Name | Code "));
+        grdSelect->bind(rs);
+        setWidths();
+        lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
+                          QString::number(rs.recordCount()));
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+    }
+}
+
+void frmSearchRadTechRMaster::cmdSelect_Click()
+{
+    const int row = grdSelect->Row();
+    if (row < 1 || row >= grdSelect->Rows())
+        return;
+    const QString name = grdSelect->TextMatrix(row, 1);
+    const QString code = grdSelect->TextMatrix(row, 2);
+    frmRequestMaster &master = frmRequestMaster::instance();
+    master.txtRadsName->setText(name);
+    master.txtRadsCode->setText(code);
+    accept();
+}
+
+bool frmSearchRadTechRMaster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        if (grdSelect->Rows() > 1)
+            grdSelect->setRow(1);
+        grdSelect->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ris
