@@ -163,4 +163,19 @@ QString SiteRevenueID(const QString &sectionForm, const QString &siteCode, const
     return listedID;
 }
 
+int ShowSectionButtons(ControlArray<OptionButton> &buttons, int count)
+{
+    LoadRevenueSections(true);
+    const Session &s = session();
+    int shown = 0;
+    for (int i = 1; i <= count && !s.SectionRevenueIDList[i].isEmpty(); ++i) {
+        buttons[i]->setText(s.SectionRevenueIDList[i]);
+        buttons[i]->setToolTip(s.SectionNameList[i]);
+        buttons.setTag(i, s.SectionRevenueIDList[i]);
+        buttons[i]->setVisible(true);
+        shown = i;
+    }
+    return shown;
+}
+
 } // namespace ris

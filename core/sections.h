@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/controls.h"
+
 #include <QString>
 
 namespace ris {
@@ -11,6 +13,11 @@ namespace ris {
 // department has none gets the first section row as the one entry, named
 // "... - [Default Department]". Reports nothing: a query that cannot run leaves the lists empty.
 void LoadRevenueSections(bool activeOnly);
+
+// Reloads the user's active sections and shows one of `buttons` per section, 1 to `count`:
+// caption and tag the RevenueID, tool tip the section's name. Returns how many are shown; the
+// others are left as they were.
+int ShowSectionButtons(ControlArray<OptionButton> &buttons, int count);
 
 // Makes the section of a radiology or billing revenue code current for the whole program. The
 // look-up is by group type: the last listed section of that type wins, the first listed section

@@ -291,15 +291,7 @@ void frmSearchRequest::Form_Load()
         button->setVisible(false);
     }
     if (s.SetupUnifiedSections) {
-        LoadRevenueSections(true);
-        int listed = 0;
-        for (int i = 1; i <= kSectionButtons && !session().SectionRevenueIDList[i].isEmpty(); ++i) {
-            optDepartment[i]->setText(session().SectionRevenueIDList[i]);
-            optDepartment[i]->setToolTip(session().SectionNameList[i]);
-            optDepartment.setTag(i, session().SectionRevenueIDList[i]);
-            optDepartment[i]->setVisible(true);
-            listed = i;
-        }
+        const int listed = ShowSectionButtons(optDepartment, kSectionButtons);
         const int current = FindSectionIndex(session().CurrentGType, true);
         if (current >= 1 && current <= listed) {
             optDepartment[current]->setValue(true); // runs its Click

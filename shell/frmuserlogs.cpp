@@ -229,14 +229,7 @@ void frmUserLogs::Form_Load()
         lblLogout->setPalette(text);
     }
     if (s.SetupUnifiedSections) {
-        LoadRevenueSections(true);
-        for (int i = 1; i <= kDepartmentButtons && !session().SectionRevenueIDList[i].isEmpty();
-             ++i) {
-            optDepartment[i]->setText(session().SectionRevenueIDList[i]);
-            optDepartment[i]->setToolTip(session().SectionNameList[i]);
-            optDepartment.setTag(i, session().SectionRevenueIDList[i]);
-            optDepartment[i]->setVisible(true);
-        }
+        ShowSectionButtons(optDepartment, kDepartmentButtons);
         const int current = FindSectionIndex(session().CurrentGType, true);
         if (optDepartment.contains(current) && optDepartment[current]->isVisibleTo(this))
             optDepartment[current]->setValue(true);
