@@ -36,6 +36,12 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        // Fixed cells take no focus or selection, which the view paints as disabled; they are
+        // headings and labels, and read as such while the grid itself is enabled.
+        if (!(index.flags() & Qt::ItemIsEnabled) && opt.widget && opt.widget->isEnabled()) {
+            opt.state |= QStyle::State_Enabled;
+            opt.palette.setCurrentColorGroup(QPalette::Active);
+        }
         const QVariant fg = index.data(Qt::ForegroundRole);
         if (keepForeColor && fg.isValid())
             opt.palette.setBrush(QPalette::HighlightedText, fg.value<QBrush>());
