@@ -2,7 +2,7 @@
 
 namespace ris::db {
 
-QString likeBeginsWith(const QString &text)
+QString likeEscaped(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size() + 4);
@@ -11,7 +11,12 @@ QString likeBeginsWith(const QString &text)
             escaped += QLatin1Char('\\');
         escaped += ch;
     }
-    return escaped + QLatin1Char('%');
+    return escaped;
+}
+
+QString likeBeginsWith(const QString &text)
+{
+    return likeEscaped(text) + QLatin1Char('%');
 }
 
 QString withStoredApostrophes(const QString &text)

@@ -2,22 +2,11 @@
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/sections.h"
+#include "database/textmatch.h"
 
 namespace ris::db {
 
 namespace {
-
-// A LIKE pattern that matches the text itself, without its own '%' and '_' standing for anything.
-QString likeText(const QString &text)
-{
-    QString escaped;
-    for (const QChar ch : text.toUpper()) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped;
-}
 
 // The revenue codes a section may put on its lines: its own and those that belong to no
 // section (supplies, medicines), active and enabled for the department. With the employee's
@@ -67,8 +56,8 @@ RecordSet searchRevenueCodes(Connection &c, const ProcArgs &a, const QString *em
     }
     if (mode != QLatin1String("0") && mode != QLatin1String("2"))
         throw DbError(QStringLiteral("Procedure %1: no mode '%2'.").arg(a.procedure(), mode));
-    binds << likeText(text) + QLatin1Char('%')
-          << QLatin1Char('%') + likeText(text) + QLatin1Char('%');
+    binds << likeEscaped(text.toUpper()) + QLatin1Char('%')
+          << QLatin1Char('%') + likeEscaped(text.toUpper()) + QLatin1Char('%');
     if (mode == QLatin1String("2"))
         return c.query(QStringLiteral("SELECT COUNT(*) AS RecCount") + scope + candidates, binds);
     return c.query(QStringLiteral("SELECT r.ItemName AS Revenue, r.revenueid AS RevenueID") +
@@ -117,7 +106,7 @@ RecordSet spRadio_LoadSOP(Connection &c, const ProcArgs &a)
         return c.query(select + QStringLiteral(" AND SOPCode = ?"), {a[1].trimmed(), a[2]});
     if (mode != QLatin1String("1"))
         throw DbError(QStringLiteral("Procedure %1: no mode '%2'.").arg(a.procedure(), mode));
-    const QString text = likeText(a[2].trimmed());
+    const QString text = likeEscaped(a[2].trimmed().toUpper());
     const QString within = QLatin1Char('%') + text + QLatin1Char('%');
     return c.query(select + QStringLiteral(" AND (UPPER(COALESCE(SOPTitle, '')) LIKE ? ESCAPE '\\' "
                                            "OR UPPER(SOPCode) LIKE ? ESCAPE '\\' OR "

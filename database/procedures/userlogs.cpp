@@ -2,6 +2,7 @@
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
+#include "database/textmatch.h"
 
 #include <QLocale>
 
@@ -14,19 +15,6 @@ const QStringList kLogColumns{QStringLiteral("Log No."),     QStringLiteral("Use
                               QStringLiteral("User Name"),   QStringLiteral("Login Date"),
                               QStringLiteral("Logout Date"), QStringLiteral("Activities"),
                               QStringLiteral("Workstation")};
-
-// A LIKE pattern that matches the text itself as a prefix: the user id may hold the pattern's
-// own characters.
-QString prefixPattern(const QString &text)
-{
-    QString escaped;
-    for (const QChar ch : text.toUpper()) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    return escaped + QLatin1Char('%');
-}
 
 // Both engines give the same text: PostgreSQL hands timestamps back as dates, SQLite as ISO text.
 QString shownTime(const Field &f)
@@ -61,7 +49,7 @@ RecordSet sp_Radiology_Search_User(Connection &c, const ProcArgs &a)
     QVariantList binds;
     if (mode == QLatin1String("1")) {
         sql += QStringLiteral("UPPER(l.EmployeeID) LIKE ? ESCAPE '\\'");
-        binds << prefixPattern(a[2].trimmed());
+        binds << likeBeginsWith(a[2].trimmed().toUpper());
     } else {
         sql += QStringLiteral("UPPER(l.EmployeeID) = ? AND l.LogSequence = ?");
         binds << a[2].trimmed().toUpper() << a.integer(5);
