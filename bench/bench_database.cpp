@@ -14,10 +14,7 @@ namespace {
 
 constexpr int kRows = 10000;
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::db::Connection> connection;
-};
+using Fixture = ris::bench::BenchDatabase;
 
 Fixture g_fixtures[2];
 
@@ -30,8 +27,7 @@ Fixture &fixture(ris::db::Engine engine)
         ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench"));
     if (!d.connection)
         return f;
-    f.folder = std::move(d.folder);
-    f.connection = std::move(d.connection);
+    f = std::move(d);
     auto &c = *f.connection;
     c.execute(
         QStringLiteral("CREATE TABLE radiology.tbBench (ID INTEGER PRIMARY KEY, Code VARCHAR(20), "

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kDoctors = 20000;
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::db::Connection> connection;
-};
+using Fixture = ris::bench::BenchDatabase;
 
 Fixture g_fixtures[2];
 
@@ -29,8 +26,7 @@ Fixture &fixture(ris::db::Engine engine)
         ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_doctors"));
     if (!d.connection)
         return f;
-    f.folder = std::move(d.folder);
-    f.connection = std::move(d.connection);
+    f = std::move(d);
     auto &c = *f.connection;
     static const char *last[] = {"SANTOS",    "REYES",   "CRUZ",       "BAUTISTA", "OCAMPO",
                                  "GARCIA",    "MENDOZA", "TORRES",     "TOMAS",    "ANDRADA",

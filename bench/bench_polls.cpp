@@ -16,10 +16,7 @@ namespace {
 
 constexpr int kRows = 100000;
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::db::Connection> connection;
-};
+using Fixture = ris::bench::BenchDatabase;
 
 Fixture g_fixtures[2][2];
 
@@ -129,8 +126,7 @@ Fixture &fixture(ris::db::Engine engine, bool large)
                                                     : QStringLiteral("ris_bench_polls"));
     if (!d.connection)
         return f;
-    f.folder = std::move(d.folder);
-    f.connection = std::move(d.connection);
+    f = std::move(d);
     ris::db::loadDemoData(*f.connection);
     if (large)
         fillLarge(*f.connection);
