@@ -300,6 +300,8 @@ struct ScratchGroup {
     QString ExamOpenQuantity;
     QString PollingError;
     bool HolidayMarkUp = false;
+    // The last statement a load ran, as its messages quote it.
+    QString SqlText;
 };
 
 class Session : public LoginGroup,

@@ -105,12 +105,12 @@ bool GridCellEditor::filterKey(int &key) const
     return key != 0;
 }
 
-void GridCellEditor::showEditor()
+void GridCellEditor::showEditor(bool ignoreLock)
 {
     hideAll();
     const int r = m_grid->Row(), c = m_grid->Col();
     if (!m_grid->isEnabled() || r < m_grid->FixedRows() || c < m_grid->FixedCols() ||
-        r >= m_grid->Rows() || c >= m_grid->Cols() || ColLocked(c))
+        r >= m_grid->Rows() || c >= m_grid->Cols() || (ColLocked(c) && !ignoreLock))
         return;
     m_row = r;
     m_col = c;
@@ -153,7 +153,12 @@ void GridCellEditor::place()
         return;
     }
     m_text->setGeometry(cell);
-    m_combo->setGeometry(cell.x(), cell.y(), cell.width(),
+    // A narrow column still shows the combo's whole choice and its arrow.
+    int widest = 0;
+    for (int i = 0; i < m_combo->count(); ++i)
+        widest = std::max(widest, m_combo->fontMetrics().horizontalAdvance(m_combo->itemText(i)));
+    const int arrow = m_combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_combo);
+    m_combo->setGeometry(cell.x(), cell.y(), std::max(cell.width(), widest + arrow + 16),
                          std::max(cell.height(), m_combo->sizeHint().height()));
     // The button is square: as wide as the cell is high.
     m_button->setGeometry(cell.x(), cell.y(), cell.height(), cell.height());

@@ -70,8 +70,9 @@ public:
     // The editor follows the grid's EnterCell by itself unless turned off.
     void setAutoShow(bool on) { m_autoShow = on; }
     // Opens the current column's editor over the grid's current cell (nothing on a locked or
-    // fixed cell, or while the grid is disabled).
-    void showEditor();
+    // fixed cell, or while the grid is disabled). A window whose own rules put an editor on a
+    // locked column (a combo the moves never stop on) opens it with ignoreLock.
+    void showEditor(bool ignoreLock = false);
     void hideAll();
     bool isEditing() const;
     // The standard move: the first unlocked, shown column after the current one; past the last,

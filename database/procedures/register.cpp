@@ -7,6 +7,7 @@ void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
+void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
@@ -25,6 +26,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerEntryLookupProcedures(registry);
     registerFilmProcedures(registry);
     registerFundProcedures(registry);
+    registerOutpatientEntryProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);

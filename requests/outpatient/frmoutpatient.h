@@ -1,13 +1,12 @@
 #pragma once
 
-// The out-patient request entry window. Here it holds the patient, account and doctor boxes the
-// main window fills and the properties it sets; the exams, prices and the save come with the
-// request entry itself.
+// The out-patient request entry window: the patient, account and doctor boxes its caller fills,
+// the exam grid with its in-cell editors, the mark-up boxes and the commands.
 //
 // One shared instance. Setting a property does not load the window; touching any control does,
-// once after each unload, so the start-up sees the properties set before that first touch and
-// none set after it. Closing the window unloads it: its controls go, its properties stay
-// (CompanyClassID excepted), and the next touch starts it up again.
+// once after each unload, so the start-up (InitRequestEntry) sees the properties set before that
+// first touch and none set after it. Closing the window unloads it: its controls go, and so do
+// the values handed in, so every caller hands over what its own mode needs each time.
 
 #include "core/controls.h"
 #include "core/forms.h"
@@ -16,12 +15,26 @@
 #include <QString>
 #include <memory>
 
+class QComboBox;
+class QKeyEvent;
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace ris {
+
+namespace db {
+class RecordSet;
+}
+
+class FlexGrid;
+class GridCellEditor;
+class clsPDAF;
 
 class frmOutPatient : public QDialog, public SharedInstance<frmOutPatient> {
     Q_OBJECT
@@ -30,18 +43,64 @@ class frmOutPatient : public QDialog, public SharedInstance<frmOutPatient> {
 public:
     ~frmOutPatient() override;
 
-    // The visit (OPD number) the entry works on, read at start-up.
-    void setIdNum(const QString &v) { m_IdNum = v; }
-    QString IdNum() const { return m_IdNum; }
-    // The patient's hospital number, read at start-up.
-    void setHospNum(const QString &v) { m_HospNum = v; }
-    QString HospNum() const { return m_HospNum; }
-    // The visit's company; the entry looks the account up again before it prints.
+    // Grid columns the window and its saves read by position.
+    enum Column {
+        colDepartment = 1,
+        colCode = 2,
+        colExam = 3,
+        colPrice = 4,
+        colQuantity = 5,
+        colAmount = 6,
+        colClassification = 7,
+        colFilm = 8,
+        colCanEdit = 9,
+        colRegular = 10,
+        colPortable = 11,
+        colFixedRate = 19,
+        colLocationID = 20,
+        colInventoryCode = 21,
+        colRequestRef = 22,
+        colStatFlag = 29,
+        colReader = 34,
+        colReaderName = 35,
+        colReaderFee = 36,
+        colPF = 37,
+        colPFName = 38,
+        colPFFee = 39,
+        colRequestType = 40,
+        colDiscount = 41,
+        colNetAmount = 42,
+        ColumnCount = 43,
+    };
+
+    // ---- the values a caller hands over; each only stores its value
     void setAccount(const QString &v) { m_Account = v; }
-    QString Account() const { return m_Account; }
-    // The company's class: kept until the window unloads, never read.
     void setCompanyClassID(const QString &v) { m_CompanyClassID = v; }
+    void setCashRequest(bool v) { m_CashRequest = v; }
+    void setNursingRequest(bool v) { m_NursingRequest = v; }
+    void setSchedRequest(bool v) { m_SchedRequest = v; }
+    void setRequestingNurse(const QString &v) { m_RequestingNurse = v; }
+    void setNursingRemarks(const QString &v) { m_NursingRemarks = v; }
+    void setIdNum(const QString &v) { m_IdNum = v; }
+    void setItemID(const QString &v) { m_ItemID = v; }
+    void setHospNum(const QString &v) { m_HospNum = v; }
+
+    // What the entry holds, for its own commands and the tests.
+    QString Account() const { return m_Account; }
     QString CompanyClassID() const { return m_CompanyClassID; }
+    bool CashRequest() const { return m_CashRequest; }
+    bool NursingRequest() const { return m_NursingRequest; }
+    bool SchedRequest() const { return m_SchedRequest; }
+    QString RequestingNurse() const { return m_RequestingNurse; }
+    QString NursingRemarks() const { return m_NursingRemarks; }
+    QString IdNum() const { return m_IdNum; }
+    QString ItemID() const { return m_ItemID; }
+    QString HospNum() const { return m_HospNum; }
+    // The number of the ward request or appointment the start-up loaded (its first line).
+    QString LoadedRequestNum() const { return m_LoadedRequestNum; }
+    QString NurseRequestNum() const { return LoadedRequestNum(); }
+    bool Activated() const { return m_Activated; }
+    bool Saved() const { return m_Saved; }
 
     bool isLoaded() const { return m_controls != nullptr; }
     // The properties as the last start-up found them.
@@ -50,10 +109,16 @@ public:
         QString HospNum;
         QString Account;
         QString CompanyClassID;
+        QString ItemID;
+        QString RequestingNurse;
+        bool CashRequest = false;
+        bool NursingRequest = false;
+        bool SchedRequest = false;
     };
     const StartUpValues &startUpValues() const { return m_startUp; }
 
-    // The controls; each access loads the window when it is not loaded.
+    // ---- the controls; each access loads the window when it is not loaded
+    QLabel *lblRequestCaption();
     QLineEdit *txtHospNo();
     QLineEdit *txtOPDNo();
     QLineEdit *txtFileNumber();
@@ -79,29 +144,161 @@ public:
     QLineEdit *txtPhilhealth();
     QLineEdit *txtDoctorID();
     QLineEdit *txtDoctor();
+    QLineEdit *txtDiagnosis();
+    QLineEdit *txtReason();
+    QLineEdit *txtBriefHistory();
+    QLineEdit *txtORNo();
+    QLineEdit *txtCSlip();
+    QLineEdit *txtTotal();
+    QLineEdit *txtDiscount();
+    QLineEdit *txtNetAmount();
+    FlexGrid *grdTable();
+    QLineEdit *txtEntry();
+    QToolButton *cmdFilm();
+    QComboBox *cmbType();
+    FlexGrid *grdSupplies();
+    CheckBox *chkERPatient();
+    CheckBox *chkPortable();
+    CheckBox *chkStat();
+    CheckBox *chkHoliday();
+    QGroupBox *Frame2();
+    QGroupBox *Frame9();
+    QGroupBox *frdepartment();
+    ControlArray<OptionButton> &optDepartment();
+    QPushButton *cmdSave();
+    QPushButton *cmdPrint();
+    QPushButton *cmdSendPayment();
+    QPushButton *cmdEmailDetails();
+    QPushButton *cmdCDF();
+    QPushButton *cmdSupplies();
+    QPushButton *cmdClose();
 
     // Shows the window modally, loading it first.
     int exec() override;
     // Closing unloads the window.
     void done(int result) override;
-    // Unloads a loaded window (its closing phrase, its controls, CompanyClassID); nothing when
-    // it is not loaded.
+    // Unloads a loaded window (its closing phrase, its controls, the values handed in); nothing
+    // when it is not loaded.
     void Unload();
 
-    QPushButton *cmdClose = nullptr;
+    // ---- start-up, activation and closing
+    void InitRequestEntry(bool ShowFundMessage);
+    void Form_Activate();
+    void cmdClose_Click();
+
+    // ---- the exam grid
+    void InitExamGrid();
+    void ResetLoadedExamRows();
+    void grdTable_EnterCell();
+    void grdTable_LeaveCell();
+    void grdTable_DblClick();
+    void MoveToNextExamCell();
+    void MoveToNextCell() { MoveToNextExamCell(); }
+    bool ColLocked(int col) const;
+    void setColLocked(int col, bool locked);
+    bool ColumnLocked(int col) const { return ColLocked(col); }
+    bool ColCodeEntry(int col) const;
+    bool ColumnLookUp(int col) const { return ColCodeEntry(col); }
+    int ColKeyFilter(int col) const;
+    int ColumnKeyFilter(int col) const { return ColKeyFilter(col); }
+    // A code confirmed in a code-entry column, with the line's department.
+    void EnterLineCode(const QString &code, const QString &department);
+    void ValidateGridEntry(const QString &code, const QString &department)
+    {
+        EnterLineCode(code, department);
+    }
+    void optDepartment_Click(int index);
+    void txtEntry_GotFocus();
+    void txtEntry_LostFocus() {}
+    void cmbType_Change();
+    void cmbType_KeyPress(int &keyAscii);
+
+    // ---- fund check, foundation patients, keys
+    void CheckCdfFund(bool ShowMessage);
+    void CheckFundBalance(bool ShowFundMessage) { CheckCdfFund(ShowFundMessage); }
+    bool isBrovaskPatient(const QString &idNum);
+    void Form_KeyPress(int &keyAscii);
+
+    // ---- pricing: mark-up settings and engine, totals
+    void LoadMarkUpOptions(const QString &revenueID);
+    void GetMarkUps();
+    void EvaluateMarkUps();
+    void ValidateStat();
+    void InitSpecializedRates(const QString &idNum);
+    void InitMarkUps(int row);
+    void ComputeExamRowAmount(int row);
+    void ComputeTotal();
+    void ComputeGrossTotal();
+    void chkStat_Click();
+    void chkPortable_Click();
+    void chkERPatient_Click();
+    void chkHoliday_Click();
+
+    // ---- side panels and commands
+    void GetDiagnosis();
+    void InitOutPatientSuppliesGrid();
+    void LoadExamSupplies(const QString &examCode, const QString &revenueID, int line);
+    void ClearExamSupplies(int line);
+    void LoadDefaultExamSupplies();
+    void cmdFilm_Click();
+    void cmdAccount_Click();
+    void cmdDoctor_Click();
+    void cmdFileNum_Click();
+    void CmdNewFileNo_Click();
+    void cmdSaveFileNum_Click();
+    void cmdEmailDetails_Click();
+    void cmdOkEmailAdds_Click();
+    void cmdCancelOK_Click();
+    void cmdCDF_Click();
+    void cmdSupplies_Click();
+    void lblOpenAddInfo_Click();
+    void lblCloseAddInfo_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdSendPayment_Click();
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     frmOutPatient();
     struct Controls;
     Controls &controls();
+    void buildControls();
     void Form_Load();
     void Form_Unload();
+    void bindLoadedLines(db::RecordSet &rows);
+    void showLoadError(const QString &text);
+    void placeOverlay(QWidget *w, int leftTwips, int topTwips);
+    // Column 40's choice confirmed: a "Stat" line takes the section's STAT mark-up.
+    void requestTypeConfirmed();
 
-    QString m_IdNum;
-    QString m_HospNum;
     QString m_Account;
     QString m_CompanyClassID;
+    bool m_CashRequest = false;
+    bool m_NursingRequest = false;
+    bool m_SchedRequest = false;
+    QString m_RequestingNurse;
+    QString m_NursingRemarks;
+    QString m_IdNum;
+    QString m_ItemID;
+    QString m_HospNum;
+
+    QString m_LoadedRequestNum;
+    bool m_Activated = false;
+    bool m_Saved = false;
+    // The section has no setup row: saving stays off whatever the fund check finds.
+    bool m_noSetup = false;
+    // The section's STAT mark-up setting, as the mark-up settings give it.
+    double m_Markup = 0;
+    QString m_MarkUpOperator;
+    // The fund check selects a section button, whose click runs the start-up (and the check)
+    // once more; that nested pass must not select again.
+    int m_fundCheckDepth = 0;
     StartUpValues m_startUp;
+    std::unique_ptr<clsPDAF> m_fund;
     std::unique_ptr<Controls> m_controls;
 };
 

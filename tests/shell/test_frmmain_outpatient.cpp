@@ -5,6 +5,7 @@
 #include "requests/outpatient/frmoutpatient.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1);
+        test::addSetupRow(conn(), QStringLiteral("XR"));
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
         conn().execute(QStringLiteral(
             "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "

@@ -1,0 +1,104 @@
+#include "database/connection.h"
+#include "database/procedures.h"
+#include "database/sqlfunctions.h"
+
+namespace ris::db {
+
+namespace {
+
+// The lines an entry window loads from a ward request or an appointment, under the names the
+// windows bind by: the exam (Department, Code, Exam, Price, Quantity, Amount, Classification),
+// the line's own reference for the save (RequestRef), then the request's number, doctor,
+// portable and STAT marks, read from the first line.
+QString loadedLineColumns(const QString &ref, const QString &requestNum, const QString &doctor,
+                          const QString &portable, const QString &stat)
+{
+    return QStringLiteral("SELECT L.RevenueID AS Department, L.ItemID AS Code, "
+                          "COALESCE(E.Description, '') AS Exam, COALESCE(E.RateA, 0) AS Price, "
+                          "1 AS Quantity, COALESCE(E.RateA, 0) AS Amount, "
+                          "COALESCE(E.Classification, '') AS Classification, %1 AS RequestRef, "
+                          "%2 AS RequestNum, COALESCE(%3, '') AS DoctorID, %4 AS DoctorName, "
+                          "%5 AS isportable, %6 AS Stat ")
+        .arg(ref, requestNum, doctor,
+             sql::doctorsName(QStringLiteral("COALESCE(") + doctor + QStringLiteral(", '')")),
+             portable, stat);
+}
+
+// A ward's waiting lines for the visit in one section (not yet accepted or revoked: '', NULL,
+// 'P'), all of the visit's items when the item is empty. The doctor is the visit's own.
+RecordSet spRadio_NurseRequestByIdNum_AllSecs(Connection &c, const ProcArgs &a)
+{
+    const QString id = a[1].trimmed(), rev = a[3].trimmed(), item = a[4].trimmed();
+    const QString sql =
+        loadedLineColumns(QStringLiteral("L.RequestNum"), QStringLiteral("L.RequestNum"),
+                          QStringLiteral("V.Doctor"),
+                          QStringLiteral("CASE WHEN L.isPortable IN ('1', 'Y') THEN 1 ELSE 0 END"),
+                          QStringLiteral("COALESCE(L.Stat, '')")) +
+        QStringLiteral(
+            "FROM station.tbNurseCommunicationFile L "
+            "LEFT JOIN radiology.tbBillExamListing E ON E.RevenueID = L.RevenueID "
+            "AND E.ItemID = L.ItemID "
+            "LEFT JOIN (SELECT IDNum, DoctorID1 AS Doctor FROM patient_data.tbOutPatient "
+            "UNION ALL SELECT IDNum, AttendingDR1 FROM patient_data.tbPatient) V "
+            "ON V.IDNum = L.IDNum "
+            "WHERE L.IDNum = ? AND L.RevenueID = ? AND (? = '' OR L.ItemID = ?) "
+            "AND (L.RecordStatus IS NULL OR L.RecordStatus IN ('', 'P')) "
+            "ORDER BY L.RequestNum, L.ItemID");
+    return c.query(sql, {id, rev, item, item});
+}
+
+// The open schedule rows of the visit in one section ('' or NULL). A row is marked by its
+// section and sequence number, so the sequence number is the line's reference.
+RecordSet spRadio_SchedRequestByIdNum_AllSecs(Connection &c, const ProcArgs &a)
+{
+    const QString seq = QStringLiteral("CAST(L.Sequencenum AS VARCHAR(20))");
+    const QString sql =
+        loadedLineColumns(seq, seq, QStringLiteral("L.DoctorID"), QStringLiteral("0"),
+                          QStringLiteral("''")) +
+        QStringLiteral("FROM radiology.tbRadioSchedule L "
+                       "LEFT JOIN radiology.tbBillExamListing E ON E.RevenueID = L.RevenueID "
+                       "AND E.ItemID = L.ItemID "
+                       "WHERE L.IDNum = ? AND L.RevenueID = ? "
+                       "AND (L.Status IS NULL OR L.Status = '') "
+                       "ORDER BY L.SchedDate, L.Sequencenum");
+    return c.query(sql, {a[1].trimmed(), a[3].trimmed()});
+}
+
+// The ward's request for the exam of the visit is revoked: its waiting lines become 'R' with
+// who revoked them (the fourth value; empty when the caller names nobody), and the ward's log
+// book follows.
+RecordSet spRadio_RevokedStatusNurse(Connection &c, const ProcArgs &a)
+{
+    const QString rev = a[1].trimmed(), item = a[2].trimmed(), id = a[3].trimmed();
+    const QString user = a[4].trimmed();
+    const QString waiting = QStringLiteral("(RecordStatus IS NULL OR RecordStatus IN ('', 'P'))");
+    // The log book's own waiting letters: NULL, '' or 'X'.
+    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = 'R', ProcessBy = ? "
+                             "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? "
+                             "AND (RecordStatus IS NULL OR RecordStatus IN ('', 'X')) "
+                             "AND RequestNum IN (SELECT RequestNum FROM "
+                             "station.tbNurseCommunicationFile WHERE IDNum = ? AND ItemID = ? "
+                             "AND RevenueID = ? AND ") +
+                  waiting + QLatin1Char(')'),
+              {user, id, item, rev, id, item, rev});
+    c.execute(QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = 'R', "
+                             "Revoke_UserID = ? WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? "
+                             "AND ") +
+                  waiting,
+              {user, id, item, rev});
+    return RecordSet();
+}
+
+} // namespace
+
+void registerOutpatientEntryProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_NurseRequestByIdNum_AllSecs"), {4},
+                 spRadio_NurseRequestByIdNum_AllSecs);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs"), {3},
+                 spRadio_SchedRequestByIdNum_AllSecs);
+    registry.add(QStringLiteral("Radiology..spRadio_RevokedStatusNurse"), {3, 4},
+                 spRadio_RevokedStatusNurse);
+}
+
+} // namespace ris::db

@@ -1,0 +1,341 @@
+// The start-up of an entry by request mode, its first activation, the fund check and Exit.
+
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/gridcelleditor.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/outpatiententry.h"
+#include "dialogs/clspdaf.h"
+#include "requests/outpatient/frmoutpatient_controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ris {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+
+// A call as the load's messages quote it: the procedure and its values.
+QString statementText(const QString &procedure, const QStringList &values)
+{
+    QStringList quoted;
+    for (const QString &v : values)
+        quoted << QLatin1Char('\'') + QString(v).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                      QLatin1Char('\'');
+    return procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "));
+}
+
+bool flagOn(const QString &text)
+{
+    return compat::cbool(text).value_or(false);
+}
+
+} // namespace
+
+void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
+{
+    Controls &c = *m_controls;
+    Session &s = session();
+    db::Connection &conn = s.connection();
+    // A request loaded by an earlier opening or section must never mark this one.
+    m_LoadedRequestNum.clear();
+    m_startUp = {m_IdNum,           m_HospNum,     m_Account,        m_CompanyClassID, m_ItemID,
+                 m_RequestingNurse, m_CashRequest, m_NursingRequest, m_SchedRequest};
+    try {
+        // 1. The section's setup row.
+        m_noSetup = conn.call(QStringLiteral("Radiology..Sp_RadioSetup"),
+                              {QStringLiteral("1"), s.CurrentRevenueID})
+                        .eof();
+        if (m_noSetup) {
+            MsgBox(QStringLiteral("Please contact IT Department for revenue settings.\r\n"
+                                  "*Revenue Markups\r\n*Request Settings\r\n"
+                                  "*Result security preferences"),
+                   vbInformation, kTitle);
+            c.cmdSave->setEnabled(false);
+            c.cmdPrint->setEnabled(false);
+        }
+        // 2. The user's colours for the title band.
+        if (s.SetupColorScheme) {
+            const ColorScheme scheme = ReadColorScheme();
+            QPalette band = c.Shape2->palette();
+            band.setColor(QPalette::Window, scheme.BandColor);
+            c.Shape2->setPalette(band);
+            QPalette border = c.Shape1->palette();
+            border.setColor(QPalette::WindowText, scheme.BandColor);
+            c.Shape1->setPalette(border);
+            QPalette text = c.lblRequestCaption->palette();
+            text.setColor(QPalette::WindowText, scheme.OtherColor);
+            c.lblRequestCaption->setPalette(text);
+        }
+        // 3, 4.
+        FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
+                                         QStringLiteral("Open Out-Patient Request Entry Form; "));
+        m_Activated = false;
+        m_Saved = false;
+        // 5.
+        placeOverlay(c.frmAddInfo, 630, 1890);
+        placeOverlay(c.fraSupplies, 60, 1110);
+        // 6.
+        if (isBrovaskPatient(compat::trim(c.txtOPDNo->text())))
+            setWindowTitle(QStringLiteral("BROVASK PATIENT"));
+        // 7, 8.
+        InitOutPatientSuppliesGrid();
+        LoadMarkUpOptions(s.CurrentRevenueID);
+        InitExamGrid();
+        InitOutPatientSuppliesGrid();
+        GetDiagnosis();
+        // 9. The ward's reason when none was given.
+        if (compat::trim(c.txtReason->text()).isEmpty())
+            if (const auto reason = db::firstNurseRequestReason(conn, s.CurrentRevenueID, m_IdNum))
+                c.txtReason->setText(compat::toStored(*reason));
+
+        // 10. The request's lines by mode.
+        if (m_NursingRequest) {
+            const QStringList values{m_IdNum, QStringLiteral("0"), s.CurrentRevenueID,
+                                     s.RisNurseRequestAllCodes ? QString() : m_ItemID};
+            const QString procedure =
+                QStringLiteral("RADIOLOGY..spRadio_NurseRequestByIdNum_AllSecs");
+            s.SqlText = statementText(procedure, values);
+            db::RecordSet rows = conn.call(procedure, values);
+            if (rows.eof()) {
+                MsgBox(QStringLiteral("There was a problem retrieving request data. (") +
+                           s.SqlText + QLatin1Char(')'),
+                       vbCritical, kTitle);
+                return;
+            }
+            bindLoadedLines(rows);
+            rows.moveFirst();
+            m_LoadedRequestNum = rows.text(QStringLiteral("RequestNum"));
+            c.txtDoctorID->setText(rows.text(QStringLiteral("DoctorID")));
+            c.txtDoctor->setText(rows.text(QStringLiteral("DoctorName")));
+            GetMarkUps();
+            InitSpecializedRates(m_IdNum);
+            c.chkPortable->setValue(
+                rows.field(QStringLiteral("isportable")).toBool() ? vbChecked : vbUnchecked);
+            c.chkStat->setValue(
+                rows.text(QStringLiteral("Stat")) == QLatin1String("Y") ? vbChecked : vbUnchecked);
+            ValidateStat();
+            ResetLoadedExamRows();
+        } else if (m_SchedRequest) {
+            const QStringList values{m_IdNum, QStringLiteral("0"), s.CurrentRevenueID};
+            const QString procedure =
+                QStringLiteral("RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs");
+            s.SqlText = statementText(procedure, values);
+            db::RecordSet rows = conn.call(procedure, values);
+            if (rows.eof()) {
+                MsgBox(QStringLiteral("There was a problem retrieving request data. (") +
+                           s.SqlText + QStringLiteral("). Please contact IT Department."),
+                       vbCritical, kTitle);
+                return;
+            }
+            m_LoadedRequestNum = rows.text(QStringLiteral("RequestNum"));
+            c.txtDoctorID->setText(rows.text(QStringLiteral("DoctorID")));
+            c.txtDoctor->setText(rows.text(QStringLiteral("DoctorName")));
+            bindLoadedLines(rows);
+            InitSpecializedRates(m_IdNum);
+            ResetLoadedExamRows();
+            c.grdTable->setEnabled(false);
+        }
+        // 11, 12.
+        if (m_NursingRequest || m_SchedRequest)
+            LoadDefaultExamSupplies();
+        EvaluateMarkUps();
+        // 13.
+        if (flagOn(s.PdafEnabled))
+            CheckCdfFund(ShowFundMessage);
+        // 14 to 18.
+        if (!s.RisFileNumber) {
+            c.Frame9->setEnabled(false);
+            c.Frame9->hide();
+        }
+        if (!s.DiscountEnabled)
+            for (QWidget *w : std::initializer_list<QWidget *>{c.lblDiscount, c.lblLabel_2,
+                                                               c.txtDiscount, c.lblPatientClass})
+                w->hide();
+        if (!flagOn(s.PdafEnabled))
+            c.cmdCDF->hide();
+        c.cmboTransplan->hide();
+        c.lblTransplant->hide();
+        c.cmdEmailDetails->setVisible(s.RisPatientEmail);
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, kTitle);
+    }
+}
+
+void frmOutPatient::bindLoadedLines(db::RecordSet &rows)
+{
+    FlexGrid *g = m_controls->grdTable;
+    // The lines go under the grid's own headings, each field into its column by name.
+    static const std::pair<const char *, int> columns[] = {{"Department", colDepartment},
+                                                           {"Code", colCode},
+                                                           {"Exam", colExam},
+                                                           {"Price", colPrice},
+                                                           {"Quantity", colQuantity},
+                                                           {"Amount", colAmount},
+                                                           {"Classification", colClassification},
+                                                           {"RequestRef", colRequestRef}};
+    g->setRows(1);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const int r = g->Rows();
+        g->setRows(r + 1);
+        for (const auto &[name, col] : columns) {
+            const QString text = rows.text(QString::fromLatin1(name));
+            // Amounts are kept as text with two decimals, however the engine returns them.
+            g->setTextMatrix(r, col,
+                             col == colPrice || col == colAmount
+                                 ? compat::format(compat::val(text), QStringLiteral("0.00"))
+                                 : text);
+        }
+    }
+    rows.moveFirst();
+}
+
+void frmOutPatient::Form_Activate()
+{
+    Controls &c = *m_controls;
+    const Session &s = session();
+    if (!m_Activated) {
+        if ((m_CashRequest || m_NursingRequest || m_SchedRequest) && s.SetupAddNurseRequests) {
+            // Lines may be added to the loaded request.
+            for (int col : {colDepartment, colCode, colQuantity})
+                setColLocked(col, false);
+            for (int col : {colExam, colPrice, colAmount})
+                setColLocked(col, true);
+            c.grdTable->setEnabled(true);
+        }
+        if (s.SetupAddNurseRequests) {
+            c.Frame2->setEnabled(true);
+            c.grdTable->setEnabled(true);
+        }
+        if (!c.txtORNo->text().isEmpty()) {
+            ComputeTotal();
+            c.cmdPrint->setEnabled(false);
+        }
+        m_Activated = true;
+    }
+    grdTable_EnterCell();
+}
+
+void frmOutPatient::cmdClose_Click()
+{
+    if (MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"), vbQuestion | vbYesNo) !=
+        vbYes)
+        return;
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Exit Out-Patient Request Entry Form; "));
+    done(QDialog::Rejected);
+}
+
+void frmOutPatient::CheckCdfFund(bool ShowMessage)
+{
+    Controls &c = *m_controls;
+    Session &s = session();
+    if (c.txtOPDNo->text().isEmpty())
+        c.txtOPDNo->setText(m_IdNum);
+    if (c.txtHospNo->text().isEmpty())
+        c.txtHospNo->setText(m_HospNum);
+    if (!isCompanyAccount(compat::trim(c.txtOPDNo->text()))) {
+        c.cmdCDF->hide();
+        c.frdepartment->hide();
+        return;
+    }
+    if (!m_fund)
+        m_fund = std::make_unique<clsPDAF>();
+    m_fund->setHospNum(compat::trim(c.txtHospNo->text()));
+    m_fund->setIdNum(m_IdNum);
+    m_fund->setDeptID(s.CurrentRevenueID);
+    m_fund->Show_FundBalance();
+    // Only money left in the fund lets the entry be charged to it; an overdrawn fund is empty.
+    if (m_fund->OutputFundBalance() > db::Money()) {
+        for (QPushButton *b : {c.cmdSave, c.cmdPrint}) {
+            b->show();
+            // A section without its setup row stays unsaveable.
+            b->setEnabled(!m_noSetup);
+        }
+        c.cmdCDF->show();
+    } else {
+        if (ShowMessage)
+            MsgBox(QStringLiteral("Cannot post charges, CDF Balance is 0.00 or Cost Center is not "
+                                  "applicable for the Fund.Contact Credit and Collection for "
+                                  "Information"),
+                   vbExclamation);
+        c.cmdSave->hide();
+        c.cmdPrint->hide();
+    }
+    if (!s.SetupUnifiedSections)
+        return;
+    ++m_fundCheckDepth;
+    const int shown = ShowSectionButtons(c.optDepartment, 11);
+    c.frdepartment->setVisible(shown > 0);
+    // The button's click switches the section and runs the start-up again, which checks the fund
+    // once more; that pass finds its button chosen and stops.
+    const int current = FindSectionIndex(s.CurrentGType, true);
+    if (m_fundCheckDepth == 1 && c.optDepartment.contains(current) &&
+        !c.optDepartment[current]->value())
+        c.optDepartment[current]->setValue(true);
+    --m_fundCheckDepth;
+}
+
+bool frmOutPatient::isBrovaskPatient(const QString &idNum)
+{
+    return db::isBrovaskVisit(session().connection(), idNum);
+}
+
+void frmOutPatient::Form_KeyPress(int &keyAscii)
+{
+    apostropheToBacktick(keyAscii);
+}
+
+// ---- The pricing of the entry (mark-up settings, the mark-up engine, totals) ------------------
+
+void frmOutPatient::LoadMarkUpOptions(const QString &) {}
+void frmOutPatient::GetMarkUps() {}
+void frmOutPatient::EvaluateMarkUps() {}
+void frmOutPatient::ValidateStat() {}
+void frmOutPatient::InitSpecializedRates(const QString &) {}
+void frmOutPatient::InitMarkUps(int) {}
+void frmOutPatient::ComputeExamRowAmount(int) {}
+void frmOutPatient::ComputeTotal() {}
+void frmOutPatient::ComputeGrossTotal() {}
+void frmOutPatient::chkStat_Click() {}
+void frmOutPatient::chkPortable_Click() {}
+void frmOutPatient::chkERPatient_Click() {}
+void frmOutPatient::chkHoliday_Click() {}
+
+// ---- Side panels and commands ----------------------------------------------------------------
+
+void frmOutPatient::GetDiagnosis() {}
+void frmOutPatient::InitOutPatientSuppliesGrid() {}
+void frmOutPatient::LoadExamSupplies(const QString &, const QString &, int) {}
+void frmOutPatient::ClearExamSupplies(int) {}
+void frmOutPatient::LoadDefaultExamSupplies() {}
+void frmOutPatient::cmdFilm_Click() {}
+void frmOutPatient::cmdAccount_Click() {}
+void frmOutPatient::cmdDoctor_Click() {}
+void frmOutPatient::cmdFileNum_Click() {}
+void frmOutPatient::CmdNewFileNo_Click() {}
+void frmOutPatient::cmdSaveFileNum_Click() {}
+void frmOutPatient::cmdEmailDetails_Click() {}
+void frmOutPatient::cmdOkEmailAdds_Click() {}
+void frmOutPatient::cmdCancelOK_Click() {}
+void frmOutPatient::cmdCDF_Click() {}
+void frmOutPatient::cmdSupplies_Click() {}
+void frmOutPatient::lblOpenAddInfo_Click() {}
+void frmOutPatient::lblCloseAddInfo_Click() {}
+void frmOutPatient::cmdSave_Click() {}
+void frmOutPatient::cmdPrint_Click() {}
+void frmOutPatient::cmdSendPayment_Click() {}
+
+} // namespace ris

@@ -1,0 +1,621 @@
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
+#include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <set>
+
+namespace ris {
+namespace {
+
+using Col = frmOutPatient::Column;
+
+const QString kOpen = QStringLiteral("Open Out-Patient Request Entry Form; ");
+const QString kExit = QStringLiteral("Exit Out-Patient Request Entry Form; ");
+const QString kZeroFund = QStringLiteral(
+    "Cannot post charges, CDF Balance is 0.00 or Cost Center is not applicable for the "
+    "Fund.Contact Credit and Collection for Information");
+
+class OutpatientWindowTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1,
+                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
+        test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 2,
+                         QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
+        test::addSetupRow(conn(), QStringLiteral("XR"));
+        test::addSetupRow(conn(), QStringLiteral("US"));
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
+            "'O`NEIL', 'MARY')");
+        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, Brovask) VALUES "
+            "('V1B', 'H1', 'D1', NULL), ('V2B', 'H1', NULL, '1')");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
+            "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS'), ('D2', 'REYES', 'ANA', 'DIAZ')");
+        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+            "Classification, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 350), "
+            "('XR', 'X2', 'SKULL APL', 'A', 'B', 600.5), ('US', 'U1', 'WHOLE ABDOMEN', 'A', "
+            "'', 1200)");
+        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
+            "VALUES (7, 'CLERK', '')");
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("CLERK");
+        s.LogSequence = 7;
+        LoadRevenueSections(false);
+        CopySectionEntry(1);
+        SetCurrentRevenue(QStringLiteral("XR"));
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.PdafEnabled = QStringLiteral("0");
+    }
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        DbTest::TearDown();
+    }
+    void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
+    QString log()
+    {
+        return conn()
+            .query(QStringLiteral(
+                "SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE LogSequence = 7"))
+            .text(QStringLiteral("Remarks"));
+    }
+    void addNurseLine(const char *request, const char *item, const char *stat,
+                      const char *status = nullptr, const char *revenue = "XR")
+    {
+        conn().execute(
+            QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, "
+                           "ItemID, RevenueID, Stat, Reason, RecordStatus, isPortable) VALUES "
+                           "('V1B', ?, ?, ?, ?, 'R/O O''NEIL SIGN', ?, '0')"),
+            {QString::fromLatin1(request), QString::fromLatin1(item), QString::fromLatin1(revenue),
+             QString::fromLatin1(stat),
+             status ? QVariant(QString::fromLatin1(status)) : QVariant()});
+    }
+    // The main window's order: the numbers before the first touch, the boxes after it.
+    frmOutPatient &openAsMainWindow(const char *id = "V1B")
+    {
+        frmOutPatient &w = frmOutPatient::instance();
+        w.setIdNum(QString::fromLatin1(id));
+        w.setHospNum(QStringLiteral("H1"));
+        w.txtHospNo()->setText(QStringLiteral("H1"));
+        w.txtOPDNo()->setText(QString::fromLatin1(id));
+        w.setAccount(QStringLiteral("MEDICARE"));
+        w.setCompanyClassID(QStringLiteral("P"));
+        return w;
+    }
+    // The pending nurse-request list's order.
+    frmOutPatient &openAsNurseList(const char *item)
+    {
+        frmOutPatient &w = frmOutPatient::instance();
+        w.setNursingRequest(true);
+        w.setIdNum(QStringLiteral("V1B"));
+        w.setItemID(QString::fromLatin1(item));
+        if (session().RisSendForPayment)
+            w.cmdSendPayment()->setVisible(true);
+        w.setIdNum(QStringLiteral("V1B"));
+        w.setRequestingNurse(QStringLiteral("N01"));
+        w.setHospNum(QStringLiteral("H1"));
+        w.txtHospNo()->setText(QStringLiteral("H1"));
+        w.txtOPDNo()->setText(QStringLiteral("V1B"));
+        w.setAccount(QString());
+        w.setCashRequest(false);
+        w.setNursingRequest(true);
+        w.setNursingRemarks(QStringLiteral("PLEASE RUSH"));
+        w.GetDiagnosis();
+        return w;
+    }
+    void show(frmOutPatient &w)
+    {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    QStringList line(FlexGrid *g, int row, std::initializer_list<int> cols)
+    {
+        QStringList out;
+        for (int c : cols)
+            out << g->TextMatrix(row, c);
+        return out;
+    }
+};
+
+TEST_P(OutpatientWindowTest, ColumnTablesAndWidthsFollowTheSetupFlags)
+{
+    struct Case {
+        bool film, stockCard, reader, pf;
+        std::set<int> open; // columns the text box, film button or combo may take
+        std::set<int> codeEntry;
+        std::set<int> shownOptional;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {1, 2, 5}, {1, 2}, {}},
+        {true, false, false, false, {1, 2, 5, 8}, {1, 2}, {8}},
+        {true, true, false, false, {1, 2, 5}, {1, 2}, {}},
+        {false, false, true, false, {1, 2, 5, 34, 36}, {1, 2, 34}, {34, 35, 36}},
+        {false, false, false, true, {1, 2, 5, 37, 39}, {1, 2, 37}, {37, 38, 39}},
+        {true,
+         false,
+         true,
+         true,
+         {1, 2, 5, 8, 34, 36, 37, 39},
+         {1, 2, 34, 37},
+         {8, 34, 35, 36, 37, 38, 39}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.film << c.stockCard << c.reader << c.pf);
+        Session &s = session();
+        s.SetupFilm = c.film;
+        s.SetupFilmStockCard = c.stockCard;
+        s.SetupItemReader = c.reader;
+        s.SetupItemPF = c.pf;
+        frmOutPatient &w = openAsMainWindow();
+        FlexGrid *g = w.grdTable();
+        EXPECT_EQ(g->Cols(), 43);
+        EXPECT_EQ(g->Rows(), 2);
+        for (int col = 1; col < 43; ++col) {
+            EXPECT_EQ(!w.ColLocked(col), c.open.count(col) == 1) << "locked " << col;
+            EXPECT_EQ(w.ColCodeEntry(col), c.codeEntry.count(col) == 1) << "code " << col;
+        }
+        for (int col : {8, 34, 35, 36, 37, 38, 39})
+            EXPECT_EQ(g->ColWidth(col) > 0, c.shownOptional.count(col) == 1) << "width " << col;
+        for (int col : {2, 3, 4, 5, 6, 40})
+            EXPECT_GT(g->ColWidth(col), 0) << col;
+        for (int col : {7, 9, 10, 11, 19, 22, 23, 29, 41, 42})
+            EXPECT_EQ(g->ColWidth(col), 0) << col;
+        EXPECT_EQ(w.ColKeyFilter(1), gridKeyUpperCase);
+        EXPECT_EQ(w.ColKeyFilter(2), gridKeyUpperCase);
+        EXPECT_EQ(w.ColKeyFilter(4), gridKeyNumber);
+        EXPECT_EQ(w.ColKeyFilter(5), gridKeyNumber);
+        EXPECT_EQ(g->TextMatrix(0, 7), "Classifiction");
+        EXPECT_EQ(g->TextMatrix(0, 40), "Routine");
+        w.Unload();
+    }
+}
+
+TEST_P(OutpatientWindowTest, EnterMovesThroughTheOpenCellsWithTheirKeyFilters)
+{
+    Session &s = session();
+    s.SetupFilm = true;
+    s.SetupItemReader = true;
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *g = w.grdTable();
+    QLineEdit *box = w.txtEntry();
+    g->moveTo(1, Col::colDepartment);
+    // Clicking the first line's Department fills in the section.
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(g->TextMatrix(1, 1), "XR");
+    EXPECT_EQ(box->text(), "XR");
+    box->clear();
+    QTest::keyClicks(box, "us");
+    EXPECT_EQ(g->TextMatrix(1, 1), "US");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->Col(), Col::colCode);
+    QTest::keyClicks(box, "x1");
+    EXPECT_EQ(g->TextMatrix(1, 2), "X1");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->Col(), Col::colQuantity);
+    // An empty quantity gets 1; a minus, a letter or a comma is dropped, a space passes.
+    EXPECT_EQ(box->text(), "1");
+    box->clear();
+    QTest::keyClicks(box, "2-a, 5");
+    EXPECT_EQ(g->TextMatrix(1, 5), "2 5");
+    // The line's classification is not "A": the film column is passed over; the reader cell
+    // of another section's line is "0" and is passed too, and so is its fee.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, Col::colReader), "0");
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), Col::colDepartment);
+    EXPECT_EQ(g->Rows(), 3);
+
+    // A line of the section whose exam uses films stops on the film column with the square
+    // button; the reader is asked, the fee skipped while the reader is "0".
+    g->setTextMatrix(2, Col::colDepartment, QStringLiteral("XR"));
+    g->setTextMatrix(2, Col::colClassification, QStringLiteral("A"));
+    g->moveTo(2, Col::colQuantity);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->Col(), Col::colFilm);
+    QToolButton *film = w.cmdFilm();
+    EXPECT_TRUE(film->isVisible());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(film->width(), film->height());
+    g->moveTo(2, Col::colReader);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "0");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->Col(), Col::colDepartment);
+    EXPECT_EQ(g->TextMatrix(2, Col::colReader), "0");
+    w.Unload();
+}
+
+TEST_P(OutpatientWindowTest, ColumnFortyOffersRoutineOrStat)
+{
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *g = w.grdTable();
+    g->moveTo(1, Col::colRequestType);
+    QComboBox *type = w.cmbType();
+    ASSERT_TRUE(type->isVisible());
+    EXPECT_EQ(type->currentText(), "Routine");
+    EXPECT_GE(type->width(), type->fontMetrics().horizontalAdvance(QStringLiteral("Routine")));
+    type->setCurrentText(QStringLiteral("Stat"));
+    EXPECT_EQ(g->TextMatrix(1, Col::colRequestType), "Stat");
+    QTest::keyClick(type, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, Col::colStatFlag), "Y");
+    EXPECT_EQ(g->TextMatrix(1, Col::colRequestType), "Stat");
+    EXPECT_FALSE(type->isVisible());
+    // Back to Routine: the line keeps its STAT mark.
+    g->moveTo(1, Col::colRequestType);
+    type->setCurrentText(QStringLiteral("Routine"));
+    int enter = 13;
+    w.cmbType_KeyPress(enter);
+    EXPECT_EQ(g->TextMatrix(1, Col::colRequestType), "Routine");
+    EXPECT_EQ(g->TextMatrix(1, Col::colStatFlag), "Y");
+    w.Unload();
+}
+
+TEST_P(OutpatientWindowTest, TheNurseListsSequenceLoadsItsLinesAndUnloadClearsEveryValue)
+{
+    addNurseLine("NR-1", "X1", "Y");
+    addNurseLine("NR-1", "X2", "N");
+    addNurseLine("NR-0", "X2", "N", "A"); // accepted earlier: not loaded
+    addNurseLine("NR-2", "U1", "N", nullptr, "US");
+    for (bool allCodes : {false, true}) {
+        SCOPED_TRACE(allCodes ? "all codes" : "the item");
+        session().RisNurseRequestAllCodes = allCodes;
+        // With Send for Payment the list touches the window early, so the nurse comes after.
+        session().RisSendForPayment = allCodes;
+        frmOutPatient &w = openAsNurseList("X2");
+        EXPECT_EQ(!w.cmdSendPayment()->isHidden(), allCodes);
+        const frmOutPatient::StartUpValues &seen = w.startUpValues();
+        EXPECT_TRUE(seen.NursingRequest);
+        EXPECT_EQ(seen.ItemID, "X2");
+        EXPECT_EQ(seen.IdNum, "V1B");
+        EXPECT_EQ(seen.RequestingNurse, allCodes ? "" : "N01");
+        FlexGrid *g = w.grdTable();
+        const QStringList x2 = {"XR", "X2",   "SKULL APL", "600.50",   "1", "600.50",
+                                "B",  "NR-1", "600.50",    "Portable", "Y"};
+        const std::initializer_list<int> cols = {1, 2, 3, 4, 5, 6, 7, 22, 10, 11, 19};
+        if (allCodes) {
+            ASSERT_EQ(g->Rows(), 3);
+            EXPECT_EQ(line(g, 1, cols),
+                      QStringList({"XR", "X1", "CHEST PA", "350.00", "1", "350.00", "A", "NR-1",
+                                   "350.00", "Portable", "Y"}));
+            EXPECT_EQ(line(g, 2, cols), x2);
+            // The first line is STAT.
+            EXPECT_EQ(w.chkStat()->value(), vbChecked);
+        } else {
+            ASSERT_EQ(g->Rows(), 2);
+            EXPECT_EQ(line(g, 1, cols), x2);
+            EXPECT_EQ(w.chkStat()->value(), vbUnchecked);
+        }
+        EXPECT_EQ(w.LoadedRequestNum(), "NR-1");
+        EXPECT_EQ(w.txtDoctorID()->text(), "D1");
+        EXPECT_EQ(w.txtDoctor()->text(), "GARCIA, PEDRO SANTOS");
+        // The ward's reason, its apostrophe stored as a backtick.
+        EXPECT_EQ(w.txtReason()->text(), "R/O O`NEIL SIGN");
+        EXPECT_EQ(w.RequestingNurse(), "N01");
+        w.done(QDialog::Rejected);
+        EXPECT_FALSE(w.isLoaded());
+        for (const QString &v :
+             {w.IdNum(), w.HospNum(), w.ItemID(), w.RequestingNurse(), w.NursingRemarks(),
+              w.Account(), w.CompanyClassID(), w.LoadedRequestNum()})
+            EXPECT_EQ(v, "");
+        EXPECT_FALSE(w.NursingRequest() || w.CashRequest() || w.SchedRequest() || w.Activated());
+    }
+    // The next opening from the main window loads nothing and stamps nothing of the last one.
+    frmOutPatient &w = openAsMainWindow();
+    EXPECT_FALSE(w.startUpValues().NursingRequest);
+    EXPECT_EQ(w.startUpValues().ItemID, "");
+    EXPECT_EQ(w.LoadedRequestNum(), "");
+    EXPECT_EQ(w.grdTable()->Rows(), 2);
+    EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colCode), "");
+    w.done(QDialog::Rejected);
+    EXPECT_EQ(log().count(kOpen), 3);
+    EXPECT_EQ(log().count(kExit), 3);
+}
+
+TEST_P(OutpatientWindowTest, TheScheduleListsSequenceOpensTheAppointmentDisabled)
+{
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, HospNum, IDNum, ItemID, DoctorID, "
+        "Status) VALUES ('XR', 'H1', 'V1B', 'X2', 'D2', ''), ('XR', 'H1', 'V1B', 'X1', 'D2', "
+        "'X')");
+    for (bool addToRequests : {false, true}) {
+        SCOPED_TRACE(addToRequests ? "lines may be added" : "as loaded");
+        session().SetupAddNurseRequests = addToRequests;
+        frmOutPatient &w = frmOutPatient::instance();
+        w.setSchedRequest(true);
+        w.setIdNum(QStringLiteral("V1B"));
+        w.setIdNum(QStringLiteral("V1B"));
+        w.setRequestingNurse(QStringLiteral("N01"));
+        w.setHospNum(QStringLiteral("H1"));
+        w.txtOPDNo()->setText(QStringLiteral("V1B"));
+        w.setAccount(QString());
+        w.setCashRequest(false);
+        w.setSchedRequest(true);
+        w.setNursingRequest(false);
+        FlexGrid *g = w.grdTable();
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(1, Col::colCode), "X2");
+        EXPECT_FALSE(g->isEnabled());
+        EXPECT_EQ(w.txtDoctorID()->text(), "D2");
+        EXPECT_EQ(w.txtDoctor()->text(), "REYES, ANA DIAZ");
+        const QString sequence = g->TextMatrix(1, Col::colRequestRef);
+        EXPECT_FALSE(sequence.isEmpty());
+        EXPECT_EQ(w.LoadedRequestNum(), sequence);
+        show(w);
+        EXPECT_EQ(g->isEnabled(), addToRequests);
+        for (int col : {Col::colDepartment, Col::colCode, Col::colQuantity})
+            EXPECT_FALSE(w.ColLocked(col)) << col;
+        for (int col : {Col::colExam, Col::colPrice, Col::colAmount})
+            EXPECT_TRUE(w.ColLocked(col)) << col;
+        EXPECT_TRUE(w.Activated());
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(OutpatientWindowTest, TheCashPickersOrNumberTurnsSaveAndPrintOff)
+{
+    frmOutPatient &w = frmOutPatient::instance();
+    w.setIdNum(QStringLiteral("V1B"));
+    w.setHospNum(QStringLiteral("H1"));
+    w.txtORNo()->setText(QStringLiteral("OR-1001"));
+    w.setCashRequest(true);
+    w.setNursingRequest(false);
+    show(w);
+    EXPECT_FALSE(w.cmdPrint()->isEnabled());
+    EXPECT_TRUE(w.cmdSave()->isEnabled());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientWindowTest, LoadsThatFindNothingOrFailSayWhyAndTheWindowOpens)
+{
+    MsgBoxScript::start();
+    session().RisPatientEmail = false;
+    frmOutPatient &w = openAsNurseList("X9");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "There was a problem retrieving request data. "
+              "(RADIOLOGY..spRadio_NurseRequestByIdNum_AllSecs 'V1B', '0', 'XR', 'X9')");
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    // The start-up stopped there: the e-mail button keeps its design state.
+    EXPECT_FALSE(w.cmdEmailDetails()->isHidden());
+    w.done(QDialog::Rejected);
+
+    MsgBoxScript::stop();
+    MsgBoxScript::start();
+    frmOutPatient &s = frmOutPatient::instance();
+    s.setSchedRequest(true);
+    s.setIdNum(QStringLiteral("V1B"));
+    s.txtOPDNo();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "There was a problem retrieving request data. "
+              "(RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs 'V1B', '0', 'XR'). Please "
+              "contact IT Department.");
+    s.done(QDialog::Rejected);
+
+    // A section without its setup row: the message, and saving stays off.
+    MsgBoxScript::stop();
+    MsgBoxScript::start();
+    run("DELETE FROM radiology.tbRadioSetup WHERE RevenueID = 'XR'");
+    frmOutPatient &n = openAsMainWindow();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "Please contact IT Department for revenue settings.\r\n*Revenue Markups\r\n"
+              "*Request Settings\r\n*Result security preferences");
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbInformation);
+    EXPECT_FALSE(n.cmdSave()->isEnabled());
+    EXPECT_FALSE(n.cmdPrint()->isEnabled());
+    n.done(QDialog::Rejected);
+
+    // A statement that fails shows the engine's error text.
+    MsgBoxScript::stop();
+    MsgBoxScript::start();
+    test::addSetupRow(conn(), QStringLiteral("XR"));
+    run("DROP TABLE station.tbNurseCommunicationFile");
+    frmOutPatient &f = openAsNurseList("X1");
+    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+    EXPECT_TRUE(
+        MsgBoxScript::shown()[0].text.contains("tbNurseCommunicationFile", Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[0].text.toStdString();
+    EXPECT_TRUE(f.isLoaded());
+    f.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientWindowTest, TheFundCheckGuardsCompanyVisits)
+{
+    run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('HMO-1', "
+        "'MEDICARE', 'P')");
+    run("UPDATE patient_data.tbOutPatient SET AccountNum = 'HMO-1' WHERE IDNum = 'V1B'");
+    session().PdafEnabled = QStringLiteral("1");
+    struct Case {
+        const char *name;
+        bool company;
+        double balance;
+        bool setupRow;
+        bool saveShown, saveEnabled, cdfShown;
+    };
+    const Case cases[] = {
+        {"not a company visit", false, 0, true, true, true, false},
+        {"an empty fund", true, 0, true, false, true, true},
+        {"money left", true, 250, true, true, true, true},
+        {"money left, no setup row", true, 250, false, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM billing.tbPDAFAllocation");
+        run("DELETE FROM radiology.tbRadioSetup WHERE RevenueID = 'XR'");
+        if (c.setupRow)
+            test::addSetupRow(conn(), QStringLiteral("XR"));
+        if (c.company)
+            conn().execute(
+                QStringLiteral("INSERT INTO billing.tbPDAFAllocation (AccountNum, SeqNum, HospNum, "
+                               "CompanyID, DeptID, AllocatedFund, UtilizedFund, FundBalance) "
+                               "VALUES ('HMO-1', '1', 'H1', 'HMO-1', 'XR', 1000, ?, ?)"),
+                {1000 - c.balance, c.balance});
+        MsgBoxScript::start();
+        frmOutPatient &w = frmOutPatient::instance();
+        w.setIdNum(QStringLiteral("V1B"));
+        w.setHospNum(QStringLiteral("H1"));
+        // The check fills the empty numbers from the values handed in.
+        EXPECT_EQ(w.txtOPDNo()->text(), "V1B");
+        EXPECT_EQ(w.txtHospNo()->text(), "H1");
+        EXPECT_EQ(!w.cmdSave()->isHidden(), c.saveShown);
+        EXPECT_EQ(!w.cmdPrint()->isHidden(), c.saveShown);
+        EXPECT_EQ(w.cmdSave()->isEnabled(), c.saveEnabled);
+        EXPECT_EQ(!w.cmdCDF()->isHidden(), c.cdfShown);
+        // No fund message at the first opening.
+        for (const auto &m : MsgBoxScript::shown())
+            EXPECT_NE(m.text, kZeroFund);
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(OutpatientWindowTest, UnifiedSectionsSwitchOnceAndTheEmptyFundIsToldAfterASwitch)
+{
+    run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('HMO-1', "
+        "'MEDICARE', 'P')");
+    run("UPDATE patient_data.tbOutPatient SET AccountNum = 'HMO-1' WHERE IDNum = 'V1B'");
+    run("INSERT INTO billing.tbPDAFAllocation (AccountNum, SeqNum, HospNum, CompanyID, DeptID, "
+        "AllocatedFund, UtilizedFund, FundBalance) VALUES ('HMO-1', '1', 'H1', 'HMO-1', 'XR', "
+        "100, 100, 0)");
+    Session &s = session();
+    s.PdafEnabled = QStringLiteral("1");
+    s.SetupUnifiedSections = true;
+    MsgBoxScript::start();
+    frmOutPatient &w = openAsMainWindow();
+    // The check listed the user's sections and chose the current one; the choice ran the
+    // start-up once more (with the message), and that pass stopped.
+    ControlArray<OptionButton> &buttons = w.optDepartment();
+    // The user's sections in their list's order, by name.
+    EXPECT_EQ(buttons[1]->text(), "US");
+    EXPECT_EQ(buttons[1]->toolTip(), "ULTRASOUND");
+    EXPECT_EQ(buttons.tag(2), "XR");
+    EXPECT_FALSE(buttons[2]->isHidden());
+    EXPECT_TRUE(buttons[3]->isHidden());
+    EXPECT_TRUE(buttons[2]->value());
+    EXPECT_FALSE(w.frdepartment()->isHidden());
+    EXPECT_EQ(log().count(kOpen), 2);
+    int told = 0;
+    for (const auto &m : MsgBoxScript::shown())
+        told += m.text == kZeroFund;
+    EXPECT_EQ(told, 1);
+
+    // Another section: the lines go, the caption names the section and the start-up runs again.
+    w.grdTable()->setTextMatrix(1, Col::colCode, QStringLiteral("X1"));
+    buttons[1]->setValue(true);
+    EXPECT_EQ(s.CurrentRevenueID, "US");
+    EXPECT_EQ(w.windowTitle(), "ULTRASOUND REQUESTS STATUS");
+    EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colCode), "");
+    EXPECT_EQ(w.grdTable()->TextMatrix(0, Col::colCode), "Code");
+    EXPECT_EQ(log().count(kOpen), 3);
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientWindowTest, AFoundationPatientTitlesTheWindow)
+{
+    frmOutPatient &w = openAsMainWindow("V2B");
+    EXPECT_TRUE(w.isBrovaskPatient(QStringLiteral("V2B")));
+    EXPECT_FALSE(w.isBrovaskPatient(QStringLiteral("V1B")));
+    EXPECT_FALSE(w.isBrovaskPatient(QStringLiteral("NOVISIT")));
+    // The first start-up saw an empty OPD number; the next one sees the box filled.
+    EXPECT_EQ(w.windowTitle(), "");
+    w.InitRequestEntry(true);
+    EXPECT_EQ(w.windowTitle(), "BROVASK PATIENT");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientWindowTest, AnApostropheTypedAnywhereBecomesABacktick)
+{
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    QTest::keyClicks(w.txtReason(), "O'NEIL");
+    EXPECT_EQ(w.txtReason()->text(), "O`NEIL");
+    w.grdTable()->moveTo(1, Col::colCode);
+    QTest::keyClicks(w.txtEntry(), "a'b");
+    EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colCode), "A`B");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientWindowTest, ExitAsksEveryTime)
+{
+    MsgBoxScript::start();
+    frmOutPatient &w = openAsMainWindow();
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.cmdClose()->click();
+    EXPECT_TRUE(w.isLoaded());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Data is not saved. Abandon current entry?");
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbQuestion | vbYesNo);
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.cmdClose()->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(log(), kOpen + kExit + kExit);
+}
+
+TEST_P(OutpatientWindowTest, ADoubleClickRevokesTheWardsRequestOnlyInANurseEntry)
+{
+    addNurseLine("NR-1", "X1", "Y", "P");
+    run("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, ItemID, RevenueID, "
+        "RecordStatus) VALUES ('V1B', 'NR-1', 'X1', 'XR', NULL)");
+    auto states = [this] {
+        return conn()
+            .query(QStringLiteral(
+                "SELECT COALESCE(n.RecordStatus, '') || '/' || COALESCE(n.Revoke_UserID, "
+                "'') || '/' || COALESCE(l.RecordStatus, '') || '/' || "
+                "COALESCE(l.ProcessBy, '') AS S FROM station.tbNurseCommunicationFile n "
+                "JOIN station.tbNurseLogbook l ON l.IDNum = n.IDNum AND l.RequestNum = "
+                "n.RequestNum AND l.ItemID = n.ItemID"))
+            .text(QStringLiteral("S"));
+    };
+    MsgBoxScript::start();
+    // Not a nurse entry: nothing is asked.
+    frmOutPatient &m = openAsMainWindow();
+    m.grdTable_DblClick();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    m.done(QDialog::Rejected);
+
+    frmOutPatient &w = openAsNurseList("X1");
+    w.grdTable()->moveTo(1, Col::colCode);
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.grdTable_DblClick();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Do you want to cancel request?");
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Warning");
+    EXPECT_EQ(states(), "P//"
+                        "/");
+    EXPECT_TRUE(w.isLoaded());
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.grdTable_DblClick();
+    EXPECT_EQ(states(), "R/CLERK/R/CLERK");
+    EXPECT_FALSE(w.isLoaded());
+    // Revoked, it is no longer waiting.
+    frmOutPatient &again = openAsNurseList("X1");
+    EXPECT_EQ(again.grdTable()->TextMatrix(1, Col::colCode), "");
+    again.done(QDialog::Rejected);
+}
+
+RIS_DB_TEST_SUITE(OutpatientWindowTest);
+
+} // namespace
+} // namespace ris
