@@ -42,7 +42,7 @@ std::optional<Listing> listingOf(int kind, const QString &otherSection)
         if (otherSection.trimmed().isEmpty())
             return std::nullopt;
         return Listing{{Table::Exams, otherSection.trimmed(), {}},
-                       QStringLiteral("Exams of %1").arg(otherSection.trimmed())};
+                       QStringLiteral("Exams of Section %1").arg(otherSection.trimmed())};
     case CodeSearchComponent::UltraSoundListing:
         return Listing{examsOfForm("ULTRA"), QStringLiteral("Ultrasound Exams")};
     case CodeSearchComponent::XRayExamListing:

@@ -169,7 +169,7 @@ CodeSearchDialog::CodeSearchDialog(db::Connection &connection, const db::CodeSea
     setTabOrder(cmdSelect, cmdCancel);
 
     list();
-    resize(charWidth * 80, fontMetrics().height() * 26);
+    resize(charWidth * 100, fontMetrics().height() * 30);
     txtSearch->setFocus();
 }
 
