@@ -6,6 +6,7 @@
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
 
 namespace ris {

@@ -6,6 +6,7 @@
 #include "database/dberror.h"
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 

@@ -4,6 +4,7 @@
 #include "database/passwordusers.h"
 #include "platform/components/outpatientpickdialog.h"
 #include "platform/components/verifierdialog.h"
+#include "platform/search/codesearchcomponent.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -253,18 +254,6 @@ bool MasterPatientSearchComponent::InitConnection(db::Connection *connection, co
     m_connection = accepts(connection) ? connection : nullptr;
     m_text = text;
     return m_connection != nullptr;
-}
-
-void CodeSearchComponent::Initialize_Classes()
-{
-    checkCall("Initialize_Classes");
-    m_initialized = true;
-}
-
-void CodeSearchComponent::setConnection(db::Connection *connection)
-{
-    checkCall("Connection");
-    m_connection = connection;
 }
 
 void ResultEntryComponent::setDataConnection(UserComponent *user)

@@ -18,6 +18,7 @@ namespace ris {
 // Our own stand-ins for the hospital's sibling components (drug list, searches, result entry,
 // inventory, the user verifier). The main window creates each by class name at start and hands
 // it the user component's connection; what each does with it comes with the windows that use it.
+// The code search, with its pick list, is in platform/search/.
 // A connection handed over stays the component's until the next log-in hands the next one: a
 // log-off closes it, and nothing uses a component between a log-off and the next log-in.
 namespace components {
@@ -195,25 +196,6 @@ public:
 private:
     db::Connection *m_connection = nullptr;
     QString m_text;
-};
-
-// The search of billing codes.
-class CodeSearchComponent : public SiblingComponent {
-    Q_OBJECT
-public:
-    static constexpr ComponentKind Kind = ComponentKind::CodeSearch;
-    CodeSearchComponent() : SiblingComponent(Kind) {}
-    QString MTS_Server;
-    bool SearchMode = false;
-    QString CompanyName;
-    void Initialize_Classes();
-    bool initialized() const { return m_initialized; }
-    void setConnection(db::Connection *connection);
-    db::Connection *Connection() const { return m_connection; }
-
-private:
-    bool m_initialized = false;
-    db::Connection *m_connection = nullptr;
 };
 
 class ResultEntryComponent : public SiblingComponent {

@@ -3,6 +3,7 @@
 #include "platform/characters/character.h"
 #include "platform/characters/screencharacter.h"
 #include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"

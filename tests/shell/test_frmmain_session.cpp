@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/logindialog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
