@@ -16,6 +16,7 @@
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -32,6 +33,10 @@ namespace ris {
 
 namespace {
 
+// clang-format off
+const QString kStillPending = QStringLiteral("The patient still have pending requests. ") + QStringLiteral("Please process the requests before clearing the patient for discharge.");
+// clang-format on
+
 void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
 {
     QPalette p = w->palette();
@@ -45,12 +50,23 @@ QString shownDateTime(const db::Field &f)
                       : compat::formatDate(f.toDateTime(), QStringLiteral("General Date"));
 }
 
+// A box the user cannot type in takes the window's face, so the one open box stands out.
+void setLocked(QWidget *box, bool locked)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base,
+               QApplication::palette().color(locked ? QPalette::Window : QPalette::Base));
+    box->setPalette(p);
+}
+
 // A box that only shows the notice.
 QLineEdit *shownBox(QWidget *parent, const char *name)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    setLocked(box, true);
     return box;
 }
 
@@ -124,6 +140,7 @@ frmClearPatient::frmClearPatient()
     txtDischargeNurse = shownBox(fraNotice, "txtDischargeNurse");
     txtRemarks = textArea(fraNotice, "txtRemarks", 3);
     txtRemarks->setReadOnly(true);
+    setLocked(txtRemarks, true);
     auto *notice = new QFormLayout(fraNotice);
     notice->addRow(captionFor(fraNotice, "lblNoticeDate", "Notice Date/Time ", txtNoticeDate),
                    txtNoticeDate);
@@ -252,6 +269,7 @@ void frmClearPatient::Form_Load()
         }
     }
     txtClearRemarks->setReadOnly(cleared || !found);
+    setLocked(txtClearRemarks, cleared || !found);
     // Without a notice there is nothing to clear: the boxes are empty and Save would record an
     // empty admission.
     cmdSave->setEnabled(found && !cleared);
@@ -272,10 +290,7 @@ void frmClearPatient::cmdSave_Click()
     const QString idNum = txtAdmNo->text();
     try {
         if (HasPendingRequest(idNum)) {
-            MsgBox(QStringLiteral("The patient still have pending requests. ") +
-                       QStringLiteral("Please process the requests before clearing the patient "
-                                      "for discharge."),
-                   vbInformation);
+            MsgBox(kStillPending, vbInformation);
             return;
         }
         if (s.SetupLoginID && !VerifyUserLogin())

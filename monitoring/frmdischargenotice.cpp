@@ -89,7 +89,7 @@ frmDischargeNotice::frmDischargeNotice()
     lvwRequest->setSelectionMode(QAbstractItemView::SingleSelection);
     lvwRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwRequest->setIconSize(QSize(16, 16));
-    lvwRequest->header()->setStretchLastSection(false);
+    lvwRequest->header()->setStretchLastSection(true);
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Legend:"));
     imgOpen = makeLabel(this, QStringLiteral("imgOpen"));

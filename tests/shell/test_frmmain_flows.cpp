@@ -314,8 +314,9 @@ TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeT
     s.Agent1 = std::make_unique<Agent>(Agent::Kind::Recording);
     auto *wizard = static_cast<RecordingCharacter *>(
         s.Agent1->Load(QStringLiteral("merlin"), DataFolder + QStringLiteral("/merlin.acs")));
+    // An admission other than the one the fixture's request line keeps pending.
     conn().execute(QStringLiteral("INSERT INTO station.tbnursedischargenotice (idnum, NoticeDate) "
-                                  "VALUES ('260001', '2026-12-21 08:30:00')"));
+                                  "VALUES ('260009', '2026-12-21 08:30:00')"));
     for (bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "chosen" : "closed");
         const qsizetype toldBefore = wizard->requests().size();
@@ -343,7 +344,7 @@ TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeT
         for (int i = 0; i < 20 && wizard->busy(); ++i)
             QApplication::processEvents();
         EXPECT_TRUE(pollOffWhileOpen);
-        EXPECT_EQ(cleared, chosen ? "260001" : "");
+        EXPECT_EQ(cleared, chosen ? "260009" : "");
         EXPECT_TRUE(main->tmrNotice->isActive());
         // Each window that opened stopped and hid the wizard; the one notice tick hid it.
         QStringList told{"Stop", "Hide"};
