@@ -153,6 +153,10 @@ public:
     // A double-click on "Bonzi" opens the pending requests, on any other character the
     // discharge notices.
     void Agent1_DblClick(const QString &characterID);
+    // While a discharge window is open nothing announces a notice: the wizard stops what it is
+    // doing and hides, and the notice poll and the wizard's timer stop. Each window starts the
+    // timers it owns again when it unloads.
+    void StopDischargeAnnouncements();
 
     // The flows the main window runs itself (shell/frmmain_flows.cpp). A picker or dialog closed
     // without a pick or a save ends the flow silently; a failing call shows its text.

@@ -253,6 +253,16 @@ void frmMain::AnnounceDischargeNotice()
     wizard->Speak(QStringLiteral("Double Click on the wizard."));
 }
 
+void frmMain::StopDischargeAnnouncements()
+{
+    if (AnimatedCharacter *wizard = merlin()) {
+        wizard->Stop();
+        wizard->Hide();
+    }
+    tmrMerlin->stop();
+    tmrNotice->stop();
+}
+
 void frmMain::Agent1_DblClick(const QString &characterID)
 {
     if (characterID == QLatin1String("Bonzi"))

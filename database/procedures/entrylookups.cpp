@@ -43,17 +43,6 @@ RecordSet spRadio_SearchFileNum(Connection &c, const ProcArgs &a)
                    {a[1].trimmed(), a[3].trimmed()});
 }
 
-// The admission's exam lines of the section still waiting for a result.
-RecordSet spRadio_PendingRequestPatient(Connection &c, const ProcArgs &a)
-{
-    return c.query(QStringLiteral("SELECT l.RequestNum, l.ItemID, l.Description "
-                                  "FROM radiology.tbRISRequestLine l WHERE l.IdNum = ? "
-                                  "AND l.RevenueID = ? AND l.LineKind = 'E' AND l.LineState = 'X' "
-                                  "AND NOT EXISTS (SELECT 1 FROM radiology.tbRISResult r "
-                                  "WHERE r.RequestNum = l.RequestNum) ORDER BY l.RequestNum"),
-                   {a[1].trimmed(), a[2].trimmed()});
-}
-
 // 'P' for a pay patient; another letter or '' for a service patient.
 RecordSet spRadio_CheckPatientClass(Connection &c, const ProcArgs &a)
 {
@@ -199,8 +188,6 @@ void registerEntryLookupProcedures(ProcedureRegistry &registry)
                  spDoctor_Specialization);
     registry.add(QStringLiteral("Radiology..spRadio_CheckSectionID"), {1}, spRadio_CheckSectionID);
     registry.add(QStringLiteral("Radiology..spRadio_SearchFileNum"), {3}, spRadio_SearchFileNum);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_PendingRequestPatient"), {2},
-                 spRadio_PendingRequestPatient);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_CheckPatientClass"), {1},
                  spRadio_CheckPatientClass);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_PatientInfo"), {4}, spRadio_PatientInfo);

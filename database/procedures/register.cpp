@@ -3,6 +3,7 @@
 namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
+void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
@@ -22,6 +23,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 
 void registerAllProcedures(ProcedureRegistry &registry)
 {
+    registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
     registerFilmProcedures(registry);

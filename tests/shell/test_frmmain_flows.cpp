@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace ris {
 namespace {
@@ -313,6 +314,9 @@ TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeT
     s.Agent1 = std::make_unique<Agent>(Agent::Kind::Recording);
     auto *wizard = static_cast<RecordingCharacter *>(
         s.Agent1->Load(QStringLiteral("merlin"), DataFolder + QStringLiteral("/merlin.acs")));
+    // An admission other than the one the fixture's request line keeps pending.
+    conn().execute(QStringLiteral("INSERT INTO station.tbnursedischargenotice (idnum, NoticeDate) "
+                                  "VALUES ('260009', '2026-12-21 08:30:00')"));
     for (bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "chosen" : "closed");
         const qsizetype toldBefore = wizard->requests().size();
@@ -332,15 +336,23 @@ TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeT
                 cleared = clear->IdNum();
                 clear->reject();
             });
-            list->selectNotice(QStringLiteral("260001"));
+            ASSERT_EQ(list->lvwRequest->topLevelItemCount(), 1);
+            list->lvwRequest->setCurrentItem(list->lvwRequest->topLevelItem(0));
+            list->cmdSelect->click();
         });
         main->OpenDischargeNotice();
         for (int i = 0; i < 20 && wizard->busy(); ++i)
             QApplication::processEvents();
         EXPECT_TRUE(pollOffWhileOpen);
-        EXPECT_EQ(cleared, chosen ? "260001" : "");
+        EXPECT_EQ(cleared, chosen ? "260009" : "");
         EXPECT_TRUE(main->tmrNotice->isActive());
-        EXPECT_EQ(wizard->requests().size(), toldBefore + 1) << "one notice tick: Hide";
+        // Each window that opened stopped and hid the wizard; the one notice tick hid it.
+        QStringList told{"Stop", "Hide"};
+        if (chosen)
+            told << "Stop"
+                 << "Hide";
+        told << "Hide";
+        EXPECT_EQ(wizard->requests().mid(toldBefore), told);
     }
 }
 
