@@ -59,8 +59,12 @@ TEST_P(PatientLookupTest, EachPairOfCodesFindsItsPatients)
         {"3", "3", "", {"260001/100001", "260002/100005"}},
         {"3", "1", "100003", {}}, // discharged
         {"6", "1", "100003", {"250107/100003"}},
-        {"4", "3", "", {"260011B/100002", "260014B/100003", "260013B/100003", "260012B/100004"}},
-        {"5", "3", "SANTOS", {"260012B/100004", "250090B/100004"}}, // newest visit first
+        {"4",
+         "3",
+         "",
+         {"260011B/100002", "260016B/100003", "260014B/100003", "260013B/100003", "260015B/100004",
+          "260012B/100004"}},
+        {"5", "3", "SANTOS", {"260015B/100004", "260012B/100004", "250090B/100004"}},
         {"5", "3", "O'NEIL", {"260011B/100002"}},
         {"5", "3", "o`n", {"260011B/100002"}},
         {"4", "2", " 260012b ", {"260012B/100004"}},
@@ -124,7 +128,7 @@ TEST_P(PatientLookupTest, OnlyOneRowChangesTheProperties)
 
     const std::optional<db::RecordSet> both = AssessmentInfo().PatientList(4, 3, "");
     ASSERT_TRUE(both.has_value());
-    EXPECT_EQ(both->recordCount(), 4);
+    EXPECT_EQ(both->recordCount(), 6);
     EXPECT_FALSE(AssessmentInfo().PatientList(4, 1, "999999").has_value());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
