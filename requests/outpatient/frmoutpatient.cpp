@@ -431,10 +431,9 @@ void frmOutPatient::buildControls()
         addInfo->addWidget(l, row, 0, 1, 4);
         addInfo->addWidget(e, row + 1, 0, 1, 4);
     };
-    longCaption(3,
-                QStringLiteral("Particular Clinical attention Requested for the Radiologys during "
-                               "CT Scan Interpretation : "),
-                c.txtParticular);
+    // clang-format off
+    longCaption(3, QStringLiteral("Particular Clinical attention Requested for the Radiologys during CT Scan Interpretation : "), c.txtParticular);
+    // clang-format on
     longCaption(5, QStringLiteral("Precaution to the Patient During the CT Scan Examination : "),
                 c.txtPrecaution);
     longCaption(7,

@@ -26,6 +26,9 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+// clang-format off
+const QString kZeroFund = QStringLiteral("Cannot post charges, CDF Balance is 0.00 or Cost Center is not applicable for the Fund.Contact Credit and Collection for Information");
+// clang-format on
 
 // A call as the load's messages quote it: the procedure and its values.
 QString statementText(const QString &procedure, const QStringList &values)
@@ -267,10 +270,7 @@ void frmOutPatient::CheckCdfFund(bool ShowMessage)
         c.cmdCDF->show();
     } else {
         if (ShowMessage)
-            MsgBox(QStringLiteral("Cannot post charges, CDF Balance is 0.00 or Cost Center is not "
-                                  "applicable for the Fund.Contact Credit and Collection for "
-                                  "Information"),
-                   vbExclamation);
+            MsgBox(kZeroFund, vbExclamation);
         c.cmdSave->hide();
         c.cmdPrint->hide();
     }
