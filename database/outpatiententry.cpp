@@ -30,4 +30,66 @@ std::optional<QString> firstNurseRequestReason(Connection &c, const QString &rev
     return rs.text(QStringLiteral("Reason"));
 }
 
+std::optional<MarkUpOption> markUpOption(Connection &c, const QString &departmentID)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT Markup, Operator FROM "
+                                                "radiology.tbRadioMarkUpOptions WHERE "
+                                                "DepartmentID = ? ORDER BY DepartmentID"),
+                                 {departmentID});
+    if (rs.eof())
+        return std::nullopt;
+    return MarkUpOption{rs.text(QStringLiteral("Markup")), rs.text(QStringLiteral("Operator"))};
+}
+
+QList<QDate> fixedHolidayDates(Connection &c)
+{
+    QList<QDate> dates;
+    for (RecordSet rs = c.query(QStringLiteral("SELECT HolidayDate FROM build_file.tbcoHolidays "
+                                               "WHERE isFixed = '1' ORDER BY HolidayDate"));
+         !rs.eof(); rs.moveNext())
+        dates << rs.field(QStringLiteral("HolidayDate")).toDate();
+    return dates;
+}
+
+std::optional<NurseRequestMarks> nurseRequestMarks(Connection &c, const QString &requestNum)
+{
+    const RecordSet rs = c.query(
+        QStringLiteral("SELECT COALESCE(Stat, '') AS Stat, COALESCE(StationID, '') AS StationID "
+                       "FROM station.tbNurseCommunicationFile WHERE RequestNum = ? "
+                       "ORDER BY ItemID"),
+        {requestNum});
+    if (rs.eof())
+        return std::nullopt;
+    return NurseRequestMarks{rs.text(QStringLiteral("Stat")), rs.text(QStringLiteral("StationID"))};
+}
+
+std::optional<QString> knownDepartment(Connection &c, const QString &code)
+{
+    RecordSet rs = c.query(
+        QStringLiteral("SELECT RevenueID FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?"),
+        {code});
+    if (!rs.eof())
+        return rs.text(QStringLiteral("RevenueID"));
+    rs = c.query(QStringLiteral("SELECT COALESCE(DepartmentCode, '') AS DepartmentCode FROM "
+                                "build_file.tbCoRevenueCode WHERE revenueid = ? AND risactive = "
+                                "'1' AND RecordStatus = 'A'"),
+                 {code});
+    if (!rs.eof())
+        return rs.text(QStringLiteral("DepartmentCode"));
+    return std::nullopt;
+}
+
+std::optional<QString> examOpenQuantity(Connection &c, const QString &itemID,
+                                        const QString &revenueID)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT COALESCE(OpenQuantity, '0') AS OpenQuantity "
+                               "FROM radiology.tbBillExamListing WHERE ItemID = ? "
+                               "AND RevenueID = ?"),
+                {itemID, revenueID});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("OpenQuantity"));
+}
+
 } // namespace ris::db

@@ -2,6 +2,8 @@
 
 // What the out-patient entry window reads besides its registered procedures.
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -17,5 +19,34 @@ bool isBrovaskVisit(Connection &c, const QString &idNum);
 // nothing when the ward sent none.
 std::optional<QString> firstNurseRequestReason(Connection &c, const QString &revenueID,
                                                const QString &idNum);
+
+// The department's mark-up option (radiology.tbRadioMarkUpOptions), first row; nothing for a
+// department without one.
+struct MarkUpOption {
+    QString Markup;
+    QString Operator;
+};
+std::optional<MarkUpOption> markUpOption(Connection &c, const QString &departmentID);
+
+// The dates of the fixed holidays (isFixed '1').
+QList<QDate> fixedHolidayDates(Connection &c);
+
+// The STAT mark and the requesting station of a ward request's first line (NULL as "");
+// nothing when no line has that request number.
+struct NurseRequestMarks {
+    QString Stat;
+    QString StationID;
+};
+std::optional<NurseRequestMarks> nurseRequestMarks(Connection &c, const QString &requestNum);
+
+// The OpenQuantity flag of an exam's billing row in the section ('0' for NULL); nothing without
+// a row.
+std::optional<QString> examOpenQuantity(Connection &c, const QString &itemID,
+                                        const QString &revenueID);
+
+// The section a typed department code names: the RevenueID of a radiology section, else the
+// DepartmentCode of an active revenue code ('A', risactive '1') of that code; nothing when
+// neither knows it. Compared as typed.
+std::optional<QString> knownDepartment(Connection &c, const QString &code);
 
 } // namespace ris::db

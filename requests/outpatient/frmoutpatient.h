@@ -10,6 +10,7 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
+#include "core/markupengine.h"
 
 #include <QDialog>
 #include <QString>
@@ -219,20 +220,49 @@ public:
     bool isBrovaskPatient(const QString &idNum);
     void Form_KeyPress(int &keyAscii);
 
-    // ---- pricing: mark-up settings and engine, totals
+    // ---- pricing: code entry, exam look-up, mark-up settings and engine, totals
+    bool ValidateExams(QString &criteria);
+    bool FillExamRevenueColumns(const QString &code);
+    bool PickSupplyLine(const QString &code, const QString &location);
+    bool LookUpSupply(const QString &code, const QString &location)
+    {
+        return PickSupplyLine(code, location);
+    }
+    bool ValidateFeeDoctor(QString &criteria);
+    bool LookUpFeeDoctor(QString &criteria) { return ValidateFeeDoctor(criteria); }
+    bool ValidateReader(const QString &code);
+    bool LookUpReader(const QString &code) { return ValidateReader(code); }
+    bool ValidatePF(const QString &code);
+    bool LookUpPFDoctor(const QString &code) { return ValidatePF(code); }
+    bool IsExamInGrid(int row, const QString &code, const QString &department);
     void LoadMarkUpOptions(const QString &revenueID);
     void GetMarkUps();
-    void EvaluateMarkUps();
+    void ValidateSunday();
+    void CheckSunday() { ValidateSunday(); }
+    void ValidateHoliday();
+    void CheckFixedHoliday() { ValidateHoliday(); }
+    void ValidateTime();
+    void CheckRegularHours() { ValidateTime(); }
     void ValidateStat();
+    void ValidateER();
+    void EvaluateMarkUps();
+    void EvaluatedblAmount();
     void InitSpecializedRates(const QString &idNum);
     void InitMarkUps(int row);
     void ComputeExamRowAmount(int row);
     void ComputeTotal();
     void ComputeGrossTotal();
+    void ComputeTotalReaderFee();
+    void ComputeTotalAllFees();
     void chkStat_Click();
     void chkPortable_Click();
     void chkERPatient_Click();
     void chkHoliday_Click();
+    // The engine with the section's settings as the last load found them.
+    MarkUpEngine &markUps() { return m_markUps; }
+    bool BeyondRegularHours() const { return m_markUps.state.beyondHours; }
+    Money OptionMarkup() const { return m_OptionMarkup; }
+    QString OptionOperator() const { return m_OptionOperator; }
 
     // ---- side panels and commands
     void GetDiagnosis();
@@ -291,9 +321,16 @@ private:
     bool m_Saved = false;
     // The section has no setup row: saving stays off whatever the fund check finds.
     bool m_noSetup = false;
-    // The section's STAT mark-up setting, as the mark-up settings give it.
-    double m_Markup = 0;
-    QString m_MarkUpOperator;
+    // The section's mark-up settings and the engine that prices the lines with them; they
+    // outlive a closing, as the window's values always have.
+    MarkUpEngine m_markUps;
+    Money m_OptionMarkup;
+    QString m_OptionOperator;
+    void syncMarkUpState();
+    // Moves on with ColLocked 4 to 6 as they stand before the move.
+    void moveKeepingLocks();
+    // A refused exam: its Code cell emptied and the editor open on it again.
+    void refuseLine();
     // The fund check selects a section button, whose click runs the start-up (and the check)
     // once more; that nested pass must not select again.
     int m_fundCheckDepth = 0;

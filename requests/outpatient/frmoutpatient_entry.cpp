@@ -298,22 +298,6 @@ void frmOutPatient::Form_KeyPress(int &keyAscii)
     apostropheToBacktick(keyAscii);
 }
 
-// ---- The pricing of the entry (mark-up settings, the mark-up engine, totals) ------------------
-
-void frmOutPatient::LoadMarkUpOptions(const QString &) {}
-void frmOutPatient::GetMarkUps() {}
-void frmOutPatient::EvaluateMarkUps() {}
-void frmOutPatient::ValidateStat() {}
-void frmOutPatient::InitSpecializedRates(const QString &) {}
-void frmOutPatient::InitMarkUps(int) {}
-void frmOutPatient::ComputeExamRowAmount(int) {}
-void frmOutPatient::ComputeTotal() {}
-void frmOutPatient::ComputeGrossTotal() {}
-void frmOutPatient::chkStat_Click() {}
-void frmOutPatient::chkPortable_Click() {}
-void frmOutPatient::chkERPatient_Click() {}
-void frmOutPatient::chkHoliday_Click() {}
-
 // ---- Side panels and commands ----------------------------------------------------------------
 
 void frmOutPatient::GetDiagnosis() {}

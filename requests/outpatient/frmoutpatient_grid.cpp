@@ -328,12 +328,6 @@ void frmOutPatient::MoveToNextExamCell()
     }
 }
 
-void frmOutPatient::EnterLineCode(const QString &, const QString &)
-{
-    // The code's look-up and pricing belong to the code entry; until then a code moves on.
-    MoveToNextExamCell();
-}
-
 void frmOutPatient::cmbType_Change()
 {
     FlexGrid *g = controls().grdTable;
@@ -351,9 +345,11 @@ void frmOutPatient::requestTypeConfirmed()
     if (type == QLatin1String("Stat")) {
         g->setTextMatrix(row, colStatFlag, QStringLiteral("Y"));
         LoadMarkUpOptions(s.CurrentRevenueID);
-        if (m_Markup != 0) {
+        const MarkUp &stat = m_markUps.settings.stat;
+        if (stat.value != Money()) {
             InitMarkUps(row);
-            g->setTextMatrix(row, colRequestType, m_MarkUpOperator + compat::str(m_Markup));
+            g->setTextMatrix(row, colRequestType,
+                             stat.op + compat::str(compat::val(stat.value.toText(4))));
         }
         ComputeGrossTotal();
     }

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
+#include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
@@ -51,9 +52,13 @@ protected:
         run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
             "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS'), ('D2', 'REYES', 'ANA', 'DIAZ')");
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 350), "
-            "('XR', 'X2', 'SKULL APL', 'A', 'B', 600.5), ('US', 'U1', 'WHOLE ABDOMEN', 'A', "
-            "'', 1200)");
+            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350), "
+            "('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600.5), ('US', 'U1', 'WHOLE ABDOMEN', 'A', "
+            "'', 'N', 1200)");
+        run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
+            "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
+            "'1'), ('RD', 'RADIOLOGIST FEE', NULL, NULL, 'A', '1'), ('C2', 'CONTRAST MEDIA', "
+            "'LOC1', NULL, 'A', '1')");
         run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
             "VALUES (7, 'CLERK', '')");
         Session &s = session();
@@ -64,10 +69,13 @@ protected:
         SetCurrentRevenue(QStringLiteral("XR"));
         s.CurrentRevenueID = QStringLiteral("XR");
         s.PdafEnabled = QStringLiteral("0");
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
     }
     void TearDown() override
     {
         dropAllSharedInstances();
+        session().CodeSearch.reset();
         DbTest::TearDown();
     }
     void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
@@ -199,50 +207,59 @@ TEST_P(OutpatientWindowTest, EnterMovesThroughTheOpenCellsWithTheirKeyFilters)
     FlexGrid *g = w.grdTable();
     QLineEdit *box = w.txtEntry();
     g->moveTo(1, Col::colDepartment);
-    // Clicking the first line's Department fills in the section.
+    // Clicking the first line's Department fills in the section; the code takes its name.
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(g->TextMatrix(1, 1), "XR");
     EXPECT_EQ(box->text(), "XR");
-    box->clear();
-    QTest::keyClicks(box, "us");
-    EXPECT_EQ(g->TextMatrix(1, 1), "US");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g->Col(), Col::colCode);
+    EXPECT_EQ(g->TextMatrix(1, Col::colExam), "X-RAY");
+    ASSERT_EQ(g->Col(), Col::colCode);
     QTest::keyClicks(box, "x1");
     EXPECT_EQ(g->TextMatrix(1, 2), "X1");
     QTest::keyClick(box, Qt::Key_Return);
+    // A fixed-rate exam: priced, and the cursor skips its Price.
+    EXPECT_EQ(line(g, 1, {3, 4, 5, 6, 9, 10, 19}),
+              QStringList({"CHEST PA", "350.00", "1", "350.00", "Y", "350.00", "True"}));
+    EXPECT_EQ(w.txtTotal()->text(), "350.00");
     ASSERT_EQ(g->Col(), Col::colQuantity);
-    // An empty quantity gets 1; a minus, a letter or a comma is dropped, a space passes.
+    // A minus, a letter or a comma is dropped, a space passes.
     EXPECT_EQ(box->text(), "1");
     box->clear();
-    QTest::keyClicks(box, "2-a, 5");
-    EXPECT_EQ(g->TextMatrix(1, 5), "2 5");
-    // The line's classification is not "A": the film column is passed over; the reader cell
-    // of another section's line is "0" and is passed too, and so is its fee.
+    QTest::keyClicks(box, "2-a, ");
+    EXPECT_EQ(g->TextMatrix(1, 5), "2 ");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g->TextMatrix(1, Col::colReader), "0");
-    EXPECT_EQ(g->Row(), 2);
-    EXPECT_EQ(g->Col(), Col::colDepartment);
-    EXPECT_EQ(g->Rows(), 3);
-
-    // A line of the section whose exam uses films stops on the film column with the square
-    // button; the reader is asked, the fee skipped while the reader is "0".
-    g->setTextMatrix(2, Col::colDepartment, QStringLiteral("XR"));
-    g->setTextMatrix(2, Col::colClassification, QStringLiteral("A"));
-    g->moveTo(2, Col::colQuantity);
-    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, Col::colAmount), "700.00");
+    EXPECT_EQ(w.txtTotal()->text(), "700.00");
+    // The exam uses films: the square film button over the film column.
     EXPECT_EQ(g->Col(), Col::colFilm);
     QToolButton *film = w.cmdFilm();
     EXPECT_TRUE(film->isVisible());
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(film->width(), film->height());
-    g->moveTo(2, Col::colReader);
+    // The reader is asked; "0" clears it and its fee is passed over.
+    g->moveTo(1, Col::colReader);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), "0");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(line(g, 1, {34, 35, 36}), QStringList({"0", "", "0"}));
+    EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), Col::colDepartment);
-    EXPECT_EQ(g->TextMatrix(2, Col::colReader), "0");
+    EXPECT_EQ(g->Rows(), 3);
+
+    // A professional-fee line: the doctor by code, then the fee typed into Price.
+    box->clear();
+    QTest::keyClicks(box, "rd");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->Col(), Col::colCode);
+    QTest::keyClicks(box, "d1");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(line(g, 2, {1, 2, 3, 4, 5, 6, 9}),
+              QStringList({"RD", "D1", "PROF. FEE: DR. GARCIA, PEDRO", "", "1", "", "Y"}));
+    ASSERT_EQ(g->Col(), Col::colPrice);
+    QTest::keyClicks(box, "500");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(2, Col::colAmount), "500.00");
+    EXPECT_EQ(w.txtTotal()->text(), "1200.00");
     w.Unload();
 }
 
@@ -291,22 +308,21 @@ TEST_P(OutpatientWindowTest, TheNurseListsSequenceLoadsItsLinesAndUnloadClearsEv
         EXPECT_EQ(seen.IdNum, "V1B");
         EXPECT_EQ(seen.RequestingNurse, allCodes ? "" : "N01");
         FlexGrid *g = w.grdTable();
-        const QStringList x2 = {"XR", "X2",   "SKULL APL", "600.50",   "1", "600.50",
-                                "B",  "NR-1", "600.50",    "Portable", "Y"};
+        const QStringList x2 = {"XR", "X2",   "SKULL APL", "600.50", "1", "600.50",
+                                "B",  "NR-1", "600.50",    "0.00",   "Y"};
         const std::initializer_list<int> cols = {1, 2, 3, 4, 5, 6, 7, 22, 10, 11, 19};
         if (allCodes) {
             ASSERT_EQ(g->Rows(), 3);
             EXPECT_EQ(line(g, 1, cols),
                       QStringList({"XR", "X1", "CHEST PA", "350.00", "1", "350.00", "A", "NR-1",
-                                   "350.00", "Portable", "Y"}));
+                                   "350.00", "0.00", "Y"}));
             EXPECT_EQ(line(g, 2, cols), x2);
-            // The first line is STAT.
-            EXPECT_EQ(w.chkStat()->value(), vbChecked);
         } else {
             ASSERT_EQ(g->Rows(), 2);
             EXPECT_EQ(line(g, 1, cols), x2);
-            EXPECT_EQ(w.chkStat()->value(), vbUnchecked);
         }
+        // The request is STAT (its first line), whichever of its lines is loaded.
+        EXPECT_EQ(w.chkStat()->value(), vbChecked);
         EXPECT_EQ(w.LoadedRequestNum(), "NR-1");
         EXPECT_EQ(w.txtDoctorID()->text(), "D1");
         EXPECT_EQ(w.txtDoctor()->text(), "GARCIA, PEDRO SANTOS");

@@ -1,0 +1,81 @@
+#pragma once
+
+// The exam pricing of the entry windows: which search of the code-search component finds an
+// exam of a section, and which of the record's rates (or the HMO and special-HMO rates) prices
+// it for the patient. The search table and the rate rules are data, so each entry window prices
+// with the same routine and its own rules; the window writes the priced exam into its grid.
+
+#include "core/money.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace ris {
+
+namespace components {
+class CodeSearchComponent;
+}
+
+// Where a section's classification letter comes from.
+enum class ClassificationRule { FromRecord, Blank, AlwaysA };
+
+// One row of the search table: a section form and the row's department (empty: any other
+// department of that form; a form of "*": any other form).
+struct ExamSearchRule {
+    QString form;
+    QString department;
+    int kind = 21;
+    ClassificationRule classification = ClassificationRule::FromRecord;
+    // The base rate of a company ("P") patient is the record's RateH.
+    bool companyRateH = false;
+};
+
+// The out-patient search table: CT, X-ray, ultrasound and nuclear medicine by their own kinds,
+// other departments of those forms and every other form through the other-revenue search.
+const std::vector<ExamSearchRule> &outpatientExamSearches();
+// The rule for a section form and a row's department (the last rule stands for every other form).
+const ExamSearchRule &chooseExamSearch(const std::vector<ExamSearchRule> &rules,
+                                       const QString &sectionForm, const QString &department);
+
+// An exam as the search found it: the record's code, name, classification and class rates.
+struct FoundExam {
+    QString code;
+    QString description;
+    QString classification;
+    Money rate[8]; // RateA to RateH
+    bool companyRateH = false;
+
+    Money rateOf(QChar letter) const;
+};
+
+// Looks the criteria up with the rule's kind (kind 21 on `department`'s exams); true and `found`
+// filled when an exam was found or picked, false when nothing was or the pick list was left.
+bool searchExam(components::CodeSearchComponent &search, QString &criteria,
+                const ExamSearchRule &rule, const QString &department, FoundExam &found);
+
+// The patient as pricing sees the visit.
+struct PricingPatient {
+    QString companyClass; // "P": a company (HMO) patient
+    QString specialHmo;   // the visit's special-HMO code, "" for none
+    bool emergency = false;
+    bool foundation = false;
+};
+
+// The section's settings that choose a rate.
+struct RateRules {
+    bool specialHmoRates = false; // SetupCompanyRates
+    bool emergencyRate = false;   // SetupEROut (the in-patient window: SetupERIn)
+    QChar emergencyLetter = QLatin1Char('B');
+    bool foundationRate = false; // SetupBrovaskOut
+    QChar foundationLetter = QLatin1Char('F');
+    bool hmoRate = false; // SetupCompany "4"
+};
+
+// The exam's rate: the base rate, then the special-HMO, emergency, foundation and HMO rules in
+// that order, a later rule that applies replacing an earlier one. `specialRate` and `hmoRate`
+// are asked only when their rule applies.
+Money examRate(const FoundExam &exam, const RateRules &rules, const PricingPatient &patient,
+               const std::function<Money()> &specialRate, const std::function<Money()> &hmoRate);
+
+} // namespace ris

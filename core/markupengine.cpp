@@ -1,0 +1,275 @@
+#include "core/markupengine.h"
+
+#include "core/compat.h"
+#include "core/storedprocs.h"
+#include "core/widgets/flexgrid.h"
+#include "database/recordset.h"
+
+#include <QDateTime>
+
+namespace ris {
+
+namespace {
+
+Money settingMoney(const db::RecordSet &row, const char *column)
+{
+    return moneyVal(row.text(QString::fromLatin1(column)));
+}
+
+Money settingWhole(const db::RecordSet &row, const char *column)
+{
+    return wholeMoney(compat::cint(compat::val(row.text(QString::fromLatin1(column)))));
+}
+
+QString settingText(const db::RecordSet &row, const char *column)
+{
+    return row.text(QString::fromLatin1(column));
+}
+
+bool settingFlag(const db::RecordSet &row, const char *column)
+{
+    return compat::cbool(row.text(QString::fromLatin1(column))).value_or(false);
+}
+
+} // namespace
+
+MarkUpSettings markUpSettingsOf(const db::RecordSet &row)
+{
+    MarkUpSettings s;
+    s.limit = {settingWhole(row, "HighestMarkUpLimit"), settingText(row, "HMarkUpLimitOperator")};
+    s.beyondHours = {settingWhole(row, "BeyondRegHrsMarkUp"),
+                     settingText(row, "BeyondRegHrsMarkUpOperator")};
+    s.stat = {settingMoney(row, "Markup"), settingText(row, "MarkUpOperator")};
+    s.portable = {settingMoney(row, "PMarkUp"), settingText(row, "Operator")};
+    s.erPatient = {settingMoney(row, "ERPatientMarkUp"), settingText(row, "ERPatientOperator")};
+    s.holiday = {settingMoney(row, "HolidayMarkUp"), settingText(row, "HolidayOperator")};
+    s.beyondFrom = settingText(row, "BeyondRegHrsFrom");
+    s.beyondTo = settingText(row, "BeyondRegHrsTo");
+    s.companyMarkUp = settingMoney(row, "CompanyMarkUp");
+    s.company = settingMoney(row, "company");
+    return s;
+}
+
+MarkUpExclusions markUpExclusionsOf(const db::RecordSet &row)
+{
+    return {settingFlag(row, "ExStat"), settingFlag(row, "ExPortable"),
+            settingFlag(row, "ExBeyond"), settingFlag(row, "ExER"), settingFlag(row, "ExHoliday")};
+}
+
+std::optional<QTime> timeOfDay(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const char *f : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "hh:mm:ss AP", "h:mm:ss AP",
+                          "hh:mm AP", "h:mm AP"}) {
+        const QTime time = QTime::fromString(t, QString::fromLatin1(f));
+        if (time.isValid())
+            return time;
+    }
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    if (dt.isValid())
+        return dt.time();
+    return std::nullopt;
+}
+
+bool isBeyondRegularHours(const QTime &now, const QString &from, const QString &to)
+{
+    const std::optional<QTime> f = timeOfDay(from), t = timeOfDay(to);
+    if (!f || !t || !now.isValid())
+        return false;
+    const QTime n(now.hour(), now.minute(), now.second());
+    const QTime fs(f->hour(), f->minute(), f->second()), ts(t->hour(), t->minute(), t->second());
+    return n <= fs || n >= ts;
+}
+
+std::optional<Money> surcharge(const MarkUp &m, Money price, Money quantity, bool quantityFactor)
+{
+    const Money q = quantityFactor ? quantity : wholeMoney(1);
+    if (m.op == QLatin1String("+"))
+        return q * m.value;
+    if (m.op == QLatin1String("*"))
+        return q * (price * m.value);
+    if (m.op == QLatin1String("-"))
+        return q * -m.value;
+    if (m.op == QLatin1String("/"))
+        return q * (price / m.value);
+    return std::nullopt;
+}
+
+MarkUpEngine::MarkUpEngine(FlexGrid *grid, MarkUpOptions options)
+    : m_grid(grid), m_options(std::move(options))
+{
+}
+
+bool MarkUpEngine::statActive(int intR) const
+{
+    if (state.stat)
+        return true;
+    return m_options.statFlagColumn >= 0 &&
+           m_grid->TextMatrix(intR, m_options.statFlagColumn) == m_options.statFlagValue;
+}
+
+void MarkUpEngine::ClearMarkUps(int intR)
+{
+    const MarkUpColumns &c = m_options.columns;
+    for (int col : {c.portable, c.limit, c.beyond, c.company, c.stat, c.er, c.holiday})
+        m_grid->setTextMatrix(intR, col, QStringLiteral("0.00"));
+}
+
+void MarkUpEngine::compute(int intR, const MarkUp &m, int column, bool skipZero)
+{
+    if (skipZero && m.value == Money())
+        return;
+    const MarkUpColumns &c = m_options.columns;
+    const std::optional<Money> s =
+        surcharge(m, moneyVal(m_grid->TextMatrix(intR, c.price)),
+                  moneyVal(m_grid->TextMatrix(intR, c.quantity)), m_options.quantityFactor);
+    if (!s) {
+        if (onUnknownOperator)
+            onUnknownOperator();
+        return;
+    }
+    m_grid->setTextMatrix(intR, column, plainMoneyText(*s));
+}
+
+void MarkUpEngine::ComputeHMarkUpLimit(int intR)
+{
+    // The caller has made sure a limit is set.
+    compute(intR, settings.limit, m_options.columns.limit, false);
+}
+
+void MarkUpEngine::ComputeBeyondRegHrsMarkUp(int intR)
+{
+    compute(intR, settings.beyondHours, m_options.columns.beyond, true);
+}
+
+void MarkUpEngine::ComputeStatMarkUp(int intR)
+{
+    compute(intR, settings.stat, m_options.columns.stat, true);
+}
+
+void MarkUpEngine::ComputeERPatientMarkUp(int intR)
+{
+    compute(intR, settings.erPatient, m_options.columns.er, true);
+}
+
+void MarkUpEngine::ComputeHolidayMarkUp(int intR)
+{
+    compute(intR, settings.holiday, m_options.columns.holiday, true);
+}
+
+void MarkUpEngine::ComputePortable(int intR)
+{
+    compute(intR, settings.portable, m_options.columns.portable, true);
+}
+
+void MarkUpEngine::ComputeAmountMarkup(int intR)
+{
+    const MarkUpColumns &c = m_options.columns;
+    auto cell = [&](int col) { return moneyVal(m_grid->TextMatrix(intR, col)); };
+    Money total;
+    if (cell(c.limit) != Money()) {
+        // The limit stands for the kinds that count; excluded kinds come on top in full. STAT
+        // applies through the box or the line's own mark, as in the passes.
+        total = cell(c.limit) + cell(c.amount);
+        if (exclusions.stat && statActive(intR))
+            total += cell(c.stat);
+        if (exclusions.portable && state.portable)
+            total += cell(c.portable);
+        if (exclusions.beyond && state.beyondHours)
+            total += cell(c.beyond);
+        if (exclusions.er && state.er)
+            total += cell(c.er);
+        if (exclusions.holiday && state.holiday)
+            total += cell(c.holiday);
+    } else {
+        total = cell(c.amount) + cell(c.beyond) + cell(c.portable) + cell(c.company) +
+                cell(c.stat) + cell(c.er) + cell(c.holiday);
+    }
+    m_grid->setTextMatrix(intR, c.amount, moneyText(total));
+    ClearMarkUps(intR);
+}
+
+void MarkUpEngine::InitMarkUps(int &intR)
+{
+    const MarkUpColumns &c = m_options.columns;
+    struct Kind {
+        bool active;
+        bool excluded;
+        void (MarkUpEngine::*compute)(int);
+    };
+    for (intR = 1; intR <= m_grid->Rows() - 1; ++intR) {
+        if (compat::trim(m_grid->TextMatrix(intR, c.code)).isEmpty())
+            continue;
+        const Money amount = moneyVal(m_grid->TextMatrix(intR, c.price)) *
+                             moneyVal(m_grid->TextMatrix(intR, c.quantity));
+        m_grid->setTextMatrix(intR, c.amount, moneyText(amount));
+        ClearMarkUps(intR);
+
+        const Kind stat{statActive(intR), exclusions.stat, &MarkUpEngine::ComputeStatMarkUp};
+        const Kind beyond{state.beyondHours, exclusions.beyond,
+                          &MarkUpEngine::ComputeBeyondRegHrsMarkUp};
+        const Kind er{state.er, exclusions.er, &MarkUpEngine::ComputeERPatientMarkUp};
+        const Kind holiday{state.holiday, exclusions.holiday, &MarkUpEngine::ComputeHolidayMarkUp};
+        const Kind portable{state.portable, exclusions.portable, &MarkUpEngine::ComputePortable};
+        const Kind *all[] = {&beyond, &er, &holiday, &portable, &stat};
+        auto counts = [](const Kind &k) { return k.active && !k.excluded; };
+        const bool limit = settings.limit.value != Money();
+
+        // The combinations: a kind with another that counts (or an excluded one) has the limit
+        // worked out beside its own surcharge.
+        for (const Kind *k : all) {
+            bool otherCounts = false;
+            for (const Kind *o : all)
+                otherCounts = otherCounts || (o != k && counts(*o));
+            if (!((k->active && otherCounts) || k->excluded))
+                continue;
+            if (limit && !k->excluded)
+                ComputeHMarkUpLimit(intR);
+            if (k->active)
+                (this->*k->compute)(intR);
+        }
+        // The single mark-ups.
+        for (const Kind *k : {&stat, &beyond, &er, &holiday, &portable})
+            if (counts(*k))
+                (this->*k->compute)(intR);
+
+        // A supply or revenue line keeps its Amount; its surcharges stay in their columns.
+        if (m_grid->TextMatrix(intR, c.location).isEmpty())
+            ComputeAmountMarkup(intR);
+    }
+    if (afterPass)
+        afterPass();
+}
+
+void MarkUpEngine::InitSpecializedRates(const QString &strIdNum, bool companyRates)
+{
+    const MarkUpColumns &c = m_options.columns;
+    for (int r = 1; r <= m_grid->Rows() - 1; ++r) {
+        if (!companyRates)
+            continue;
+        const QString hmo = GetSpecialHMO(compat::trim(strIdNum));
+        if (hmo.isEmpty())
+            continue;
+        const Money rate = moneyOf(GetSpecialHMORate(m_grid->TextMatrix(r, c.code), hmo));
+        if (rate == Money())
+            continue;
+        m_grid->setTextMatrix(r, c.price, moneyText(rate));
+        m_grid->setTextMatrix(r, c.amount,
+                              moneyText(moneyVal(m_grid->TextMatrix(r, c.price)) *
+                                        moneyVal(m_grid->TextMatrix(r, c.quantity))));
+    }
+}
+
+void MarkUpEngine::EvaluatedblAmount()
+{
+    int intR = 1;
+    InitMarkUps(intR);
+}
+
+} // namespace ris

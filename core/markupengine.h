@@ -1,0 +1,143 @@
+#pragma once
+
+// The mark-up engine of the entry grids: prices every line with the section's surcharges (STAT,
+// beyond regular hours, ER patient, holiday, portable) under the highest-limit rule, in place in
+// the grid's cells. A window fills the settings, the exclusion flags and the active kinds, and
+// runs a pass whenever a line, a box or the clock changes what applies. The columns, the STAT
+// flag and the quantity factor are options, so every entry window uses the same engine.
+
+#include "core/money.h"
+
+#include <QString>
+#include <QTime>
+#include <functional>
+#include <optional>
+
+namespace ris {
+
+namespace db {
+class RecordSet;
+}
+
+class FlexGrid;
+
+// A mark-up kind's value and operator ("+", "*", "-" or "/").
+struct MarkUp {
+    Money value;
+    QString op;
+};
+
+// The section's mark-up settings, as the setup row gives them.
+struct MarkUpSettings {
+    MarkUp limit;       // HighestMarkUpLimit, HMarkUpLimitOperator (a whole number)
+    MarkUp beyondHours; // BeyondRegHrsMarkUp, BeyondRegHrsMarkUpOperator (a whole number)
+    MarkUp stat;        // Markup, MarkUpOperator
+    MarkUp erPatient;   // ERPatientMarkUp, ERPatientOperator
+    MarkUp holiday;     // HolidayMarkUp, HolidayOperator
+    MarkUp portable;    // PMarkUp, Operator
+    QString beyondFrom; // BeyondRegHrsFrom, BeyondRegHrsTo: times of day
+    QString beyondTo;
+    Money companyMarkUp;
+    Money company; // the section's company setting, read by pricing
+};
+
+// Kinds that stand outside the highest-limit rule (the setup's Ex flags).
+struct MarkUpExclusions {
+    bool stat = false;
+    bool portable = false;
+    bool beyond = false;
+    bool er = false;
+    bool holiday = false;
+};
+
+// What applies to the entry as a whole: the four boxes and the clock.
+struct MarkUpState {
+    bool stat = false;
+    bool er = false;
+    bool holiday = false;
+    bool portable = false;
+    bool beyondHours = false;
+};
+
+// Where an entry grid keeps a line's values.
+struct MarkUpColumns {
+    int code = 2;
+    int price = 4;
+    int quantity = 5;
+    int amount = 6;
+    int portable = 11;
+    int location = 20;
+    int limit = 23;
+    int beyond = 24;
+    int company = 25;
+    int stat = 26;
+    int er = 27;
+    int holiday = 28;
+};
+
+struct MarkUpOptions {
+    MarkUpColumns columns;
+    // The line's own STAT mark: the column and the text that makes STAT active for the line
+    // (-1: none).
+    int statFlagColumn = 29;
+    QString statFlagValue = QStringLiteral("Y");
+    // Every surcharge is multiplied by the line's quantity.
+    bool quantityFactor = true;
+};
+
+// The settings of a section's setup row. An empty or unreadable value counts 0; the limit and the
+// beyond-hours mark-up are 16-bit whole numbers (halves to the even one).
+MarkUpSettings markUpSettingsOf(const db::RecordSet &setupRow);
+MarkUpExclusions markUpExclusionsOf(const db::RecordSet &setupRow);
+// A time of day from "HH:mm:ss", "HH:mm", "hh:mm AP" or a date and time; nothing when the text
+// holds none.
+std::optional<QTime> timeOfDay(const QString &text);
+// At or before `from`, or at or after `to` (to the second). Either time unreadable: false.
+bool isBeyondRegularHours(const QTime &now, const QString &from, const QString &to);
+
+// One surcharge: q × v ("+"), q × p × v ("*"), q × −v ("-"), q × p / v ("/"); nothing for any
+// other operator.
+std::optional<Money> surcharge(const MarkUp &m, Money price, Money quantity, bool quantityFactor);
+
+class MarkUpEngine {
+public:
+    explicit MarkUpEngine(FlexGrid *grid = nullptr, MarkUpOptions options = {});
+    // The grid the passes work on (a window builds a new one at every load).
+    void setGrid(FlexGrid *grid) { m_grid = grid; }
+
+    MarkUpSettings settings;
+    MarkUpExclusions exclusions;
+    MarkUpState state;
+    // Shown for an operator the engine does not know, once per surcharge worked out with it.
+    std::function<void()> onUnknownOperator;
+    // Runs after every pass (the window's totals).
+    std::function<void()> afterPass;
+
+    // Every line from 1: Amount = Price × Quantity, the surcharges of the kinds that apply,
+    // added under the limit rule. intR ends at Rows.
+    void InitMarkUps(int &intR);
+    void EvaluatedblAmount();
+    void ClearMarkUps(int intR);
+    void ComputeHMarkUpLimit(int intR);
+    void ComputeBeyondRegHrsMarkUp(int intR);
+    void ComputeStatMarkUp(int intR);
+    void ComputeERPatientMarkUp(int intR);
+    void ComputeHolidayMarkUp(int intR);
+    void ComputePortable(int intR);
+    void ComputeAmountMarkup(int intR);
+
+    // For a visit priced by a special HMO (with the section's company rates on), each line's
+    // special rate replaces its Price, and Amount follows; the mark-ups are the caller's next pass.
+    void InitSpecializedRates(const QString &strIdNum, bool companyRates);
+
+    // STAT applies to the line: the box, or the line's own STAT mark.
+    bool statActive(int intR) const;
+
+private:
+    void compute(int intR, const MarkUp &m, int column, bool skipZero);
+
+    FlexGrid *m_grid;
+    MarkUpOptions m_options;
+};
+
+} // namespace ris
