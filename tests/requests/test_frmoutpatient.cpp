@@ -7,6 +7,7 @@
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -632,6 +633,176 @@ TEST_P(OutpatientWindowTest, ADoubleClickRevokesTheWardsRequestOnlyInANurseEntry
 }
 
 RIS_DB_TEST_SUITE(OutpatientWindowTest);
+
+} // namespace
+} // namespace ris
+
+namespace ris {
+namespace {
+
+class OutpatientPricingTest : public OutpatientWindowTest {
+protected:
+    void SetUp() override
+    {
+        OutpatientWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        run("UPDATE radiology.tbBillExamListing SET RateB = 700, HMORateA = 450, HMORateB = 480 "
+            "WHERE ItemID = 'X2'");
+        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+            "Classification, FixRate, RateA, isFreeItem, OpenQuantity, ChargeCount) VALUES "
+            "('XR', 'X0', 'FREE READING', 'A', 'A', 'N', 0, '1', '1', 4), ('XR', 'XZ', "
+            "'UNPRICED', 'A', 'A', 'N', 0, '0', '0', NULL)");
+        run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class, SpecialHMO) VALUES "
+            "('HMO-1', 'MEDICARE', 'P', 'B')");
+        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, ERPatient) VALUES "
+            "('V3B', 'H1', 'HMO-1', '0'), ('V4B', 'H1', NULL, '1')");
+    }
+    // Types the code into the current line's Code cell and confirms it.
+    void enterCode(frmOutPatient &w, int row, const char *code)
+    {
+        FlexGrid *g = w.grdTable();
+        if (g->Rows() <= row)
+            g->setRows(row + 1);
+        g->setTextMatrix(row, Col::colDepartment, session().CurrentRevenueID);
+        g->moveTo(row, Col::colCode);
+        w.txtEntry()->setText(QString::fromLatin1(code));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    }
+};
+
+TEST_P(OutpatientPricingTest, TheRateFollowsThePatientAndTheSectionsSettings)
+{
+    struct Case {
+        const char *name;
+        const char *visit;
+        bool erRates, companyRates;
+        const char *company;
+        const char *price;
+    };
+    const Case cases[] = {
+        {"cash", "V1B", true, true, "", "600.50"},
+        {"emergency", "V4B", true, false, "", "700.00"},
+        {"emergency rates off", "V4B", false, false, "", "600.50"},
+        {"special HMO", "V3B", false, true, "", "480.00"},
+        {"HMO by the company setting", "V3B", false, true, "4", "450.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Session &s = session();
+        s.SetupEROut = c.erRates;
+        s.SetupCompanyRates = c.companyRates;
+        s.SetupCompany = QString::fromLatin1(c.company);
+        frmOutPatient &w = openAsMainWindow(c.visit);
+        show(w);
+        enterCode(w, 1, "x2");
+        FlexGrid *g = w.grdTable();
+        EXPECT_EQ(line(g, 1, {2, 3, 4, 10, 5, 6, 7, 9, 19}),
+                  QStringList({"X2", "SKULL APL", c.price, c.price, "1", c.price, "B", "N",
+                               "False"}));
+        // Not fixed: the cursor stops at Price.
+        EXPECT_EQ(g->Col(), Col::colPrice);
+        EXPECT_EQ(w.txtTotal()->text(), c.price);
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(OutpatientPricingTest, ARefusedExamLeavesNothingOnItsLine)
+{
+    MsgBoxScript::start();
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *g = w.grdTable();
+    // A zero price of an exam that is not free.
+    enterCode(w, 1, "XZ");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "Cannot process Zero Amount. Contact IT department for details.");
+    EXPECT_EQ(line(g, 1, {2, 3, 4, 6}), QStringList({"", "", "", ""}));
+    EXPECT_EQ(g->Col(), Col::colCode);
+    EXPECT_TRUE(w.txtEntry()->isVisible());
+
+    // A free item at zero: taken, editable, its counter shown; its open quantity unlocks Quantity.
+    enterCode(w, 1, "X0");
+    EXPECT_EQ(line(g, 1, {2, 4, 9}), QStringList({"X0", "0.00", "Y"}));
+    EXPECT_EQ(session().ExamOpenQuantity, "1");
+    EXPECT_FALSE(w.ColLocked(Col::colQuantity));
+    auto *counter = w.findChild<QLabel *>(QStringLiteral("lblChargeCount"));
+    EXPECT_EQ(counter->text(), " Exam (code : X0) Charge Counter : 4");
+
+    // The same exam on a second line: refused, and it adds nothing to the total.
+    enterCode(w, 2, "X1");
+    const QString total = w.txtTotal()->text();
+    EXPECT_EQ(total, "350.00");
+    enterCode(w, 3, "X1");
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Exam already selected.");
+    EXPECT_EQ(line(g, 3, {2, 3, 4, 6, 36}), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(w.txtTotal()->text(), total);
+    // A code nothing matches (its pick list left) changes nothing and says nothing.
+    const int shown = MsgBoxScript::shown().size();
+    test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
+    enterCode(w, 3, "NOSUCH");
+    EXPECT_EQ(MsgBoxScript::shown().size(), shown);
+    EXPECT_EQ(g->TextMatrix(3, Col::colExam), "");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientPricingTest, TheBoxesTheClockAndAStatLineMoveTheAmounts)
+{
+    test::addSetupRow(conn(), QStringLiteral("CT"),
+                      {{"Markup", "50"},
+                       {"MarkUpOperator", "+"},
+                       {"ERPatientMarkUp", "0.5"},
+                       {"ERPatientOperator", "*"},
+                       {"HolidayMarkUp", "100"},
+                       {"HolidayOperator", "+"},
+                       {"PMarkUp", "0"},
+                       {"HighestMarkUpLimit", "0"}});
+    run("UPDATE radiology.tbRadioSetup SET Markup = '50', MarkUpOperator = '+', ERPatientMarkUp = "
+        "'0.5', ERPatientOperator = '*', HolidayMarkUp = '100', HolidayOperator = '+', PMarkUp = "
+        "'0', BeyondRegHrsMarkUp = '25', BeyondRegHrsMarkUpOperator = '+' WHERE RevenueID = 'XR'");
+    run("UPDATE radiology.tbRadioSetup SET BeyondRegHrsFrom = '1900-01-01 06:00:00', "
+        "BeyondRegHrsTo = '1900-01-01 18:00:00' WHERE RevenueID = 'XR'");
+    // A Sunday evening: the holiday box ticks itself and the clock is past regular hours.
+    conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(19, 30)));
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    EXPECT_EQ(w.chkHoliday()->value(), vbChecked);
+    EXPECT_TRUE(w.BeyondRegularHours());
+    EXPECT_FALSE(w.chkPortable()->isEnabled()); // no portable mark-up
+    EXPECT_TRUE(w.chkStat()->isEnabled());
+    enterCode(w, 1, "X2"); // 600.50 + holiday 100 + beyond 25
+    FlexGrid *g = w.grdTable();
+    EXPECT_EQ(g->TextMatrix(1, Col::colAmount), "725.50");
+    w.chkHoliday()->setValue(vbUnchecked);
+    EXPECT_EQ(g->TextMatrix(1, Col::colAmount), "625.50");
+    w.chkERPatient()->setValue(vbChecked); // + 600.50 × 0.5
+    EXPECT_EQ(g->TextMatrix(1, Col::colAmount), "925.75");
+    EXPECT_EQ(w.txtTotal()->text(), "925.75");
+    w.chkERPatient()->setValue(vbUnchecked);
+    // The line set to Stat takes the STAT mark-up and shows it in column 40.
+    g->moveTo(1, Col::colRequestType);
+    w.cmbType()->setCurrentText(QStringLiteral("Stat"));
+    int enter = 13;
+    w.cmbType_KeyPress(enter);
+    EXPECT_EQ(g->TextMatrix(1, Col::colRequestType), "+ 50");
+    EXPECT_EQ(g->TextMatrix(1, Col::colAmount), "675.50");
+    EXPECT_EQ(w.txtTotal()->text(), "675.50");
+    w.done(QDialog::Rejected);
+
+    // A weekday morning within hours, with a fixed holiday today and one of last year.
+    run("INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) VALUES "
+        "('2025-12-30 00:00:00', '1', 'RIZAL DAY'), ('2026-12-30 00:00:00', '1', 'RIZAL DAY')");
+    for (const QDate day : {QDate(2026, 12, 29), QDate(2026, 12, 30)}) {
+        conn().dialect().setFixedServerTime(QDateTime(day, QTime(9, 0)));
+        frmOutPatient &h = openAsMainWindow();
+        EXPECT_EQ(h.chkHoliday()->value(), day.day() == 30 ? vbChecked : vbUnchecked);
+        EXPECT_FALSE(h.BeyondRegularHours());
+        h.done(QDialog::Rejected);
+    }
+}
+
+RIS_DB_TEST_SUITE(OutpatientPricingTest);
 
 } // namespace
 } // namespace ris
