@@ -1,7 +1,7 @@
 -- Demo inventory items for the supply lines of the entry windows: radiology supplies stocked at
 -- the locations of the supply revenue codes (30 pharmacy, 31 central supply room, 32 nursery's
 -- supplies) with their in-patient and out-patient selling prices. The contrast media come from
--- the pharmacy and the central supply room; one pharmacy drug and one item no longer carried
+-- the pharmacy and the central supply room. One pharmacy drug and one item no longer carried
 -- stay out of the supply list.
 
 INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES
@@ -9,12 +9,12 @@ INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES
     ('100102', 'IOHEXOL 350MG/ML 100ML (CONTRAST MEDIUM)', 0, 1),
     ('100103', 'BARIUM SULFATE SUSPENSION 250G', 0, 1),
     ('100104', 'GADOTERATE MEGLUMINE 10ML (MRI CONTRAST)', 0, 1),
-    ('200201', 'DISPOSABLE SYRINGE 10CC', 0, 1),
-    ('200202', 'DISPOSABLE SYRINGE 20CC', 0, 1),
-    ('200203', 'POWER INJECTOR SYRINGE 200ML', 0, 1),
+    ('200201', 'SYRINGE 10CC DISPOSABLE', 0, 1),
+    ('200202', 'SYRINGE 20CC DISPOSABLE', 0, 1),
+    ('200203', 'SYRINGE 200ML POWER INJECTOR', 0, 1),
     ('200204', 'IV CANNULA G20', 0, 1),
     ('200205', 'IV CANNULA G22', 0, 1),
-    ('200206', 'EXAMINATION GLOVES MEDIUM (PAIR)', 0, 1),
+    ('200206', 'GLOVES EXAMINATION MEDIUM (PAIR)', 0, 1),
     ('200207', 'ULTRASOUND GEL 250ML', 0, 1),
     ('200208', 'ALCOHOL SWAB', 0, 1),
     ('300301', 'X-RAY FILM 14X17', 0, 1),
