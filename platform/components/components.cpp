@@ -1,8 +1,10 @@
 #include "platform/components/components.h"
 
 #include "database/entrylookups.h"
+#include "database/inventoryitems.h"
 #include "database/passwordusers.h"
 #include "platform/components/outpatientpickdialog.h"
+#include "platform/components/supplylistdialog.h"
 #include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 
@@ -135,6 +137,18 @@ bool DrugListComponent::InitConnection(db::Connection *connection)
     return m_connection != nullptr;
 }
 
+QString DrugListComponent::ShowList(const QString &text, bool searchNow, const QString &location)
+{
+    checkCall("ShowList");
+    if (!m_connection || !m_connection->isOpen())
+        throw std::runtime_error("The drug list has no connection (RISDrugList.ShowList)");
+    SupplyListDialog list(*m_connection, location, DrugsORCSR, ListTitle, text, searchNow,
+                          QApplication::activeWindow());
+    if (list.exec() != QDialog::Accepted || !list.picked())
+        return QString();
+    return list.picked()->ItemID;
+}
+
 bool DrugInfoComponent::InitConnect(db::Connection *connection)
 {
     checkCall("InitConnect");
@@ -146,6 +160,22 @@ void DrugInfoComponent::DrugObject::AppendStockCard(const LateBoundArgs &args)
 {
     m_owner.checkCall("AppendStockCard");
     m_owner.appendStockCard(args);
+}
+
+bool DrugInfoComponent::DrugObject::SearchDrug(const QString &itemCode, const QString &location)
+{
+    m_owner.checkCall("SearchDrug");
+    DrugName.clear();
+    Invent = {};
+    db::Connection *connection = m_owner.m_connection;
+    if (!connection || !connection->isOpen())
+        throw std::runtime_error("The drug component has no connection (DrugInfo.SearchDrug)");
+    const std::optional<db::StockedItem> item = db::stockedItem(*connection, itemCode, location);
+    if (!item)
+        return false;
+    DrugName = item->ItemName;
+    Invent = {item->SellingPriceIn, item->SellingPriceOut};
+    return true;
 }
 
 void DrugInfoComponent::appendStockCard(const LateBoundArgs &args)

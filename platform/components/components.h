@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/connection.h"
+#include "database/money.h"
 #include "database/outpatientvisits.h"
 #include "platform/usercomponent/usercomponent.h"
 
@@ -75,6 +76,17 @@ public:
     bool InitConnection(db::Connection *connection);
     db::Connection *connection() const { return m_connection; }
 
+    // The list's window title.
+    QString ListTitle;
+    // True lists the pharmacy's drugs, false the supplies (all the windows ask for).
+    bool DrugsORCSR = false;
+    // Shows the items stocked at `location` modally over the active window, the search box
+    // holding `text`; each change of the text narrows the list to the items whose code or name
+    // begins with it (case ignored). `searchNow` lists at once; otherwise the list waits for the
+    // first change. The answer is the code picked, empty when the list was left. Without a
+    // connection it throws, and so does a failing first listing.
+    QString ShowList(const QString &text, bool searchNow, const QString &location);
+
 private:
     db::Connection *m_connection = nullptr;
 };
@@ -102,6 +114,16 @@ public:
         // 16 inventory code, 17 stock inventory code, 18 return mark ("*"), 22 patient type,
         // 31 return reference; other positions are not read.
         void AppendStockCard(const LateBoundArgs &args);
+
+        // True when the item is carried and stocked at the location; then DrugName and Invent
+        // describe it, otherwise both are cleared. Without a connection it throws.
+        bool SearchDrug(const QString &itemCode, const QString &location);
+        QString DrugName;
+        struct Inventory {
+            db::Money SellingPriceIn;
+            db::Money SellingPriceOut;
+        };
+        Inventory Invent;
 
     private:
         DrugInfoComponent &m_owner;
