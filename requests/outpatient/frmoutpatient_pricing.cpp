@@ -20,6 +20,7 @@
 #include "dialogs/clsloadexam.h"
 #include "dialogs/clsradiorevenuecode.h"
 #include "dialogs/doctorlookup.h"
+#include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
@@ -177,9 +178,34 @@ bool frmOutPatient::FillExamRevenueColumns(const QString &code)
     return true;
 }
 
-bool frmOutPatient::PickSupplyLine(const QString &, const QString &)
+bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
 {
-    return false;
+    Session &s = session();
+    components::DrugListComponent *list = s.DrugListComponent.get();
+    components::DrugInfoComponent *info = s.DrugInfoComponent.get();
+    if (!list || !info)
+        throw std::runtime_error("Object variable or With block variable not set");
+    FlexGrid *g = m_controls->grdTable;
+    const int row = g->Row();
+    list->ListTitle = compat::properCase(g->TextMatrix(row, colExam));
+    list->DrugsORCSR = false;
+    // A number is the item's code; a name is picked from the location's list.
+    const QString item =
+        compat::isNumeric(code) ? code : list->ShowList(code, true, location);
+    if (!info->Drug.SearchDrug(item, location)) {
+        MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
+        return false;
+    }
+    g->setTextMatrix(row, colCode, item);
+    g->setTextMatrix(row, colExam, info->Drug.DrugName);
+    g->setTextMatrix(row, colPrice,
+                     moneyText(s.RisSellingPriceIn ? info->Drug.Invent.SellingPriceIn
+                                                   : info->Drug.Invent.SellingPriceOut));
+    g->setTextMatrix(row, colLocationID, location);
+    if (s.SetupZeroSupply)
+        g->setTextMatrix(row, colPrice, QStringLiteral("0.00"));
+    g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+    return true;
 }
 
 bool frmOutPatient::ValidateFeeDoctor(QString &criteria)

@@ -806,3 +806,90 @@ RIS_DB_TEST_SUITE(OutpatientPricingTest);
 
 } // namespace
 } // namespace ris
+
+namespace ris {
+namespace {
+
+class OutpatientSupplyTest : public OutpatientPricingTest {
+protected:
+    void SetUp() override
+    {
+        OutpatientPricingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES "
+            "('1001', 'IOHEXOL 300 50ML', 0, 1), ('1002', 'SYRINGE 10CC', 0, 1)");
+        run("INSERT INTO inventory.tbInvLocationItems (LocationID, ItemID, SellingPriceIn, "
+            "SellingPriceOut) VALUES ('LOC1', '1001', 1450, 1200.5), ('LOC1', '1002', 30, 25)");
+        Session &s = session();
+        s.DrugListComponent = components::createComponent<components::DrugListComponent>();
+        s.DrugListComponent->InitConnection(&conn());
+        s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
+        s.DrugInfoComponent->InitConnect(&conn());
+    }
+    void TearDown() override
+    {
+        session().DrugListComponent.reset();
+        session().DrugInfoComponent.reset();
+        OutpatientPricingTest::TearDown();
+    }
+    // A supply revenue code in Department, then the item typed into Code.
+    void enterSupply(frmOutPatient &w, int row, const char *item)
+    {
+        FlexGrid *g = w.grdTable();
+        if (g->Rows() <= row)
+            g->setRows(row + 1);
+        g->moveTo(row, Col::colDepartment);
+        w.txtEntry()->setText(QStringLiteral("C2"));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+        ASSERT_EQ(g->Col(), Col::colCode);
+        w.txtEntry()->setText(QString::fromLatin1(item));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    }
+};
+
+TEST_P(OutpatientSupplyTest, ASupplyByNumberOrNameAtItsRevenuesLocation)
+{
+    MsgBoxScript::start();
+    struct Case {
+        bool priceIn, zero;
+        const char *price;
+    };
+    for (const Case &c : {Case{false, false, "1200.50"}, Case{true, false, "1450.00"},
+                          Case{false, true, "0.00"}}) {
+        Session &s = session();
+        s.RisSellingPriceIn = c.priceIn;
+        s.SetupZeroSupply = c.zero;
+        frmOutPatient &w = openAsMainWindow();
+        show(w);
+        enterSupply(w, 1, "1001");
+        FlexGrid *g = w.grdTable();
+        EXPECT_EQ(line(g, 1, {1, 2, 3, 4, 5, 20}),
+                  QStringList({"C2", "1001", "IOHEXOL 300 50ML", c.price, "1", "LOC1"}));
+        w.done(QDialog::Rejected);
+    }
+    session().SetupZeroSupply = false;
+    session().RisSellingPriceIn = false;
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    // A name opens the location's list, titled by the revenue's name.
+    QString title;
+    test::answerNextModal([&](QWidget *list) {
+        title = list->windowTitle();
+        QTest::keyClick(list->focusWidget(), Qt::Key_Return);
+    });
+    enterSupply(w, 1, "syr");
+    EXPECT_EQ(title, "Contrast Media");
+    EXPECT_EQ(line(w.grdTable(), 1, {2, 3, 4}), QStringList({"1002", "SYRINGE 10CC", "25.00"}));
+    // An item the location does not stock.
+    enterSupply(w, 2, "9999");
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Supply not found on file.");
+    EXPECT_EQ(w.grdTable()->TextMatrix(2, Col::colCode), "9999");
+    EXPECT_EQ(w.grdTable()->Col(), Col::colCode);
+    w.done(QDialog::Rejected);
+}
+
+RIS_DB_TEST_SUITE(OutpatientSupplyTest);
+
+} // namespace
+} // namespace ris
