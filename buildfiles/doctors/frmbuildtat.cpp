@@ -141,7 +141,7 @@ frmBuildTAT::frmBuildTAT()
     layout->addLayout(exam);
     layout->addWidget(fraTimes);
     layout->addLayout(bottom);
-    setFixedSize(twipsToPx(6300, this), sizeHint().height());
+    setFixedSize(twipsToPx(7200, this), sizeHint().height());
 
     setTabOrder(txtInHours, txtInMinutes);
     setTabOrder(txtInMinutes, chkStatus);

@@ -99,7 +99,7 @@ frmDefaultRadio::frmDefaultRadio()
     layout->addWidget(Shape2);
     layout->addWidget(Shape1);
     layout->addLayout(buttons);
-    setFixedSize(twipsToPx(5700, this), sizeHint().height());
+    setFixedSize(twipsToPx(6000, this), sizeHint().height());
 
     // Tab runs surname, first name, Save, Close; the code and middle name take a click only,
     // and a click into the code box is no reason to look the surname up.

@@ -2,10 +2,12 @@
 // that a cancelled search puts back (also after the window was closed), the keys of the time
 // boxes, and the eight values of a save as the procedure gets and stores them.
 #include "buildfiles/doctors/frmbuildtat.h"
+#include "core/settings.h"
 #include "tests/buildfiles/doctorsfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace ris {
@@ -218,6 +220,22 @@ TEST_P(TurnaroundTest, NothingIsStoredWithoutACodeOrALogInAndAFailedSaveKeepsThe
     EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbCritical);
     EXPECT_EQ(w.txtExamID->text(), "XR001");
     EXPECT_EQ(w.txtInHours->text(), "4");
+}
+
+TEST_P(TurnaroundTest, TheSchemesTextColourGoesToTheUncomplicatedRowAndNotToTheTitle)
+{
+    const QString app = QStringLiteral("TalvexColor"), section = QStringLiteral("FormColor");
+    SaveSetting(app, section, QStringLiteral("BandColor"), QStringLiteral("65280"));
+    SaveSetting(app, section, QStringLiteral("OtherColor"), QStringLiteral("255"));
+    session().SetupColorScheme = true;
+    frmBuildTAT &w = frmBuildTAT::instance();
+    const QColor title = w.Labe6->palette().color(QPalette::WindowText);
+    w.Form_Load();
+    EXPECT_EQ(w.Shape2->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(w.Label6->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.Label7->palette().color(QPalette::WindowText),
+              w.palette().color(QPalette::WindowText));
+    EXPECT_EQ(w.Labe6->palette().color(QPalette::WindowText), title);
 }
 
 RIS_DB_TEST_SUITE(TurnaroundTest);
