@@ -10,7 +10,6 @@
 #include "database/doctors.h"
 #include "platform/search/codesearchcomponent.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,20 +106,11 @@ frmRadiologist::frmRadiologist()
 
 int frmRadiologist::exec()
 {
-    m_focusOnActivate = true;
+    // Each opening comes up with the focus in the code box; coming back from the pick list or
+    // a message leaves the focus where the look-up put it.
+    if (txtDoctorID->isEnabled())
+        txtDoctorID->setFocus(Qt::ActiveWindowFocusReason);
     return QDialog::exec();
-}
-
-bool frmRadiologist::event(QEvent *e)
-{
-    // The code box takes the focus when the window comes up; later activations (back from the
-    // pick list or a message) leave the focus where the look-up put it.
-    if (e->type() == QEvent::WindowActivate && m_focusOnActivate) {
-        m_focusOnActivate = false;
-        if (txtDoctorID->isEnabled())
-            txtDoctorID->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    return QDialog::event(e);
 }
 
 void frmRadiologist::LookUpDoctor()

@@ -36,13 +36,8 @@ public:
     void LookUpDoctor();
     void cmdTagRad_Click();
 
-protected:
-    bool event(QEvent *e) override;
-
 private:
     frmRadiologist();
-
-    bool m_focusOnActivate = false;
 };
 
 } // namespace ris

@@ -222,6 +222,22 @@ TEST_P(TurnaroundTest, NothingIsStoredWithoutACodeOrALogInAndAFailedSaveKeepsThe
     EXPECT_EQ(w.txtInHours->text(), "4");
 }
 
+TEST_P(TurnaroundTest, TheWindowOpensEmptyAndActiveWithTheFocusInTheComplicatedHours)
+{
+    frmBuildTAT &w = frmBuildTAT::instance();
+    QWidget *focused = nullptr;
+    QStringList boxes;
+    test::answerNextModal([&](QWidget *shown) {
+        focused = shown->focusWidget();
+        boxes = times(w) << w.txtExamID->text() << w.txtExam->text();
+        EXPECT_EQ(w.chkStatus->value(), vbChecked);
+        w.close();
+    });
+    w.exec();
+    EXPECT_EQ(focused, w.txtInHours);
+    EXPECT_EQ(boxes, QStringList(6, QString()));
+}
+
 TEST_P(TurnaroundTest, TheSchemesTextColourGoesToTheUncomplicatedRowAndNotToTheTitle)
 {
     const QString app = QStringLiteral("TalvexColor"), section = QStringLiteral("FormColor");

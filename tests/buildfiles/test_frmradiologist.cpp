@@ -149,6 +149,21 @@ TEST_P(DoctorTaggingTest, ADoctorTaggedAsReaderIsARadiologistAtHerNextLogIn)
     EXPECT_EQ(found.recordCount(), 1);
 }
 
+TEST_P(DoctorTaggingTest, TheWindowOpensEmptyWithTheFocusInTheCodeBox)
+{
+    QWidget *focused = nullptr;
+    QStringList boxes;
+    test::answerNextModal([&](QWidget *shown) {
+        focused = shown->focusWidget();
+        boxes = {w.txtDoctorID->text(), w.txtDoctorName->text(), w.txtEmployeeCode->text()};
+        EXPECT_FALSE(reader()->value() || resident()->value());
+        w.cmdCancel->click();
+    });
+    w.exec();
+    EXPECT_EQ(focused, w.txtDoctorID);
+    EXPECT_EQ(boxes, (QStringList{"", "", ""}));
+}
+
 RIS_DB_TEST_SUITE(DoctorTaggingTest);
 
 } // namespace
