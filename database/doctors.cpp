@@ -39,4 +39,49 @@ std::optional<RadiologistOfUser> radiologistOfUser(Connection &c, const QString 
                              rs.text(QStringLiteral("FirstName"))};
 }
 
+std::optional<DoctorTags> doctorTags(Connection &c, const QString &doctorId)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT userid, radiologist, Resident FROM build_file.tbCoDoctor "
+                               "WHERE DoctorID = ?"),
+                {doctorId});
+    if (rs.eof())
+        return std::nullopt;
+    return DoctorTags{rs.text(QStringLiteral("userid")),
+                      rs.text(QStringLiteral("radiologist")) == QLatin1String("Y"),
+                      rs.text(QStringLiteral("Resident")) == QLatin1String("Y")};
+}
+
+int saveDoctorTags(Connection &c, const QString &doctorId, bool radiologist, const QString &userId,
+                   bool resident)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); };
+    return c.execute(QStringLiteral("UPDATE build_file.tbCoDoctor SET radiologist = ?, userid = ?, "
+                                    "Resident = ? WHERE DoctorID = ?"),
+                     {flag(radiologist), userId, flag(resident), doctorId});
+}
+
+std::optional<DefaultRadiologist> defaultRadiologist(Connection &c, const QString &revenueId)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT Code, LastName, FirstName, MiddleName "
+                               "FROM radiology.tbRadDefaultRadiologist WHERE RevenueID = ?"),
+                {revenueId});
+    if (rs.eof())
+        return std::nullopt;
+    return DefaultRadiologist{rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("LastName")),
+                              rs.text(QStringLiteral("FirstName")),
+                              rs.text(QStringLiteral("MiddleName"))};
+}
+
+void saveDefaultRadiologist(Connection &c, const QString &revenueId, const DefaultRadiologist &d)
+{
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadDefaultRadiologist (RevenueID, Code, "
+                             "LastName, FirstName, MiddleName) VALUES (?, ?, ?, ?, ?) "
+                             "ON CONFLICT (RevenueID) DO UPDATE SET Code = excluded.Code, "
+                             "LastName = excluded.LastName, FirstName = excluded.FirstName, "
+                             "MiddleName = excluded.MiddleName"),
+              {revenueId, d.Code, d.LastName, d.FirstName, d.MiddleName});
+}
+
 } // namespace ris::db

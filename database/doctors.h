@@ -28,4 +28,32 @@ struct RadiologistOfUser {
 };
 std::optional<RadiologistOfUser> radiologistOfUser(Connection &c, const QString &employeeId);
 
+// The tags of one doctor (build_file.tbCoDoctor by DoctorID as given): the log-in ID (userid,
+// null as empty) and whether radiologist and Resident are 'Y'; nothing when no doctor has the
+// code.
+struct DoctorTags {
+    QString UserID;
+    bool Radiologist = false;
+    bool Resident = false;
+};
+std::optional<DoctorTags> doctorTags(Connection &c, const QString &doctorId);
+
+// Writes radiologist, userid and Resident ('Y' or 'N' for the flags) of the doctor whose
+// DoctorID is `doctorId` as given; the number of rows changed (0 when no doctor has the code).
+int saveDoctorTags(Connection &c, const QString &doctorId, bool radiologist, const QString &userId,
+                   bool resident);
+
+// The default radiologist of a section (radiology.tbRadDefaultRadiologist by RevenueID), the
+// texts as stored (null as empty).
+struct DefaultRadiologist {
+    QString Code;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+};
+std::optional<DefaultRadiologist> defaultRadiologist(Connection &c, const QString &revenueId);
+// Stores the section's default radiologist, the texts as given; a section without a row gets
+// one.
+void saveDefaultRadiologist(Connection &c, const QString &revenueId, const DefaultRadiologist &d);
+
 } // namespace ris::db

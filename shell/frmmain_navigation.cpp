@@ -4,11 +4,11 @@
 
 #include "shell/frmmain.h"
 
-#include "buildfiles/frmbuildtat.h"
-#include "buildfiles/frmdefaultradio.h"
+#include "buildfiles/doctors/frmbuildtat.h"
+#include "buildfiles/doctors/frmdefaultradio.h"
+#include "buildfiles/doctors/frmradiologist.h"
 #include "buildfiles/frmexambuild.h"
 #include "buildfiles/frminterpretbuild.h"
-#include "buildfiles/frmradiologist.h"
 #include "buildfiles/frmsetup.h"
 #include "cashiering/frmassess.h"
 #include "cashiering/frmassessstatus.h"

@@ -16,6 +16,7 @@ void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
+void registerTurnaroundProcedures(ProcedureRegistry &registry);
 void registerUserLoginProcedures(ProcedureRegistry &registry);
 void registerUserLogProcedures(ProcedureRegistry &registry);
 void registerVerificationProcedures(ProcedureRegistry &registry);
@@ -36,6 +37,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRightsProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
+    registerTurnaroundProcedures(registry);
     registerUserLoginProcedures(registry);
     registerUserLogProcedures(registry);
     registerVerificationProcedures(registry);
