@@ -302,6 +302,8 @@ struct ScratchGroup {
     bool HolidayMarkUp = false;
     // The last statement a load ran, as its messages quote it.
     QString SqlText;
+    // The department of the exam line being priced, as the code entry hands it over.
+    QString ExamDepartment;
 };
 
 class Session : public LoginGroup,

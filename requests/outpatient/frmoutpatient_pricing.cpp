@@ -128,6 +128,7 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
                 return;
             }
             s.ExamRevenueID = department;
+            s.ExamDepartment = department;
             QString criteria = code;
             if (ValidateExams(criteria)) {
                 // The new line's mark-ups and the totals, before the cursor moves on.
@@ -297,7 +298,7 @@ bool frmOutPatient::ValidateExams(QString &criteria)
     // 2 to 5. The search of the section's form.
     const QString department = g->TextMatrix(row, colDepartment);
     const ExamSearchRule &rule =
-        chooseExamSearch(outpatientExamSearches(), s.SectionForm, s.ExamRevenueID);
+        chooseExamSearch(outpatientExamSearches(), s.SectionForm, s.ExamDepartment);
     FoundExam exam;
     if (!searchExam(codeSearch(), criteria, rule, department, exam))
         return false;
