@@ -92,4 +92,38 @@ std::optional<QString> examOpenQuantity(Connection &c, const QString &itemID,
     return rs.text(QStringLiteral("OpenQuantity"));
 }
 
+std::optional<DefaultFilm> defaultFilm(Connection &c, const QString &examCode,
+                                       const QString &departmentID)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT RevenueID, COALESCE(FilmCode, '') AS "
+                                                "FilmCode FROM radiology.tbInvDefaultFilm WHERE "
+                                                "ItemID = ? AND DepartmentID = ? ORDER BY "
+                                                "RevenueID"),
+                                 {examCode, departmentID});
+    if (rs.eof())
+        return std::nullopt;
+    return DefaultFilm{rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("FilmCode"))};
+}
+
+QList<ChargeSlipLine> emailChargeSlipLines(Connection &c, const QString &slip)
+{
+    const QString suffix = slip.right(1), prefix = slip.left(2);
+    QList<ChargeSlipLine> lines;
+    for (RecordSet rs = c.query(
+             QStringLiteral(
+                 "SELECT r.RequestNum, r.ItemID, COALESCE(e.isEmailCharge, '0') AS isEmailCharge "
+                 "FROM radiology.tbRISRequestLine r LEFT JOIN radiology.tbBillExamListing e "
+                 "ON e.RevenueID = r.RevenueID AND e.ItemID = r.ItemID "
+                 "WHERE (r.RefNum = ? OR r.SlipNum = ?) AND r.RevenueID = CASE "
+                 "WHEN COALESCE(r.SlipNum, '') = '' THEN (SELECT MIN(s.RevenueID) FROM "
+                 "radiology.tbRadiologyRevenues s WHERE s.RefNumSuffix = ?) ELSE ? END "
+                 "ORDER BY r.RequestNum"),
+             {slip, slip, suffix, prefix});
+         !rs.eof(); rs.moveNext())
+        lines << ChargeSlipLine{rs.text(QStringLiteral("RequestNum")),
+                                rs.text(QStringLiteral("ItemID")),
+                                rs.text(QStringLiteral("isEmailCharge")) == QLatin1String("1")};
+    return lines;
+}
+
 } // namespace ris::db

@@ -49,4 +49,23 @@ std::optional<QString> examOpenQuantity(Connection &c, const QString &itemID,
 // neither knows it. Compared as typed.
 std::optional<QString> knownDepartment(Connection &c, const QString &code);
 
+// The film charged by default with an exam of a section (radiology.tbInvDefaultFilm).
+struct DefaultFilm {
+    QString RevenueID; // the film item's department
+    QString FilmCode;
+};
+std::optional<DefaultFilm> defaultFilm(Connection &c, const QString &examCode,
+                                       const QString &departmentID);
+
+// The request lines of a charge slip typed for the e-mail details: lines whose RefNum or SlipNum
+// is the text, of the section its last character names (RefNumSuffix) when the line has no
+// slip number, else of the section its first two characters name; with the exam's
+// isEmailCharge flag.
+struct ChargeSlipLine {
+    QString RequestNum;
+    QString ItemID;
+    bool emailCharge = false;
+};
+QList<ChargeSlipLine> emailChargeSlipLines(Connection &c, const QString &slip);
+
 } // namespace ris::db

@@ -1,4 +1,5 @@
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 
@@ -89,6 +90,72 @@ RecordSet spRadio_RevokedStatusNurse(Connection &c, const ProcArgs &a)
     return RecordSet();
 }
 
+// Mode '0': stores the typed reason and brief history of the visit (or admission), each only
+// when one was typed, then gives what is kept for it: the chief complaint and admission
+// diagnosis of the clinical history, the reason (also as ImagingReason) and the brief history
+// (SurgicalReason). No row when nothing is kept.
+RecordSet Radio_BriefHistory(Connection &c, const ProcArgs &a)
+{
+    const QString id = a[2].trimmed(), reason = a[3].trimmed(), history = a[4].trimmed();
+    if (!id.isEmpty() && (!reason.isEmpty() || !history.isEmpty())) {
+        const Dialect &d = c.dialect();
+        if (c.execute(QStringLiteral("UPDATE radiology.tbRadioBriefHistory SET Reason = "
+                                     "CASE WHEN ? = '' THEN Reason ELSE ? END, SurgicalReason = "
+                                     "CASE WHEN ? = '' THEN SurgicalReason ELSE ? END, "
+                                     "UpdatedDate = %1 WHERE IdNum = ?")
+                          .arg(d.nowSql()),
+                      {reason, reason, history, history, id}) == 0)
+            c.execute(QStringLiteral("INSERT INTO radiology.tbRadioBriefHistory (IdNum, Reason, "
+                                     "SurgicalReason, UpdatedDate) VALUES (?, ?, ?, %1)")
+                          .arg(d.nowSql()),
+                      {id, reason, history});
+    }
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(h.ChiefComplaint, o.ChiefComplaints, '') AS ChiefComplaint, "
+            "COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(b.Reason, '') AS Reason, "
+            "COALESCE(b.Reason, '') AS ImagingReason, COALESCE(b.SurgicalReason, '') AS "
+            "SurgicalReason FROM (SELECT ? AS IdNum) v "
+            "LEFT JOIN patient_data.tbPatientHistory h ON h.IDNum = v.IdNum "
+            "LEFT JOIN patient_data.tbOutPatientHistory o ON o.IDNum = v.IdNum "
+            "LEFT JOIN radiology.tbRadioBriefHistory b ON b.IdNum = v.IdNum "
+            "WHERE h.IDNum IS NOT NULL OR o.IDNum IS NOT NULL OR b.IdNum IS NOT NULL"),
+        {id});
+}
+
+// An exam's default supplies: '0' lists them (RevenueID is the supply's department), '1' adds
+// one after the others, '2' removes them all.
+RecordSet Radio_SaveBuildSupplies(Connection &c, const ProcArgs &a)
+{
+    const QString mode = a[1].trimmed(), rev = a[2].trimmed(), exam = a[3].trimmed();
+    if (mode == QLatin1String("0") && a.count() == 3)
+        return c.query(QStringLiteral("SELECT DeptRevenueID AS RevenueID, ItemID, ItemDesc, "
+                                      "Quantity, Location, InventoryCode, ExamCode FROM "
+                                      "radiology.tbRadioBuildSupplies WHERE RevenueID = ? AND "
+                                      "ExamCode = ? ORDER BY LineNo"),
+                       {rev, exam});
+    if (mode == QLatin1String("2") && a.count() == 3) {
+        c.execute(QStringLiteral("DELETE FROM radiology.tbRadioBuildSupplies WHERE RevenueID = ? "
+                                 "AND ExamCode = ?"),
+                  {rev, exam});
+        return RecordSet();
+    }
+    if (mode == QLatin1String("1") && a.count() == 9) {
+        const qint64 quantity = a.integer(7);
+        c.execute(QStringLiteral("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, ExamCode, "
+                                 "LineNo, DeptRevenueID, ItemID, ItemDesc, Quantity, Location, "
+                                 "InventoryCode) SELECT ?, ?, COALESCE(MAX(LineNo), 0) + 1, ?, ?, "
+                                 "?, ?, ?, ? FROM radiology.tbRadioBuildSupplies WHERE RevenueID "
+                                 "= ? AND ExamCode = ?"),
+                  {rev, exam, a[4].trimmed(), a[5].trimmed(), a[6], quantity, a[8].trimmed(),
+                   a[9].trimmed(), rev, exam});
+        return RecordSet();
+    }
+    throw DbError(QStringLiteral("%1: mode '%2' with %3 values is not known.")
+                      .arg(a.procedure(), mode)
+                      .arg(a.count()));
+}
+
 } // namespace
 
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry)
@@ -99,6 +166,9 @@ void registerOutpatientEntryProcedures(ProcedureRegistry &registry)
                  spRadio_SchedRequestByIdNum_AllSecs);
     registry.add(QStringLiteral("Radiology..spRadio_RevokedStatusNurse"), {3, 4},
                  spRadio_RevokedStatusNurse);
+    registry.add(QStringLiteral("RADIOLOGY..Radio_BriefHistory"), {4}, Radio_BriefHistory);
+    registry.add(QStringLiteral("Radiology..Radio_SaveBuildSupplies"), {3, 9},
+                 Radio_SaveBuildSupplies);
 }
 
 } // namespace ris::db

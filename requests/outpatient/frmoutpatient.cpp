@@ -366,12 +366,13 @@ void frmOutPatient::buildControls()
     c.fraEmail = makeGroup(b, QStringLiteral("fraEmail"), QStringLiteral("E-mail"));
     for (int i = 0; i < 3; ++i) {
         auto *e = new QLineEdit(c.fraEmail);
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 30);
         c.txtEmailAdd.add(i, e);
     }
     c.txtCPNum = box(c.fraEmail, "txtCPNum", 14);
-    c.Frame3_1 = makeGroup(c.fraEmail, QStringLiteral("Frame3_1"));
-    c.txtEmailChargeSlip = makeCheck(c.Frame3_1, QStringLiteral("txtEmailChargeSlip"),
-                                     QStringLiteral("Use ChargeSlip"));
+    c.Frame3_1 =
+        makeGroup(c.fraEmail, QStringLiteral("Frame3_1"), QStringLiteral("Use ChargeSlip"));
+    c.txtEmailChargeSlip = box(c.Frame3_1, "txtEmailChargeSlip", 14);
     (new QHBoxLayout(c.Frame3_1))->addWidget(c.txtEmailChargeSlip);
     c.cmdOkEmailAdds = commandButton(c.fraEmail, "cmdOkEmailAdds", QStringLiteral("OK"),
                                      "dialog-ok", QStyle::SP_DialogOkButton);
@@ -512,6 +513,8 @@ void frmOutPatient::buildControls()
     connect(c.cmdPrint, &QPushButton::clicked, this, &frmOutPatient::cmdPrint_Click);
     connect(c.cmdSendPayment, &QPushButton::clicked, this, &frmOutPatient::cmdSendPayment_Click);
     connect(c.cmdClose, &QPushButton::clicked, this, &frmOutPatient::cmdClose_Click);
+    connect(c.Label12, &QLabel::linkActivated, this, &frmOutPatient::Label12_Click);
+    connectPanels();
 }
 
 void frmOutPatient::placeOverlay(QWidget *w, int leftTwips, int topTwips)

@@ -11,6 +11,7 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
+#include "requests/outpatient/examsupplies.h"
 
 #include <QDialog>
 #include <QString>
@@ -286,6 +287,29 @@ public:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdSendPayment_Click();
+    void txtDoctor_KeyPress(int &keyAscii);
+    void txtDoctorID_KeyPress(int &keyAscii);
+    void txtEmailAdd_KeyPress(int index, int &keyAscii);
+    // The charge slip of the e-mail details, checked when the box loses the focus; never holds
+    // the focus itself.
+    bool txtEmailChargeSlip_Validate();
+    void ShowAdditionalInfo();
+    void Label12_Click();
+    void txtReason_KeyPress(int &keyAscii);
+    void txtReason_LostFocus() {}
+    void FocusTransplantOnEnter(int &keyAscii);
+    // Posts the supplies of one saved exam line to the stock card (the save calls it).
+    void SaveOutPatientSupplies(const QString &refNum, const QString &examCode);
+    void AddDefaultFilmRow();
+    int SupplyRowCount() const { return m_supplies.SupplyRowCount; }
+    // What the brief history gave for the visit, kept for the save.
+    QString ChiefComplaint() const { return m_ChiefComplaint; }
+    QString AdmDiagnosis() const { return m_AdmDiagnosis; }
+    QLineEdit *txtEmailAdd(int index);
+    QLineEdit *txtEmailChargeSlip();
+    QGroupBox *fraEmail();
+    QGroupBox *fraSupplies();
+    QGroupBox *frmAddInfo();
 
 protected:
     bool event(QEvent *e) override;
@@ -331,6 +355,12 @@ private:
     void moveKeepingLocks();
     // A refused exam: its Code cell emptied and the editor open on it again.
     void refuseLine();
+    void connectPanels();
+    ExamSupplies m_supplies;
+    QString m_ChiefComplaint;
+    QString m_AdmDiagnosis;
+    QString m_BriefReason;
+    QString m_SurgicalReason;
     // The fund check selects a section button, whose click runs the start-up (and the check)
     // once more; that nested pass must not select again.
     int m_fundCheckDepth = 0;

@@ -98,7 +98,7 @@ struct frmOutPatient::Controls {
     ControlArray<QLineEdit> txtEmailAdd{"txtEmailAdd"};
     QLineEdit *txtCPNum = nullptr;
     QGroupBox *Frame3_1 = nullptr;
-    CheckBox *txtEmailChargeSlip = nullptr;
+    QLineEdit *txtEmailChargeSlip = nullptr;
     QPushButton *cmdOkEmailAdds = nullptr;
     QPushButton *cmdCancelOK = nullptr;
     QGroupBox *fraSupplies = nullptr;

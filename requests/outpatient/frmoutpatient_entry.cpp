@@ -300,24 +300,9 @@ void frmOutPatient::Form_KeyPress(int &keyAscii)
 
 // ---- Side panels and commands ----------------------------------------------------------------
 
-void frmOutPatient::GetDiagnosis() {}
-void frmOutPatient::InitOutPatientSuppliesGrid() {}
-void frmOutPatient::LoadExamSupplies(const QString &, const QString &, int) {}
-void frmOutPatient::ClearExamSupplies(int) {}
-void frmOutPatient::LoadDefaultExamSupplies() {}
-void frmOutPatient::cmdFilm_Click() {}
-void frmOutPatient::cmdAccount_Click() {}
-void frmOutPatient::cmdDoctor_Click() {}
 void frmOutPatient::cmdFileNum_Click() {}
 void frmOutPatient::CmdNewFileNo_Click() {}
 void frmOutPatient::cmdSaveFileNum_Click() {}
-void frmOutPatient::cmdEmailDetails_Click() {}
-void frmOutPatient::cmdOkEmailAdds_Click() {}
-void frmOutPatient::cmdCancelOK_Click() {}
-void frmOutPatient::cmdCDF_Click() {}
-void frmOutPatient::cmdSupplies_Click() {}
-void frmOutPatient::lblOpenAddInfo_Click() {}
-void frmOutPatient::lblCloseAddInfo_Click() {}
 void frmOutPatient::cmdSave_Click() {}
 void frmOutPatient::cmdPrint_Click() {}
 void frmOutPatient::cmdSendPayment_Click() {}
