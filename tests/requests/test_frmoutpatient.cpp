@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
+#include "dialogs/frmfilms.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
@@ -697,9 +698,9 @@ TEST_P(OutpatientPricingTest, TheRateFollowsThePatientAndTheSectionsSettings)
         show(w);
         enterCode(w, 1, "x2");
         FlexGrid *g = w.grdTable();
-        EXPECT_EQ(line(g, 1, {2, 3, 4, 10, 5, 6, 7, 9, 19}),
-                  QStringList({"X2", "SKULL APL", c.price, c.price, "1", c.price, "B", "N",
-                               "False"}));
+        EXPECT_EQ(
+            line(g, 1, {2, 3, 4, 10, 5, 6, 7, 9, 19}),
+            QStringList({"X2", "SKULL APL", c.price, c.price, "1", c.price, "B", "N", "False"}));
         // Not fixed: the cursor stops at Price.
         EXPECT_EQ(g->Col(), Col::colPrice);
         EXPECT_EQ(w.txtTotal()->text(), c.price);
@@ -855,8 +856,8 @@ TEST_P(OutpatientSupplyTest, ASupplyByNumberOrNameAtItsRevenuesLocation)
         bool priceIn, zero;
         const char *price;
     };
-    for (const Case &c : {Case{false, false, "1200.50"}, Case{true, false, "1450.00"},
-                          Case{false, true, "0.00"}}) {
+    for (const Case &c :
+         {Case{false, false, "1200.50"}, Case{true, false, "1450.00"}, Case{false, true, "0.00"}}) {
         Session &s = session();
         s.RisSellingPriceIn = c.priceIn;
         s.SetupZeroSupply = c.zero;
@@ -890,6 +891,244 @@ TEST_P(OutpatientSupplyTest, ASupplyByNumberOrNameAtItsRevenuesLocation)
 }
 
 RIS_DB_TEST_SUITE(OutpatientSupplyTest);
+
+} // namespace
+} // namespace ris
+
+namespace ris {
+namespace {
+
+class OutpatientPanelsTest : public OutpatientSupplyTest {};
+
+TEST_P(OutpatientPanelsTest, EachExamsSuppliesAppendAndAReplacedExamBlanksItsRowsInPlace)
+{
+    session().SetupFilmStockCard = true;
+    auto supply = [this](const char *exam, const char *item, const char *inventory) {
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, "
+                                      "ExamCode, LineNo, DeptRevenueID, ItemID, ItemDesc, "
+                                      "Quantity, Location, InventoryCode) SELECT 'XR', ?, "
+                                      "COUNT(*) + 1, 'C2', ?, 'SUPPLY ' || ?, 2, 'LOC1', ? FROM "
+                                      "radiology.tbRadioBuildSupplies WHERE ExamCode = ?"),
+                       {QString::fromLatin1(exam), QString::fromLatin1(item),
+                        QString::fromLatin1(item),
+                        inventory ? QVariant(QString::fromLatin1(inventory)) : QVariant(),
+                        QString::fromLatin1(exam)});
+    };
+    supply("X1", "1001", "INV-1");
+    supply("X1", "1002", nullptr);
+    supply("X2", "1002", "INV-2");
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *s = w.grdSupplies();
+    EXPECT_EQ(s->Cols(), 9);
+    EXPECT_EQ(s->TextMatrix(0, 8), "Exam Row");
+    auto rows = [s] {
+        QStringList out;
+        for (int r = 1; r < s->Rows(); ++r)
+            out << s->TextMatrix(r, 2) + "/" + s->TextMatrix(r, 7) + "/" + s->TextMatrix(r, 8);
+        return out;
+    };
+    // The supplies of a line load as the cursor leaves it for the next line.
+    auto finishLine = [&](int row) {
+        for (int i = 0; i < 3 && w.grdTable()->Row() == row; ++i)
+            QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    };
+    enterCode(w, 1, "X1");
+    finishLine(1);
+    EXPECT_EQ(rows(), QStringList({"1001/X1/1", "1002/X1/1"}));
+    enterCode(w, 2, "X2");
+    finishLine(2);
+    EXPECT_EQ(rows(), QStringList({"1001/X1/1", "1002/X1/1", "1002/X2/2"}));
+    EXPECT_EQ(w.SupplyRowCount(), 3);
+    // Line 2 takes another exam: its old rows are emptied where they stand.
+    w.grdTable()->setTextMatrix(2, Col::colCode, QString());
+    enterCode(w, 2, "X1");
+    finishLine(2);
+    EXPECT_EQ(rows(), QStringList({"1001/X1/1", "1002/X1/1", "//", "1001/X1/2", "1002/X1/2"}));
+
+    // The save posts every row of the exam with the row's item code; no inventory code is "CS".
+    w.txtRoomNo()->setText(QStringLiteral("OPD"));
+    w.SaveOutPatientSupplies(QStringLiteral("XR-0001"), QStringLiteral("X1"));
+    QStringList posted;
+    for (db::RecordSet rs = conn().query(QStringLiteral(
+             "SELECT InventoryCode, HospNum, IDNum, ItemID, RefNum, Quantity, LocationID, RoomID "
+             "FROM inventory.tbInvStockCard ORDER BY StockCardID"));
+         !rs.eof(); rs.moveNext()) {
+        QStringList v;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            v << rs.field(i).text();
+        v[5] = QString::number(rs.field(5).toDouble());
+        posted << v.join("|");
+    }
+    EXPECT_EQ(
+        posted,
+        QStringList({"INV-1|H1|V1B|1001|XR-0001|2|LOC1|OPD", "CS|H1|V1B|1002|XR-0001|2|LOC1|OPD",
+                     "INV-1|H1|V1B|1001|XR-0001|2|LOC1|OPD", "CS|H1|V1B|1002|XR-0001|2|LOC1|OPD"}));
+    // The button shows and hides the frame.
+    EXPECT_FALSE(w.fraSupplies()->isVisible());
+    w.cmdSupplies()->click();
+    EXPECT_TRUE(w.fraSupplies()->isVisible());
+    w.cmdSupplies()->click();
+    EXPECT_FALSE(w.fraSupplies()->isVisible());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientPanelsTest, TheBriefHistoryFillsDiagnosisReasonAndHistory)
+{
+    run("INSERT INTO patient_data.tbOutPatientHistory (IDNum, ChiefComplaints) VALUES ('V1B', "
+        "'COUGH FOR 2 WEEKS')");
+    frmOutPatient &w = openAsMainWindow();
+    // Typed reason and history are kept for the visit, trimmed.
+    w.txtDiagnosis()->setText(QStringLiteral("typed"));
+    w.txtReason()->setText(QStringLiteral("  R/O PNEUMONIA "));
+    w.GetDiagnosis();
+    EXPECT_EQ(w.txtDiagnosis()->text(), "COUGH FOR 2 WEEKS");
+    EXPECT_EQ(w.txtReason()->text(), "R/O PNEUMONIA");
+    EXPECT_EQ(w.txtBriefHistory()->text(), "");
+    w.done(QDialog::Rejected);
+    // The next opening finds them again once its OPD number is in.
+    frmOutPatient &again = openAsMainWindow();
+    again.GetDiagnosis();
+    EXPECT_EQ(again.txtReason()->text(), "R/O PNEUMONIA");
+    EXPECT_EQ(again.ChiefComplaint(), "COUGH FOR 2 WEEKS");
+    again.done(QDialog::Rejected);
+    // A visit without any history leaves the boxes as typed.
+    frmOutPatient &other = openAsMainWindow("V2B");
+    other.txtDiagnosis()->setText(QStringLiteral("kept"));
+    other.GetDiagnosis();
+    EXPECT_EQ(other.txtDiagnosis()->text(), "kept");
+    other.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientPanelsTest, CompanyDoctorAndTheDoctorCodesKeys)
+{
+    MsgBoxScript::start();
+    run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('CORP-1', "
+        "'PACIFIC POWER', 'C')");
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    w.txtAccountNum()->setText(QStringLiteral("corp-1"));
+    w.cmdAccount_Click();
+    EXPECT_EQ(w.txtAccountNum()->text(), "CORP-1");
+    EXPECT_EQ(w.txtAccount()->text(), "PACIFIC POWER");
+    // A company list left without a pick.
+    w.txtAccountNum()->setText(QStringLiteral("P"));
+    test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
+    w.cmdAccount_Click();
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "You must fill in the Requesting Doctor First!");
+    EXPECT_EQ(MsgBoxScript::shown().last().title, "DoctorId");
+
+    // Enter on a doctor code looks it up; codes holding a 0 can be typed.
+    run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
+        "('D10', 'CRUZ', 'JOSE', 'REYES')");
+    struct Case {
+        bool outside;
+        const char *code;
+        const char *id, *name;
+        bool nameOpen;
+    };
+    for (const Case &c : {Case{false, "D10", "D10", "CRUZ, JOSE REYES", false},
+                          Case{true, "0", "0", "", true}, Case{false, "0", "", "", false}}) {
+        SCOPED_TRACE(c.code);
+        session().SetupOutsideDoctors = c.outside;
+        w.txtDoctor()->setText(QStringLiteral("OLD"));
+        w.txtDoctorID()->clear();
+        QTest::keyClicks(w.txtDoctorID(), c.code);
+        EXPECT_EQ(w.txtDoctorID()->text(), c.code);
+        QTest::keyClick(w.txtDoctorID(), Qt::Key_Return);
+        EXPECT_EQ(w.txtDoctorID()->text(), c.id);
+        if (c.nameOpen) {
+            EXPECT_EQ(w.txtDoctor()->text(), "");
+            EXPECT_FALSE(w.txtDoctor()->isReadOnly());
+        } else if (QString(c.id) == "D10") {
+            EXPECT_EQ(w.txtDoctor()->text(), c.name);
+        }
+    }
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientPanelsTest, EmailDetailsAndTheChargeSlipCheck)
+{
+    MsgBoxScript::start();
+    run("UPDATE radiology.tbBillExamListing SET isEmailCharge = '1' WHERE ItemID = 'X2'");
+    run("UPDATE radiology.tbRadiologyRevenues SET RefNumSuffix = 'X' WHERE RevenueID = 'XR'");
+    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, RefNum, SlipNum, ItemID) "
+        "VALUES ('1', 'XR', '000123X', '', 'X1'), ('2', 'XR', '000123X', '', 'X2'), "
+        "('3', 'XR', '000124X', '', 'X1')");
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    w.cmdEmailDetails()->click();
+    ASSERT_TRUE(w.fraEmail()->isVisible());
+    // Two invalid addresses: two messages, both emptied, the panel closes.
+    w.txtEmailAdd(0)->setText(QStringLiteral("bad"));
+    w.txtEmailAdd(1)->setText(QStringLiteral("mary@example.com"));
+    w.txtEmailAdd(2)->setText(QStringLiteral("also bad"));
+    w.findChild<QPushButton *>(QStringLiteral("cmdOkEmailAdds"))->click();
+    EXPECT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Invalid Email Address");
+    EXPECT_EQ(w.txtEmailAdd(0)->text(), "");
+    EXPECT_EQ(w.txtEmailAdd(1)->text(), "mary@example.com");
+    EXPECT_EQ(w.txtEmailAdd(2)->text(), "");
+    EXPECT_FALSE(w.fraEmail()->isVisible());
+    // Cancel empties boxes 1 and 2 only.
+    w.cmdEmailDetails()->click();
+    w.txtEmailAdd(0)->setText(QStringLiteral("a@example.com"));
+    w.findChild<QPushButton *>(QStringLiteral("cmdCancelOK"))->click();
+    EXPECT_EQ(w.txtEmailAdd(0)->text(), "a@example.com");
+    EXPECT_EQ(w.txtEmailAdd(1)->text(), "");
+
+    struct Case {
+        const char *slip;
+        QStringList messages;
+        const char *left;
+    };
+    const Case cases[] = {
+        {"", {}, ""},
+        {"000999X", {"Chargeslip not found!"}, ""},
+        {"000123X", {"Request has already charged with e-mail service fee."}, ""},
+        {"000124X", {}, "000124X"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slip);
+        MsgBoxScript::stop();
+        MsgBoxScript::start();
+        w.txtEmailChargeSlip()->setText(QString::fromLatin1(c.slip));
+        w.txtEmailChargeSlip_Validate();
+        QStringList shown;
+        for (const auto &m : MsgBoxScript::shown())
+            shown << m.text;
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(w.txtEmailChargeSlip()->text(), c.left);
+    }
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(OutpatientPanelsTest, ALinesFilmCountsGoThroughTheFilmDialog)
+{
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *g = w.grdTable();
+    g->setTextMatrix(1, 12, QStringLiteral("2.5"));
+    g->setTextMatrix(1, 13, QStringLiteral("3.5"));
+    g->setTextMatrix(1, 14, QString());
+    g->moveTo(1, Col::colCode);
+    std::vector<int> seen;
+    test::answerNextModal([&](QWidget *) {
+        for (int i = 1; i <= 7; ++i)
+            seen.push_back(frmFilms::instance().Film(i));
+        frmFilms::instance().setFilm(3, 4);
+        frmFilms::instance().cmdSave->click();
+    });
+    w.cmdFilm_Click();
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen[0], 2); // halves to the even neighbour
+    EXPECT_EQ(seen[1], 4);
+    EXPECT_EQ(seen[2], 0);
+    EXPECT_EQ(g->TextMatrix(1, 14), "4");
+    w.done(QDialog::Rejected);
+}
+
+RIS_DB_TEST_SUITE(OutpatientPanelsTest);
 
 } // namespace
 } // namespace ris
