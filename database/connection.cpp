@@ -1,5 +1,6 @@
 #include "database/connection.h"
 
+#include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/migrations.h"
 #include "database/procedures.h"
@@ -43,6 +44,9 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings &settings,
         c->openPostgres();
     if (migrate)
         Migrations::apply(*c);
+    // The connect hook: objects that live only as long as the connection, made after the
+    // migrations so they read the current tables.
+    createCrossSchemaViews(*c);
     return c;
 }
 

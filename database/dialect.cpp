@@ -1,6 +1,7 @@
 #include "database/dialect.h"
 
 #include "database/connection.h"
+#include "database/crossschemaviews.h"
 #include "database/dberror.h"
 
 #include <QRegularExpression>
@@ -106,6 +107,13 @@ QString Dialect::ddl(const QString &text) const
     static const QRegularExpression index(
         QStringLiteral("\\{\\{INDEX (\\w+)\\.(\\w+) ON (\\w+)\\.(\\w+)\\}\\}"));
     t.replace(index, pg ? QStringLiteral("\\2 ON \\3.\\4") : QStringLiteral("\\1.\\2 ON \\4"));
+    // A view over several databases: a view of its schema on PostgreSQL; nothing on SQLite,
+    // where each connection makes it as a TEMP view (database/crossschemaviews.h).
+    static const QRegularExpression crossView(
+        QStringLiteral("\\{\\{CROSS_SCHEMA_VIEW (\\w+)\\.(\\w+)\\}\\}"));
+    for (auto m = crossView.match(t); m.hasMatch(); m = crossView.match(t))
+        t.replace(m.capturedStart(), m.capturedLength(),
+                  crossSchemaViewDdl(m_engine, m.captured(1), m.captured(2)));
     return t;
 }
 

@@ -19,4 +19,12 @@ QString erPatientFlag(const QString &arg);
 // ERPatient.
 QString visits();
 
+// The letters of radiology.tbRadiologyRequests. `resultStatus` is the Status of a result row
+// aliased `result` (joined on the line); `requestSwfin` the swfin of a line aliased `line`.
+QString resultStatus(const QString &result);
+QString requestSwfin(const QString &line, const QString &result);
+// The work list's letter over a row of radiology.tbRadiologyRequests aliased `alias`, for the
+// two settings that change it; the same rules as db::workListLetter (database/requestletters.h).
+QString workListLetter(const QString &alias, bool resultOngoing, bool procedureTimes);
+
 } // namespace ris::db::sql

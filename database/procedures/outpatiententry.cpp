@@ -2,6 +2,7 @@
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
+#include "database/statusletters.h"
 
 namespace ris::db {
 
@@ -72,21 +73,25 @@ RecordSet spRadio_RevokedStatusNurse(Connection &c, const ProcArgs &a)
 {
     const QString rev = a[1].trimmed(), item = a[2].trimmed(), id = a[3].trimmed();
     const QString user = a[4].trimmed();
-    const QString waiting = QStringLiteral("(RecordStatus IS NULL OR RecordStatus IN ('', 'P'))");
+    using namespace letters;
+    // Waiting at the ward: NULL, '' or form printed. Binds: waiting, printed.
+    const QString waiting = QStringLiteral("(RecordStatus IS NULL OR RecordStatus IN (?, ?))");
+    const QString nurseWaiting = nurse::Waiting, nursePrinted = nurse::Printed;
     // The log book's own waiting letters: NULL, '' or 'X'.
-    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = 'R', ProcessBy = ? "
+    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = ?, ProcessBy = ? "
                              "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? "
-                             "AND (RecordStatus IS NULL OR RecordStatus IN ('', 'X')) "
+                             "AND (RecordStatus IS NULL OR RecordStatus IN ('', ?)) "
                              "AND RequestNum IN (SELECT RequestNum FROM "
                              "station.tbNurseCommunicationFile WHERE IDNum = ? AND ItemID = ? "
                              "AND RevenueID = ? AND ") +
                   waiting + QLatin1Char(')'),
-              {user, id, item, rev, id, item, rev});
-    c.execute(QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = 'R', "
+              {QString(logbook::Revoked), user, id, item, rev, QString(logbook::Waiting), id, item,
+               rev, nurseWaiting, nursePrinted});
+    c.execute(QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = ?, "
                              "Revoke_UserID = ? WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? "
                              "AND ") +
                   waiting,
-              {user, id, item, rev});
+              {QString(nurse::Revoked), user, id, item, rev, nurseWaiting, nursePrinted});
     return RecordSet();
 }
 

@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/sqlfunctions.h"
 #include "database/textmatch.h"
 
 namespace ris::db {
@@ -38,10 +39,7 @@ const QString kFrom = QStringLiteral(
 
 // The derived letter of the data model: pending without a result, verified once signed,
 // otherwise a draft.
-const QString kStatus =
-    QStringLiteral("CASE WHEN r.RequestNum IS NULL THEN 'X' "
-                   "WHEN COALESCE(r.VerifyByID, '') <> '' AND r.VerifyDate IS NOT NULL THEN 'V' "
-                   "ELSE 'Y' END");
+const QString kStatus = sql::resultStatus(QStringLiteral("r"));
 
 QString setCondition(Set set)
 {

@@ -143,7 +143,9 @@ TEST_P(StoredProcsTest, DraftAndVerifiedResultsAndTheirRelease)
 
 TEST_P(StoredProcsTest, ReleaseFailureShowsItsOwnMessage)
 {
-    conn().execute("DROP TABLE radiology.tbRISResult");
+    // The result views depend on the table; PostgreSQL drops them only when told.
+    conn().execute(engine() == db::Engine::Postgres ? "DROP TABLE radiology.tbRISResult CASCADE"
+                                                    : "DROP TABLE radiology.tbRISResult");
     SetResultReleased("R1", "H1", "tbXRResult");
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown().first().text, "unable to update as isReleased.");

@@ -169,7 +169,10 @@ TEST_P(PatientLookupTest, TheAssessmentWindowShowsTheHourglassWhileTheLookUpRuns
     EXPECT_EQ(during, Qt::WaitCursor);
     EXPECT_EQ(assess.cursor().shape(), Qt::ArrowCursor);
 
-    conn().execute(QStringLiteral("DROP TABLE patient_data.tbPatient"));
+    // The request record reads the admissions; PostgreSQL drops such a view only when told.
+    conn().execute(engine() == db::Engine::Postgres
+                       ? QStringLiteral("DROP TABLE patient_data.tbPatient CASCADE")
+                       : QStringLiteral("DROP TABLE patient_data.tbPatient"));
     EXPECT_THROW(AssessmentInfo().PatientInformationFound(3, 2, "260001"), db::DbError);
     EXPECT_EQ(assess.cursor().shape(), Qt::ArrowCursor);
 }
