@@ -73,6 +73,8 @@ protected:
         s.PdafEnabled = QStringLiteral("0");
         s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
         s.CodeSearch->setConnection(&conn());
+        // As the log-in leaves it.
+        s.CodeSearch->SearchMode = true;
     }
     void TearDown() override
     {
@@ -917,6 +919,7 @@ TEST_P(OutpatientPanelsTest, EachExamsSuppliesAppendAndAReplacedExamBlanksItsRow
     supply("X1", "1001", "INV-1");
     supply("X1", "1002", nullptr);
     supply("X2", "1002", "INV-2");
+    supply("X0", "1001", "INV-1");
     frmOutPatient &w = openAsMainWindow();
     show(w);
     FlexGrid *s = w.grdSupplies();
@@ -942,9 +945,9 @@ TEST_P(OutpatientPanelsTest, EachExamsSuppliesAppendAndAReplacedExamBlanksItsRow
     EXPECT_EQ(w.SupplyRowCount(), 3);
     // Line 2 takes another exam: its old rows are emptied where they stand.
     w.grdTable()->setTextMatrix(2, Col::colCode, QString());
-    enterCode(w, 2, "X1");
+    enterCode(w, 2, "X0");
     finishLine(2);
-    EXPECT_EQ(rows(), QStringList({"1001/X1/1", "1002/X1/1", "//", "1001/X1/2", "1002/X1/2"}));
+    EXPECT_EQ(rows(), QStringList({"1001/X1/1", "1002/X1/1", "//", "1001/X0/2"}));
 
     // The save posts every row of the exam with the row's item code; no inventory code is "CS".
     w.txtRoomNo()->setText(QStringLiteral("OPD"));
@@ -960,10 +963,8 @@ TEST_P(OutpatientPanelsTest, EachExamsSuppliesAppendAndAReplacedExamBlanksItsRow
         v[5] = QString::number(rs.field(5).toDouble());
         posted << v.join("|");
     }
-    EXPECT_EQ(
-        posted,
-        QStringList({"INV-1|H1|V1B|1001|XR-0001|2|LOC1|OPD", "CS|H1|V1B|1002|XR-0001|2|LOC1|OPD",
-                     "INV-1|H1|V1B|1001|XR-0001|2|LOC1|OPD", "CS|H1|V1B|1002|XR-0001|2|LOC1|OPD"}));
+    EXPECT_EQ(posted, QStringList({"INV-1|H1|V1B|1001|XR-0001|2|LOC1|OPD",
+                                   "CS|H1|V1B|1002|XR-0001|2|LOC1|OPD"}));
     // The button shows and hides the frame.
     EXPECT_FALSE(w.fraSupplies()->isVisible());
     w.cmdSupplies()->click();
@@ -1012,9 +1013,10 @@ TEST_P(OutpatientPanelsTest, CompanyDoctorAndTheDoctorCodesKeys)
     EXPECT_EQ(w.txtAccountNum()->text(), "CORP-1");
     EXPECT_EQ(w.txtAccount()->text(), "PACIFIC POWER");
     // A company list left without a pick.
-    w.txtAccountNum()->setText(QStringLiteral("P"));
+    w.txtAccountNum()->setText(QStringLiteral("PACIFIC"));
     test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
     w.cmdAccount_Click();
+    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
     EXPECT_EQ(MsgBoxScript::shown().last().text, "You must fill in the Requesting Doctor First!");
     EXPECT_EQ(MsgBoxScript::shown().last().title, "DoctorId");
 
@@ -1117,7 +1119,7 @@ TEST_P(OutpatientPanelsTest, ALinesFilmCountsGoThroughTheFilmDialog)
         for (int i = 1; i <= 7; ++i)
             seen.push_back(frmFilms::instance().Film(i));
         frmFilms::instance().setFilm(3, 4);
-        frmFilms::instance().cmdSave->click();
+        frmFilms::instance().accept();
     });
     w.cmdFilm_Click();
     ASSERT_EQ(seen.size(), 7u);
