@@ -512,6 +512,7 @@ void frmOutPatient::buildControls()
     connect(c.cmdPrint, &QPushButton::clicked, this, &frmOutPatient::cmdPrint_Click);
     connect(c.cmdSendPayment, &QPushButton::clicked, this, &frmOutPatient::cmdSendPayment_Click);
     connect(c.cmdClose, &QPushButton::clicked, this, &frmOutPatient::cmdClose_Click);
+    wireFileNumbers();
 }
 
 void frmOutPatient::placeOverlay(QWidget *w, int leftTwips, int topTwips)

@@ -13,6 +13,7 @@
 #include "core/markupengine.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -33,6 +34,7 @@ namespace db {
 class RecordSet;
 }
 
+class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
 class clsPDAF;
@@ -287,6 +289,12 @@ public:
     void cmdPrint_Click();
     void cmdSendPayment_Click();
 
+    // ---- the file-number frame (with the three Click handlers above); the request save
+    // stores the box's number through fileNumbers()->storeNumber()
+    void ConfirmNewFileNumber();
+    bool txtFileNumber_Validate();
+    FileNumberFrame *fileNumbers();
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -337,6 +345,9 @@ private:
     StartUpValues m_startUp;
     std::unique_ptr<clsPDAF> m_fund;
     std::unique_ptr<Controls> m_controls;
+    // The file-number frame over the loaded controls; it goes with them.
+    void wireFileNumbers();
+    QPointer<FileNumberFrame> m_fileNumbers;
 };
 
 } // namespace ris

@@ -308,9 +308,6 @@ void frmOutPatient::LoadDefaultExamSupplies() {}
 void frmOutPatient::cmdFilm_Click() {}
 void frmOutPatient::cmdAccount_Click() {}
 void frmOutPatient::cmdDoctor_Click() {}
-void frmOutPatient::cmdFileNum_Click() {}
-void frmOutPatient::CmdNewFileNo_Click() {}
-void frmOutPatient::cmdSaveFileNum_Click() {}
 void frmOutPatient::cmdEmailDetails_Click() {}
 void frmOutPatient::cmdOkEmailAdds_Click() {}
 void frmOutPatient::cmdCancelOK_Click() {}
