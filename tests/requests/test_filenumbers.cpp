@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <thread>
 
 namespace ris {
 namespace {
@@ -264,6 +266,41 @@ TEST_P(FileNumberTest, TwoWorkstationsShownOneProposalStoreTwoNumbers)
         "('XR', 'H7', 'XR-1237')");
     theirs.HospNum = QStringLiteral("H3");
     EXPECT_EQ(db::reserveFileNumber(*other, theirs).FileNum, QStringLiteral("XR-1238"));
+}
+
+// Two workstations storing proposals at the same time never store one number twice.
+TEST_P(FileNumberTest, ConcurrentReservationsNeverShareANumber)
+{
+    constexpr int kEach = 100;
+    std::vector<QString> stored[2];
+    std::string failure[2];
+    auto workstation = [&](int i) {
+        try {
+            // Each thread opens its own connection: a connection belongs to its thread.
+            std::unique_ptr<db::Connection> c = openAnother();
+            db::FileNumberEntry e;
+            e.RevenueID = QStringLiteral("XR");
+            e.FileNum = QStringLiteral("XR-1235");
+            e.proposed = true;
+            for (int n = 0; n < kEach; ++n) {
+                e.HospNum = QStringLiteral("T%1-%2").arg(i).arg(n);
+                stored[i].push_back(db::reserveFileNumber(*c, e).FileNum);
+            }
+        } catch (const std::exception &e) {
+            failure[i] = e.what();
+        }
+    };
+    std::thread a(workstation, 0), b(workstation, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(failure[0], "");
+    ASSERT_EQ(failure[1], "");
+    QSet<QString> all;
+    for (const auto &list : stored)
+        for (const QString &v : list)
+            all.insert(v);
+    EXPECT_EQ(all.size(), 2 * kEach);
+    EXPECT_EQ(counter("FILENO:XR"), 1234 + 2 * kEach);
 }
 
 TEST_P(FileNumberTest, ANumberAnotherPatientHoldsIsQuestionedAndRefused)
