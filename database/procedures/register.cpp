@@ -6,6 +6,7 @@ namespace ris::db {
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
+void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -27,6 +28,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
+    registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
     registerFundProcedures(registry);
     registerOutpatientEntryProcedures(registry);

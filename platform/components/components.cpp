@@ -3,6 +3,7 @@
 #include "database/entrylookups.h"
 #include "database/inventoryitems.h"
 #include "database/passwordusers.h"
+#include "platform/components/filenumberpickdialog.h"
 #include "platform/components/outpatientpickdialog.h"
 #include "platform/components/supplylistdialog.h"
 #include "platform/components/verifierdialog.h"
@@ -227,7 +228,7 @@ bool RadiologySearchComponent::PatientListing(const QString &searchText, int lis
                                               bool currentOnly)
 {
     checkCall("PatientListing");
-    if (listingKind != OutpatientVisitListing)
+    if (listingKind != OutpatientVisitListing && listingKind != FileNumberListing)
         throw std::runtime_error(
             QStringLiteral("Invalid procedure call or argument: listing %1 (RISSearch."
                            "PatientListing)")
@@ -236,10 +237,31 @@ bool RadiologySearchComponent::PatientListing(const QString &searchText, int lis
     if (!m_connection || !m_connection->isOpen())
         throw std::runtime_error(
             "The search component has no connection (RISSearch.PatientListing)");
+    if (listingKind == FileNumberListing) {
+        FileNumberPickDialog list(*m_connection, RevenueID, searchText,
+                                  QApplication::activeWindow());
+        if (list.exec() != QDialog::Accepted || !list.picked())
+            return false;
+        FileNum = *list.picked();
+        return true;
+    }
     OutpatientPickDialog list(*m_connection, currentOnly, searchText, QApplication::activeWindow());
     if (list.exec() != QDialog::Accepted || !list.picked())
         return false;
     Outpatient = *list.picked();
+    return true;
+}
+
+bool RadiologySearchComponent::FileNumFound(const QString &fileNum)
+{
+    checkCall("FileNumFound");
+    if (!m_connection || !m_connection->isOpen())
+        throw std::runtime_error("The search component has no connection (RISSearch.FileNumFound)");
+    const std::optional<db::FileNumberRecord> found =
+        db::fileNumberRecord(*m_connection, RevenueID, fileNum);
+    if (!found)
+        return false;
+    FileNum = *found;
     return true;
 }
 

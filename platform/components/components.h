@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/connection.h"
+#include "database/filenumbers.h"
 #include "database/money.h"
 #include "database/outpatientvisits.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -155,12 +156,21 @@ public:
     // The listing kind of the out-patient visits.
     static constexpr int OutpatientVisitListing = 204;
     // Lets the user pick from a listing, starting from `searchText`; true after a pick, whose
-    // values are then in the listing's record (Outpatient for the out-patient visits). With
+    // values are then in the listing's record (Outpatient for the out-patient visits, FileNum for
+    // the file numbers). With
     // `currentOnly` the list holds only what is still current (visits not closed). A kind the
     // component does not list throws, as does a call without a connection.
     bool PatientListing(const QString &searchText, int listingKind, bool currentOnly);
     // The visit picked last from the out-patient listing.
     db::OutpatientVisit Outpatient;
+
+    // The listing kind of the file numbers of the section RevenueID names.
+    static constexpr int FileNumberListing = 206;
+    // True when RevenueID's section has exactly that number (trimmed); its record is then in
+    // FileNum. Without a connection it throws.
+    bool FileNumFound(const QString &fileNum);
+    // The file number found or picked last.
+    db::FileNumberRecord FileNum;
 
 private:
     bool m_initialized = false;

@@ -515,6 +515,7 @@ void frmOutPatient::buildControls()
     connect(c.cmdClose, &QPushButton::clicked, this, &frmOutPatient::cmdClose_Click);
     connect(c.Label12, &QLabel::linkActivated, this, &frmOutPatient::Label12_Click);
     connectPanels();
+    wireFileNumbers();
 }
 
 void frmOutPatient::placeOverlay(QWidget *w, int leftTwips, int topTwips)

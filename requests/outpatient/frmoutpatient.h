@@ -14,6 +14,7 @@
 #include "requests/outpatient/examsupplies.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -34,6 +35,7 @@ namespace db {
 class RecordSet;
 }
 
+class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
 class clsPDAF;
@@ -311,6 +313,12 @@ public:
     QGroupBox *fraSupplies();
     QGroupBox *frmAddInfo();
 
+    // ---- the file-number frame (with the three Click handlers above); the request save
+    // stores the box's number through fileNumbers()->storeNumber()
+    void ConfirmNewFileNumber();
+    bool txtFileNumber_Validate();
+    FileNumberFrame *fileNumbers();
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -367,6 +375,9 @@ private:
     StartUpValues m_startUp;
     std::unique_ptr<clsPDAF> m_fund;
     std::unique_ptr<Controls> m_controls;
+    // The file-number frame over the loaded controls; it goes with them.
+    void wireFileNumbers();
+    QPointer<FileNumberFrame> m_fileNumbers;
 };
 
 } // namespace ris

@@ -300,9 +300,6 @@ void frmOutPatient::Form_KeyPress(int &keyAscii)
 
 // ---- Side panels and commands ----------------------------------------------------------------
 
-void frmOutPatient::cmdFileNum_Click() {}
-void frmOutPatient::CmdNewFileNo_Click() {}
-void frmOutPatient::cmdSaveFileNum_Click() {}
 void frmOutPatient::cmdSave_Click() {}
 void frmOutPatient::cmdPrint_Click() {}
 void frmOutPatient::cmdSendPayment_Click() {}

@@ -1,0 +1,221 @@
+#include "requests/outpatient/filenumberframe.h"
+
+#include "core/audit.h"
+#include "core/clsfunction.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/storedprocs.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "platform/components/components.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace ris {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+
+components::RadiologySearchComponent &patientSearch()
+{
+    if (!session().PatientSearch)
+        throw std::runtime_error("Object variable or With block variable not set (PatientSearch)");
+    return *session().PatientSearch;
+}
+
+// A database or component failure, told the way the entry windows tell them.
+template <class F> void reported(F &&work)
+{
+    try {
+        work();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, kTitle);
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+    }
+}
+
+QString assignedTo(const db::FileNumberRecord &r)
+{
+    return QStringLiteral("The File Num. ") + r.FileNum + QStringLiteral(" is assigned to ") +
+           r.LastName + QStringLiteral(", ") + r.FirstName + QStringLiteral(" ") + r.MiddleName +
+           QStringLiteral(". ");
+}
+
+} // namespace
+
+FileNumberFrame::FileNumberFrame(const Widgets &widgets, const PatientBoxes &patient,
+                                 Options options)
+    : QObject(widgets.txtFileNumber), m_w(widgets), m_patient(patient),
+      m_options(std::move(options))
+{
+    if (!m_options.isFoundationPatient)
+        m_options.isFoundationPatient = [](const QString &n) { return CheckBrovaskPatient(n); };
+}
+
+void FileNumberFrame::pickNumber()
+{
+    reported([this] {
+        components::RadiologySearchComponent &search = patientSearch();
+        const QString revenue = session().CurrentRevenueID;
+        search.RevenueID = revenue;
+        if (search.PatientListing(m_patient.lastName->text(),
+                                  components::RadiologySearchComponent::FileNumberListing, true)) {
+            m_w.txtFileNumber->setText(search.FileNum.FileNum);
+            m_w.txtFileNumber->setFocus();
+        }
+        search.RevenueID = revenue;
+    });
+}
+
+QString FileNumberFrame::proposal()
+{
+    const Session &s = session();
+    m_proposal.clear();
+    m_classPrefixes.clear();
+    const db::RecordSet rs =
+        s.connection().call(QStringLiteral("Radiology..Sp_RadioFileNoSetup"), {s.CurrentRevenueID});
+    if (rs.eof())
+        return QString();
+    const qint64 last = rs.text(QStringLiteral("FileNumber")).trimmed().toLongLong();
+    QString prefixes;
+    if (IsHMOByClass(m_patient.number->text()))
+        prefixes = s.SetupHMOFileNum + prefixes;
+    if ((m_options.foundationSite.isEmpty() || s.SiteCode == m_options.foundationSite) &&
+        m_options.isFoundationPatient(m_patient.number->text().trimmed()))
+        prefixes = s.SetupBrovaskFileNum + prefixes;
+    m_classPrefixes = prefixes;
+    m_proposal = prefixes + rs.text(QStringLiteral("FileNoPrefix")) + QString::number(last + 1);
+    return m_proposal;
+}
+
+void FileNumberFrame::proposeNewNumber()
+{
+    bool proposed = false;
+    reported([&] {
+        m_w.txtFileNumber->setText(proposal());
+        proposed = true;
+    });
+    if (proposed)
+        confirmNewNumber();
+}
+
+void FileNumberFrame::confirmNewNumber()
+{
+    // Each Yes proposes again and asks again while no number comes, as "*New" followed by
+    // this check would; the buttons end as the innermost answer left them, then as a Yes
+    // leaves them.
+    bool answeredYes = false;
+    for (;;) {
+        const QString text = m_w.txtFileNumber->text();
+        if (!text.isEmpty() && text != QLatin1String(" ")) {
+            m_w.CmdNewFileNo->setEnabled(true);
+            m_w.cmdSaveFileNum->setEnabled(true);
+            break;
+        }
+        if (MsgBox(QStringLiteral("Do you want to generate a new File Number?"),
+                   vbYesNo | vbQuestion | vbDefaultButton2,
+                   QStringLiteral("Confirmation")) != vbYes) {
+            MsgBox(QStringLiteral("User cancelled the transaction!"));
+            m_w.CmdNewFileNo->setEnabled(true);
+            m_w.cmdSaveFileNum->setEnabled(true);
+            break;
+        }
+        answeredYes = true;
+        bool proposed = false;
+        reported([&] {
+            m_w.txtFileNumber->setText(proposal());
+            proposed = true;
+        });
+        if (!proposed)
+            break;
+    }
+    if (answeredYes) {
+        m_w.CmdNewFileNo->setEnabled(false);
+        m_w.cmdSaveFileNum->setEnabled(true);
+        m_w.txtFileNumber->setVisible(true);
+        m_w.txtFileNumber->setFocus();
+    }
+}
+
+bool FileNumberFrame::validateNumber()
+{
+    const QString text = m_w.txtFileNumber->text();
+    if (text.isEmpty())
+        return true;
+    reported([&] {
+        components::RadiologySearchComponent &search = patientSearch();
+        search.RevenueID = session().CurrentRevenueID;
+        if (!search.FileNumFound(text))
+            return;
+        const db::FileNumberRecord found = search.FileNum;
+        if (m_patient.hospNo->text().trimmed() == found.HospNum)
+            return;
+        if (MsgBox(assignedTo(found) +
+                       QStringLiteral("Do you want to use a computer generated number?"),
+                   vbYesNo | vbQuestion) == vbYes)
+            m_w.txtFileNumber->setText(QStringLiteral("%1").arg(
+                found.ControlNum.trimmed().toLongLong() + 1, 10, 10, QLatin1Char('0')));
+        else
+            m_w.txtFileNumber->clear();
+    });
+    return true;
+}
+
+bool FileNumberFrame::holdsProposal() const
+{
+    return !m_proposal.isEmpty() && m_w.txtFileNumber->text().trimmed() == m_proposal;
+}
+
+db::StoredFileNumber FileNumberFrame::storeNumber()
+{
+    const Session &s = session();
+    db::FileNumberEntry e;
+    e.RevenueID = s.CurrentRevenueID;
+    e.FileNum = m_w.txtFileNumber->text().trimmed();
+    e.HospNum = m_patient.hospNo->text().trimmed();
+    e.LastName = m_patient.lastName->text().trimmed();
+    e.FirstName = m_patient.firstName->text().trimmed();
+    e.MiddleName = m_patient.middleName->text().trimmed();
+    e.UserID = ActingUser();
+    e.proposed = holdsProposal();
+    e.classPrefixes = m_classPrefixes;
+    const db::StoredFileNumber stored = db::reserveFileNumber(s.connection(), e);
+    if (stored.outcome == db::StoredFileNumber::Outcome::Stored) {
+        m_w.txtFileNumber->setText(stored.FileNum);
+        m_proposal.clear();
+        m_classPrefixes.clear();
+    }
+    return stored;
+}
+
+void FileNumberFrame::saveNumber()
+{
+    if (m_w.txtFileNumber->text().isEmpty()) {
+        MsgBox(QStringLiteral("No file number found!"));
+        return;
+    }
+    reported([this] {
+        const db::StoredFileNumber stored = storeNumber();
+        switch (stored.outcome) {
+        case db::StoredFileNumber::Outcome::Empty:
+            MsgBox(QStringLiteral("No file number found!"));
+            return;
+        case db::StoredFileNumber::Outcome::HeldByAnother:
+            MsgBox(assignedTo(stored.holder) +
+                       QStringLiteral("It cannot be saved for this patient."),
+                   vbExclamation);
+            return;
+        case db::StoredFileNumber::Outcome::Stored:
+            MsgBox(QStringLiteral("File Number Saved!"));
+            if (!m_options.logPhrase.isEmpty())
+                FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, m_options.logPhrase);
+            return;
+        }
+    });
+}
+
+} // namespace ris
