@@ -320,6 +320,5 @@ void frmOutPatient::lblOpenAddInfo_Click() {}
 void frmOutPatient::lblCloseAddInfo_Click() {}
 void frmOutPatient::cmdSave_Click() {}
 void frmOutPatient::cmdPrint_Click() {}
-void frmOutPatient::cmdSendPayment_Click() {}
 
 } // namespace ris
