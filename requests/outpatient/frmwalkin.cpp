@@ -119,6 +119,7 @@ frmWalkIn::frmWalkIn()
     cmdAddress = makeButton(address, QStringLiteral("cmdAddress"), QStringLiteral("..."));
     cmdAddress->setToolTip(QStringLiteral("Pick the town and province"));
     cmdAddress->setAutoDefault(false);
+    cmdAddress->setMaximumWidth(40);
     auto *townRow = new QHBoxLayout;
     townRow->addWidget(txtTown, 1);
     townRow->addWidget(cmdAddress);

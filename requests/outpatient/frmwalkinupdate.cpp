@@ -159,6 +159,8 @@ frmWalkInUpdate::frmWalkInUpdate()
                           themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
                           QStringLiteral("Pick the zip code"));
     cmdZipCode->setAutoDefault(false);
+    cmdZipCode->setIconSize(QSize(16, 16));
+    cmdZipCode->setFixedHeight(txtZipCode->sizeHint().height());
     auto *zipRow = new QHBoxLayout;
     zipRow->addWidget(txtZipCode);
     zipRow->addWidget(cmdZipCode);
@@ -166,7 +168,9 @@ frmWalkInUpdate::frmWalkInUpdate()
     addressForm->addRow(QStringLiteral("House # / S&treet"), txtAddress1);
     addressForm->addRow(QStringLiteral("Baran&gay"), txtAddress2);
     addressForm->addRow(QStringLiteral("Town / Province"), txtAddress3);
-    addressForm->addRow(QStringLiteral("&Zip Code"), zipRow);
+    addressForm->addRow(makeCaptionLabel(address, QStringLiteral("lblZipCode"),
+                                         QStringLiteral("&Zip Code"), txtZipCode),
+                        zipRow);
     editLayout->addWidget(address);
     editLayout->addStretch();
     auto *saveRow = new QHBoxLayout;
