@@ -14,9 +14,10 @@ namespace ris {
 
 void frmOutPatient::cmdSendPayment_Click()
 {
-    if (MsgBox(QStringLiteral("Payment will be made first in the cashier before the patient will "
-                              "undergo this exam or procedure. Do you want to proceed?"),
-               vbQuestion | vbYesNo, QStringLiteral("Send Payment")) != vbYes)
+    // clang-format off
+    const QString question = QStringLiteral("Payment will be made first in the cashier before the patient will undergo this exam or procedure. Do you want to proceed?");
+    // clang-format on
+    if (MsgBox(question, vbQuestion | vbYesNo, QStringLiteral("Send Payment")) != vbYes)
         return;
     Session &s = session();
     if (s.SetupLoginID) {

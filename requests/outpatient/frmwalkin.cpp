@@ -241,6 +241,11 @@ void frmWalkIn::cmdAddress_Click()
     m_pickedZipCode = a.ResultCode;
 }
 
+QString frmWalkIn::GetNextWalkInNum()
+{
+    return db::nextWalkInNum(session().connection());
+}
+
 void frmWalkIn::handOver(const QString &number)
 {
     frmAssess &assess = frmAssess::instance();
@@ -267,7 +272,7 @@ void frmWalkIn::cmdSave_Click()
         }
         db::Connection &c = s.connection();
         // Taken and committed on its own: a failure below leaves a gap, never a number twice.
-        const QString number = db::nextWalkInNum(c);
+        const QString number = GetNextWalkInNum();
         const QString sex = optSex[0]->value() ? QStringLiteral("M") : QStringLiteral("F");
         QString civil = QStringLiteral("1");
         for (const auto &[index, option] : optCivil) {

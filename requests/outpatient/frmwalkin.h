@@ -38,6 +38,8 @@ public:
     void cmdSave_Click();
     void cmdClose_Click();
     void cmdAddress_Click();
+    // The next walk-in number, taken and committed at once (db::nextWalkInNum).
+    QString GetNextWalkInNum();
     // The age in calendar years from the birth-date box, when its text is a date.
     void FillAgeFromBirthDate();
 

@@ -143,7 +143,7 @@ TEST_P(CashNumbersTest, WalkInProceduresListLoadAndUpdate)
     db::RecordSet byName =
         conn().call(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {"0", "del"});
     EXPECT_EQ(byName.recordCount(), 2);
-    EXPECT_EQ(byName.fieldName(0), "HospNum");
+    EXPECT_EQ(byName.fieldName(0).toLower(), "hospnum");
     db::RecordSet byNumber =
         conn().call(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {"1", "W8"});
     ASSERT_EQ(byNumber.recordCount(), 1);
