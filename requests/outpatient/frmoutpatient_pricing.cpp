@@ -191,7 +191,8 @@ bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
     list->ListTitle = compat::properCase(g->TextMatrix(row, colExam));
     list->DrugsORCSR = false;
     // A number is the item's code; a name is picked from the location's list.
-    const QString item = compat::isNumeric(code) ? code : list->ShowList(code, true, location);
+    const QString item =
+        compat::isNumeric(code) ? code : list->ShowList(code, true, location);
     if (!info->Drug.SearchDrug(item, location)) {
         MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
         return false;
