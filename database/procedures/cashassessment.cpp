@@ -65,14 +65,32 @@ RecordSet spRadio_AssessmentEntryDoctor(Connection &c, const ProcArgs &a)
     return RecordSet();
 }
 
-// A walk-in patient under its new number. The birth date as typed ("mm/dd/yyyy"); the empty
-// text is none.
+// The birth date as the registration window accepts it: month first with a four- or two-digit
+// year (00-29 are 20xx), or year first; the empty text is none.
+QDate typedDate(const ProcArgs &a, int n)
+{
+    const QString t = a[n].trimmed();
+    for (const char *f : {"M/d/yy", "M-d-yy"}) {
+        QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid() && t.size() <= 8) {
+            return d.year() < 1930 ? d.addYears(100) : d;
+        }
+    }
+    for (const char *f : {"M-d-yyyy", "yyyy/M/d"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return a.date(n);
+}
+
+// A walk-in patient under its new number. The birth date as typed; the empty text is none.
 RecordSet spRadio_AddCashPatient(Connection &c, const ProcArgs &a)
 {
     c.execute(QStringLiteral("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, "
                              "FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate, "
                              "CivilStatus, Age, Sex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {a[1].trimmed(), a[2], a[3], a[4], a[5], a[6], a.orNull(7), stamp(a.date(8)),
+              {a[1].trimmed(), a[2], a[3], a[4], a[5], a[6], a.orNull(7), stamp(typedDate(a, 8)),
                a[9].trimmed(), a[10], a[11].trimmed()});
     return RecordSet();
 }
@@ -83,8 +101,8 @@ RecordSet spGlobal_ListWalkIn(Connection &c, const ProcArgs &a)
 {
     const QString column = a[1].trimmed() == QLatin1String("0") ? QStringLiteral("LastName")
                                                                 : QStringLiteral("Hospnum");
-    return c.query(QStringLiteral("SELECT Hospnum AS HospNum, LastName, FirstName, MiddleName, "
-                                  "Sex, Age FROM patient_data.tbCashPatient WHERE UPPER(") +
+    return c.query(QStringLiteral("SELECT Hospnum AS HospNum, LastName, FirstName, MiddleName "
+                                  "FROM patient_data.tbCashPatient WHERE UPPER(") +
                        column +
                        QStringLiteral(") LIKE ? ORDER BY LastName, FirstName, MiddleName, "
                                       "Hospnum LIMIT 500"),

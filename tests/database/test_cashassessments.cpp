@@ -140,6 +140,14 @@ TEST_P(CashNumbersTest, WalkInProceduresListLoadAndUpdate)
                  "2", "36", "M"});
     conn().call(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"),
                 {"W8", "DELOS SANTOS", "ANA", "", "", "", "", "", "1", "", "F"});
+    conn().call(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"),
+                {"W9", "REYES", "", "", "", "", "", "1/2/95", "1", "", "M"});
+    EXPECT_EQ(conn()
+                  .call(QStringLiteral("PATIENT_DATA..spGlobal_LoadWalkIn"), {"W9"})
+                  .field(QStringLiteral("BirthDate"))
+                  .toDate(),
+              QDate(1995, 1, 2))
+        << "a two-digit year, as the window accepts it";
     db::RecordSet byName =
         conn().call(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {"0", "del"});
     EXPECT_EQ(byName.recordCount(), 2);

@@ -7,6 +7,8 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/nullabledatetimeedit.h"
 #include "dialogs/frmpatientlist.h"
+#include "platform/components/components.h"
+#include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
 #include "requests/outpatient/frmwalkin.h"
@@ -182,6 +184,27 @@ TEST_P(WalkInTest, ABirthDateThatIsNoDateIssuesNoNumber)
     EXPECT_FALSE(frmWalkIn::instance().NewEntry());
     EXPECT_EQ(log(), "Open Walk-In Patient Entry; Exit Walk-In Patient Entry; Exit Walk-In "
                      "Patient Entry; ");
+}
+
+TEST_P(WalkInTest, AFailedLogInWritesNothing)
+{
+    session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
+    session().SetupLoginID = true;
+    register_([](frmWalkIn &w) {
+        w.txtBirth->setText(QStringLiteral("01/02/2000"));
+        test::answerNextModal([](QWidget *prompt) {
+            auto *d = qobject_cast<components::VerifierDialog *>(prompt);
+            ASSERT_NE(d, nullptr);
+            d->cmdCancel->click();
+        });
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible()) << "the window stays with its entries";
+        EXPECT_EQ(w.txtBirth->text(), "01/02/2000");
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT lastopd FROM patient_data.tbLastWalkInNum")), "Q099");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM patient_data.tbCashPatient")), "0");
+    session().SetupLoginID = false;
+    session().UserVerifier.reset();
 }
 
 // ---- the master file
