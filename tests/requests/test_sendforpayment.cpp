@@ -5,11 +5,14 @@
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "platform/components/components.h"
+#include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,6 +255,25 @@ TEST_P(SendForPaymentTest, RefusalsWriteNothing)
         }
         w.Unload();
     }
+}
+
+TEST_P(SendForPaymentTest, AFailedLogInWritesNothing)
+{
+    session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
+    session().SetupLoginID = true;
+    frmOutPatient &w = openAsNurseList();
+    MsgBoxScript::setNextAnswer(vbYes);
+    test::answerNextModal([](QWidget *prompt) {
+        auto *d = qobject_cast<components::VerifierDialog *>(prompt);
+        ASSERT_NE(d, nullptr);
+        d->cmdCancel->click();
+    });
+    w.cmdSendPayment_Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")), 57);
+    EXPECT_TRUE(w.isLoaded());
+    session().SetupLoginID = false;
+    session().UserVerifier.reset();
 }
 
 TEST_P(SendForPaymentTest, OutsideTheWardRequestModeNoRequestIsMarked)
