@@ -302,6 +302,5 @@ void frmOutPatient::Form_KeyPress(int &keyAscii)
 
 void frmOutPatient::cmdSave_Click() {}
 void frmOutPatient::cmdPrint_Click() {}
-void frmOutPatient::cmdSendPayment_Click() {}
 
 } // namespace ris
