@@ -55,6 +55,21 @@ QString requestStatusLetter(const QString &swfin, bool latestVerifyDateSet)
     return requeststatus::Cancelled;
 }
 
+QString assessmentShownAs(const QString &recordStatus, const QString &transDate,
+                          const QString &orNumber)
+{
+    const QString s = recordStatus.trimmed();
+    if (s == letters::assessment::Paid)
+        return orNumber;
+    if (s == letters::assessment::Revoked)
+        return QStringLiteral("REVOKED");
+    if (s == letters::assessment::Cancelled)
+        return QStringLiteral("CANCELLED");
+    if (s == letters::assessment::Expired)
+        return QStringLiteral("EXPIRED");
+    return transDate;
+}
+
 namespace sql {
 
 QString workListLetter(const QString &a, bool resultOngoing, bool procedureTimes)

@@ -37,4 +37,9 @@ QString workListLetter(const WorkListRow &row, const WorkListLetterOptions &opti
 // no exam (swfin NULL or empty), "R" for anything else (cancelled).
 QString requestStatusLetter(const QString &swfin, bool latestVerifyDateSet);
 
+// A cash assessment's state as the assessment status window shows it: the transaction date while
+// unpaid, the official-receipt number once paid, "REVOKED", "CANCELLED" or "EXPIRED".
+QString assessmentShownAs(const QString &recordStatus, const QString &transDate,
+                          const QString &orNumber);
+
 } // namespace ris::db

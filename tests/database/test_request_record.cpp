@@ -210,6 +210,14 @@ TEST(WorkListLetterTest, FollowsTheRulesInOrder)
             << c.row.isReleased.toStdString();
 }
 
+TEST(AssessmentShownAsTest, EachStateAsTheStatusWindowShowsIt)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "12/26/2026"}, {"1", "OR-5521"}, {"R", "REVOKED"}, {"C", "CANCELLED"}, {"X", "EXPIRED"}};
+    for (const auto &[status, shown] : cases)
+        EXPECT_EQ(db::assessmentShownAs(status, "12/26/2026", "OR-5521"), shown) << status;
+}
+
 TEST(RequestStatusLetterTest, ReadsSwfin)
 {
     struct Case {
