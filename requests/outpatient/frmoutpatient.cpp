@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -392,6 +393,7 @@ void frmOutPatient::buildControls()
     emailButtons->addWidget(c.cmdCancelOK);
     email->addLayout(emailButtons, 5, 0, 1, 2);
     c.fraEmail->setAutoFillBackground(true);
+    c.fraEmail->setGraphicsEffect(new QGraphicsDropShadowEffect(c.fraEmail));
     c.fraEmail->hide();
 
     c.fraSupplies = makeGroup(b, QStringLiteral("fraSupplies"), QStringLiteral("Supplies"));
@@ -399,7 +401,7 @@ void frmOutPatient::buildControls()
     c.grdSupplies->setObjectName(QStringLiteral("grdSupplies"));
     (new QVBoxLayout(c.fraSupplies))->addWidget(c.grdSupplies);
     c.fraSupplies->setAutoFillBackground(true);
-    c.fraSupplies->resize(twipsToPx(9000, this), twipsToPx(3000, this));
+    c.fraSupplies->setMinimumSize(twipsToPx(8200, this), twipsToPx(3000, this));
     c.fraSupplies->hide();
 
     c.frmAddInfo = makeGroup(b, QStringLiteral("frmAddInfo"));
@@ -520,6 +522,13 @@ void frmOutPatient::buildControls()
 
 void frmOutPatient::placeOverlay(QWidget *w, int leftTwips, int topTwips)
 {
+    // A panel over the entry stands out from the boxes beneath it.
+    if (!w->graphicsEffect()) {
+        auto *shadow = new QGraphicsDropShadowEffect(w);
+        shadow->setBlurRadius(16);
+        shadow->setOffset(3, 3);
+        w->setGraphicsEffect(shadow);
+    }
     w->move(twipsToPx(leftTwips, this), twipsToPx(topTwips, this));
     w->adjustSize();
     w->raise();
