@@ -2,6 +2,8 @@
 
 #include "database/dberror.h"
 
+#include "platform/components/picklist.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,48 +74,12 @@ OutpatientPickDialog::OutpatientPickDialog(db::Connection &connection, bool curr
         grdVisits->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     grdVisits->horizontalHeader()->setSectionResizeMode(last, QHeaderView::Stretch);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(lblSearch);
-    searchRow->addWidget(txtSearch, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblStatus, 1);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(searchRow);
-    layout->addWidget(grdVisits, 1);
-    layout->addLayout(buttons);
-
-    connect(cmdSelect, &QPushButton::clicked, this, &OutpatientPickDialog::select);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdVisits, &QTableWidget::cellDoubleClicked, this, &OutpatientPickDialog::select);
-    connect(grdVisits, &QTableWidget::currentCellChanged, this,
-            [this](int row) { cmdSelect->setEnabled(row >= 0); });
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] {
-        // A failure while typing leaves the dialog usable for another try or Cancel.
-        try {
-            list();
-        } catch (const db::DbError &e) {
-            grdVisits->setRowCount(0);
-            m_visits.clear();
-            lblStatus->setText(e.description());
-        }
-    });
-    // Down and Up in the search box move through the list without leaving the box.
-    txtSearch->installEventFilter(this);
-    setTabOrder(txtSearch, grdVisits);
-    setTabOrder(grdVisits, cmdSelect);
-    setTabOrder(cmdSelect, cmdCancel);
+    const PickListControls controls = buildPickList(
+        this, lblSearch, txtSearch, grdVisits, [this] { select(); }, [this] { list(); },
+        [this] { m_visits.clear(); });
+    lblStatus = controls.lblStatus;
+    cmdSelect = controls.cmdSelect;
+    cmdCancel = controls.cmdCancel;
 
     list();
     resize(fontMetrics().averageCharWidth() * 140, fontMetrics().height() * 28);
@@ -144,21 +110,6 @@ void OutpatientPickDialog::select()
         return;
     m_picked = m_visits[std::size_t(row)];
     accept();
-}
-
-bool OutpatientPickDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && grdVisits->rowCount() > 0) {
-            const int step = key == Qt::Key_Down ? 1 : -1;
-            const int row =
-                std::clamp(grdVisits->currentRow() + step, 0, grdVisits->rowCount() - 1);
-            grdVisits->setCurrentCell(row, 0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ris::components

@@ -37,9 +37,6 @@ public:
     QPushButton *cmdSelect = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void list();
     void select();

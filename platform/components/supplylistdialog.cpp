@@ -2,6 +2,8 @@
 
 #include "database/dberror.h"
 
+#include "platform/components/picklist.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,50 +83,12 @@ SupplyListDialog::SupplyListDialog(db::Connection &connection, const QString &lo
     fixed(PriceOutColumn, 13);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setDefault(true);
-    cmdSelect->setEnabled(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(lblSearch);
-    searchRow->addWidget(txtSearch, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblStatus, 1);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(searchRow);
-    layout->addWidget(grdItems, 1);
-    layout->addLayout(buttons);
-
-    connect(cmdSelect, &QPushButton::clicked, this, &SupplyListDialog::select);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdItems, &QTableWidget::cellDoubleClicked, this, &SupplyListDialog::select);
-    connect(grdItems, &QTableWidget::currentCellChanged, this,
-            [this](int row) { cmdSelect->setEnabled(row >= 0); });
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] {
-        // A failure while typing leaves the dialog usable for another try or Cancel.
-        try {
-            list();
-        } catch (const db::DbError &e) {
-            grdItems->setRowCount(0);
-            m_items.clear();
-            cmdSelect->setEnabled(false);
-            lblStatus->setText(e.description());
-        }
-    });
-    // Down and Up in the search box move through the list without leaving the box.
-    txtSearch->installEventFilter(this);
-    setTabOrder(txtSearch, grdItems);
-    setTabOrder(grdItems, cmdSelect);
-    setTabOrder(cmdSelect, cmdCancel);
+    const PickListControls controls = buildPickList(
+        this, lblSearch, txtSearch, grdItems, [this] { select(); }, [this] { list(); },
+        [this] { m_items.clear(); });
+    lblStatus = controls.lblStatus;
+    cmdSelect = controls.cmdSelect;
+    cmdCancel = controls.cmdCancel;
 
     if (searchNow)
         list();
@@ -169,20 +133,6 @@ void SupplyListDialog::select()
         return;
     m_picked = m_items[std::size_t(row)];
     accept();
-}
-
-bool SupplyListDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && grdItems->rowCount() > 0) {
-            const int step = key == Qt::Key_Down ? 1 : -1;
-            const int row = std::clamp(grdItems->currentRow() + step, 0, grdItems->rowCount() - 1);
-            grdItems->setCurrentCell(row, 0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ris::components

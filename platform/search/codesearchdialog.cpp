@@ -2,6 +2,8 @@
 
 #include "database/dberror.h"
 
+#include "platform/components/picklist.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -124,49 +126,12 @@ CodeSearchDialog::CodeSearchDialog(db::Connection &connection, const db::CodeSea
                                        fontMetrics().horizontalAdvance(c.heading) + charWidth * 3));
     }
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(lblSearch);
-    searchRow->addWidget(txtSearch, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblStatus, 1);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(searchRow);
-    layout->addWidget(grdCodes, 1);
-    layout->addLayout(buttons);
-
-    connect(cmdSelect, &QPushButton::clicked, this, &CodeSearchDialog::select);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdCodes, &QTableWidget::cellDoubleClicked, this, &CodeSearchDialog::select);
-    connect(grdCodes, &QTableWidget::currentCellChanged, this,
-            [this](int row) { cmdSelect->setEnabled(row >= 0); });
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] {
-        // A failure while typing leaves the dialog usable for another try or Cancel.
-        try {
-            list();
-        } catch (const db::DbError &e) {
-            grdCodes->setRowCount(0);
-            m_rows.clear();
-            cmdSelect->setEnabled(false);
-            lblStatus->setText(e.description());
-        }
-    });
-    // Down and Up in the search box move through the list without leaving the box.
-    txtSearch->installEventFilter(this);
-    setTabOrder(txtSearch, grdCodes);
-    setTabOrder(grdCodes, cmdSelect);
-    setTabOrder(cmdSelect, cmdCancel);
+    const PickListControls controls = buildPickList(
+        this, lblSearch, txtSearch, grdCodes, [this] { select(); }, [this] { list(); },
+        [this] { m_rows.clear(); });
+    lblStatus = controls.lblStatus;
+    cmdSelect = controls.cmdSelect;
+    cmdCancel = controls.cmdCancel;
 
     list();
     resize(charWidth * 100, fontMetrics().height() * 30);
@@ -207,20 +172,6 @@ void CodeSearchDialog::select()
         return;
     m_picked = m_rows[std::size_t(row)];
     accept();
-}
-
-bool CodeSearchDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && grdCodes->rowCount() > 0) {
-            const int step = key == Qt::Key_Down ? 1 : -1;
-            const int row = std::clamp(grdCodes->currentRow() + step, 0, grdCodes->rowCount() - 1);
-            grdCodes->setCurrentCell(row, 0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ris::components

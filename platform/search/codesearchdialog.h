@@ -40,9 +40,6 @@ public:
     QPushButton *cmdSelect = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void list();
     void select();
