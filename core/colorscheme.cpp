@@ -1,5 +1,7 @@
 #include "core/colorscheme.h"
 
+#include <QWidget>
+
 #include "core/settings.h"
 #include "core/twips.h"
 
@@ -27,6 +29,13 @@ ColorScheme ReadColorScheme()
         schemeColor(QStringLiteral("BackColor"), QApplication::palette().color(QPalette::Button)),
         schemeColor(QStringLiteral("BandColor"), QColor(128, 128, 128)),
         schemeColor(QStringLiteral("OtherColor"), QColor(Qt::black))};
+}
+
+void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
 }
 
 } // namespace ris

@@ -5,6 +5,9 @@
 // the scheme reads it here.
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 namespace ris {
 
@@ -17,5 +20,8 @@ struct ColorScheme {
 // A missing key gives the scheme's own default (button face, grey 128,128,128, black); text that
 // is no number gives black.
 ColorScheme ReadColorScheme();
+
+// One colour of a widget's palette (a window's background, a band's fill, a heading's text).
+void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color);
 
 } // namespace ris

@@ -56,13 +56,6 @@ constexpr Slot kQirXraySlots[5] = {{"1170", "(8X10)"},
                                    {"1173", "(14X14)"},
                                    {"1174", "(14X17)"}};
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 QLabel *valueLabel(QWidget *parent, const QString &name)
 {
     QLabel *label = makeLabel(parent, name);

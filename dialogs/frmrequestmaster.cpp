@@ -38,13 +38,6 @@ const QString kPlacement = QStringLiteral("frmRequestMaster");
 const QString kNoRadiologist = QStringLiteral("No Logged In Radiologist detected. Kindly select a Radiologist to further filter search");
 // clang-format on
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 void showFailure(const db::DbError &e)
 {
     MsgBox(e.description(), vbCritical, appTitle());

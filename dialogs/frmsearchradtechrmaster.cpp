@@ -24,17 +24,6 @@
 
 namespace ris {
 
-namespace {
-
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
-} // namespace
-
 frmSearchRadTechRMaster::frmSearchRadTechRMaster()
 {
     setObjectName(QStringLiteral("frmSearchRadTechRMaster"));

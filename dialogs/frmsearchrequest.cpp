@@ -63,13 +63,6 @@ constexpr Column kLayout[kColumns] = {
     {0, ""},
 };
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &name)
 {
     auto *box = new QLineEdit(parent);

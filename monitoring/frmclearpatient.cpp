@@ -37,13 +37,6 @@ namespace {
 const QString kStillPending = QStringLiteral("The patient still have pending requests. ") + QStringLiteral("Please process the requests before clearing the patient for discharge.");
 // clang-format on
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 QString shownDateTime(const db::Field &f)
 {
     return f.isNull() ? QString()

@@ -32,13 +32,6 @@ constexpr int kDefaultColumnTwips = 1440;
 const int kColumnTwips[] = {3000, kDefaultColumnTwips, kDefaultColumnTwips, kDefaultColumnTwips,
                             2100};
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 QString shownDateTime(const db::Field &f)
 {
     return f.isNull() ? QString()

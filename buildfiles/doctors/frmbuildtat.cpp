@@ -32,13 +32,6 @@ namespace {
 
 using components::CodeSearchComponent;
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 QLineEdit *timeBox(QWidget *parent, const char *name, int maxLength)
 {
     auto *box = new QLineEdit(parent);

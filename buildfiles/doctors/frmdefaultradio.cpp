@@ -28,13 +28,6 @@ namespace ris {
 
 namespace {
 
-void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 void logPhrase(const QString &phrase)
 {
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
