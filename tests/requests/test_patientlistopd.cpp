@@ -1,6 +1,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "platform/components/components.h"
+#include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "tests/support/dbtest.h"
 
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         components::clearComponentHooks();
+        clsRadioSearch::setPatientList({});
         session().OpdRegistrationComponent.reset();
         ListingRevenueID.clear();
         DbTest::TearDown();
@@ -166,6 +168,49 @@ TEST_P(PatientListOpdTest, RegisterHandsOverTheTextOrSaysWhyNot)
     ASSERT_TRUE(session().OpdRegistrationComponent);
     EXPECT_EQ(session().OpdRegistrationComponent->SearchCriteria, "DELA");
     EXPECT_TRUE(session().OpdRegistrationComponent->setUp());
+}
+
+TEST_P(PatientListOpdTest, FacadeValidatesThenListsAndFillsTheRecord)
+{
+    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName) VALUES "
+        "('XR', 'H3', 'XR-7', 'REYES')");
+    session().CurrentRevenueID = QStringLiteral("XR");
+    clsRadioSearch::Initialize_Classes();
+    clsRadioSearch search;
+    search.RevenueID = QStringLiteral("CT");
+    int shown = 0;
+    QString caption;
+    clsRadioSearch::setPatientList([&](frmPatientListOPD &list) {
+        ++shown;
+        list.show();
+        caption = list.chkCurrent->text();
+        list.grdTable->setCurrentCell(2, 1);
+        list.cmdSelect->click();
+    });
+
+    // An exact visit number needs no list; no list wanted and no match fills nothing.
+    EXPECT_TRUE(search.PatientListing(QStringLiteral("5003b"), 204, true));
+    EXPECT_EQ(clsRadioSearch::Outpatient()->Record.LastName, "REYES");
+    EXPECT_FALSE(search.PatientListing(QStringLiteral("O"), 204, false));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ListingRevenueID, "CT");
+
+    // No match: the list of the class's statement, and the row picked fills the record.
+    EXPECT_TRUE(search.PatientListing(QStringLiteral("O"), 204, true));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(caption, "Current Registration Only");
+    EXPECT_EQ(clsRadioSearch::Outpatient()->Record.Idnumber, "5001B");
+    EXPECT_EQ(clsRadioSearch::Outpatient()->Record.LastName, "O`BRIEN");
+
+    // The file numbers are those of the facade's section for a listing, of the current
+    // section for FileNumFound.
+    EXPECT_FALSE(search.PatientListing(QStringLiteral("XR-7"), 206, false));
+    EXPECT_TRUE(search.FileNumFound(QStringLiteral("XR-7")));
+    EXPECT_EQ(clsRadioSearch::FileNum()->Record.HospNum, "H3");
+
+    // The kinds without a class here, and any other number, reach the caller as errors.
+    for (int kind : {201, 203, 200, 207})
+        EXPECT_THROW(search.PatientListing(QString(), kind, true), std::runtime_error) << kind;
 }
 
 } // namespace
