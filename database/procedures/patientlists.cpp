@@ -8,15 +8,15 @@ namespace ris::db {
 
 namespace {
 
-// The registered out-patient list's columns: the visit number is the key handed back, DcrDate
-// marks a closed registration (the list colours those rows), and the last three are kept for
-// callers that read them, hidden in the list.
+// The registered out-patient list's columns, named as its header shows them: the visit number is
+// the key handed back, DcrDate marks a closed registration (the list colours those rows), and the
+// last three are kept for callers that read them, hidden in the list.
 const QStringList &visitListColumns()
 {
     static const QStringList columns{
-        QStringLiteral("IdNum"),      QStringLiteral("LastName"),   QStringLiteral("FirstName"),
-        QStringLiteral("MiddleName"), QStringLiteral("AdmDate"),    QStringLiteral("DcrDate"),
-        QStringLiteral("HospNum"),    QStringLiteral("AccountNum"), QStringLiteral("Sex")};
+        QStringLiteral("Admission #"), QStringLiteral("Last Name"),  QStringLiteral("First Name"),
+        QStringLiteral("Middle Name"), QStringLiteral("Visit Date"), QStringLiteral("Closed"),
+        QStringLiteral("Hospital #"),  QStringLiteral("Account #"),  QStringLiteral("Sex")};
     return columns;
 }
 
@@ -59,9 +59,9 @@ RecordSet spRadio_OutPatientList(Connection &c, const ProcArgs &args)
 const QStringList &fileNumberListColumns()
 {
     static const QStringList columns{
-        QStringLiteral("FileNum"),    QStringLiteral("LastName"),   QStringLiteral("FirstName"),
-        QStringLiteral("MiddleName"), QStringLiteral("HospNum"),    QStringLiteral("Closed"),
-        QStringLiteral("Kind"),       QStringLiteral("ControlNum"), QStringLiteral("Spare")};
+        QStringLiteral("File #"),      QStringLiteral("Last Name"),  QStringLiteral("First Name"),
+        QStringLiteral("Middle Name"), QStringLiteral("Hospital #"), QStringLiteral("Closed"),
+        QStringLiteral("Kind"),        QStringLiteral("ControlNum"), QStringLiteral("Spare")};
     return columns;
 }
 
