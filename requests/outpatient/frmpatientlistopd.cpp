@@ -201,7 +201,7 @@ void frmPatientListOPD::Search()
 void frmPatientListOPD::colourRows()
 {
     grdTable->horizontalHeader()->hide();
-    const int widths[kColumns] = {14, 80, 150, 150, 150, 110, 1, 1, 1, 1};
+    const int widths[kColumns] = {14, 100, 150, 150, 150, 110, 1, 1, 1, 1};
     for (int c = 0; c < kColumns; ++c) {
         grdTable->setColumnWidth(c, widths[c]);
         grdTable->setColumnHidden(c, widths[c] <= 1);
