@@ -4,6 +4,7 @@
 
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
+void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 
 int main(int argc, char **argv)
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
+    releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     return 0;
 }

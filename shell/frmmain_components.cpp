@@ -8,6 +8,7 @@
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "requests/outpatient/clsradiosearch.h"
 #include "shell/frmmain.h"
 
 namespace ris {
@@ -92,6 +93,8 @@ void frmMain::CreateComponents()
 
         s.SearchComponentBusy = true;
         s.PatientSearch = createComponent<RadiologySearchComponent>();
+        // The component's lists are our windows, which the platform cannot name itself.
+        registerRadioSearchListings();
         s.SearchComponentBusy = false;
 
         mark.Icd10 = true;

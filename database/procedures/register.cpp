@@ -12,6 +12,7 @@ void registerFilmProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
+void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
@@ -35,6 +36,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerFundProcedures(registry);
     registerOutpatientEntryProcedures(registry);
     registerPasswordProcedures(registry);
+    registerPatientListProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerRequestSearchProcedures(registry);

@@ -62,6 +62,7 @@ struct Hooks {
     QHash<QString, QString> failCreation;
     QSet<QString> refuseConnection;
     QHash<QString, QString> failCall;
+    QHash<QString, QString> failCallMember;
 };
 
 Hooks &hooks()
@@ -105,9 +106,10 @@ void refuseComponentConnection(const QString &className)
     hooks().refuseConnection.insert(key(className));
 }
 
-void failComponentCall(const QString &className, const QString &why)
+void failComponentCall(const QString &className, const QString &why, const QString &member)
 {
     hooks().failCall.insert(key(className), why);
+    hooks().failCallMember.insert(key(className), member);
 }
 
 void clearComponentHooks()
@@ -118,7 +120,8 @@ void clearComponentHooks()
 void SiblingComponent::checkCall(const char *member) const
 {
     const auto failing = hooks().failCall.constFind(key(className()));
-    if (failing != hooks().failCall.constEnd())
+    const QString only = hooks().failCallMember.value(key(className()));
+    if (failing != hooks().failCall.constEnd() && (only.isEmpty() || only == QLatin1String(member)))
         throw std::runtime_error(
             QStringLiteral("%1 (%2.%3)")
                 .arg(*failing, componentName(m_kind).shortName, QString::fromLatin1(member))
@@ -224,10 +227,31 @@ void RadiologySearchComponent::setInitConnection(db::Connection *connection)
     m_connection = connection;
 }
 
+namespace {
+
+RadiologySearchComponent::Listings &registeredListings()
+{
+    static RadiologySearchComponent::Listings listings;
+    return listings;
+}
+
+} // namespace
+
+void RadiologySearchComponent::registerListings(Listings listings)
+{
+    registeredListings() = std::move(listings);
+}
+
 bool RadiologySearchComponent::PatientListing(const QString &searchText, int listingKind,
                                               bool currentOnly)
 {
     checkCall("PatientListing");
+    if (const Listings &listings = registeredListings()) {
+        if (!m_connection || !m_connection->isOpen())
+            throw std::runtime_error(
+                "The search component has no connection (RISSearch.PatientListing)");
+        return listings(*this, searchText, listingKind, currentOnly);
+    }
     if (listingKind != OutpatientVisitListing && listingKind != FileNumberListing)
         throw std::runtime_error(
             QStringLiteral("Invalid procedure call or argument: listing %1 (RISSearch."

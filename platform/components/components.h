@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -161,6 +162,14 @@ public:
     // `currentOnly` the list holds only what is still current (visits not closed). A kind the
     // component does not list throws, as does a call without a connection.
     bool PatientListing(const QString &searchText, int listingKind, bool currentOnly);
+
+    // The application's listings, registered at start-up: given the component (its RevenueID
+    // and the records to fill), the search text, the kind and whether a list may be shown, they
+    // answer whether something was found or picked. While one is registered PatientListing
+    // hands every call to it; the windows it shows are the application's, not the platform's.
+    using Listings = std::function<bool(RadiologySearchComponent &component,
+                                        const QString &searchText, int listingKind, bool showList)>;
+    static void registerListings(Listings listings);
     // The visit picked last from the out-patient listing.
     db::OutpatientVisit Outpatient;
 
@@ -308,9 +317,11 @@ template <class T> std::unique_ptr<T> createComponent()
 void failComponentCreation(const QString &className,
                            const QString &why = QStringLiteral("Class not registered"));
 void refuseComponentConnection(const QString &className);
+// A `member` named limits the failure to that member.
 void failComponentCall(const QString &className,
                        const QString &why = QStringLiteral("Object doesn't support this property "
-                                                           "or method"));
+                                                           "or method"),
+                       const QString &member = QString());
 void clearComponentHooks();
 
 } // namespace components

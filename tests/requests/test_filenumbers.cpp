@@ -4,10 +4,11 @@
 #include "database/dberror.h"
 #include "database/filenumbers.h"
 #include "platform/components/components.h"
-#include "platform/components/filenumberpickdialog.h"
 #include "platform/search/codesearchcomponent.h"
+#include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmpatientlistopd.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 
@@ -65,6 +66,7 @@ protected:
         s.SiteCode = QStringLiteral("VORN");
         s.PatientSearch = components::createComponent<components::RadiologySearchComponent>();
         s.PatientSearch->setInitConnection(&conn());
+        registerRadioSearchListings(); // as the main window does at start-up
 
         for (QLineEdit **box :
              {&txtFileNumber, &txtNumber, &txtHospNo, &txtSname, &txtFname, &txtMname})
@@ -360,9 +362,9 @@ TEST_P(FileNumberTest, TheSearchComponentFindsAndListsFileNumbers)
     QStringList listed;
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *list = qobject_cast<components::FileNumberPickDialog *>(w)) {
-                for (int r = 0; r < list->grdFileNumbers->rowCount(); ++r)
-                    listed << list->grdFileNumbers->item(r, 0)->text();
+            if (auto *list = qobject_cast<frmPatientListOPD *>(w)) {
+                for (int r = 1; r < list->grdTable->rowCount(); ++r)
+                    listed << list->grdTable->item(r, 1)->text();
                 list->cmdSelect->click();
             }
         }

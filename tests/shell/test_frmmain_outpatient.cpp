@@ -1,8 +1,9 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "platform/components/components.h"
-#include "platform/components/outpatientpickdialog.h"
+#include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmpatientlistopd.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
@@ -18,7 +19,6 @@
 namespace ris {
 namespace {
 
-using components::OutpatientPickDialog;
 using components::RadiologySearchComponent;
 
 const QString kClosed = QStringLiteral(
@@ -86,6 +86,7 @@ protected:
         s.CurrentRevenueID = QStringLiteral("XR");
         s.PatientSearch = std::make_unique<RadiologySearchComponent>();
         s.PatientSearch->setInitConnection(&conn());
+        registerRadioSearchListings(); // as the main window does at start-up
         main = std::make_unique<frmMain>();
     }
     void TearDown() override
@@ -114,10 +115,11 @@ protected:
     {
         EntryCatcher catcher(std::move(inspect));
         test::answerNextModal([pick](QWidget *w) {
-            auto *list = qobject_cast<OutpatientPickDialog *>(w);
+            auto *list = qobject_cast<frmPatientListOPD *>(w);
             ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->grdVisits->rowCount(), 1);
-            (pick ? list->cmdSelect : list->cmdCancel)->click();
+            EXPECT_EQ(list->windowTitle(), "Registered Outpatients");
+            ASSERT_EQ(list->grdTable->rowCount(), 2); // the header and the one visit
+            (pick ? list->cmdSelect : list->cmdClose)->click();
         });
         main->cmdCharge_Click();
         return catcher.shown;
