@@ -74,6 +74,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 19), QTime(12, 0)));
         for (const Line &l : kLines) {
             conn().execute(
