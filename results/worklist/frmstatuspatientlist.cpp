@@ -563,7 +563,8 @@ void searchFailed(frmStatusPatientList *w, const QString &description)
 
 void frmStatusPatientList::Search()
 {
-    if (blnQryOngoing)
+    // Before the log-in there is nothing to list and no one to tell.
+    if (blnQryOngoing || !session().CurrentUser || !session().CurrentUser->SQLConnection())
         return;
     setBusy(true);
     QPointer<frmStatusPatientList> self(this);
@@ -602,7 +603,7 @@ void frmStatusPatientList::Search()
         ColorStatusRows();
         sortByPreference();
     } catch (const db::DbError &e) {
-        searchFailed(self, e.message());
+        searchFailed(self, e.description());
         return;
     } catch (const std::exception &e) {
         searchFailed(self, QString::fromUtf8(e.what()));
@@ -627,6 +628,9 @@ void frmStatusPatientList::ColorStatusRows()
         if (look.known) {
             grdRequest->setTextMatrix(r, 2, look.text);
             grdRequest->setCellBackColor(r, 2, look.color);
+        } else if (regEnableWithImageColorCoding) {
+            // The image flag means nothing on its own; such a row (ONGOING) keeps its code.
+            grdRequest->setTextMatrix(r, 2, grdRequest->TextMatrix(r, 1));
         }
         if (regEnableEmailColorCoding &&
             grdRequest->TextMatrix(r, 29).trimmed() == QLatin1String("1"))
