@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ris {
 
@@ -237,6 +240,48 @@ void frmStatusPatientList::buildFilterPanel(QGroupBox *box)
     grid->addWidget(txtSearch, 0, 1);
     grid->addWidget(lblHosp, 1, 0);
     grid->addWidget(txtHospNum, 1, 1);
+
+    // The search fields the preferences may show, two to a line beside the name.
+    auto *more = new QGridLayout;
+    auto field = [&](QLineEdit *&edit, const QString &name, const QString &caption, int r, int c) {
+        edit = new QLineEdit(box);
+        edit->setObjectName(name);
+        auto *l = new QLabel(caption, box);
+        l->setBuddy(edit);
+        more->addWidget(l, r, c);
+        more->addWidget(edit, r, c + 1);
+    };
+    field(txtSearchRadID, QStringLiteral("txtSearchRadID"), QStringLiteral("&Radiologist:"), 0, 0);
+    field(txtSearchRadID2, QStringLiteral("txtSearchRadID2"), QStringLiteral("&Co-Radiologist:"), 0,
+          2);
+    field(txtResidentID, QStringLiteral("txtResidentID"), QStringLiteral("Resi&dent:"), 1, 0);
+    field(txtAccession, QStringLiteral("txtAccession"), QStringLiteral("&Accession"), 1, 2);
+    field(txtExams, QStringLiteral("txtExams"), QStringLiteral("Exams:"), 2, 0);
+    chkExamCode = new QCheckBox(QStringLiteral("(byCode)"), box);
+    chkExamCode->setChecked(GetSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
+                                       QStringLiteral("1")) == QLatin1String("1"));
+    connect(chkExamCode, &QCheckBox::clicked, this, [](bool on) {
+        SaveSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    more->addWidget(chkExamCode, 2, 2);
+    CheckByInterpretation = new QCheckBox(QStringLiteral("Interpretation"), box);
+    txtReportBody = new QLineEdit(box);
+    txtReportBody->setPlaceholderText(QStringLiteral("Report Body"));
+    more->addWidget(CheckByInterpretation, 3, 0);
+    more->addWidget(txtReportBody, 3, 1, 1, 3);
+    auto *flags = new QHBoxLayout;
+    chkStatExams = new QCheckBox(QStringLiteral("Stat/Special"), box);
+    chkRoutine = new QCheckBox(QStringLiteral("Routine/Regular"), box);
+    chkPEME = new QCheckBox(QStringLiteral("PEME Px"), box);
+    chkForEmail = new QCheckBox(QStringLiteral("For Email"), box);
+    chkPEME->setVisible(session().RisPemeFilter);
+    chkForEmail->setVisible(session().RisPatientEmail);
+    for (QCheckBox *c : {chkStatExams, chkRoutine, chkPEME, chkForEmail})
+        flags->addWidget(c);
+    flags->addStretch(1);
+    grid->addLayout(more, 2, 0, 1, 2);
+    grid->addLayout(flags, 3, 0, 1, 2);
 
     auto *dates = new QGroupBox(QStringLiteral("Exam Date Range:"), box);
     auto *dl = new QGridLayout(dates);
@@ -502,6 +547,20 @@ db::WorkListFilter frmStatusPatientList::filter() const
     db::WorkListFilter f;
     f.patientText = txtSearch->text();
     f.hospNum = txtHospNum->text();
+    f.residentId = txtResidentID->text();
+    f.accession = txtAccession->text();
+    f.radiologist = txtSearchRadID->text();
+    f.coRadiologist = txtSearchRadID2->text();
+    f.searchByExam =
+        GetSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM")) == QLatin1String("1");
+    f.examByCode = chkExamCode->isChecked();
+    f.exams = txtExams->text();
+    if (CheckByInterpretation->isChecked())
+        f.reportBody = txtReportBody->text();
+    f.statOnly = chkStatExams->isChecked();
+    f.routineOnly = chkRoutine->isChecked();
+    f.pemeOnly = chkPEME->isChecked();
+    f.emailOnly = chkForEmail->isChecked();
     f.allDates = chkAllDates->isChecked();
     f.startDate = dtSearchStartDate->date();
     f.endDate = dtSearchEndDate->date();
@@ -672,6 +731,20 @@ void frmStatusPatientList::SortRequestGrid(int sortColumn, int &sortType, bool i
         MsgBox(QStringLiteral("There was a problem sorting the list."), vbCritical,
                QStringLiteral("Diagnostic Imaging System"));
     }
+}
+
+void frmStatusPatientList::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    Q_UNUSED(MouseKeys);
+    const QPoint p = grdRequest->mapFromGlobal(QPoint(Xpos, Ypos));
+    if (!grdRequest->rect().contains(p))
+        return;
+    const int page =
+        std::max(1, grdRequest->viewport()->height() /
+                        std::max(1, grdRequest->verticalHeader()->defaultSectionSize()));
+    const int top = grdRequest->TopRow();
+    const int last = std::max(1, grdRequest->Rows() - 1);
+    grdRequest->setTopRow(Rotation > 0 ? std::max(1, top - page) : std::min(last, top + page));
 }
 
 void frmStatusPatientList::BandGridRows()

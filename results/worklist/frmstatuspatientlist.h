@@ -51,6 +51,8 @@ public:
     void SortRequestGrid(int sortColumn, int &sortType, bool isNumericSort);
     void BandGridRows();
     void chkAllExams_Click();
+    // Scrolls the grid under the screen point by a page; no hook calls it yet.
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
 
     bool blnQryOngoing = false;
     bool blnQryStop = false;
@@ -69,6 +71,18 @@ public:
     QLineEdit *txtSearch = nullptr;
     QLineEdit *txtHospNum = nullptr;
     QLineEdit *txtStatus = nullptr;
+    QLineEdit *txtResidentID = nullptr;
+    QLineEdit *txtAccession = nullptr;
+    QLineEdit *txtSearchRadID = nullptr;
+    QLineEdit *txtSearchRadID2 = nullptr;
+    QLineEdit *txtExams = nullptr;
+    QCheckBox *chkExamCode = nullptr;
+    QCheckBox *CheckByInterpretation = nullptr;
+    QLineEdit *txtReportBody = nullptr;
+    QCheckBox *chkStatExams = nullptr;
+    QCheckBox *chkRoutine = nullptr;
+    QCheckBox *chkPEME = nullptr;
+    QCheckBox *chkForEmail = nullptr;
     QCheckBox *chkAllDates = nullptr;
     QDateEdit *dtSearchStartDate = nullptr;
     QDateEdit *dtSearchEndDate = nullptr;
