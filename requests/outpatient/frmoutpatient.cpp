@@ -537,7 +537,7 @@ void frmOutPatient::placeOverlay(QWidget *w, int leftTwips, int topTwips)
 void frmOutPatient::Form_Load()
 {
     resize(std::min(1300, screen() ? screen()->availableGeometry().width() - 40 : 1300),
-           std::min(720, screen() ? screen()->availableGeometry().height() - 40 : 720));
+           std::min(700, screen() ? screen()->availableGeometry().height() - 60 : 700));
     InitRequestEntry(false);
 }
 
