@@ -38,4 +38,16 @@ void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
     w->setPalette(p);
 }
 
+void applyHeadingScheme(QWidget *window, QWidget *heading, bool schemeOn)
+{
+    window->setPalette(QPalette());
+    heading->setPalette(QPalette());
+    if (!schemeOn)
+        return;
+    const ColorScheme scheme = ReadColorScheme();
+    setColor(window, QPalette::Window, scheme.BackColor);
+    setColor(heading, QPalette::Window, scheme.BandColor);
+    setColor(heading, QPalette::WindowText, scheme.OtherColor);
+}
+
 } // namespace ris

@@ -24,4 +24,8 @@ ColorScheme ReadColorScheme();
 // One colour of a widget's palette (a window's background, a band's fill, a heading's text).
 void setColor(QWidget *w, QPalette::ColorRole role, const QColor &color);
 
+// A window and its heading band as they load: the default colours, and with the section's
+// colour scheme on, the window's background and the band's fill and text from the scheme.
+void applyHeadingScheme(QWidget *window, QWidget *heading, bool schemeOn);
+
 } // namespace ris

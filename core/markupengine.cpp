@@ -250,12 +250,13 @@ void MarkUpEngine::InitMarkUps(int &intR)
 void MarkUpEngine::InitSpecializedRates(const QString &strIdNum, bool companyRates)
 {
     const MarkUpColumns &c = m_options.columns;
+    if (!companyRates)
+        return;
+    // The visit's special-HMO code is the same for every line: read it once.
+    const QString hmo = GetSpecialHMO(compat::trim(strIdNum));
+    if (hmo.isEmpty())
+        return;
     for (int r = 1; r <= m_grid->Rows() - 1; ++r) {
-        if (!companyRates)
-            continue;
-        const QString hmo = GetSpecialHMO(compat::trim(strIdNum));
-        if (hmo.isEmpty())
-            continue;
         const Money rate = moneyOf(GetSpecialHMORate(m_grid->TextMatrix(r, c.code), hmo));
         if (rate == Money())
             continue;

@@ -174,18 +174,7 @@ void frmWalkIn::log(const QString &phrase)
 void frmWalkIn::Form_Load()
 {
     const Session &s = session();
-    setPalette(QPalette());
-    lblHeading->setPalette(QPalette());
-    if (s.SetupColorScheme) {
-        const ColorScheme scheme = ReadColorScheme();
-        QPalette p = palette();
-        p.setColor(QPalette::Window, scheme.BackColor);
-        setPalette(p);
-        QPalette band = lblHeading->palette();
-        band.setColor(QPalette::Window, scheme.BandColor);
-        band.setColor(QPalette::WindowText, scheme.OtherColor);
-        lblHeading->setPalette(band);
-    }
+    applyHeadingScheme(this, lblHeading, s.SetupColorScheme);
     log(QStringLiteral("Open Walk-In Patient Entry; "));
     for (QLineEdit *b :
          {txtSname, txtFname, txtMname, txtBirth, txtAge, txtHouse, txtBarangay, txtTown})

@@ -252,18 +252,7 @@ void frmWalkInUpdate::log(const QString &phrase)
 void frmWalkInUpdate::Form_Load()
 {
     const Session &s = session();
-    setPalette(QPalette());
-    lblHeading->setPalette(QPalette());
-    if (s.SetupColorScheme) {
-        const ColorScheme scheme = ReadColorScheme();
-        QPalette p = palette();
-        p.setColor(QPalette::Window, scheme.BackColor);
-        setPalette(p);
-        QPalette band = lblHeading->palette();
-        band.setColor(QPalette::Window, scheme.BandColor);
-        band.setColor(QPalette::WindowText, scheme.OtherColor);
-        lblHeading->setPalette(band);
-    }
+    applyHeadingScheme(this, lblHeading, s.SetupColorScheme);
     cmbSearchBy->clear();
     cmbSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Hospital #")});
     cmbSearchBy->setCurrentIndex(0);
