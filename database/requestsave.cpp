@@ -1,6 +1,7 @@
 #include "database/requestsave.h"
 
 #include "database/connection.h"
+#include "database/statusletters.h"
 
 #include <QVariant>
 
@@ -43,6 +44,34 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
                l.FirstName,
                l.MiddleName});
     return requestNum;
+}
+
+void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,
+                            const QString &revenueId, const QString &requestNum,
+                            const QString &employeeId)
+{
+    using namespace letters;
+    c.execute(
+        QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = ? "
+                       "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RequestNum = ? "
+                       "AND (RecordStatus IS NULL OR RecordStatus <> ?)"),
+        {QString(nurse::Accepted), idNum, itemId, revenueId, requestNum, QString(nurse::Revoked)});
+    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = ?, ProcessBy = ? "
+                             "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RequestNum = ? "
+                             "AND (RecordStatus IS NULL OR RecordStatus <> ?)"),
+              {QString(logbook::Accepted), employeeId, idNum, itemId, revenueId, requestNum,
+               QString(logbook::Revoked)});
+}
+
+void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum)
+{
+    bool ok = false;
+    const qint64 seq = sequenceNum.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET Status = 'X' WHERE "
+                             "RevenueID = ? AND Sequencenum = ?"),
+              {revenueId, seq});
 }
 
 } // namespace ris::db

@@ -37,4 +37,14 @@ struct SavedRequestLine {
 // transaction.
 QString insertRequestLine(Connection &c, const SavedRequestLine &line);
 
+// The ward's request line an entry was loaded from is accepted ('A'), and its log-book line
+// with it (processed by `employeeId`). Lines already revoked stay so.
+void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,
+                            const QString &revenueId, const QString &requestNum,
+                            const QString &employeeId);
+
+// The appointment an entry was loaded from is processed ('X'): the one schedule row of the
+// section with that sequence number.
+void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum);
+
 } // namespace ris::db

@@ -16,11 +16,13 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/requestsave.h"
+#include "database/statusletters.h"
 #include "requests/outpatient/frmoutpatient.h"
 
 #include <QLineEdit>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ris {
 
@@ -143,6 +145,30 @@ void frmOutPatient::WriteRequestLines(const QString &refNum, bool orMode)
         l.FirstName = txtFname()->text();
         l.MiddleName = txtMname()->text();
         db::insertRequestLine(c, l);
+        // The reader's and the PF doctor's fees are lines of the doctors' fees department; an
+        // entry paid by official receipt carries them on the receipt already.
+        const std::pair<int, int> fees[] = {{colReader, colReaderFee}, {colPF, colPFFee}};
+        for (const auto &[doctorCol, feeCol] : fees) {
+            const QString doctor = compat::trim(g->TextMatrix(row, doctorCol));
+            const Money fee = moneyVal(g->TextMatrix(row, feeCol));
+            if (orMode || doctor.isEmpty() || doctor == QLatin1String("0") || !(fee > Money()))
+                continue;
+            db::SavedRequestLine f = l;
+            f.RevenueID = QStringLiteral("MD");
+            f.LineKind = QString(db::letters::line::Fee);
+            f.ItemID = doctor;
+            f.Description = g->TextMatrix(row, doctorCol + 1);
+            f.Amount = moneyText(fee);
+            f.ProfID = doctor;
+            f.NurseRequestRef.clear();
+            db::insertRequestLine(c, f);
+        }
+        const QString requestRef = compat::trim(g->TextMatrix(row, colRequestRef));
+        if (m_startUp.NursingRequest)
+            db::acceptNurseRequestLine(c, l.IdNum, code, s.CurrentRevenueID, requestRef,
+                                       actingUser);
+        if (m_startUp.SchedRequest)
+            db::setScheduleStatus(c, s.CurrentRevenueID, requestRef);
     }
 }
 

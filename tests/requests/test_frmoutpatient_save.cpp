@@ -2,6 +2,7 @@
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "database/requestsave.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
@@ -16,7 +17,8 @@ namespace {
 using Col = frmOutPatient::Column;
 
 struct Line {
-    const char *department, *code, *exam, *quantity, *amount, *reader = "";
+    const char *department, *code, *exam, *quantity, *amount, *reader = "", *readerFee = "",
+                                                              *pf = "", *pfFee = "";
 };
 
 class OutpatientSaveTest : public test::DbTest {
@@ -80,6 +82,9 @@ protected:
             g->setTextMatrix(row, Col::colQuantity, QString::fromLatin1(l.quantity));
             g->setTextMatrix(row, Col::colAmount, QString::fromLatin1(l.amount));
             g->setTextMatrix(row, Col::colReader, QString::fromLatin1(l.reader));
+            g->setTextMatrix(row, Col::colReaderFee, QString::fromLatin1(l.readerFee));
+            g->setTextMatrix(row, Col::colPF, QString::fromLatin1(l.pf));
+            g->setTextMatrix(row, Col::colPFFee, QString::fromLatin1(l.pfFee));
             ++row;
         }
         return w;
@@ -131,6 +136,18 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
          true,
          {"XR|X1|E|X|OR-1001|||0.00"},
          "Click Save and Print; "},
+        {"reader and PF fees",
+         {{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250", "D2", "0"}},
+         "",
+         false,
+         {"XR|X1|E|X|C523X|C523X|D1|350.00", "MD|D1|F||C523X|C523X|D1|250.00"},
+         "Click Save; "},
+        {"fees on an OR entry",
+         {{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250", "D2", "100"}},
+         "OR-7",
+         false,
+         {"XR|X1|E|X|OR-7||D1|350.00"},
+         "Click Save; "},
         {"fee and other item",
          {{"XR", "X1", "CHEST PA", "1", "350.00"},
           {"RD", "D1", "GARCIA, PEDRO", "1", "500.00"},
@@ -146,6 +163,7 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
         run("DELETE FROM radiology.tbRISRequestLine");
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
         run("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ''");
+        session().CurrentRevenueID = QStringLiteral("XR");
         frmOutPatient &w = open(c.lines, c.orNo);
         MsgBoxScript::start();
         c.print ? w.cmdPrint_Click() : w.cmdSave_Click();
@@ -224,6 +242,37 @@ TEST_P(OutpatientSaveTest, AFailedLineLeavesNothingAndARetryChargesOnce)
     // The first attempt's slip number is used up, never issued twice.
     EXPECT_EQ(savedLines(),
               QStringList({"XR|X1|E|X|C524X|C524X||350.00", "RD|D1|F||C524X|C524X||500.00"}));
+}
+
+TEST_P(OutpatientSaveTest, TheWardRequestAndTheAppointmentAreMarkedByTheirOwnLine)
+{
+    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
+        "RecordStatus) VALUES ('V1B', 'N1', 'X1', 'XR', ''), ('V1B', 'N2', 'X1', 'XR', ''), "
+        "('V1B', 'N3', 'X1', 'XR', 'R')");
+    run("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, ItemID, RevenueID) VALUES "
+        "('V1B', 'N1', 'X1', 'XR')");
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, IDNum, ItemID, Status) VALUES ('XR', "
+        "'V1B', 'X1', ''), ('XR', 'V1B', 'X1', '')");
+    db::acceptNurseRequestLine(conn(), "V1B", "X1", "XR", "N1", "CLERK");
+    db::acceptNurseRequestLine(conn(), "V1B", "X1", "XR", "N3", "CLERK");
+    const qint64 first = conn()
+                             .query("SELECT MIN(Sequencenum) FROM radiology.tbRadioSchedule")
+                             .field(0)
+                             .toLongLong();
+    db::setScheduleStatus(conn(), "XR", QString::number(first));
+    auto column = [&](const char *sql) {
+        QStringList out;
+        for (db::RecordSet rs = conn().query(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out;
+    };
+    EXPECT_EQ(column("SELECT RecordStatus FROM station.tbNurseCommunicationFile ORDER BY "
+                     "RequestNum"),
+              QStringList({"A", "", "R"}));
+    EXPECT_EQ(column("SELECT RecordStatus || ProcessBy FROM station.tbNurseLogbook"),
+              QStringList({"ACLERK"}));
+    EXPECT_EQ(column("SELECT Status FROM radiology.tbRadioSchedule ORDER BY Sequencenum"),
+              QStringList({"X", ""}));
 }
 
 RIS_DB_TEST_SUITE(OutpatientSaveTest);
