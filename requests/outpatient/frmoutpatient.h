@@ -325,6 +325,9 @@ public:
     bool SaveOutPatientRequest(QString &RefNum, const QString &auditText);
     // The reference number of the last save, for the printouts.
     QString LastSavedRefNum() const { return m_LastSavedRefNum; }
+    // The charge slip of the lines saved under the number in the current section, previewed.
+    void PrintRequestForms(const QString &refNum);
+    void PrintChargeSlipAndRequestForm(const QString &refNum) { PrintRequestForms(refNum); }
 
 protected:
     bool event(QEvent *e) override;

@@ -7,6 +7,7 @@
 #include "core/compat.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
@@ -17,6 +18,7 @@
 #include "database/dberror.h"
 #include "database/requestsave.h"
 #include "database/statusletters.h"
+#include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/frmoutpatient.h"
 
 #include <QLineEdit>
@@ -198,6 +200,19 @@ bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditT
     return true;
 }
 
+void frmOutPatient::PrintRequestForms(const QString &refNum)
+{
+    Session &s = session();
+    OpenReport(ReportsPrefix() + QStringLiteral("ChargeSlip_NewFormat.rpt"),
+               QStringLiteral("Radiology"), {refNum, s.CurrentRevenueID, s.CurrentSectionName});
+    if (s.ReportReady && s.CurrentReport) {
+        s.CurrentReport->setHeaderName(s.InstitutionName);
+        s.CurrentReport->setHeaderAddress(s.InstitutionAddress);
+    }
+    PrintOrPreviewReport(false, QStringLiteral("CHARGESLIP"), false, 1, QString(), QString(),
+                         QString(), QString(), QString());
+}
+
 void frmOutPatient::SaveEntry(bool print)
 {
     Session &s = session();
@@ -248,6 +263,15 @@ void frmOutPatient::SaveEntry(bool print)
         return;
     m_Saved = true;
     m_LastSavedRefNum = refNum;
+    if (print && !s.SetupClientForm) {
+        // The entry is saved whatever the printer does; the window still closes.
+        try {
+            PrintRequestForms(refNum);
+        } catch (const std::exception &e) {
+            session().CurrentReport.reset();
+            MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        }
+    }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      print ? QStringLiteral("Click Save and Print; ")
                                            : QStringLiteral("Click Save; "));
