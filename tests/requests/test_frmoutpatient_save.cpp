@@ -176,6 +176,12 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
         run("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ''");
         session().CurrentRevenueID = QStringLiteral("XR");
         frmOutPatient &w = open(c.lines, c.orNo);
+        if (c.print) {
+            test::answerNextModal([](QWidget *dialog) {
+                if (auto *viewer = qobject_cast<frmReport *>(dialog))
+                    viewer->cmdClose->click();
+            });
+        }
         MsgBoxScript::start();
         c.print ? w.cmdPrint_Click() : w.cmdSave_Click();
         EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
