@@ -17,6 +17,7 @@ void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
+void registerRequestFormProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerTurnaroundProcedures(ProcedureRegistry &registry);
@@ -41,6 +42,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPollProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
+    registerRequestFormProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerTurnaroundProcedures(registry);

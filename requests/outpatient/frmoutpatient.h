@@ -319,6 +319,16 @@ public:
     bool txtFileNumber_Validate();
     FileNumberFrame *fileNumbers();
 
+    // ---- the request save of Save and Save/Print: checks the lines, takes the reference
+    // number (handed back in RefNum) and writes the lines and the audit row in one transaction.
+    // False when a check refused or a statement failed; nothing is then written.
+    bool SaveOutPatientRequest(QString &RefNum, const QString &auditText);
+    // The reference number of the last save, for the printouts.
+    QString LastSavedRefNum() const { return m_LastSavedRefNum; }
+    // The charge slip of the lines saved under the number in the current section, previewed.
+    void PrintRequestForms(const QString &refNum);
+    void PrintChargeSlipAndRequestForm(const QString &refNum) { PrintRequestForms(refNum); }
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -378,6 +388,10 @@ private:
     // The file-number frame over the loaded controls; it goes with them.
     void wireFileNumbers();
     QPointer<FileNumberFrame> m_fileNumbers;
+    bool CheckSaveEntries();
+    void WriteRequestLines(const QString &refNum, bool orMode);
+    void SaveEntry(bool print);
+    QString m_LastSavedRefNum;
 };
 
 } // namespace ris

@@ -300,7 +300,4 @@ void frmOutPatient::Form_KeyPress(int &keyAscii)
 
 // ---- Side panels and commands ----------------------------------------------------------------
 
-void frmOutPatient::cmdSave_Click() {}
-void frmOutPatient::cmdPrint_Click() {}
-
 } // namespace ris
