@@ -88,6 +88,8 @@ struct HospitalGroup {
     QString InstitutionName;
     QString InstitutionAddress;
     QString InstitutionInfoLine;
+    // The department's own title on its slips; no setting fills it yet, so it reads empty.
+    QString DepartmentTitle;
     QString MtsServer;
     QString AllowWalkInEntry;
     bool PrintCashSlipOnRequest = false;

@@ -67,6 +67,8 @@ bool Connection::isOpen() const
 
 void Connection::close()
 {
+    // The kept statements belong to the connection being closed.
+    m_statements.clear();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -196,49 +198,74 @@ void Connection::openPostgres()
     execute(QStringLiteral("SET client_min_messages TO warning"));
 }
 
-QSqlQuery Connection::prepare(const QString &sql, const QVariantList &binds)
+std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVariantList &binds)
 {
     if (!isOpen())
         throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), sql);
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    auto engineText = [&q]() {
+    auto engineText = [](const QSqlQuery &q) {
         return q.lastError().databaseText().isEmpty() ? q.lastError().text()
                                                       : q.lastError().databaseText();
+    };
+    auto fresh = [this] {
+        auto q = std::make_shared<QSqlQuery>(database());
+        q->setForwardOnly(true);
+        return q;
     };
     if (binds.isEmpty()) {
         // PostgreSQL prepares only queries and data changes; DDL, SET and transaction control
         // run as they are. A statement without values has nothing to bind anyway.
-        if (!q.exec(sql))
-            throw DbError(QStringLiteral("The statement failed"), sql, engineText());
+        auto q = fresh();
+        if (!q->exec(sql))
+            throw DbError(QStringLiteral("The statement failed"), sql, engineText(*q));
         return q;
     }
-    if (!q.prepare(sql))
-        throw DbError(QStringLiteral("The statement could not be prepared"), sql, engineText());
+    // PostgreSQL prepares on the server: a round trip to prepare and one to deallocate for
+    // every statement. The statements run again and again (a save writes the same few for each
+    // line), so each is prepared once per connection and kept.
+    std::shared_ptr<QSqlQuery> q;
+    if (engine() == Engine::Postgres) {
+        if (auto it = m_statements.constFind(sql); it != m_statements.constEnd())
+            q = *it;
+    }
+    if (!q) {
+        q = fresh();
+        if (!q->prepare(sql))
+            throw DbError(QStringLiteral("The statement could not be prepared"), sql,
+                          engineText(*q));
+        if (engine() == Engine::Postgres) {
+            if (m_statements.size() >= 256)
+                m_statements.clear();
+            m_statements.insert(sql, q);
+        }
+    }
     for (int i = 0; i < binds.size(); ++i) {
         const QVariant &v = binds.at(i);
         // A null QString is the empty text, as the procedures' text values always were; only an
         // invalid QVariant stands for NULL.
         if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            q.bindValue(i, QStringLiteral(""));
+            q->bindValue(i, QStringLiteral(""));
         else
-            q.bindValue(i, v);
+            q->bindValue(i, v);
     }
-    if (!q.exec())
-        throw DbError(QStringLiteral("The statement failed"), sql, engineText());
+    if (!q->exec())
+        throw DbError(QStringLiteral("The statement failed"), sql, engineText(*q));
     return q;
 }
 
 RecordSet Connection::query(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery q = prepare(sql, binds);
-    return RecordSet::fromQuery(q);
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, binds);
+    RecordSet rs = RecordSet::fromQuery(*q);
+    q->finish();
+    return rs;
 }
 
 int Connection::execute(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery q = prepare(sql, binds);
-    return q.numRowsAffected();
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, binds);
+    const int n = q->numRowsAffected();
+    q->finish();
+    return n;
 }
 
 RecordSet Connection::call(const QString &name, const QStringList &values)

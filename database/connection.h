@@ -4,7 +4,9 @@
 #include "database/dialect.h"
 #include "database/recordset.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -68,7 +70,7 @@ private:
     explicit Connection(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
-    QSqlQuery prepare(const QString &sql, const QVariantList &binds);
+    std::shared_ptr<QSqlQuery> prepare(const QString &sql, const QVariantList &binds);
 
     ConnectionSettings m_settings;
     QString m_name;
@@ -77,6 +79,7 @@ private:
     int m_commandTimeout = 30;
     bool m_recordCalls = false;
     QList<RecordedCall> m_calls;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
 };
 
 // Begins on construction; rolls back on destruction unless committed, so an exception or an

@@ -34,4 +34,17 @@ std::optional<PasswordUser> checkPassword(Connection &c, const QString &code,
     return u;
 }
 
+std::optional<QString> employeeFullName(Connection &c, const QString &employeeId)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM "
+                                                "password.tbPasswordMain WHERE EmployeeID = ? "
+                                                "ORDER BY EmployeeID"),
+                                 {employeeId});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("LastName")) + QStringLiteral(", ") +
+           rs.text(QStringLiteral("FirstName")) + QStringLiteral(" ") +
+           rs.text(QStringLiteral("MiddleName"));
+}
+
 } // namespace ris::db

@@ -24,4 +24,8 @@ struct PasswordUser {
 std::optional<PasswordUser> checkPassword(Connection &c, const QString &code,
                                           const QString &password);
 
+// "LastName, FirstName MiddleName" of the first user whose employee code is `employeeId` (as
+// stored); nothing when no user has it.
+std::optional<QString> employeeFullName(Connection &c, const QString &employeeId);
+
 } // namespace ris::db

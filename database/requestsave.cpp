@@ -1,54 +1,108 @@
 #include "database/requestsave.h"
 
 #include "database/connection.h"
+#include "database/recordset.h"
 #include "database/statusletters.h"
 
 #include <QVariant>
 
 namespace ris::db {
 
+namespace {
+
+QVariant textOrNull(const QString &v)
+{
+    return v.isEmpty() ? QVariant() : QVariant(v);
+}
+
+} // namespace
+
 QString insertRequestLine(Connection &c, const SavedRequestLine &l)
 {
     const QString requestNum =
         QString::number(c.dialect().nextCounter(c, QStringLiteral("REQUESTNUM")));
     const QVariant state =
-        l.LineKind == QLatin1String("E") ? QVariant(QStringLiteral("X")) : QVariant();
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                             "SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, "
-                             "IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, "
-                             "TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, ProfID, "
-                             "NurseRequestRef, LastName, FirstName, MiddleName) VALUES (?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(c.dialect().nowSql()),
-              {requestNum,
-               l.RevenueID,
-               l.SectionRevenueID,
-               l.GType.toInt(),
-               l.LineKind,
-               state,
-               l.RefNum,
-               l.SlipNum,
-               l.IdNum,
-               l.HospNum,
-               l.PatientType,
-               l.ItemID,
-               l.Description,
-               l.Quantity.toDouble(),
-               l.Amount.toDouble(),
-               l.EnteredBy,
-               l.RequestDoctorCode,
-               l.RequestDoctorName,
-               l.ProfID,
-               l.NurseRequestRef,
-               l.LastName,
-               l.FirstName,
-               l.MiddleName});
+        l.LineKind == letters::line::Exam ? QVariant(QString(letters::line::Active)) : QVariant();
+    QString lastName, firstName, middleName, description = l.Description;
+    QVariant birthDate, sex;
+    const RecordSet patient = c.query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, Sex FROM "
+                       "patient_data.tbMaster WHERE HospNum = ? UNION ALL SELECT LastName, "
+                       "FirstName, MiddleName, BirthDate, Sex FROM patient_data.tbCashPatient "
+                       "WHERE Hospnum = ?"),
+        {l.HospNum, l.HospNum});
+    if (!patient.eof()) {
+        lastName = patient.text(QStringLiteral("LastName"));
+        firstName = patient.text(QStringLiteral("FirstName"));
+        middleName = patient.text(QStringLiteral("MiddleName"));
+        birthDate = patient.field(QStringLiteral("BirthDate")).value();
+        sex = patient.field(QStringLiteral("Sex")).value();
+    }
+    if (description.isEmpty()) {
+        const RecordSet exam = c.query(QStringLiteral("SELECT Description FROM "
+                                                      "radiology.tbBillExamListing WHERE "
+                                                      "RevenueID = ? AND ItemID = ?"),
+                                       {l.RevenueID, l.ItemID});
+        if (!exam.eof())
+            description = exam.text(QStringLiteral("Description"));
+    }
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, "
+            "Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, "
+            "RequestDoctorName, RoomID, ProfID, Classification, isPortable, isStat, "
+            "PriorityValue, EmailResult, NurseRequestRef, LastName, FirstName, MiddleName, "
+            "Birthdate, Sex, ContrastMedia, CreatinineResult, NeedEKG, NeedOximeter, Particular, "
+            "Relevant, Precaution, ImagingReason, BriefHistory) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?)")
+            .arg(c.dialect().nowSql()),
+        {requestNum,
+         l.RevenueID,
+         l.SectionRevenueID,
+         l.GType.isEmpty() ? QVariant() : QVariant(l.GType.toInt()),
+         l.LineKind,
+         state,
+         l.RefNum,
+         l.SlipNum,
+         l.IdNum,
+         l.HospNum,
+         l.PatientType,
+         l.ItemID,
+         description,
+         l.Quantity.toDouble(),
+         l.Amount.toDouble(),
+         textOrNull(l.EnteredBy),
+         textOrNull(l.RequestDoctorCode),
+         textOrNull(l.RequestDoctorName),
+         textOrNull(l.RoomID),
+         textOrNull(l.ProfID),
+         textOrNull(l.Classification),
+         textOrNull(l.isPortable),
+         textOrNull(l.isStat),
+         textOrNull(l.PriorityValue),
+         textOrNull(l.EmailResult),
+         textOrNull(l.NurseRequestRef),
+         lastName,
+         firstName,
+         middleName,
+         birthDate,
+         sex,
+         textOrNull(l.ContrastMedia),
+         textOrNull(l.CreatinineResult),
+         textOrNull(l.NeedEKG),
+         textOrNull(l.NeedOximeter),
+         textOrNull(l.Particular),
+         textOrNull(l.Relevant),
+         textOrNull(l.Precaution),
+         textOrNull(l.ImagingReason),
+         textOrNull(l.BriefHistory)});
     return requestNum;
 }
 
 void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,
-                            const QString &revenueId, const QString &requestNum,
-                            const QString &employeeId)
+                            const QString &revenueId, const QString &requestNum)
 {
     using namespace letters;
     c.execute(
@@ -56,11 +110,13 @@ void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RequestNum = ? "
                        "AND (RecordStatus IS NULL OR RecordStatus <> ?)"),
         {QString(nurse::Accepted), idNum, itemId, revenueId, requestNum, QString(nurse::Revoked)});
-    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = ?, ProcessBy = ? "
+    c.execute(QStringLiteral("UPDATE station.tbNurseLogbook SET RecordStatus = ?, ProcessBy = "
+                             "(SELECT MAX(EnteredBy) FROM radiology.tbRISRequestLine WHERE "
+                             "IdNum = ? AND ItemID = ? AND NurseRequestRef = ?) "
                              "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RequestNum = ? "
                              "AND (RecordStatus IS NULL OR RecordStatus <> ?)"),
-              {QString(logbook::Accepted), employeeId, idNum, itemId, revenueId, requestNum,
-               QString(logbook::Revoked)});
+              {QString(logbook::Accepted), idNum, itemId, requestNum, idNum, itemId, revenueId,
+               requestNum, QString(logbook::Revoked)});
 }
 
 void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum)
@@ -72,6 +128,12 @@ void setScheduleStatus(Connection &c, const QString &revenueId, const QString &s
     c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET Status = 'X' WHERE "
                              "RevenueID = ? AND Sequencenum = ?"),
               {revenueId, seq});
+}
+
+void deleteEmailAddresses(Connection &c, const QString &hospNum)
+{
+    c.execute(QStringLiteral("DELETE FROM radiology.tbRISPatientEmailAddresses WHERE HospNum = ?"),
+              {hospNum});
 }
 
 } // namespace ris::db

@@ -1,6 +1,7 @@
 #pragma once
 
-// The request lines an entry window's save writes (radiology.tbRISRequestLine).
+// The request lines an entry window's save writes (radiology.tbRISRequestLine), and the typed
+// statements of the save that are not department procedures.
 
 #include <QString>
 
@@ -19,32 +20,42 @@ struct SavedRequestLine {
     QString HospNum;
     QString PatientType;
     QString ItemID;
-    QString Description;
+    QString Description; // empty: the exam listing's
     QString Quantity;
     QString Amount;
     QString EnteredBy;
     QString RequestDoctorCode;
     QString RequestDoctorName;
+    QString RoomID;
     QString ProfID;
+    QString Classification;
+    QString isPortable;
+    QString isStat;
+    QString PriorityValue;
+    QString EmailResult;
     QString NurseRequestRef;
-    QString LastName;
-    QString FirstName;
-    QString MiddleName;
+    // The request form's clinical texts.
+    QString ContrastMedia, CreatinineResult, NeedEKG, NeedOximeter, Particular, Relevant,
+        Precaution, ImagingReason, BriefHistory;
 };
 
-// Writes one line under a new number of the 'REQUESTNUM' counter and hands the number back.
-// An exam line starts pending (LineState 'X'); other lines carry no state. The caller holds the
+// Writes one line under a new number of the 'REQUESTNUM' counter and hands the number back. The
+// patient's names, birth date and sex are those of the hospital number (registered or walk-in)
+// at the time of the save; the description is the exam listing's when the line brings none. An
+// exam line starts pending (LineState 'X'); other lines carry no state. The caller holds the
 // transaction.
 QString insertRequestLine(Connection &c, const SavedRequestLine &line);
 
-// The ward's request line an entry was loaded from is accepted ('A'), and its log-book line
-// with it (processed by `employeeId`). Lines already revoked stay so.
+// The ward's request line an entry was loaded from is accepted ('A'), and its log-book line with
+// it, processed by whoever entered the request line saved for it. Lines already revoked stay so.
 void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,
-                            const QString &revenueId, const QString &requestNum,
-                            const QString &employeeId);
+                            const QString &revenueId, const QString &requestNum);
 
 // The appointment an entry was loaded from is processed ('X'): the one schedule row of the
 // section with that sequence number.
 void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum);
+
+// The patient's stored e-mail addresses go before the save writes the boxes again.
+void deleteEmailAddresses(Connection &c, const QString &hospNum);
 
 } // namespace ris::db

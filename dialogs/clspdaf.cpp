@@ -67,10 +67,13 @@ bool clsPDAF::LoadAllocations()
         for (; !rs.eof(); rs.moveNext()) {
             if (entry == MaxAllocations) {
                 // The table has room for 50; the postings go on with those, as they always did.
-                MsgBox(QStringLiteral("The patient has more than %1 fund allocations; only the "
-                                      "first %1 are used.")
-                           .arg(MaxAllocations),
-                       vbOKOnly);
+                const QString notice = QStringLiteral("The patient has more than %1 fund "
+                                                      "allocations; only the first %1 are used.")
+                                           .arg(MaxAllocations);
+                if (m_RaiseFailures)
+                    m_Notice = notice;
+                else
+                    MsgBox(notice, vbOKOnly);
                 return m_HasFund;
             }
             const QString account = rs.text(QStringLiteral("AccountNum"));
@@ -89,6 +92,8 @@ bool clsPDAF::LoadAllocations()
             ++entry;
         }
     } catch (const std::exception &e) {
+        if (m_RaiseFailures)
+            throw;
         // A table cut short would spread the item over the wrong accounts: post nothing.
         showFailure(e);
         m_LoadFailed = true;
@@ -129,6 +134,8 @@ void clsPDAF::Save_PDAF()
     try {
         covered = CheckRegAccount();
     } catch (const std::exception &e) {
+        if (m_RaiseFailures)
+            throw;
         showFailure(e);
         return;
     }

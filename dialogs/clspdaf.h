@@ -32,6 +32,12 @@ public:
     void setRevenueID(const QString &v) { m_RevenueID = v; }
     void setUserID(const QString &v) { m_UserID = v; }
 
+    // Within a caller's transaction a failed read must reach the caller, so that the whole save
+    // rolls back, and no message may wait for a click: failures are thrown and the notice of a
+    // cut allocation table is kept for Notice(). Off, they are shown, as the side windows want.
+    void setRaiseFailures(bool on) { m_RaiseFailures = on; }
+    QString Notice() const { return m_Notice; }
+
     db::Money OutputFundBalance() const { return m_OutputFundBalance; }
     db::Money OutputFundUtilized() const { return m_OutputFundUtilized; }
     db::Money OutputTotalFund() const { return m_OutputTotalFund; }
@@ -99,6 +105,8 @@ private:
     // The last load did not finish (beyond the 50-entry limit), so nothing may be posted from
     // the table until a load succeeds.
     bool m_LoadFailed = false;
+    bool m_RaiseFailures = false;
+    QString m_Notice;
     db::Money m_RemainingAmount;
     QString m_CurrentSeqNum;
 };

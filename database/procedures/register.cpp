@@ -18,6 +18,7 @@ void registerPollProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
+void registerRequestSaveProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerTurnaroundProcedures(ProcedureRegistry &registry);
@@ -43,6 +44,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
     registerRequestFormProcedures(registry);
+    registerRequestSaveProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerTurnaroundProcedures(registry);

@@ -1,3 +1,6 @@
+// The lines the printed papers of a saved request read: the charge slip, the request form and
+// the cost-centre slip. Cancelled lines are no longer charged and leave every paper.
+
 #include "database/connection.h"
 #include "database/procedures.h"
 #include "database/statusletters.h"
@@ -6,22 +9,66 @@ namespace ris::db {
 
 namespace {
 
-// Reference number, section. The lines one save wrote under the number in the section, exam
-// lines first, for the charge slip; cancelled lines are no longer charged.
+QString patientName()
+{
+    return QStringLiteral("L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || "
+                          "COALESCE(L.MiddleName, '') AS PatientName");
+}
+
+// Reference number, section: the lines one save wrote under the number in the section, exam
+// lines first.
 RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
 {
     return c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, '') AS "
-            "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, "
-            "L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || COALESCE(L.MiddleName, "
-            "'') AS PatientName, COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, "
-            "L.TransDate, COALESCE(L.EnteredBy, '') AS EnteredBy "
-            "FROM radiology.tbRISRequestLine L WHERE L.RefNum = ? AND L.SectionRevenueID = ? "
+            "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, %1, "
+            "COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
+            "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS SectionName "
+            "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
+            "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? "
             "AND (L.LineState IS NULL OR L.LineState <> ?) "
-            "ORDER BY CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END, L.RequestNum"),
+            "ORDER BY CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END, L.RequestNum")
+            .arg(patientName()),
         {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Cancelled),
          QString(letters::line::Exam)});
+}
+
+// Reference number, section: the exams of the request form with the clinical texts the clerk
+// entered.
+RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
+{
+    return c.query(
+        QStringLiteral(
+            "SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') AS Description, "
+            "L.RefNum, L.HospNum, L.IdNum, %1, L.Sex, L.Birthdate, COALESCE(L.RoomID, '') AS "
+            "RoomID, COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
+            "COALESCE(L.EnteredBy, '') AS EnteredBy, CASE WHEN L.isStat = '1' THEN "
+            "COALESCE(L.PriorityValue, '') ELSE 'Routine' END AS PriorityText, "
+            "COALESCE(L.ImagingReason, '') AS ImagingReason, COALESCE(L.BriefHistory, '') AS "
+            "BriefHistory, COALESCE(L.ContrastMedia, '') AS ContrastMedia, "
+            "COALESCE(L.CreatinineResult, '') AS CreatinineResult, COALESCE(L.NeedEKG, '') AS "
+            "NeedEKG, COALESCE(L.NeedOximeter, '') AS NeedOximeter, COALESCE(L.Particular, '') "
+            "AS Particular, COALESCE(L.Relevant, '') AS Relevant, COALESCE(L.Precaution, '') AS "
+            "Precaution, COALESCE(S.SectionName, '') AS SectionName "
+            "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
+            "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? AND "
+            "L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) ORDER BY L.RequestNum")
+            .arg(patientName()),
+        {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Exam),
+         QString(letters::line::Cancelled)});
+}
+
+// Reference number: every line of the save, whatever its section.
+RecordSet spRadio_LoadCostCenterSlip(Connection &c, const ProcArgs &a)
+{
+    return c.query(
+        QStringLiteral("SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') "
+                       "AS Description, L.Quantity, L.Amount FROM "
+                       "radiology.tbRISRequestLine L WHERE L.RefNum = ? AND "
+                       "(L.LineState IS NULL OR L.LineState <> ?) ORDER BY CASE WHEN "
+                       "L.LineKind = ? THEN 0 ELSE 1 END, L.RequestNum"),
+        {a[1].trimmed(), QString(letters::line::Cancelled), QString(letters::line::Exam)});
 }
 
 } // namespace
@@ -29,6 +76,10 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
 void registerRequestFormProcedures(ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {2}, spRadio_LoadChargeSlip);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequestForm"), {2},
+                 spRadio_LoadRequestForm);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1},
+                 spRadio_LoadCostCenterSlip);
 }
 
 } // namespace ris::db

@@ -38,14 +38,14 @@ template <class F> void reported(F &&work)
     }
 }
 
-QString assignedTo(const db::FileNumberRecord &r)
+} // namespace
+
+QString fileNumberAssignedTo(const db::FileNumberRecord &r)
 {
     return QStringLiteral("The File Num. ") + r.FileNum + QStringLiteral(" is assigned to ") +
            r.LastName + QStringLiteral(", ") + r.FirstName + QStringLiteral(" ") + r.MiddleName +
            QStringLiteral(". ");
 }
-
-} // namespace
 
 FileNumberFrame::FileNumberFrame(const Widgets &widgets, const PatientBoxes &patient,
                                  Options options)
@@ -154,7 +154,7 @@ bool FileNumberFrame::validateNumber()
         const db::FileNumberRecord found = search.FileNum;
         if (m_patient.hospNo->text().trimmed() == found.HospNum)
             return;
-        if (MsgBox(assignedTo(found) +
+        if (MsgBox(fileNumberAssignedTo(found) +
                        QStringLiteral("Do you want to use a computer generated number?"),
                    vbYesNo | vbQuestion) == vbYes)
             m_w.txtFileNumber->setText(QStringLiteral("%1").arg(
@@ -205,7 +205,7 @@ void FileNumberFrame::saveNumber()
             MsgBox(QStringLiteral("No file number found!"));
             return;
         case db::StoredFileNumber::Outcome::HeldByAnother:
-            MsgBox(assignedTo(stored.holder) +
+            MsgBox(fileNumberAssignedTo(stored.holder) +
                        QStringLiteral("It cannot be saved for this patient."),
                    vbExclamation);
             return;

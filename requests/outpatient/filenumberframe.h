@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace ris {
 
+// "The File Num. <n> is assigned to <name>. ": the start of every refusal of a held number.
+QString fileNumberAssignedTo(const db::FileNumberRecord &holder);
+
 class FileNumberFrame : public QObject {
     Q_OBJECT
 public:

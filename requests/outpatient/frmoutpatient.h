@@ -325,9 +325,16 @@ public:
     bool SaveOutPatientRequest(QString &RefNum, const QString &auditText);
     // The reference number of the last save, for the printouts.
     QString LastSavedRefNum() const { return m_LastSavedRefNum; }
-    // The charge slip of the lines saved under the number in the current section, previewed.
+    // The charge slip, and the request form where right 44 and the section ask for it: printed
+    // directly or previewed as the section's AutoPrintForms says.
     void PrintRequestForms(const QString &refNum);
     void PrintChargeSlipAndRequestForm(const QString &refNum) { PrintRequestForms(refNum); }
+    // ClientForm sections: the cost-centre slip and the site's request form, only at its site.
+    void PrintClientRequestForm(const QString &refNum);
+    // The cost-centre slip of the number, previewed modally.
+    void PrintCostCenterSlip(const QString &number);
+    // True when no saved line carries the number as its charge slip.
+    bool IsChargeSlipUnused(const QString &number);
 
 protected:
     bool event(QEvent *e) override;
@@ -389,7 +396,10 @@ private:
     void wireFileNumbers();
     QPointer<FileNumberFrame> m_fileNumbers;
     bool CheckSaveEntries();
-    void WriteRequestLines(const QString &refNum, bool orMode);
+    // The row loop of the save; a section switch of unified sections takes a number when the
+    // save has none yet.
+    void WriteRequestLines(QString &refNum, bool orMode, bool emailFlag);
+    QString m_fundNotice;
     void SaveEntry(bool print);
     QString m_LastSavedRefNum;
 };

@@ -4,14 +4,18 @@
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "database/crossschemaviews.h"
 #include "database/requestsave.h"
+#include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,7 +29,7 @@ using Col = frmOutPatient::Column;
 
 struct Line {
     const char *department, *code, *exam, *quantity, *amount, *reader = "", *readerFee = "",
-                                                              *pf = "", *pfFee = "";
+                                                              *pf = "", *pfFee = "", *location = "";
 };
 
 class OutpatientSaveTest : public test::DbTest {
@@ -49,6 +53,7 @@ protected:
             "'GARCIA', 'PEDRO')");
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
             "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350)");
+        run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
         run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
             "VALUES (7, 'CLERK', '')");
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
@@ -64,10 +69,14 @@ protected:
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.CurrentSectionName = QStringLiteral("X-RAY");
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
+        s.DrugInfoComponent->InitConnect(&conn());
     }
     void TearDown() override
     {
         dropAllSharedInstances();
+        session().DrugInfoComponent.reset();
+        session().SetupUnifiedSections = false;
         setProgramFolder(QString());
         DbTest::TearDown();
     }
@@ -96,6 +105,8 @@ protected:
             g->setTextMatrix(row, Col::colReaderFee, QString::fromLatin1(l.readerFee));
             g->setTextMatrix(row, Col::colPF, QString::fromLatin1(l.pf));
             g->setTextMatrix(row, Col::colPFFee, QString::fromLatin1(l.pfFee));
+            g->setTextMatrix(row, Col::colLocationID, QString::fromLatin1(l.location));
+            g->setTextMatrix(row, Col::colRequestType, QStringLiteral("Routine"));
             ++row;
         }
         return w;
@@ -162,10 +173,10 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
         {"fee and other item",
          {{"XR", "X1", "CHEST PA", "1", "350.00"},
           {"RD", "D1", "GARCIA, PEDRO", "1", "500.00"},
-          {"C2", "S9", "CONTRAST", "2", "80.00"}},
+          {"C2", "S9", "CONTRAST", "2", "80.00", "", "", "", "", "CSR"}},
          "",
          false,
-         {"XR|X1|E|X|C523X|C523X||350.00", "RD|D1|F||C523X|C523X||500.00",
+         {"XR|X1|E|X|C523X|C523X||350.00", "RD|D1|F||C523X|C523X|D1|500.00",
           "C2|S9|R||C523X|C523X||80.00"},
          "Click Save; "},
     };
@@ -258,7 +269,7 @@ TEST_P(OutpatientSaveTest, AFailedLineLeavesNothingAndARetryChargesOnce)
     MsgBoxScript::stop();
     // The first attempt's slip number is used up, never issued twice.
     EXPECT_EQ(savedLines(),
-              QStringList({"XR|X1|E|X|C524X|C524X||350.00", "RD|D1|F||C524X|C524X||500.00"}));
+              QStringList({"XR|X1|E|X|C524X|C524X||350.00", "RD|D1|F||C524X|C524X|D1|500.00"}));
 }
 
 QString pdfText(const QString &path)
@@ -273,7 +284,7 @@ TEST_P(OutpatientSaveTest, SaveAndPrintPreviewsTheChargeSlipOfTheSavedLines)
 {
     QTemporaryDir out;
     frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250", "", ""},
-                             {"C2", "S9", "CONTRAST", "2", "80.00"}});
+                             {"C2", "S9", "CONTRAST", "2", "80.00", "", "", "", "", "CSR"}});
     QString caption, printed;
     test::answerNextModal([&](QWidget *dialog) {
         auto *viewer = qobject_cast<frmReport *>(dialog);
@@ -307,8 +318,10 @@ TEST_P(OutpatientSaveTest, TheWardRequestAndTheAppointmentAreMarkedByTheirOwnLin
         "('V1B', 'N1', 'X1', 'XR')");
     run("INSERT INTO radiology.tbRadioSchedule (RevenueID, IDNum, ItemID, Status) VALUES ('XR', "
         "'V1B', 'X1', ''), ('XR', 'V1B', 'X1', '')");
-    db::acceptNurseRequestLine(conn(), "V1B", "X1", "XR", "N1", "CLERK");
-    db::acceptNurseRequestLine(conn(), "V1B", "X1", "XR", "N3", "CLERK");
+    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, IdNum, ItemID, NurseRequestRef, "
+        "EnteredBy) VALUES ('1', 'V1B', 'X1', 'N1', 'CLERK')");
+    conn().call("RADIOLOGY..spRadio_InNurseUpdate", {"H1", "V1B", "X1", "XR", "N1"});
+    conn().call("RADIOLOGY..spRadio_InNurseUpdate", {"H1", "V1B", "X1", "XR", "N3"});
     const qint64 first = conn()
                              .query("SELECT MIN(Sequencenum) FROM radiology.tbRadioSchedule")
                              .field(0)
@@ -327,6 +340,373 @@ TEST_P(OutpatientSaveTest, TheWardRequestAndTheAppointmentAreMarkedByTheirOwnLin
               QStringList({"ACLERK"}));
     EXPECT_EQ(column("SELECT Status FROM radiology.tbRadioSchedule ORDER BY Sequencenum"),
               QStringList({"X", ""}));
+}
+
+// The department procedures the save calls, as "name: v1|v2|...", in order.
+QStringList saveCalls(db::Connection &c)
+{
+    static const QStringList names{"RADIOLOGY..spRadio_CashUpdate",
+                                   "RADIOLOGY..spRadio_SaveOutCharge",
+                                   "RADIOLOGY..spRadio_SaveRequestOnly",
+                                   "RADIOLOGY..spRadio_DoctorCharge",
+                                   "RADIOLOGY..spRadio_DoctorCharge1",
+                                   "RADIOLOGY..spRadio_InNurseUpdate",
+                                   "RADIOLOGY..Radio_UpdateCashCommunicationFile",
+                                   "radiology..spRadio_SaveEmailAddresses",
+                                   "BILLING..sp_PDAF_GetAllocation"};
+    QStringList out;
+    for (const db::RecordedCall &call : c.recordedCalls())
+        if (names.contains(call.name))
+            out << call.name.section(QLatin1Char('.'), -1) + QStringLiteral(": ") +
+                       call.values.join(QLatin1Char('|'));
+    return out;
+}
+
+TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
+{
+    // Nine empty clinical texts, then the routine priority.
+    const QString clinical = QStringLiteral("||||||||");
+    const QString films = QStringLiteral("||||||");
+    struct Case {
+        const char *name;
+        std::vector<Line> lines;
+        const char *orNo;
+        bool unified, funds;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"reader and PF, the PF without a fee",
+         {{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250", "D2", "0.00"}},
+         "",
+         false,
+         false,
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
+              "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
+          "spRadio_DoctorCharge1: O|C523X|V1B|D1|250|CLERK|H1|A-77",
+          "spRadio_SaveRequestOnly: XR|H1|V1B|D1|D1|1|250||C523X|MD|CLERK|0|0"}},
+        {"OR mode: the cash line first, no fees, the cash file at the end",
+         {{"XR", "X1", "CHEST PA", "1", "0.00", "D1", "250"},
+          {"RD", "D1", "GARCIA, PEDRO", "1", "500.00"}},
+         "OR-1001 ",
+         false,
+         false,
+         {"spRadio_CashUpdate: OR-1001 |X1|XR",
+          "spRadio_SaveOutCharge: 1|V1B|X1|1|0.00|H1|D1|CLERK|OR-1001||" + films +
+              "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
+          "Radio_UpdateCashCommunicationFile: OR-1001|XR"}},
+        {"fee row and stock item",
+         {{"RD", "D1", "GARCIA, PEDRO", "1", "500.00"},
+          {"C2", "S9", "CONTRAST", "2", "80.00", "", "", "", "", "CSR"}},
+         "",
+         false,
+         false,
+         {"spRadio_DoctorCharge: O|C523X|V1B|D1|500.00|CLERK|RD",
+          "spRadio_SaveRequestOnly: XR|H1|V1B|D1|D1|1|500.00||C523X|RD|CLERK|" + clinical + "|0|0",
+          "spRadio_SaveRequestOnly: XR|H1|V1B|S9|D1|2|80.00||C523X|C2|CLERK|" + clinical + "|0|0"}},
+        {"two unified sections share the number",
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}, {"CT", "C1", "CT BRAIN", "1", "4000.00"}},
+         "",
+         true,
+         false,
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
+              "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0||0|0|",
+          "spRadio_SaveOutCharge: 3|V1B|C1|1|4000.00|H1|D1|CLERK|C523X||" + films +
+              "||GARCIA, PEDRO|0|CT||" + clinical + "|0|0||0|0|"}},
+        {"fund postings look the fund up for every line, a zero fee too",
+         {{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "0"}},
+         "",
+         false,
+         true,
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
+              "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
+          "sp_PDAF_GetAllocation: H1|XR", "sp_PDAF_GetAllocation: H1|MD"}},
+    };
+    test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CT"), 3, QStringLiteral("20"),
+                     true, QStringLiteral("CT-SCAN"));
+    test::addSetupRow(conn(), QStringLiteral("CT"));
+    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+        "Classification, FixRate, RateA) VALUES ('CT', 'C1', 'CT BRAIN', 'A', 'A', 'Y', 4000)");
+    LoadRevenueSections(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("UPDATE radiology.tbXROpd SET CSlip = 523");
+        SetCurrentRevenue(QStringLiteral("XR"));
+        session().SetupUnifiedSections = c.unified;
+        session().PdafEnabled = c.funds ? QStringLiteral("1") : QStringLiteral("0");
+        frmOutPatient &w = open(c.lines, c.orNo);
+        w.txtDoctor()->setText(QStringLiteral(" GARCIA, PEDRO "));
+        w.txtAccountNum()->setText(QStringLiteral("A-77"));
+        conn().clearRecordedCalls();
+        conn().setRecordCalls(true);
+        MsgBoxScript::start();
+        w.cmdSave_Click();
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+            << MsgBoxScript::shown().value(0).text.toStdString();
+        MsgBoxScript::stop();
+        conn().setRecordCalls(false);
+        EXPECT_EQ(saveCalls(conn()).join("\n").toStdString(), c.calls.join("\n").toStdString());
+        EXPECT_EQ(session().CurrentRevenueID, c.unified ? "CT" : "XR");
+        dropAllSharedInstances();
+    }
+}
+
+TEST_P(OutpatientSaveTest, AChargedEntryPostsToTheAccountAndAReceiptConsumesItsCashLine)
+{
+    auto rows = [this](const char *sql) {
+        QStringList out;
+        for (db::RecordSet rs = conn().query(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                f << rs.field(i).text();
+            out << f.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    run("UPDATE radiology.tbBillExamListing SET isFreeItem = '1', ChargeCount = 4");
+    frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250"}});
+    FlexGrid *g = w.grdTable();
+    g->setTextMatrix(1, Col::colPortable + 1, QStringLiteral("2"));
+    g->setTextMatrix(1, Col::colPortable + 3, QStringLiteral("1"));
+    session().RisQueueNumber = true;
+    session().QueueNumber = QStringLiteral("Q-12");
+    MsgBoxScript::start();
+    w.cmdSave_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    MsgBoxScript::stop();
+    session().RisQueueNumber = false;
+    const QString exam = conn()
+                             .query("SELECT RequestNum FROM radiology.tbRISRequestLine WHERE "
+                                    "LineKind = 'E'")
+                             .text("RequestNum");
+    EXPECT_EQ(rows("SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, Amount, UserID, DrCr FROM "
+                   "billing.tbBillOPDailyOut ORDER BY ChargeID"),
+              QStringList({"V1B|H1|C523X|XR|X1|350|CLERK|D", "V1B|H1|C523X|MD|D1|250|CLERK|D"}));
+    EXPECT_EQ(rows("SELECT Film1, Film2, Film3 FROM radiology.tbRadioFilmUsage"),
+              QStringList({"2|0|1"}));
+    EXPECT_EQ(rows("SELECT Requestnum, QueueNo FROM radiology.tbRISPatientQueueNo"),
+              QStringList({exam + "|Q-12"}));
+    EXPECT_EQ(rows("SELECT ChargeCount FROM radiology.tbBillExamListing"), QStringList({"5"}));
+    // The request view shows the saved exam pending.
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT Status FROM %1 WHERE RequestNum = ?")
+                             .arg(db::radiologyRequestsView(conn().engine())),
+                         {exam})
+                  .text("Status"),
+              "X");
+    dropAllSharedInstances();
+
+    // A receipt's entry posts nothing: its paid cash line is consumed and processed.
+    run("DELETE FROM billing.tbBillOPDailyOut");
+    run("INSERT INTO billing.tbCashAssessment (refnum, ItemID, RevenueID, DepartmentID, Amount, "
+        "RecordStatus, ORNumber) VALUES ('A1', 'X1', 'XR', 'XR', 350, '1', 'OR-55'), ('A1', "
+        "'X1', 'XR', 'XR', 350, '1', 'OR-56')");
+    frmOutPatient &r = open({{"XR", "X1", "CHEST PA", "1", "350.00"}}, "OR-55");
+    MsgBoxScript::start();
+    r.cmdSave_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    MsgBoxScript::stop();
+    EXPECT_TRUE(rows("SELECT * FROM billing.tbBillOPDailyOut").isEmpty());
+    EXPECT_EQ(rows("SELECT ORNumber, COALESCE(ConsumedRefNum, ''), COALESCE(Processed, '') FROM "
+                   "billing.tbCashAssessment ORDER BY assessnum"),
+              QStringList({"OR-55|OR-55|1", "OR-56||"}));
+    // Text in the box that does not begin with "OR" charges the account and leaves the cash
+    // file alone.
+    dropAllSharedInstances();
+    frmOutPatient &t = open({{"XR", "X1", "CHEST PA", "1", "350.00"}}, "or-56");
+    MsgBoxScript::start();
+    t.cmdSave_Click();
+    MsgBoxScript::stop();
+    EXPECT_EQ(rows("SELECT RefNum FROM billing.tbBillOPDailyOut"), QStringList({"C524X"}));
+    EXPECT_EQ(rows("SELECT COALESCE(Processed, '') FROM billing.tbCashAssessment WHERE ORNumber "
+                   "= 'OR-56'"),
+              QStringList({""}));
+}
+
+TEST_P(OutpatientSaveTest, AFailedSaveRollsBackPostingsStockAndAddresses)
+{
+    session().RisPatientEmail = true;
+    run("UPDATE radiology.tbBillExamListing SET isEmailCharge = '1'");
+    run("INSERT INTO radiology.tbRISPatientEmailAddresses (HospNum, SortOrder, EmailAddress) "
+        "VALUES ('H1', 0, 'old@example.org')");
+    const qint64 next = conn().dialect().peekCounter(conn(), QStringLiteral("REQUESTNUM")) + 3;
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
+                                  "ItemID) VALUES (?, 'ZZ', 'BLOCK')"),
+                   {QString::number(next)});
+    frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250"},
+                             {"C2", "S9", "CONTRAST", "2", "80.00", "", "", "", "", "CSR"}});
+    w.txtEmailAdd(0)->setText(QStringLiteral("mary@example.org"));
+    w.txtEmailAdd(2)->setText(QStringLiteral("cruz@example.org"));
+    auto count = [this](const char *table) {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) AS N FROM ") + QString::fromLatin1(table))
+            .field(0)
+            .toLongLong();
+    };
+    MsgBoxScript::start();
+    w.cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    MsgBoxScript::stop();
+    EXPECT_EQ(count("billing.tbBillOPDailyOut"), 0);
+    EXPECT_EQ(count("inventory.tbInvStockCard"), 0);
+    EXPECT_EQ(count("radiology.tbRISRequestLine"), 1);
+    EXPECT_EQ(conn()
+                  .query("SELECT EmailAddress FROM radiology.tbRISPatientEmailAddresses")
+                  .text("EmailAddress"),
+              "old@example.org");
+
+    run("DELETE FROM radiology.tbRISRequestLine");
+    MsgBoxScript::start();
+    w.cmdSave_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    MsgBoxScript::stop();
+    EXPECT_EQ(count("billing.tbBillOPDailyOut"), 2);
+    EXPECT_EQ(count("inventory.tbInvStockCard"), 1);
+    QStringList addresses;
+    for (db::RecordSet rs = conn().query("SELECT SortOrder, EmailAddress, RefNum FROM "
+                                         "radiology.tbRISPatientEmailAddresses ORDER BY "
+                                         "SortOrder");
+         !rs.eof(); rs.moveNext())
+        addresses << rs.field(0).text() + "|" + rs.field(1).text() + "|" + rs.field(2).text();
+    EXPECT_EQ(addresses, QStringList({"0|mary@example.org|C524X", "2|cruz@example.org|C524X"}));
+    session().RisPatientEmail = false;
+}
+
+TEST_P(OutpatientSaveTest, LinesThatCannotBeWrittenAndAMissingAddressRefuseTheSave)
+{
+    struct Case {
+        const char *name;
+        std::vector<Line> lines;
+        bool email;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"another department without a stock location",
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}, {"C2", "S9", "CONTRAST", "2", "80.00"}},
+         false,
+         "The line 'CONTRAST' of C2 has no stock location and cannot be saved. Please enter it "
+         "again or remove it."},
+        {"no department",
+         {{"", "S9", "CONTRAST", "2", "80.00"}},
+         false,
+         "The line 'CONTRAST' has no department and cannot be saved."},
+        {"an e-mailed exam without the main address",
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}},
+         true,
+         "Atleast 1 email address is required."},
+    };
+    run("UPDATE radiology.tbBillExamListing SET isEmailCharge = '1'");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session().RisPatientEmail = c.email;
+        frmOutPatient &w = open(c.lines);
+        MsgBoxScript::start();
+        w.cmdSave_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, QString::fromLatin1(c.message));
+        MsgBoxScript::stop();
+        EXPECT_TRUE(savedLines().isEmpty());
+        EXPECT_FALSE(w.Saved());
+        dropAllSharedInstances();
+    }
+    session().RisPatientEmail = false;
+}
+
+TEST_P(OutpatientSaveTest, ThePrintChoicesFollowTheSettingsAndTheRight)
+{
+    QTemporaryDir out;
+    int printed = 0;
+    QStringList printedTexts;
+    report::ReportEngine::setPrinterFactory([&] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out.filePath(QStringLiteral("print%1.pdf").arg(++printed)));
+        return p;
+    });
+    struct Case {
+        const char *name;
+        bool autoPrint, right44, requestForm, photo, clientForm;
+        const char *site;
+        QStringList previews; // window captions, in order
+        int prints;
+    };
+    const Case cases[] = {
+        {"direct, with the form and the photo", true, true, true, true, false, "", {}, 2},
+        {"direct, without right 44", true, false, true, false, false, "", {}, 1},
+        {"previews", false, true, true, true, false, "", {"CHARGESLIP", "REQUESTFORM"}, 0},
+        {"client form elsewhere", false, true, true, false, true, "DEMO", {}, 0},
+        {"client form at its site, no form",
+         false,
+         true,
+         false,
+         false,
+         true,
+         "TREVAN",
+         {"Charge Slip C523X"},
+         0},
+    };
+    Session &s = session();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM radiology.tbRISRequestLine");
+        run("UPDATE radiology.tbXROpd SET CSlip = 523");
+        printed = 0;
+        frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+        s.SetupAutoPrintForms = c.autoPrint;
+        s.RightPrintRequestForm = c.right44;
+        s.SetupOPDRequestForm = c.requestForm;
+        s.RisPatientPhoto = c.photo;
+        s.SetupClientForm = c.clientForm;
+        s.SiteCode = QString::fromLatin1(c.site);
+        QStringList previews;
+        QStringList texts;
+        std::function<void(QWidget *)> answer = [&](QWidget *dialog) {
+            if (auto *viewer = qobject_cast<frmReport *>(dialog)) {
+                previews << viewer->windowTitle();
+                const QString file = out.filePath(QStringLiteral("preview.pdf"));
+                session().CurrentReport->exportPdf(file);
+                texts << pdfText(file);
+                if (previews.size() < c.previews.size())
+                    test::answerNextModal(answer);
+                viewer->cmdClose->click();
+            }
+        };
+        if (!c.previews.isEmpty())
+            test::answerNextModal(answer);
+        MsgBoxScript::start();
+        w.cmdPrint_Click();
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+            << MsgBoxScript::shown().value(0).text.toStdString();
+        MsgBoxScript::stop();
+        EXPECT_EQ(previews, c.previews);
+        EXPECT_EQ(printed, c.prints);
+        EXPECT_EQ(savedLines().size(), 1);
+        if (c.prints == 2) {
+            const QString form = pdfText(out.filePath(QStringLiteral("print2.pdf")));
+            for (const char *text : {"RADIOLOGY REQUEST FORM", "CHEST PA", "CRUZ, MARY", "H1"})
+                EXPECT_TRUE(form.contains(QString::fromLatin1(text))) << text;
+        }
+        if (c.clientForm && !texts.isEmpty()) {
+            for (const char *text :
+                 {"Cost center no.: C523X", "CRUZ, MARY", "Account: H1", "350.00"})
+                EXPECT_TRUE(texts[0].contains(QString::fromLatin1(text))) << text;
+        }
+        dropAllSharedInstances();
+    }
+    report::ReportEngine::setPrinterFactory({});
+    s.SetupAutoPrintForms = s.RightPrintRequestForm = s.SetupOPDRequestForm = false;
+    s.RisPatientPhoto = s.SetupClientForm = false;
+    s.SiteCode.clear();
+}
+
+TEST_P(OutpatientSaveTest, AChargeSlipIsUnusedUntilALineCarriesIt)
+{
+    frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+    EXPECT_TRUE(w.IsChargeSlipUnused(QStringLiteral("C523X")));
+    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RefNum, SlipNum) VALUES ('1', "
+        "'C523X', 'C523X'), ('2', 'OR-9', '')");
+    EXPECT_FALSE(w.IsChargeSlipUnused(QStringLiteral(" C523X ")));
+    EXPECT_TRUE(w.IsChargeSlipUnused(QStringLiteral("OR-9")));
 }
 
 RIS_DB_TEST_SUITE(OutpatientSaveTest);
