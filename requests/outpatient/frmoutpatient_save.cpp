@@ -31,6 +31,7 @@
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -544,6 +545,20 @@ void frmOutPatient::SaveEntry(bool print)
     m_Saved = true;
     m_LastSavedRefNum = refNum;
     if (print) {
+        // The busy pointer while the papers go to the printer; a preview wants the normal one.
+        struct BusyPointer {
+            bool on;
+            explicit BusyPointer(bool b) : on(b)
+            {
+                if (on)
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+            ~BusyPointer()
+            {
+                if (on)
+                    QApplication::restoreOverrideCursor();
+            }
+        } busy(s.SetupAutoPrintForms);
         // The entry is saved whatever the printer does; the window still closes.
         try {
             if (s.SetupClientForm)

@@ -81,9 +81,16 @@ protected:
         DbTest::TearDown();
     }
     void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
-    frmOutPatient &open(const std::vector<Line> &lines, const char *orNo = "")
+    frmOutPatient &open(const std::vector<Line> &lines, const char *orNo = "", bool nurse = false,
+                        bool schedule = false)
     {
         frmOutPatient &w = frmOutPatient::instance();
+        if (nurse || schedule) {
+            w.setNursingRequest(nurse);
+            w.setSchedRequest(schedule);
+            w.setIdNum(QStringLiteral("V1B"));
+            w.InitRequestEntry(false);
+        }
         w.setIdNum(QStringLiteral("V1B"));
         w.setHospNum(QStringLiteral("H1"));
         w.txtHospNo()->setText(QStringLiteral("H1"));
@@ -373,6 +380,8 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
         const char *orNo;
         bool unified, funds;
         QStringList calls;
+        bool nurse = false, schedule = false;
+        const char *requestRef = "";
     };
     const Case cases[] = {
         {"reader and PF, the PF without a fee",
@@ -420,6 +429,27 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
          {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
               "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
           "sp_PDAF_GetAllocation: H1|XR", "sp_PDAF_GetAllocation: H1|MD"}},
+        {"a ward's request: the classification and the acceptance",
+         {{"XR", "X1", "CHEST PA", "1", "0.00"}},
+         "",
+         false,
+         false,
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|0.00|H1|D1|CLERK|C523X||" + films +
+              "|A|GARCIA, PEDRO|0|XR|NR-7|" + clinical + "|0|0||0|0|",
+          "spRadio_InNurseUpdate: H1|V1B|X1|XR|NR-7"},
+         true,
+         false,
+         " NR-7 "},
+        {"an appointment",
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}},
+         "",
+         false,
+         false,
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
+          "|A|GARCIA, PEDRO|0|XR|41|" + clinical + "|0|0||0|0|"},
+         false,
+         true,
+         "41"},
     };
     test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CT"), 3, QStringLiteral("20"),
                      true, QStringLiteral("CT-SCAN"));
@@ -433,7 +463,9 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
         SetCurrentRevenue(QStringLiteral("XR"));
         session().SetupUnifiedSections = c.unified;
         session().PdafEnabled = c.funds ? QStringLiteral("1") : QStringLiteral("0");
-        frmOutPatient &w = open(c.lines, c.orNo);
+        frmOutPatient &w = open(c.lines, c.orNo, c.nurse, c.schedule);
+        w.grdTable()->setTextMatrix(1, Col::colRequestRef, QString::fromLatin1(c.requestRef));
+        w.grdTable()->setTextMatrix(1, Col::colClassification, QStringLiteral("A"));
         w.txtDoctor()->setText(QStringLiteral(" GARCIA, PEDRO "));
         w.txtAccountNum()->setText(QStringLiteral("A-77"));
         conn().clearRecordedCalls();
