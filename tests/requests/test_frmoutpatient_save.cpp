@@ -89,7 +89,11 @@ protected:
             w.setNursingRequest(nurse);
             w.setSchedRequest(schedule);
             w.setIdNum(QStringLiteral("V1B"));
-            w.InitRequestEntry(false);
+            // Loading the window runs the start-up, which takes the entry's kind; it finds no
+            // ward request or appointment to load (and says so), and the lines come below.
+            MsgBoxScript::start();
+            w.txtOPDNo();
+            MsgBoxScript::stop();
         }
         w.setIdNum(QStringLiteral("V1B"));
         w.setHospNum(QStringLiteral("H1"));
