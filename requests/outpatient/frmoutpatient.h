@@ -395,6 +395,9 @@ private:
     // The file-number frame over the loaded controls; it goes with them.
     void wireFileNumbers();
     QPointer<FileNumberFrame> m_fileNumbers;
+    // The section's second log-in before a save or a hand-over; a refusal or a failed verifier
+    // has been shown when it answers false.
+    bool SecondLogInPassed();
     bool CheckSaveEntries();
     // The row loop of the save; a section switch of unified sections takes a number when the
     // save has none yet.

@@ -20,18 +20,8 @@ void frmOutPatient::cmdSendPayment_Click()
     if (MsgBox(question, vbQuestion | vbYesNo, QStringLiteral("Send Payment")) != vbYes)
         return;
     Session &s = session();
-    if (s.SetupLoginID) {
-        try {
-            if (!VerifyUserLogin())
-                return;
-        } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical);
-            return;
-        } catch (const std::runtime_error &e) {
-            MsgBox(QString::fromUtf8(e.what()), vbCritical);
-            return;
-        }
-    }
+    if (!SecondLogInPassed())
+        return;
     PaymentEntry entry;
     entry.grid = grdTable();
     entry.hospNum = txtHospNo();

@@ -71,6 +71,20 @@ static const RequestEntryType kOutPatientEntry{QStringLiteral("O"),
                                                QStringLiteral("There are no entries to be saved."),
                                                QStringLiteral("Outpatient Charges")};
 
+bool frmOutPatient::SecondLogInPassed()
+{
+    if (!session().SetupLoginID)
+        return true;
+    try {
+        return VerifyUserLogin();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    } catch (const std::runtime_error &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+    }
+    return false;
+}
+
 bool frmOutPatient::CheckSaveEntries()
 {
     Session &s = session();
@@ -515,18 +529,8 @@ void frmOutPatient::SaveEntry(bool print)
         txtDoctorID()->setFocus();
         return;
     }
-    if (s.SetupLoginID) {
-        try {
-            if (!VerifyUserLogin())
-                return;
-        } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical);
-            return;
-        } catch (const std::runtime_error &e) {
-            MsgBox(QString::fromUtf8(e.what()), vbCritical);
-            return;
-        }
-    }
+    if (!SecondLogInPassed())
+        return;
     const QString hospNum = txtHospNo()->text();
     const QString idNum = txtOPDNo()->text();
     QString refNum;
