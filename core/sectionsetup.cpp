@@ -1,5 +1,7 @@
 #include "core/sectionsetup.h"
 
+#include "core/sections.h"
+
 #include "core/compat.h"
 #include "core/session.h"
 #include "database/connection.h"
@@ -122,6 +124,12 @@ SetupRow LoadCurrentSectionSetup()
         return SetupRow::Several;
     copySetupRow(rs, false);
     return SetupRow::Loaded;
+}
+
+void SwitchSection(const QString &revenueID)
+{
+    SetCurrentRevenue(revenueID);
+    LoadRadioSetup(session().CurrentRevenueID);
 }
 
 } // namespace ris

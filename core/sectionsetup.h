@@ -15,6 +15,10 @@ namespace ris {
 // on again.
 void LoadRadioSetup(const QString &revenueID);
 
+// The one section switch of the windows' section buttons: the section of `revenueID` becomes
+// current and its setup is loaded, so the flags the window reads next are that section's.
+void SwitchSection(const QString &revenueID);
+
 // Cash basis of a section for pricing, into SetupCashBasis ("2" when the section has no row).
 // The result is always the empty text.
 QString LoadMarkupSetup(const QString &revenueID);

@@ -17,6 +17,7 @@ void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
+void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
 void registerRequestSaveProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
@@ -43,6 +44,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPollProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
+    registerRequestDoctorProcedures(registry);
     registerRequestFormProcedures(registry);
     registerRequestSaveProcedures(registry);
     registerSectionLookupProcedures(registry);
