@@ -412,7 +412,8 @@ TEST_P(DemoRequestsTest, CoverEveryStateAndBothKindsOfSlip)
     EXPECT_GE(all.field("n").toInt(), 1) << "a cancelled request";
     EXPECT_EQ(conn().call(kCancel, {"2", "XR", "C000101X"}).recordCount(), 2);
     EXPECT_EQ(conn().call(kCancel, {"2", "XR", "OR"}).recordCount(), 1);
-    EXPECT_EQ(conn().call(kSearch, {"1", "XR", "O'NEIL"}).recordCount(), 1);
+    // The visit's line and the two of her admission from the emergency room.
+    EXPECT_EQ(conn().call(kSearch, {"1", "XR", "O'NEIL"}).recordCount(), 3);
 }
 
 TEST(SearchQueryTest, PlaceholdersBecomeValuesInOnePass)
