@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace ris::db {
 
 class Dialect;
@@ -80,6 +82,16 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
 // The 30 cells of the grid row for the current record of the statement above.
 constexpr int WorkListColumnCount = 30;
 QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEmail);
+
+// The same cells for every record of a long list: the statement's columns are found once.
+class WorkListCellReader {
+public:
+    explicit WorkListCellReader(const RecordSet &rs);
+    std::vector<QString> cells(const RecordSet &rs, bool imageColumn, bool patientEmail) const;
+
+private:
+    std::vector<int> m_col;
+};
 
 // The laboratory's age text of a patient born on `birth` at `at`: whole years, or months and
 // days for a child under one ("8M 3D"). Empty without a birth date.
