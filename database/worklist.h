@@ -64,7 +64,8 @@ struct WorkListStatement {
     QVariantList binds;
 };
 
-// The patient box split into a number or a last and first name.
+// The patient box split into a number or a last and first name, the pieces numbered as the
+// laboratory's fn_LabSplit numbers them.
 struct PatientSearch {
     QString number;
     QString lastName;
@@ -93,8 +94,8 @@ private:
     std::vector<int> m_col;
 };
 
-// The laboratory's age text of a patient born on `birth` at `at`: whole years, or months and
-// days for a child under one ("8M 3D"). Empty without a birth date.
+// The laboratory's age text (its fn_LabComputeAge) of a patient born on `birth` at `at`: whole
+// years, or months and days for a child under one ("8M 3D"). Empty without a birth date.
 QString workListAge(const QDate &birth, const QDateTime &at);
 
 // The "mon dd yyyy hh:miAM" text the hospital's reports use for a date and time.

@@ -10,6 +10,7 @@
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
+#include "core/widgets/keys.h"
 #include "core/widgets/wheelhook.h"
 #include "core/widgets/windowplacement.h"
 #include "database/connection.h"
@@ -1278,16 +1279,10 @@ void frmStatusPatientList::SortRequestGrid(int sortColumn, int &sortType, bool i
 
 void frmStatusPatientList::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 {
-    Q_UNUSED(MouseKeys);
-    const QPoint p = grdRequest->mapFromGlobal(QPoint(Xpos, Ypos));
-    if (!grdRequest->rect().contains(p))
-        return;
-    const int page =
-        std::max(1, grdRequest->viewport()->height() /
-                        std::max(1, grdRequest->verticalHeader()->defaultSectionSize()));
-    const int top = grdRequest->TopRow();
-    const int last = std::max(1, grdRequest->Rows() - 1);
-    grdRequest->setTopRow(Rotation > 0 ? std::max(1, top - page) : std::min(last, top + page));
+    for (FlexGrid *grid : findChildren<FlexGrid *>()) {
+        if (IsPointInWindow(grid, Xpos, Ypos))
+            FlexGridScroll(grid, MouseKeys, Rotation, Xpos, Ypos);
+    }
 }
 
 void frmStatusPatientList::BandGridRows()
@@ -1314,29 +1309,40 @@ bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && w && w->window() == this && isActiveWindow()) {
         auto *k = static_cast<QKeyEvent *>(event);
-        switch (k->key()) {
-        case Qt::Key_F5:
-            Search();
-            return true;
-        case Qt::Key_F6:
-            cmdSelectPatient_Click();
-            return true;
-        case Qt::Key_Escape:
-            cmdCancel->click();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A focused button takes Enter itself; anywhere else it presses the default button.
-            if (qobject_cast<QPushButton *>(w))
-                break;
-            if (cmdSearchPatients->isEnabled() && cmdSearchPatients->isVisible())
-                cmdSearchPatients->click();
-            return true;
-        default:
-            break;
+        int keyCode = vbKeyCode(k);
+        // A focused button takes Enter itself; anywhere else it presses the default button.
+        if (keyCode == 13 && qobject_cast<QPushButton *>(w))
+            keyCode = 0;
+        if (keyCode != 0) {
+            Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
+            if (keyCode == 0)
+                return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmStatusPatientList::Form_KeyDown(int &KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    switch (KeyCode) {
+    case 116: // F5
+        Search();
+        break;
+    case 117: // F6
+        cmdSelectPatient_Click();
+        break;
+    case 27: // Esc presses the cancel button
+        cmdCancel->click();
+        break;
+    case 13: // Enter presses the default button
+        if (cmdSearchPatients->isEnabled() && cmdSearchPatients->isVisible())
+            cmdSearchPatients->click();
+        break;
+    default:
+        return;
+    }
+    KeyCode = 0;
 }
 
 void frmStatusPatientList::closeEvent(QCloseEvent *event)

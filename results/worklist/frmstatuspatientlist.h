@@ -64,6 +64,10 @@ public:
     // sections and the grid; a rule the control cannot take is skipped and the others still run.
     void Form_Resize(int widthTwips, int heightTwips);
 
+    // The window's keys, seen before its controls: F5 searches, F6 selects, Enter and Esc press
+    // the default and the cancel button. A key it takes comes back as 0.
+    void Form_KeyDown(int &KeyCode, int Shift);
+
     void cmdSettings_Click();
     void cmdOKSettings_Click();
     void chkPatientListAutoSearch_Click();
