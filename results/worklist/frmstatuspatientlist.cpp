@@ -501,11 +501,12 @@ void frmStatusPatientList::buildCommands()
            QStyle::SP_DialogCloseButton);
     cmdSearchPatients->setDefault(true);
 
-    // The grid's own menu prints what it shows; it stays available while rows load.
-    mnuPrintGrid = new QAction(QStringLiteral("Print Grid"), grdRequest);
+    // The window's own menu, on a right click anywhere outside the text boxes; it stays available
+    // while rows load, when the commands are disabled and the grid hidden.
+    mnuPrintGrid = new QAction(QStringLiteral("Print Grid"), this);
     mnuPrintGrid->setObjectName(QStringLiteral("mnuPrintGrid"));
-    grdRequest->addAction(mnuPrintGrid);
-    grdRequest->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(mnuPrintGrid);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(cmdSearchPatients, &QPushButton::clicked, this, &frmStatusPatientList::Search);
     connect(cmdSelectPatient, &QPushButton::clicked, this,
