@@ -235,6 +235,11 @@ RecordSet Connection::query(const QString &sql, const QVariantList &binds)
     return RecordSet::fromQuery(q);
 }
 
+QSqlQuery Connection::cursor(const QString &sql, const QVariantList &binds)
+{
+    return prepare(sql, binds);
+}
+
 int Connection::execute(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q = prepare(sql, binds);

@@ -44,6 +44,8 @@ public:
 
     // Runs a statement that returns rows.
     RecordSet query(const QString &sql, const QVariantList &binds = {});
+    // Runs a statement whose rows a long list reads once, in order, without a record set.
+    QSqlQuery cursor(const QString &sql, const QVariantList &binds = {});
     // Runs a statement that returns no rows; gives the number of rows it touched.
     int execute(const QString &sql, const QVariantList &binds = {});
     // Runs the registered procedure `name` ("RADIOLOGY..spRadio_X", any case) with its values,

@@ -5,9 +5,13 @@
 #include "database/recordset.h"
 #include "database/sqlfunctions.h"
 
+#include "database/connection.h"
 #include "database/dberror.h"
 
 #include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <cstdio>
 
 namespace ris::db {
@@ -276,6 +280,12 @@ Stamp timestamp(const Field &f)
     if (f.isNull())
         return {};
     const QVariant v = f.value();
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? Stamp{dt.date(), dt.time()} : Stamp{};
+    }
+    if (v.typeId() == QMetaType::QDate)
+        return {v.toDate(), QTime(0, 0)};
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString();
         if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
@@ -364,9 +374,10 @@ QString ageText(const QDate &birth, const QDate &on)
 
 } // namespace
 
-WorkListCellReader::WorkListCellReader(const RecordSet &rs) : m_col(cColumnCount, -1)
+WorkListCellReader::WorkListCellReader(const RecordSet &rs) : WorkListCellReader(rs.fieldNames()) {}
+
+WorkListCellReader::WorkListCellReader(const QStringList &names) : m_col(cColumnCount, -1)
 {
-    const QStringList names = rs.fieldNames();
     for (int i = 0; i < cColumnCount; ++i) {
         for (int c = 0; c < names.size(); ++c) {
             if (names.at(c).compare(QLatin1String(kCellColumns[i]), Qt::CaseInsensitive) == 0) {
@@ -381,10 +392,13 @@ WorkListCellReader::WorkListCellReader(const RecordSet &rs) : m_col(cColumnCount
     }
 }
 
-std::vector<QString> WorkListCellReader::cells(const RecordSet &rs, bool imageColumn,
-                                               bool patientEmail) const
+namespace {
+
+template <class FieldAt>
+std::vector<QString> rowCells(const std::vector<int> &col, FieldAt at, bool imageColumn,
+                              bool patientEmail)
 {
-    auto field = [&](CellColumn c) { return rs.field(m_col[size_t(c)]); };
+    auto field = [&](CellColumn c) { return at(col[size_t(c)]); };
     auto text = [&](CellColumn c) { return field(c).text(); };
     const Stamp trans = timestamp(field(cTransDate));
     const QString shown = text(cShownStatus);
@@ -407,12 +421,13 @@ std::vector<QString> WorkListCellReader::cells(const RecordSet &rs, bool imageCo
     c.push_back(ageText(birth, trans.date));
     c.push_back(text(cSex));
     c.push_back(text(cRefNum));
-    c.push_back(text(cRequestNum));
+    const QString requestNum = text(cRequestNum);
+    c.push_back(requestNum);
     c.push_back(text(cRevenueID));
     c.push_back(text(cTranscribedBy));
     c.push_back(text(cEditedBy));
     c.push_back(text(cVerifiedBy));
-    c.push_back(text(cRequestNum));
+    c.push_back(requestNum);
     c.push_back(text(cMSSClassification));
     c.push_back(QString());
     c.push_back(dayText(timestamp(field(cProcedureDate)).date));
@@ -423,6 +438,61 @@ std::vector<QString> WorkListCellReader::cells(const RecordSet &rs, bool imageCo
     c.push_back(sortingKey(trans));
     c.push_back(patientEmail ? text(cEmailFlag) : QString());
     return c;
+}
+
+} // namespace
+
+std::vector<QString> WorkListCellReader::cells(const RecordSet &rs, bool imageColumn,
+                                               bool patientEmail) const
+{
+    return rowCells(
+        m_col, [&rs](int i) { return rs.field(i); }, imageColumn, patientEmail);
+}
+
+std::vector<QString> WorkListCellReader::cells(const QVariant *record, bool imageColumn,
+                                               bool patientEmail) const
+{
+    return rowCells(
+        m_col, [record](int i) { return Field(record + i); }, imageColumn, patientEmail);
+}
+
+WorkListRows::WorkListRows(Connection &connection, const WorkListStatement &statement)
+    : m_query(std::make_unique<QSqlQuery>(connection.cursor(statement.sql, statement.binds)))
+{
+    const QSqlRecord rec = m_query->record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    m_reader = std::make_unique<WorkListCellReader>(names);
+    m_record.resize(size_t(rec.count()));
+}
+
+WorkListRows::~WorkListRows() = default;
+
+bool WorkListRows::next(std::vector<QString> &cells, bool imageColumn, bool patientEmail)
+{
+    if (!m_query->next()) {
+        if (m_query->lastError().isValid())
+            throw DbError(QStringLiteral("The statement failed"), m_query->lastQuery(),
+                          m_query->lastError().text());
+        return false;
+    }
+    for (size_t i = 0; i < m_record.size(); ++i)
+        m_record[i] = m_query->value(int(i));
+    cells = m_reader->cells(m_record.data(), imageColumn, patientEmail);
+    // The codes, exams, sections and users repeat from row to row; the grid keeps one copy of
+    // each, which also spares freeing thousands of small texts when the list is cleared.
+    static const int repeated[] = {0, 1, 2, 7, 8, 10, 11, 14, 17, 18, 19, 20, 22, 24, 29};
+    for (int col : repeated) {
+        QString &cell = cells[size_t(col)];
+        if (cell.isEmpty())
+            continue;
+        auto it = m_repeated.constFind(cell);
+        if (it == m_repeated.constEnd())
+            it = m_repeated.insert(cell);
+        cell = *it;
+    }
+    return true;
 }
 
 QString hospitalDateTimeText(const QDateTime &t)

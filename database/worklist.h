@@ -4,14 +4,19 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <vector>
+
+class QSqlQuery;
 
 namespace ris::db {
 
+class Connection;
 class Dialect;
 class RecordSet;
 
@@ -88,10 +93,32 @@ QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEma
 class WorkListCellReader {
 public:
     explicit WorkListCellReader(const RecordSet &rs);
+    explicit WorkListCellReader(const QStringList &fieldNames);
     std::vector<QString> cells(const RecordSet &rs, bool imageColumn, bool patientEmail) const;
+    // One record as its values in the statement's column order.
+    std::vector<QString> cells(const QVariant *record, bool imageColumn, bool patientEmail) const;
 
 private:
     std::vector<int> m_col;
+};
+
+// The statement's records read once, in order, each turned into its grid row as it arrives: the
+// list keeps no second copy of its records beside the grid's.
+class WorkListRows {
+public:
+    // Runs the statement; a failure throws DbError.
+    WorkListRows(Connection &connection, const WorkListStatement &statement);
+    ~WorkListRows();
+    WorkListRows(const WorkListRows &) = delete;
+    WorkListRows &operator=(const WorkListRows &) = delete;
+    // The next record's cells; false after the last.
+    bool next(std::vector<QString> &cells, bool imageColumn, bool patientEmail);
+
+private:
+    std::unique_ptr<QSqlQuery> m_query;
+    std::unique_ptr<WorkListCellReader> m_reader;
+    std::vector<QVariant> m_record;
+    QSet<QString> m_repeated;
 };
 
 // The laboratory's age text (its fn_LabComputeAge) of a patient born on `birth` at `at`: whole

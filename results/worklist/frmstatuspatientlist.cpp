@@ -150,25 +150,33 @@ QLabel *colourMark(const QColor &c, QWidget *parent)
 WorkListStatusLook workListStatusLook(const QString &code, bool released, bool withImage)
 {
     struct Line {
-        const char *code;
-        const char *text;
+        QString code;
+        QString text;
+        QString withImage;
         QColor color;
     };
+    // Made once: every row of a long list shares these texts.
     static const Line lines[] = {
-        {"R", "Cancelled", QColor(255, 192, 128)}, {"X", "Pending", QColor(192, 192, 255)},
-        {"Y", "Draft", QColor(255, 128, 255)},     {"V", "Verified", QColor(128, 255, 128)},
-        {"Re", "Released", QColor(0, 255, 255)},   {"Ex", "Ongoing Exam", QColor(255, 255, 128)},
+        {QStringLiteral("R"), QStringLiteral("Cancelled"), QStringLiteral("Cancelled + PACS"),
+         QColor(255, 192, 128)},
+        {QStringLiteral("X"), QStringLiteral("Pending"), QStringLiteral("Pending + PACS"),
+         QColor(192, 192, 255)},
+        {QStringLiteral("Y"), QStringLiteral("Draft"), QStringLiteral("Draft + PACS"),
+         QColor(255, 128, 255)},
+        {QStringLiteral("V"), QStringLiteral("Verified"), QStringLiteral("Verified + PACS"),
+         QColor(128, 255, 128)},
+        {QStringLiteral("Re"), QStringLiteral("Released"), QStringLiteral("Released + PACS"),
+         QColor(0, 255, 255)},
+        {QStringLiteral("Ex"), QStringLiteral("Ongoing Exam"),
+         QStringLiteral("Ongoing Exam + PACS"), QColor(255, 255, 128)},
     };
     const QString c = code.trimmed();
     for (const Line &l : lines) {
-        if (c != QLatin1String(l.code))
+        if (c != l.code)
             continue;
         if (c == QLatin1String("Re") && !released)
             break;
-        QString text = QString::fromLatin1(l.text);
-        if (withImage)
-            text += QStringLiteral(" + PACS");
-        return {true, text, l.color};
+        return {true, withImage ? l.withImage : l.text, l.color};
     }
     return {};
 }
@@ -1186,15 +1194,17 @@ void frmStatusPatientList::Search()
         if (!c)
             throw db::DbError(QStringLiteral("There is no connection to the database."));
         const db::WorkListStatement st = db::workListStatement(c->dialect(), f);
-        db::RecordSet rs = c->query(st.sql, st.binds);
+        db::WorkListRows records(*c, st);
         blnQryStop = false;
         FlexGridModel *m = grdRequest->gridModel();
-        const db::WorkListCellReader reader(rs);
         std::vector<std::vector<QString>> batch;
-        while (!rs.eof() && !blnQryStop) {
+        std::vector<QString> cells;
+        bool more = true;
+        while (more && !blnQryStop) {
             batch.clear();
-            for (int n = 0; n < loadBatchSize && !rs.eof(); ++n, rs.moveNext())
-                batch.push_back(reader.cells(rs, regEnableWithImageColorCoding, f.patientEmail));
+            while (int(batch.size()) < loadBatchSize &&
+                   (more = records.next(cells, regEnableWithImageColorCoding, f.patientEmail)))
+                batch.push_back(std::move(cells));
             m->appendRows(std::move(batch));
             QApplication::processEvents();
             if (!self)
