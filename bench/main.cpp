@@ -6,6 +6,7 @@ void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
+void releaseWorkListBenchFixtures();
 
 int main(int argc, char **argv)
 {
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     releaseDoctorSearchBenchFixtures();
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
+    releaseWorkListBenchFixtures();
     return 0;
 }

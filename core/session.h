@@ -299,6 +299,9 @@ struct ScratchGroup {
     // 0 at start; the work list sets -1 (no column) when it loads.
     int GridSortColumn = 0;
     int GridSortDirection = 0;
+    // The work list's exam search field is in use (its "SEARCHBYEXAM" preference); the list and
+    // its printout read it.
+    bool SearchByExam = false;
     QString ExamOpenQuantity;
     QString PollingError;
     bool HolidayMarkUp = false;

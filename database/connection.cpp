@@ -198,7 +198,8 @@ void Connection::openPostgres()
     execute(QStringLiteral("SET client_min_messages TO warning"));
 }
 
-std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVariantList &binds)
+std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVariantList &binds,
+                                               bool keep)
 {
     if (!isOpen())
         throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), sql);
@@ -222,8 +223,9 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
     // PostgreSQL prepares on the server: a round trip to prepare and one to deallocate for
     // every statement. The statements run again and again (a save writes the same few for each
     // line), so each is prepared once per connection and kept.
+    keep = keep && engine() == Engine::Postgres;
     std::shared_ptr<QSqlQuery> q;
-    if (engine() == Engine::Postgres) {
+    if (keep) {
         if (auto it = m_statements.constFind(sql); it != m_statements.constEnd())
             q = *it;
     }
@@ -232,7 +234,7 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
         if (!q->prepare(sql))
             throw DbError(QStringLiteral("The statement could not be prepared"), sql,
                           engineText(*q));
-        if (engine() == Engine::Postgres) {
+        if (keep) {
             if (m_statements.size() >= 256)
                 m_statements.clear();
             m_statements.insert(sql, q);
@@ -258,6 +260,12 @@ RecordSet Connection::query(const QString &sql, const QVariantList &binds)
     RecordSet rs = RecordSet::fromQuery(*q);
     q->finish();
     return rs;
+}
+
+QSqlQuery Connection::cursor(const QString &sql, const QVariantList &binds)
+{
+    // A cursor stays open while other statements run: it gets a statement of its own.
+    return std::move(*prepare(sql, binds, false));
 }
 
 int Connection::execute(const QString &sql, const QVariantList &binds)

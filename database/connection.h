@@ -46,6 +46,8 @@ public:
 
     // Runs a statement that returns rows.
     RecordSet query(const QString &sql, const QVariantList &binds = {});
+    // Runs a statement whose rows a long list reads once, in order, without a record set.
+    QSqlQuery cursor(const QString &sql, const QVariantList &binds = {});
     // Runs a statement that returns no rows; gives the number of rows it touched.
     int execute(const QString &sql, const QVariantList &binds = {});
     // Runs the registered procedure `name` ("RADIOLOGY..spRadio_X", any case) with its values,
@@ -70,7 +72,9 @@ private:
     explicit Connection(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
-    std::shared_ptr<QSqlQuery> prepare(const QString &sql, const QVariantList &binds);
+    // `keep`: the statement may be one kept prepared (PostgreSQL) and run again by the next caller.
+    std::shared_ptr<QSqlQuery> prepare(const QString &sql, const QVariantList &binds,
+                                       bool keep = true);
 
     ConnectionSettings m_settings;
     QString m_name;

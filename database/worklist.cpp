@@ -5,7 +5,14 @@
 #include "database/recordset.h"
 #include "database/sqlfunctions.h"
 
+#include "database/connection.h"
+#include "database/dberror.h"
+
 #include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cstdio>
 
 namespace ris::db {
 
@@ -15,11 +22,6 @@ QString placeholders(qsizetype n)
 {
     QStringList marks(n, QStringLiteral("?"));
     return marks.join(QStringLiteral(", "));
-}
-
-QString text(const RecordSet &rs, const char *name)
-{
-    return rs.text(QString::fromLatin1(name));
 }
 
 QString dateTimeBind(const QDateTime &t)
@@ -210,26 +212,152 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
     return st;
 }
 
-QString hospitalDateTimeText(const QDateTime &t)
+namespace {
+
+// The statement's columns as the cells read them, in this order.
+enum CellColumn {
+    cWorkLetter,
+    cShownStatus,
+    cImage,
+    cTransDate,
+    cIdNum,
+    cHospNum,
+    cPatientName,
+    cItemID,
+    cDescription,
+    cRoomID,
+    cRequestDoctorCode,
+    cBirthdate,
+    cSex,
+    cRefNum,
+    cRequestNum,
+    cRevenueID,
+    cTranscribedBy,
+    cEditedBy,
+    cVerifiedBy,
+    cMSSClassification,
+    cProcedureDate,
+    cVerifyDate,
+    cResultDate,
+    cIsReleased,
+    cEmailFlag,
+    cColumnCount
+};
+const char *const kCellColumns[cColumnCount] = {
+    "WorkLetter",    "ShownStatus", "isImageAvailable",  "TransDate",
+    "IdNum",         "HospNum",     "PatientName",       "ItemID",
+    "Description",   "RoomID",      "RequestDoctorCode", "Birthdate",
+    "Sex",           "RefNum",      "RequestNum",        "RevenueID",
+    "TranscribedBy", "EditedBy",    "VerifiedBy",        "MSSClassification",
+    "ProcedureDate", "VerifyDate",  "ResultDate",        "isReleased",
+    "EmailFlag"};
+
+// Four digits (or two) of a timestamp's text at a fixed place; -1 when they are not digits.
+int digitsAt(const QString &t, int at, int count)
+{
+    int v = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// A timestamp's day and time of day. Kept apart: a local QDateTime made for every cell asks the
+// C library for the time zone each time, which costs more than the rest of the row.
+struct Stamp {
+    QDate date;
+    QTime time;
+    bool isValid() const { return date.isValid(); }
+};
+
+// A timestamp as the engines hand it back: a date-time from PostgreSQL, ISO text from SQLite
+// ("yyyy-MM-ddTHH:mm:ss.zzz" or with a blank), read without the general parser.
+Stamp timestamp(const Field &f)
+{
+    if (f.isNull())
+        return {};
+    const QVariant v = f.value();
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? Stamp{dt.date(), dt.time()} : Stamp{};
+    }
+    if (v.typeId() == QMetaType::QDate)
+        return {v.toDate(), QTime(0, 0)};
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString();
+        if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+            const QDate d(digitsAt(t, 0, 4), digitsAt(t, 5, 2), digitsAt(t, 8, 2));
+            if (t.size() == 10 && d.isValid())
+                return {d, QTime(0, 0)};
+            if ((t.size() == 19 || t.size() == 23) &&
+                (t.at(10) == QLatin1Char('T') || t.at(10) == QLatin1Char(' ')) &&
+                t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
+                const QTime tm(digitsAt(t, 11, 2), digitsAt(t, 14, 2), digitsAt(t, 17, 2));
+                if (d.isValid() && tm.isValid())
+                    return {d, tm};
+            }
+        }
+    }
+    const QDateTime dt = f.toDateTime();
+    return dt.isValid() ? Stamp{dt.date(), dt.time()} : Stamp{};
+}
+
+QString formatted(const char *format, int a, int b, int c, int d = 0, int e = 0, int g = 0)
+{
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, format, a, b, c, d, e, g);
+    return QString::fromLatin1(buf, n);
+}
+
+QString sortableText(const Stamp &t) // yyyy/MM/dd HH:mm:ss
 {
     if (!t.isValid())
         return {};
-    const QLocale c = QLocale::c();
-    const int h12 = t.time().hour() % 12 == 0 ? 12 : t.time().hour() % 12;
-    return QStringLiteral("%1 %2 %3 %4:%5%6")
-        .arg(c.monthName(t.date().month(), QLocale::ShortFormat))
-        .arg(t.date().day(), 2)
-        .arg(t.date().year())
-        .arg(h12, 2)
-        .arg(t.time().minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.time().hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return formatted("%04d/%02d/%02d %02d:%02d:%02d", t.date.year(), t.date.month(), t.date.day(),
+                     t.time.hour(), t.time.minute(), t.time.second());
 }
 
-QString workListAge(const QDate &birth, const QDateTime &at)
+QString dayText(const QDate &d) // MM/dd/yyyy
 {
-    if (!birth.isValid() || !at.isValid())
+    return d.isValid() ? formatted("%02d/%02d/%04d", d.month(), d.day(), d.year()) : QString();
+}
+
+QString timeText(const Stamp &t) // HH:mm:ss
+{
+    return t.isValid()
+               ? formatted("%02d:%02d:%02d", t.time.hour(), t.time.minute(), t.time.second())
+               : QString();
+}
+
+QString sortingKey(const Stamp &t) // yyMMddHHmmss
+{
+    if (!t.isValid())
         return {};
-    const QDate on = at.date();
+    return formatted("%02d%02d%02d%02d%02d%02d", t.date.year() % 100, t.date.month(), t.date.day(),
+                     t.time.hour(), t.time.minute(), t.time.second());
+}
+
+QString hospitalText(const Stamp &t)
+{
+    if (!t.isValid())
+        return {};
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int h12 = t.time.hour() % 12 == 0 ? 12 : t.time.hour() % 12;
+    char buf[40];
+    const int n = std::snprintf(buf, sizeof buf, "%s %2d %d %2d:%02d%s", months[t.date.month() - 1],
+                                t.date.day(), t.date.year(), h12, t.time.minute(),
+                                t.time.hour() < 12 ? "AM" : "PM");
+    return QString::fromLatin1(buf, n);
+}
+
+QString ageText(const QDate &birth, const QDate &on)
+{
+    if (!birth.isValid() || !on.isValid())
+        return {};
     int years = on.year() - birth.year();
     if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
         --years;
@@ -244,34 +372,143 @@ QString workListAge(const QDate &birth, const QDateTime &at)
     return QStringLiteral("%1M %2D").arg(months).arg(days);
 }
 
+} // namespace
+
+WorkListCellReader::WorkListCellReader(const RecordSet &rs) : WorkListCellReader(rs.fieldNames()) {}
+
+WorkListCellReader::WorkListCellReader(const QStringList &names) : m_col(cColumnCount, -1)
+{
+    for (int i = 0; i < cColumnCount; ++i) {
+        for (int c = 0; c < names.size(); ++c) {
+            if (names.at(c).compare(QLatin1String(kCellColumns[i]), Qt::CaseInsensitive) == 0) {
+                m_col[size_t(i)] = c;
+                break;
+            }
+        }
+        if (m_col[size_t(i)] < 0)
+            throw DbError(QStringLiteral("Item cannot be found in the collection corresponding "
+                                         "to the requested name or ordinal."),
+                          QString::fromLatin1(kCellColumns[i]));
+    }
+}
+
+namespace {
+
+template <class FieldAt>
+std::vector<QString> rowCells(const std::vector<int> &col, FieldAt at, bool imageColumn,
+                              bool patientEmail)
+{
+    auto field = [&](CellColumn c) { return at(col[size_t(c)]); };
+    auto text = [&](CellColumn c) { return field(c).text(); };
+    const Stamp trans = timestamp(field(cTransDate));
+    const QString shown = text(cShownStatus);
+    const QDate birth = timestamp(field(cBirthdate)).date;
+    std::vector<QString> c;
+    c.reserve(WorkListColumnCount);
+    c.push_back(text(cWorkLetter));
+    c.push_back(shown);
+    c.push_back(imageColumn ? text(cImage) : shown);
+    c.push_back(sortableText(trans));
+    c.push_back(QLatin1Char(' ') + text(cIdNum));
+    c.push_back(text(cHospNum));
+    c.push_back(text(cPatientName));
+    c.push_back(text(cItemID));
+    c.push_back(text(cDescription));
+    c.push_back(hospitalText(trans));
+    c.push_back(text(cRoomID));
+    c.push_back(text(cRequestDoctorCode));
+    c.push_back(dayText(birth));
+    c.push_back(ageText(birth, trans.date));
+    c.push_back(text(cSex));
+    c.push_back(text(cRefNum));
+    const QString requestNum = text(cRequestNum);
+    c.push_back(requestNum);
+    c.push_back(text(cRevenueID));
+    c.push_back(text(cTranscribedBy));
+    c.push_back(text(cEditedBy));
+    c.push_back(text(cVerifiedBy));
+    c.push_back(requestNum);
+    c.push_back(text(cMSSClassification));
+    c.push_back(QString());
+    c.push_back(dayText(timestamp(field(cProcedureDate)).date));
+    c.push_back(timeText(timestamp(field(cVerifyDate))));
+    c.push_back(timeText(timestamp(field(cResultDate))));
+    c.push_back(text(cIsReleased) == QLatin1String("1") ? QStringLiteral("1")
+                                                        : QStringLiteral("0"));
+    c.push_back(sortingKey(trans));
+    c.push_back(patientEmail ? text(cEmailFlag) : QString());
+    return c;
+}
+
+} // namespace
+
+std::vector<QString> WorkListCellReader::cells(const RecordSet &rs, bool imageColumn,
+                                               bool patientEmail) const
+{
+    return rowCells(
+        m_col, [&rs](int i) { return rs.field(i); }, imageColumn, patientEmail);
+}
+
+std::vector<QString> WorkListCellReader::cells(const QVariant *record, bool imageColumn,
+                                               bool patientEmail) const
+{
+    return rowCells(
+        m_col, [record](int i) { return Field(record + i); }, imageColumn, patientEmail);
+}
+
+WorkListRows::WorkListRows(Connection &connection, const WorkListStatement &statement)
+    : m_query(std::make_unique<QSqlQuery>(connection.cursor(statement.sql, statement.binds)))
+{
+    const QSqlRecord rec = m_query->record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    m_reader = std::make_unique<WorkListCellReader>(names);
+    m_record.resize(size_t(rec.count()));
+}
+
+WorkListRows::~WorkListRows() = default;
+
+bool WorkListRows::next(std::vector<QString> &cells, bool imageColumn, bool patientEmail)
+{
+    if (!m_query->next()) {
+        if (m_query->lastError().isValid())
+            throw DbError(QStringLiteral("The statement failed"), m_query->lastQuery(),
+                          m_query->lastError().text());
+        return false;
+    }
+    for (size_t i = 0; i < m_record.size(); ++i)
+        m_record[i] = m_query->value(int(i));
+    cells = m_reader->cells(m_record.data(), imageColumn, patientEmail);
+    // The codes, exams, sections and users repeat from row to row; the grid keeps one copy of
+    // each, which also spares freeing thousands of small texts when the list is cleared.
+    static const int repeated[] = {0, 1, 2, 7, 8, 10, 11, 14, 17, 18, 19, 20, 22, 24, 29};
+    for (int col : repeated) {
+        QString &cell = cells[size_t(col)];
+        if (cell.isEmpty())
+            continue;
+        auto it = m_repeated.constFind(cell);
+        if (it == m_repeated.constEnd())
+            it = m_repeated.insert(cell);
+        cell = *it;
+    }
+    return true;
+}
+
+QString hospitalDateTimeText(const QDateTime &t)
+{
+    return t.isValid() ? hospitalText({t.date(), t.time()}) : QString();
+}
+
+QString workListAge(const QDate &birth, const QDateTime &at)
+{
+    return at.isValid() ? ageText(birth, at.date()) : QString();
+}
+
 QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEmail)
 {
-    const QDateTime trans = rs.field(QStringLiteral("TransDate")).toDateTime();
-    const QString shown = text(rs, "ShownStatus");
-    const QDate birth = rs.field(QStringLiteral("Birthdate")).toDateTime().date();
-    auto timeText = [&](const char *name) {
-        const QDateTime t = rs.field(QString::fromLatin1(name)).toDateTime();
-        return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
-    };
-    const QDateTime procedure = rs.field(QStringLiteral("ProcedureDate")).toDateTime();
-    QStringList c;
-    c.reserve(WorkListColumnCount);
-    c << text(rs, "WorkLetter") << shown << (imageColumn ? text(rs, "isImageAvailable") : shown)
-      << (trans.isValid() ? trans.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString())
-      << QLatin1Char(' ') + text(rs, "IdNum") << text(rs, "HospNum") << text(rs, "PatientName")
-      << text(rs, "ItemID") << text(rs, "Description") << hospitalDateTimeText(trans)
-      << text(rs, "RoomID") << text(rs, "RequestDoctorCode")
-      << (birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString())
-      << workListAge(birth, trans) << text(rs, "Sex") << text(rs, "RefNum")
-      << text(rs, "RequestNum") << text(rs, "RevenueID") << text(rs, "TranscribedBy")
-      << text(rs, "EditedBy") << text(rs, "VerifiedBy") << text(rs, "RequestNum")
-      << text(rs, "MSSClassification") << QString()
-      << (procedure.isValid() ? procedure.toString(QStringLiteral("MM/dd/yyyy")) : QString())
-      << timeText("VerifyDate") << timeText("ResultDate")
-      << (text(rs, "isReleased") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
-      << (trans.isValid() ? trans.toString(QStringLiteral("yyMMddHHmmss")) : QString())
-      << (patientEmail ? text(rs, "EmailFlag") : QString());
-    return c;
+    const std::vector<QString> c = WorkListCellReader(rs).cells(rs, imageColumn, patientEmail);
+    return QStringList(c.begin(), c.end());
 }
 
 } // namespace ris::db

@@ -4,12 +4,19 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
 namespace ris::db {
 
+class Connection;
 class Dialect;
 class RecordSet;
 
@@ -62,7 +69,8 @@ struct WorkListStatement {
     QVariantList binds;
 };
 
-// The patient box split into a number or a last and first name.
+// The patient box split into a number or a last and first name, the pieces numbered as the
+// laboratory's fn_LabSplit numbers them.
 struct PatientSearch {
     QString number;
     QString lastName;
@@ -81,8 +89,40 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
 constexpr int WorkListColumnCount = 30;
 QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEmail);
 
-// The laboratory's age text of a patient born on `birth` at `at`: whole years, or months and
-// days for a child under one ("8M 3D"). Empty without a birth date.
+// The same cells for every record of a long list: the statement's columns are found once.
+class WorkListCellReader {
+public:
+    explicit WorkListCellReader(const RecordSet &rs);
+    explicit WorkListCellReader(const QStringList &fieldNames);
+    std::vector<QString> cells(const RecordSet &rs, bool imageColumn, bool patientEmail) const;
+    // One record as its values in the statement's column order.
+    std::vector<QString> cells(const QVariant *record, bool imageColumn, bool patientEmail) const;
+
+private:
+    std::vector<int> m_col;
+};
+
+// The statement's records read once, in order, each turned into its grid row as it arrives: the
+// list keeps no second copy of its records beside the grid's.
+class WorkListRows {
+public:
+    // Runs the statement; a failure throws DbError.
+    WorkListRows(Connection &connection, const WorkListStatement &statement);
+    ~WorkListRows();
+    WorkListRows(const WorkListRows &) = delete;
+    WorkListRows &operator=(const WorkListRows &) = delete;
+    // The next record's cells; false after the last.
+    bool next(std::vector<QString> &cells, bool imageColumn, bool patientEmail);
+
+private:
+    std::unique_ptr<QSqlQuery> m_query;
+    std::unique_ptr<WorkListCellReader> m_reader;
+    std::vector<QVariant> m_record;
+    QSet<QString> m_repeated;
+};
+
+// The laboratory's age text (its fn_LabComputeAge) of a patient born on `birth` at `at`: whole
+// years, or months and days for a child under one ("8M 3D"). Empty without a birth date.
 QString workListAge(const QDate &birth, const QDateTime &at);
 
 // The "mon dd yyyy hh:miAM" text the hospital's reports use for a date and time.

@@ -522,8 +522,7 @@ void FlexGrid::setCellForeColor(int row, int col, qint64 vbColor)
 
 QColor FlexGrid::CellBackColor(int row, int col) const
 {
-    const FlexCellAttributes *a = m_model->attributes(row, col);
-    return a && a->backColor ? *a->backColor : QColor();
+    return m_model->backColor(row, col);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const
@@ -536,8 +535,7 @@ void FlexGrid::setRowBackColor(int row, const QColor &color, int fromCol, int to
 {
     if (toCol < 0 || toCol >= Cols())
         toCol = Cols() - 1;
-    for (int c = std::max(0, fromCol); c <= toCol; ++c)
-        setCellBackColor(row, c, color);
+    m_model->setRowBackColor(row, color, fromCol, toCol);
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold)

@@ -174,11 +174,75 @@ void FlexGridModel::editAttributes(int row, int col,
 {
     if (!validCell(row, col))
         return;
-    auto &attrs = m_rows[size_t(row)].attributes;
+    FlexRow &r = m_rows[size_t(row)];
+    if (r.band && col >= r.band->from && col <= r.band->to)
+        dissolveBand(r);
+    auto &attrs = r.attributes;
     if (!attrs)
         attrs = std::make_unique<std::map<int, FlexCellAttributes>>();
     edit((*attrs)[col]);
     cellChanged(row, col);
+}
+
+void FlexGridModel::dissolveBand(FlexRow &row)
+{
+    if (!row.band)
+        return;
+    const FlexRowBand band = *row.band;
+    row.band.reset();
+    if (!row.attributes)
+        row.attributes = std::make_unique<std::map<int, FlexCellAttributes>>();
+    for (int c = band.from; c <= band.to && c < m_cols; ++c)
+        (*row.attributes)[c].backColor = band.color;
+}
+
+void FlexGridModel::setRowBackColor(int row, const QColor &color, int fromCol, int toCol)
+{
+    if (row < 0 || row >= rows() || m_cols == 0)
+        return;
+    fromCol = std::max(0, fromCol);
+    toCol = std::min(toCol, m_cols - 1);
+    if (fromCol > toCol)
+        return;
+    FlexRow &r = m_rows[size_t(row)];
+    if (r.band && (r.band->from != fromCol || r.band->to != toCol))
+        dissolveBand(r);
+    if (r.attributes) {
+        for (auto it = r.attributes->lower_bound(fromCol);
+             it != r.attributes->end() && it->first <= toCol; ++it)
+            it->second.backColor.reset();
+    }
+    if (color.isValid())
+        r.band = FlexRowBand{color, fromCol, toCol};
+    else
+        r.band.reset();
+    if (row < headerRows()) {
+        for (int c = fromCol; c <= toCol; ++c)
+            cellChanged(row, c);
+        return;
+    }
+    const int first = std::max(fromCol, headerCols()) - headerCols();
+    const int last = toCol - headerCols();
+    if (first <= last)
+        emit dataChanged(index(row - headerRows(), first), index(row - headerRows(), last),
+                         {Qt::BackgroundRole});
+    if (fromCol < headerCols())
+        cellChanged(row, 0);
+}
+
+QColor FlexGridModel::backColor(int row, int col) const
+{
+    if (!validCell(row, col))
+        return {};
+    const FlexRow &r = m_rows[size_t(row)];
+    if (r.attributes) {
+        auto it = r.attributes->find(col);
+        if (it != r.attributes->end() && it->second.backColor)
+            return *it->second.backColor;
+    }
+    if (r.band && col >= r.band->from && col <= r.band->to)
+        return r.band->color;
+    return {};
 }
 
 Qt::Alignment FlexGridModel::colAlignment(int col) const
@@ -227,6 +291,29 @@ void FlexGridModel::addItem(const QString &tabText, int at)
         return;
     }
     reshape([&] { m_rows.insert(m_rows.begin() + at, std::move(row)); });
+}
+
+void FlexGridModel::appendRows(std::vector<std::vector<QString>> rows)
+{
+    if (rows.empty())
+        return;
+    const int old = this->rows();
+    auto put = [&] {
+        m_rows.reserve(m_rows.size() + rows.size());
+        for (std::vector<QString> &cells : rows) {
+            FlexRow row;
+            row.cells = std::move(cells);
+            resizeRow(row);
+            m_rows.push_back(std::move(row));
+        }
+    };
+    if (headerRows() == 1 && old >= m_fixedRows) {
+        beginInsertRows(QModelIndex(), old - 1, old - 2 + int(rows.size()));
+        put();
+        endInsertRows();
+        return;
+    }
+    reshape(put);
 }
 
 void FlexGridModel::removeItem(int row)
@@ -389,6 +476,8 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
     case Qt::BackgroundRole:
         if (a && a->backColor)
             return *a->backColor;
+        if (r.band && col >= r.band->from && col <= r.band->to)
+            return r.band->color;
         if (isFixed(row, col))
             return QApplication::palette().button();
         return QVariant();

@@ -26,10 +26,20 @@ struct FlexCellAttributes {
     Qt::Alignment pictureAlignment = Qt::AlignCenter;
 };
 
+// One back colour over a run of a row's cells, kept once for the row: colouring whole rows of a
+// long list cell by cell costs more than loading it.
+struct FlexRowBand {
+    QColor color;
+    int from = 0;
+    int to = 0;
+};
+
 struct FlexRow {
     std::vector<QString> cells;
     // Keyed by column; absent for the many rows that set nothing.
     std::unique_ptr<std::map<int, FlexCellAttributes>> attributes;
+    // A cell's own back colour never lies under the band: setting one dissolves the band first.
+    std::optional<FlexRowBand> band;
 };
 
 // The grid's sort codes.
@@ -67,6 +77,10 @@ public:
     const FlexCellAttributes *attributes(int row, int col) const;
     // Changes one cell's attributes and repaints it; nothing happens out of range.
     void editAttributes(int row, int col, const std::function<void(FlexCellAttributes &)> &edit);
+    // The back colour of columns fromCol to toCol of a row (an invalid colour clears it).
+    void setRowBackColor(int row, const QColor &color, int fromCol, int toCol);
+    // A cell's back colour: its own, or the row's band; invalid when neither.
+    QColor backColor(int row, int col) const;
 
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, std::optional<Qt::Alignment> alignment);
@@ -76,6 +90,9 @@ public:
     // A row whose cells are the tab-separated parts of `tabText`, from column 0, inserted before
     // `at` (at the end when `at` is out of range).
     void addItem(const QString &tabText, int at = -1);
+    // Many rows at the end at once, each row's texts from column 0 (a long list loads without a
+    // notice per cell).
+    void appendRows(std::vector<std::vector<QString>> rows);
     void removeItem(int row);
     // Replaces everything: `heading` is row 0, `data` the rows after it, all `cols` wide.
     void fill(int cols, std::vector<QString> heading, std::vector<std::vector<QString>> data);
@@ -101,6 +118,8 @@ public:
 private:
     QVariant cellData(int row, int col, int role) const;
     void cellChanged(int row, int col);
+    // Turns the row's band into back colours of its cells.
+    void dissolveBand(FlexRow &row);
     void resizeRow(FlexRow &row) const { row.cells.resize(size_t(m_cols)); }
     // Changing which cells are headings moves every model index: the view starts afresh.
     void reshape(const std::function<void()> &change);

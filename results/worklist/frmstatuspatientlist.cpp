@@ -1,17 +1,26 @@
 #include "results/worklist/frmstatuspatientlist.h"
 
+#include "core/colorscheme.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/servertime.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/twips.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/keys.h"
+#include "core/widgets/wheelhook.h"
 #include "core/widgets/windowplacement.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/recordset.h"
 #include "database/worklist.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "shell/usersetup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,6 +47,9 @@ namespace {
 const QString kApp = QStringLiteral("VORIVARIDIRAVAD");
 const QString kSection = QStringLiteral("FRMSTATUSPATIENTLIST");
 constexpr qint64 kDefaultRowColour = 12648447; // RGB(255, 255, 192)
+// The commands frame's width and the grid's top, as the resize rules measure them.
+constexpr int kCommandsTwips = 1695;
+constexpr int kGridTopTwips = 3120;
 
 QColor fromColourNumber(qint64 n)
 {
@@ -60,70 +72,111 @@ bool storedFlag(const QString &key, bool fallback)
     return fallback;
 }
 
+bool shownField(const char *key)
+{
+    return GetSetting(kApp, kSection, QString::fromLatin1(key)) == QLatin1String("vbChecked");
+}
+
+void saveShownField(const char *key, const QCheckBox *box)
+{
+    SaveSetting(kApp, kSection, QString::fromLatin1(key),
+                box->isChecked() ? QStringLiteral("vbChecked") : QStringLiteral("vbUnchecked"));
+}
+
+bool loggedIn()
+{
+    return session().CurrentUser && session().CurrentUser->SQLConnection();
+}
+
+QDate serverToday()
+{
+    return loggedIn() ? GetServerDateTime().date() : QDate::currentDate();
+}
+
 struct Column {
     const char *title;
     int twips;
+    bool frmStatusPatientList::*shown; // nullptr: always this width
 };
 
-// The grid row's columns with their titles and default widths; 0 hides a column and keeps its
+// The grid row's columns with their titles and widths when shown; 0 hides a column and keeps its
 // data, which Select and the printout read by position.
 const Column kColumns[db::WorkListColumnCount] = {
-    {"", 0},
-    {"Status", 0},
-    {"Status", 2000},
-    {"Trans Date", 2400},
-    {"Adm No", 1200},
-    {"Hosp No", 1200},
-    {"Patient Name", 4100},
-    {"Item Code", 0},
-    {"Procedure Name", 4100},
-    {"Transaction Date", 0},
-    {"RoomID", 0},
-    {"RequestDoctorCode", 0},
-    {"Birthdate", 0},
-    {"Age", 600},
-    {"Sex", 500},
-    {"RefNum", 1500},
-    {"Accession#", 0},
-    {"Section", 0},
-    {"Encoded By", 3000},
-    {"Edited By", 3000},
-    {"Verified By", 3000},
-    {"", 0},
-    {"Classification", 1500},
-    {"Machine", 0},
-    {"PROCEDURE DATE", 0},
-    {"Time Verified", 0},
-    {"Time Drafted", 0},
-    {"Is Released", 0},
-    {"SortingDate", 0},
-    {"Is Request Email", 0},
+    {"", 0, nullptr},
+    {"Status", 0, nullptr},
+    {"Status", 2000, &frmStatusPatientList::ShowColumnStatus},
+    {"Trans Date", 2400, &frmStatusPatientList::ShowColumnTransDate},
+    {"Adm No", 1200, &frmStatusPatientList::ShowColumnAdmission},
+    {"Hosp No", 1200, &frmStatusPatientList::ShowColumnHospital},
+    {"Patient Name", 4100, &frmStatusPatientList::ShowColumnLastName},
+    {"Item Code", 0, nullptr},
+    {"Procedure Name", 4100, &frmStatusPatientList::ShowColumnProcedure},
+    {"Transaction Date", 0, nullptr},
+    {"RoomID", 1000, &frmStatusPatientList::ShowColumnRoomID},
+    {"RequestDoctorCode", 0, nullptr},
+    {"Birthdate", 0, nullptr},
+    {"Age", 600, &frmStatusPatientList::ShowColumnAge},
+    {"Sex", 500, &frmStatusPatientList::ShowColumnSex},
+    {"RefNum", 1500, &frmStatusPatientList::ShowRefnum},
+    {"Accession#", 1000, &frmStatusPatientList::ShowColumnrequestnum},
+    {"Section", 1500, &frmStatusPatientList::ShowColumnSection},
+    {"Encoded By", 3000, &frmStatusPatientList::ShowColumnRadTech},
+    {"Edited By", 3000, &frmStatusPatientList::ShowColumnRadTech},
+    {"Verified By", 3000, &frmStatusPatientList::ShowColumnVerifiedby},
+    {"", 0, nullptr},
+    {"Classification", 1500, &frmStatusPatientList::ShowClassification},
+    {"Machine", 0, nullptr},
+    {"PROCEDURE DATE", 0, nullptr},
+    {"Time Verified", 1500, &frmStatusPatientList::ShowColumnTimeVerified},
+    {"Time Drafted", 0, nullptr},
+    {"Is Released", 0, nullptr},
+    {"SortingDate", 0, nullptr},
+    {"Is Request Email", 0, nullptr},
 };
+
+// A small filled square: the colour a status takes in the grid, beside its box.
+QLabel *colourMark(const QColor &c, QWidget *parent)
+{
+    auto *mark = new QLabel(parent);
+    mark->setFixedSize(12, 12);
+    mark->setFrameShape(QFrame::Box);
+    mark->setAutoFillBackground(true);
+    setColor(mark, QPalette::Window, c);
+    return mark;
+}
 
 } // namespace
 
 WorkListStatusLook workListStatusLook(const QString &code, bool released, bool withImage)
 {
     struct Line {
-        const char *code;
-        const char *text;
+        QString code;
+        QString text;
+        QString withImage;
         QColor color;
     };
+    // Made once: every row of a long list shares these texts.
     static const Line lines[] = {
-        {"R", "Cancelled", QColor(255, 192, 128)}, {"X", "Pending", QColor(192, 192, 255)},
-        {"Y", "Draft", QColor(255, 128, 255)},     {"V", "Verified", QColor(128, 255, 128)},
-        {"Re", "Released", QColor(0, 255, 255)},   {"Ex", "Ongoing Exam", QColor(255, 255, 128)},
+        {QStringLiteral("R"), QStringLiteral("Cancelled"), QStringLiteral("Cancelled + PACS"),
+         QColor(255, 192, 128)},
+        {QStringLiteral("X"), QStringLiteral("Pending"), QStringLiteral("Pending + PACS"),
+         QColor(192, 192, 255)},
+        {QStringLiteral("Y"), QStringLiteral("Draft"), QStringLiteral("Draft + PACS"),
+         QColor(255, 128, 255)},
+        {QStringLiteral("V"), QStringLiteral("Verified"), QStringLiteral("Verified + PACS"),
+         QColor(128, 255, 128)},
+        {QStringLiteral("Re"), QStringLiteral("Released"), QStringLiteral("Released + PACS"),
+         QColor(0, 255, 255)},
+        {QStringLiteral("Ex"), QStringLiteral("Ongoing Exam"),
+         QStringLiteral("Ongoing Exam + PACS"), QColor(255, 255, 128)},
     };
     const QString c = code.trimmed();
     for (const Line &l : lines) {
-        if (c != QLatin1String(l.code))
+        if (c != l.code)
             continue;
         if (c == QLatin1String("Re") && !released)
             break;
-        QString text = QString::fromLatin1(l.text);
-        if (withImage)
-            text += QStringLiteral(" + PACS");
-        return {true, text, l.color};
+        return {true, withImage ? l.withImage : l.text, l.color};
     }
     return {};
 }
@@ -143,229 +196,351 @@ frmStatusPatientList::frmStatusPatientList()
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1280, 700);
 
-    auto *root = new QVBoxLayout(this);
-    auto *filters = new QGroupBox(QStringLiteral("Search"), this);
-    buildFilterPanel(filters);
-    root->addWidget(filters);
+    // The filters, the sections and the grid on the left; the commands down the right side.
+    m_root = new QHBoxLayout(this);
+    m_root->setContentsMargins(6, 6, twipsToPx(200, this), 6);
+    m_left = new QVBoxLayout;
+    m_root->addLayout(m_left, 1);
 
-    grdRequest = new FlexGrid(this);
+    auto *top = new QWidget(this);
+    buildFilterPanel(top);
+    m_left->addWidget(top);
+
+    picDept = new QFrame(this);
+    picDept->setObjectName(QStringLiteral("picDept"));
+    auto *dl = new QHBoxLayout(picDept);
+    dl->setContentsMargins(4, 0, 4, 0);
+    Label4[8] = new QLabel(QStringLiteral("Modality Code"), picDept);
+    dl->addWidget(Label4[8]);
+    for (int i = 0; i < 12; ++i) {
+        chkRevenues[i] = new QCheckBox(picDept);
+        chkRevenues[i]->setObjectName(controlArrayName("chkRevenues", i));
+        chkRevenues[i]->hide();
+        dl->addWidget(chkRevenues[i]);
+    }
+    dl->addStretch(1);
+    m_left->addWidget(picDept);
+
+    shapeBackground = new QFrame(this);
+    shapeBackground->setObjectName(QStringLiteral("shapeBackground"));
+    shapeBackground->setFrameShape(QFrame::Box);
+    auto *gl = new QVBoxLayout(shapeBackground);
+    gl->setContentsMargins(2, 2, 2, 2);
+    grdRequest = new FlexGrid(shapeBackground);
     grdRequest->setObjectName(QStringLiteral("grdRequest"));
     grdRequest->setFixedCols(0);
     grdRequest->setCols(db::WorkListColumnCount);
     grdRequest->setRows(1);
     grdRequest->setFixedRows(1);
-    for (int c = 0; c < db::WorkListColumnCount; ++c) {
-        grdRequest->setTextMatrix(0, c, QString::fromLatin1(kColumns[c].title));
-        grdRequest->setColWidth(c, kColumns[c].twips);
-    }
     grdRequest->setSelectionKeepsForeColor(true);
-    root->addWidget(grdRequest, 1);
-
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *buttons = new QHBoxLayout(Frame2);
-    auto button = [&](const QString &name, const QString &caption, const QString &icon,
-                      QStyle::StandardPixmap fallback) {
-        auto *b = new QPushButton(themeIcon(icon, fallback), caption, Frame2);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    cmdPrintList = button(QStringLiteral("cmdPrintList"), QStringLiteral("Print List"),
-                          QStringLiteral("document-print"), QStyle::SP_FileIcon);
-    cmdPrintGrid = button(QStringLiteral("cmdPrintGrid"), QStringLiteral("Print Grid"),
-                          QStringLiteral("document-print-preview"), QStyle::SP_FileIcon);
-    cmdEmail = button(QStringLiteral("cmdEmail"), QStringLiteral("Email"),
-                      QStringLiteral("mail-send"), QStyle::SP_ArrowRight);
-    cmdSettings = button(QStringLiteral("cmdSettings"), QStringLiteral("Settings"),
-                         QStringLiteral("configure"), QStyle::SP_FileDialogDetailedView);
-    buttons->addStretch(1);
-    cmdSearch = button(QStringLiteral("cmdSearch"), QStringLiteral("Search (F5)"),
-                       QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
-    cmdSelect = button(QStringLiteral("cmdSelect"), QStringLiteral("S&elect"),
-                       QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton);
-    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close [esc]"),
-                      QStringLiteral("window-close"), QStyle::SP_DialogCloseButton);
-    // Their actions come with the printout and the e-mail; the rights decide whether they show as
-    // available meanwhile.
-    cmdPrintList->setEnabled(session().RightPrintGrid);
-    cmdPrintGrid->setEnabled(session().RightPrintGrid);
-    cmdEmail->setEnabled(session().RisPatientEmail && session().RightESend);
-    cmdSelect->setEnabled(false);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Frame2, 1);
+    // The exam and the room read from the left, numbers or not.
+    grdRequest->setColAlignment(8, 1);
+    grdRequest->setColAlignment(10, 1);
+    gl->addWidget(grdRequest, 1);
+    // It stands where the hidden grid is while rows load, outside the disabled commands.
     cmdStop = new QPushButton(themeIcon(QStringLiteral("process-stop"), QStyle::SP_BrowserStop),
-                              QStringLiteral("Loading... "), this);
+                              QStringLiteral("Loading... "), shapeBackground);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     cmdStop->setAutoDefault(false);
     cmdStop->hide();
-    bottom->addWidget(cmdStop);
-    root->addLayout(bottom);
+    gl->addWidget(cmdStop, 0, Qt::AlignCenter);
+    m_left->addWidget(shapeBackground, 1);
 
+    buildCommands();
+    m_root->addWidget(Frame2);
     buildSettingsPanel();
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmStatusPatientList::Search);
     connect(cmdStop, &QPushButton::clicked, this, &frmStatusPatientList::cmdStop_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdSettings, &QPushButton::clicked, this, &frmStatusPatientList::cmdSettings_Click);
 
     // The window's keys reach it from whichever control has the focus.
     qApp->installEventFilter(this);
+    onKeyPreview(this, apostropheToBacktick);
 
-    setWindowState(Qt::WindowMaximized);
-    LoadWindowPlacement(this, QStringLiteral("frmMonitoringSettings"));
-    if (session().RightPreviousFiles || session().StationPrevResults)
-        setWindowTitle(windowTitle() + QStringLiteral("(with access to previous files)"));
-    regSettings();
-    chkAllExams_Click();
-    if (GetSetting(kApp, QStringLiteral("AUTOSEARCHING"), QStringLiteral("ISENABLED"),
-                   QStringLiteral("1")) == QLatin1String("1"))
-        Search();
+    Form_Load();
 }
 
-void frmStatusPatientList::buildFilterPanel(QGroupBox *box)
+void frmStatusPatientList::buildFilterPanel(QWidget *box)
 {
-    auto *grid = new QGridLayout(box);
-    txtSearch = new QLineEdit(box);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtHospNum = new QLineEdit(box);
-    txtHospNum->setObjectName(QStringLiteral("txtHospNum"));
-    auto *lblName = new QLabel(QStringLiteral("&Patient Name:"), box);
-    lblName->setBuddy(txtSearch);
-    auto *lblHosp = new QLabel(QStringLiteral("Hosp&Num:"), box);
-    lblHosp->setBuddy(txtHospNum);
-    grid->addWidget(lblName, 0, 0);
-    grid->addWidget(txtSearch, 0, 1);
-    grid->addWidget(lblHosp, 1, 0);
-    grid->addWidget(txtHospNum, 1, 1);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
 
-    // The search fields the preferences may show, two to a line beside the name.
-    auto *more = new QGridLayout;
-    auto field = [&](QLineEdit *&edit, const QString &name, const QString &caption, int r, int c) {
-        edit = new QLineEdit(box);
-        edit->setObjectName(name);
-        auto *l = new QLabel(caption, box);
-        l->setBuddy(edit);
-        more->addWidget(l, r, c);
-        more->addWidget(edit, r, c + 1);
+    // The text search fields; the preferences show or hide those after the name.
+    auto *search = new QGroupBox(QStringLiteral("Search"), box);
+    auto *g = new QGridLayout(search);
+    g->setVerticalSpacing(3);
+    auto label = [&](int index, const QString &caption, QWidget *buddy) {
+        Label4[index] = new QLabel(caption, search);
+        Label4[index]->setObjectName(controlArrayName("Label4", index));
+        Label4[index]->setBuddy(buddy);
+        return Label4[index];
     };
-    field(txtSearchRadID, QStringLiteral("txtSearchRadID"), QStringLiteral("&Radiologist:"), 0, 0);
-    field(txtSearchRadID2, QStringLiteral("txtSearchRadID2"), QStringLiteral("&Co-Radiologist:"), 0,
-          2);
-    field(txtResidentID, QStringLiteral("txtResidentID"), QStringLiteral("Resi&dent:"), 1, 0);
-    field(txtAccession, QStringLiteral("txtAccession"), QStringLiteral("&Accession"), 1, 2);
-    field(txtExams, QStringLiteral("txtExams"), QStringLiteral("Exams:"), 2, 0);
-    chkExamCode = new QCheckBox(QStringLiteral("(byCode)"), box);
-    chkExamCode->setChecked(GetSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
-                                       QStringLiteral("1")) == QLatin1String("1"));
-    connect(chkExamCode, &QCheckBox::clicked, this, [](bool on) {
-        SaveSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
-                    on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    more->addWidget(chkExamCode, 2, 2);
-    CheckByInterpretation = new QCheckBox(QStringLiteral("Interpretation"), box);
-    txtReportBody = new QLineEdit(box);
-    txtReportBody->setPlaceholderText(QStringLiteral("Report Body"));
-    more->addWidget(CheckByInterpretation, 3, 0);
-    more->addWidget(txtReportBody, 3, 1, 1, 3);
-    auto *flags = new QHBoxLayout;
-    chkStatExams = new QCheckBox(QStringLiteral("Stat/Special"), box);
-    chkRoutine = new QCheckBox(QStringLiteral("Routine/Regular"), box);
-    chkPEME = new QCheckBox(QStringLiteral("PEME Px"), box);
-    chkForEmail = new QCheckBox(QStringLiteral("For Email"), box);
-    chkPEME->setVisible(session().RisPemeFilter);
-    chkForEmail->setVisible(session().RisPatientEmail);
-    for (QCheckBox *c : {chkStatExams, chkRoutine, chkPEME, chkForEmail})
-        flags->addWidget(c);
-    flags->addStretch(1);
-    grid->addLayout(more, 2, 0, 1, 2);
-    grid->addLayout(flags, 3, 0, 1, 2);
+    auto edit = [&](QLineEdit *&e, const char *name) {
+        e = new QLineEdit(search);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    // A doctor's code, the name the look-up finds and its "..." button.
+    auto doctor = [&](QLineEdit *&code, const char *codeName, QLineEdit *&name,
+                      const char *nameName, QPushButton *&look, const char *lookName) {
+        auto *w = new QWidget(search);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        edit(code, codeName)->setParent(w);
+        code->setMaximumWidth(twipsToPx(1100, this));
+        code->setMinimumWidth(60);
+        edit(name, nameName)->setParent(w);
+        name->setReadOnly(true);
+        name->setFocusPolicy(Qt::NoFocus);
+        name->setMinimumWidth(80);
+        look = new QPushButton(QStringLiteral("..."), w);
+        look->setObjectName(QString::fromLatin1(lookName));
+        look->setAutoDefault(false);
+        look->setFixedWidth(26);
+        h->addWidget(code);
+        h->addWidget(name, 1);
+        h->addWidget(look);
+        return w;
+    };
+    g->addWidget(label(0, QStringLiteral("&Patient Name:"), edit(txtSearch, "txtSearch")), 0, 0);
+    g->addWidget(txtSearch, 0, 1);
+    g->addWidget(label(3, QStringLiteral("Hosp&Num:"), edit(txtHospNum, "txtHospNum")), 0, 2);
+    g->addWidget(txtHospNum, 0, 3);
+    QWidget *rad = doctor(txtSearchRadID, "txtSearchRadID", txtSearchRadiologistName,
+                          "txtSearchRadiologistName", cmdSearchDoctor, "cmdSearchDoctor");
+    g->addWidget(label(2, QStringLiteral("&Radiologist:"), txtSearchRadID), 1, 0);
+    g->addWidget(rad, 1, 1);
+    g->addWidget(label(4, QStringLiteral("&Accession"), edit(txtAccession, "txtAccession")), 1, 2);
+    g->addWidget(txtAccession, 1, 3);
+    QWidget *coRad = doctor(txtSearchRadID2, "txtSearchRadID2", txtSearchRadiologistName2,
+                            "txtSearchRadiologistName2", cmdSearchDoctor3, "cmdSearchDoctor3");
+    g->addWidget(label(9, QStringLiteral("&Co-Radiologist:"), txtSearchRadID2), 2, 0);
+    g->addWidget(coRad, 2, 1);
+    QWidget *res = doctor(txtResidentID, "txtResidentID", txtResident, "txtResident",
+                          cmdSearchDoctor2, "cmdSearchDoctor2");
+    g->addWidget(label(5, QStringLiteral("Resi&dent:"), txtResidentID), 2, 2);
+    g->addWidget(res, 2, 3);
 
-    auto *dates = new QGroupBox(QStringLiteral("Exam Date Range:"), box);
-    auto *dl = new QGridLayout(dates);
+    fraExams = new QFrame(search);
+    fraExams->setObjectName(QStringLiteral("fraExams"));
+    auto *el = new QHBoxLayout(fraExams);
+    el->setContentsMargins(0, 0, 0, 0);
+    Label4[6] = new QLabel(QStringLiteral("Exams:"), fraExams);
+    Label4[6]->setObjectName(controlArrayName("Label4", 6));
+    txtExams = new QLineEdit(fraExams);
+    txtExams->setObjectName(QStringLiteral("txtExams"));
+    Label4[6]->setBuddy(txtExams);
+    chkExamCode = new QCheckBox(QStringLiteral("(byCode)"), fraExams);
+    chkExamCode->setObjectName(QStringLiteral("chkExamCode"));
+    Label6 = new QLabel(QStringLiteral("Report Body"), fraExams);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    txtReportBody = new QLineEdit(fraExams);
+    txtReportBody->setObjectName(QStringLiteral("txtReportBody"));
+    Label6->setBuddy(txtReportBody);
+    el->addWidget(Label4[6]);
+    el->addWidget(txtExams, 1);
+    el->addWidget(chkExamCode);
+    el->addSpacing(8);
+    el->addWidget(Label6);
+    el->addWidget(txtReportBody, 2);
+    g->addWidget(fraExams, 3, 0, 1, 4);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(3, 2);
+    // Hidden fields leave their rows empty; the rest stay together at the top.
+    g->setRowStretch(4, 1);
+    connect(chkExamCode, &QCheckBox::clicked, this, &frmStatusPatientList::chkExamCode_Click);
+    row->addWidget(search, 1);
+
+    // The date range.
+    Frame5 = new QGroupBox(box);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *f5 = new QVBoxLayout(Frame5);
+    f5->setSpacing(2);
+    Label9 = new QLabel(QStringLiteral("Exam Date Range:"), Frame5);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    f5->addWidget(Label9);
+    fraDates = new QGroupBox(QStringLiteral("Select Date Range"), Frame5);
+    fraDates->setObjectName(QStringLiteral("fraDates"));
+    auto *dl = new QGridLayout(fraDates);
+    dl->setVerticalSpacing(3);
     const QDate today = QDate::currentDate();
-    dtSearchStartDate = new QDateEdit(today, dates);
-    dtSearchEndDate = new QDateEdit(today, dates);
+    dtSearchStartDate = new QDateEdit(today, fraDates);
+    dtSearchStartDate->setObjectName(QStringLiteral("dtSearchStartDate"));
+    dtSearchEndDate = new QDateEdit(today, fraDates);
+    dtSearchEndDate->setObjectName(QStringLiteral("dtSearchEndDate"));
     for (QDateEdit *d : {dtSearchStartDate, dtSearchEndDate}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     }
-    const QDate start =
-        QDate::fromString(GetSetting(kApp, kSection, QStringLiteral("DEFAULTSTARTINGDATE")),
-                          QStringLiteral("MM/dd/yyyy"));
-    if (start.isValid() && start <= today)
-        dtSearchStartDate->setDate(start);
-    chkAllDates = new QCheckBox(QStringLiteral("All &Date"), dates);
-    chkAllDates->setChecked(session().SearchAllDates);
-    dl->addWidget(new QLabel(QStringLiteral("From"), dates), 0, 0);
+    CmdToday = new QPushButton(QStringLiteral("&Today"), fraDates);
+    CmdToday->setObjectName(QStringLiteral("CmdToday"));
+    cmdYesterday = new QPushButton(QStringLiteral("&Yesterday"), fraDates);
+    cmdYesterday->setObjectName(QStringLiteral("cmdYesterday"));
+    for (QPushButton *b : {CmdToday, cmdYesterday})
+        b->setAutoDefault(false);
+    dl->addWidget(new QLabel(QStringLiteral("From"), fraDates), 0, 0);
     dl->addWidget(dtSearchStartDate, 0, 1);
-    dl->addWidget(new QLabel(QStringLiteral("To"), dates), 1, 0);
+    dl->addWidget(CmdToday, 0, 2);
+    dl->addWidget(new QLabel(QStringLiteral("To"), fraDates), 1, 0);
     dl->addWidget(dtSearchEndDate, 1, 1);
-    dl->addWidget(chkAllDates, 2, 1);
-    grid->addWidget(dates, 0, 2, 3, 1);
+    dl->addWidget(cmdYesterday, 1, 2);
+    f5->addWidget(fraDates);
+    chkAllDates = new QCheckBox(QStringLiteral("All &Date"), Frame5);
+    chkAllDates->setObjectName(QStringLiteral("chkAllDates"));
+    f5->addWidget(chkAllDates);
+    // Stat or routine requests only, under the dates.
+    auto *byColumn = new QWidget(Frame5);
+    auto *bl = new QHBoxLayout(byColumn);
+    bl->setContentsMargins(0, 4, 0, 0);
+    Label4[7] = new QLabel(QStringLiteral("Show by:"), byColumn);
+    Label4[7]->setObjectName(controlArrayName("Label4", 7));
+    Frame4 = new QGroupBox(byColumn);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto *f4 = new QVBoxLayout(Frame4);
+    f4->setContentsMargins(6, 2, 6, 2);
+    f4->setSpacing(2);
+    chkStatExams = new QCheckBox(QStringLiteral("Stat/Special"), Frame4);
+    chkStatExams->setObjectName(QStringLiteral("chkStatExams"));
+    chkRoutine = new QCheckBox(QStringLiteral("Routine/Regular"), Frame4);
+    chkRoutine->setObjectName(QStringLiteral("chkRoutine"));
+    f4->addWidget(chkStatExams);
+    f4->addWidget(chkRoutine);
+    bl->addWidget(Label4[7], 0, Qt::AlignTop);
+    bl->addWidget(Frame4, 1);
+    f5->addWidget(byColumn);
+    f5->addStretch(1);
     connect(chkAllDates, &QCheckBox::toggled, this, [this](bool on) {
-        dtSearchStartDate->setEnabled(!on);
-        dtSearchEndDate->setEnabled(!on);
+        for (QWidget *w :
+             {static_cast<QWidget *>(dtSearchStartDate), static_cast<QWidget *>(dtSearchEndDate),
+              static_cast<QWidget *>(CmdToday), static_cast<QWidget *>(cmdYesterday)})
+            w->setEnabled(!on);
     });
+    connect(CmdToday, &QPushButton::clicked, this, &frmStatusPatientList::CmdToday_Click);
+    connect(cmdYesterday, &QPushButton::clicked, this, &frmStatusPatientList::cmdYesterday_Click);
+    row->addWidget(Frame5);
 
-    auto *statuses = new QGroupBox(QStringLiteral("Exam Status"), box);
-    auto *sl = new QGridLayout(statuses);
-    chkAllExams = new QCheckBox(QStringLiteral("All &Exam Status"), statuses);
+    // The statuses, each with the colour its rows take.
+    Frame1 = new QGroupBox(QStringLiteral("Exam Status"), box);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *sl = new QGridLayout(Frame1);
+    sl->setVerticalSpacing(3);
+    chkAllExams = new QCheckBox(QStringLiteral("All &Exam Status"), Frame1);
+    chkAllExams->setObjectName(QStringLiteral("chkAllExams"));
     chkAllExams->setChecked(true);
-    optPending = new QCheckBox(QStringLiteral("Pending Requests"), statuses);
-    optDrafts = new QCheckBox(QStringLiteral("Draft Requests"), statuses);
-    optVerified = new QCheckBox(QStringLiteral("Verified Results"), statuses);
-    optCancelled = new QCheckBox(QStringLiteral("Cancelled Request"), statuses);
-    optReleased = new QCheckBox(QStringLiteral("Released"), statuses);
-    optOngoingExam = new QCheckBox(QStringLiteral("Ongoing Exam"), statuses);
-    optOngoingExam->setVisible(session().RisProcedureDateTime);
-    txtStatus = new QLineEdit(QStringLiteral("Status"), statuses);
+    txtStatus = new QLineEdit(QStringLiteral("Status"), Frame1);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setReadOnly(true);
-    sl->addWidget(chkAllExams, 0, 0);
-    sl->addWidget(txtStatus, 0, 1, 1, 2);
-    QCheckBox *boxes[] = {optPending,   optDrafts,   optVerified,
-                          optCancelled, optReleased, optOngoingExam};
+    txtStatus->setFocusPolicy(Qt::NoFocus);
+    txtStatus->setMaximumWidth(120);
+    sl->addWidget(chkAllExams, 0, 0, 1, 2);
+    sl->addWidget(txtStatus, 0, 2, 1, 2);
+    struct Box {
+        QCheckBox *&box;
+        const char *name;
+        const char *caption;
+        const char *code;
+    };
+    const Box boxes[] = {
+        {optPending, "optPending", "Pending Requests", "X"},
+        {optDrafts, "optDrafts", "Draft Requests", "Y"},
+        {optVerified, "optVerified", "Verified Results", "V"},
+        {optCancelled, "optCancelled", "Cancelled Request", "R"},
+        {optReleased, "optReleased", "Released", "Re"},
+        {optOngoingExam, "optOngoingExam", "Ongoing Exam", "Ex"},
+    };
     for (int i = 0; i < 6; ++i) {
-        sl->addWidget(boxes[i], 1 + i / 3, i % 3);
-        connect(boxes[i], &QCheckBox::clicked, this, &frmStatusPatientList::ShowSelectedStatuses);
+        const Box &b = boxes[i];
+        b.box = new QCheckBox(QString::fromLatin1(b.caption), Frame1);
+        b.box->setObjectName(QString::fromLatin1(b.name));
+        QLabel *mark =
+            colourMark(workListStatusLook(QString::fromLatin1(b.code), true, false).color, Frame1);
+        if (b.box == optOngoingExam) {
+            Shape4 = mark;
+            Shape4->setObjectName(QStringLiteral("Shape4"));
+        }
+        sl->addWidget(mark, 1 + i % 3, (i / 3) * 2, Qt::AlignRight);
+        sl->addWidget(b.box, 1 + i % 3, (i / 3) * 2 + 1);
+        if (b.box != optOngoingExam)
+            connect(b.box, &QCheckBox::clicked, this, &frmStatusPatientList::ShowSelectedStatuses);
     }
     connect(chkAllExams, &QCheckBox::clicked, this, &frmStatusPatientList::chkAllExams_Click);
-    grid->addWidget(statuses, 0, 3, 3, 1);
+    row->addWidget(Frame1);
 
-    auto *sections = new QGroupBox(QStringLiteral("Sections"), box);
-    auto *secl = new QGridLayout(sections);
-    const Session &s = session();
-    for (int i = 1, n = 0; i <= MaxSections; ++i) {
-        const QString id = s.SectionRevenueIDList[size_t(i)];
-        if (id.isEmpty())
-            continue;
-        auto *c = new QCheckBox(id, sections);
-        c->setToolTip(s.SectionNameList[size_t(i)]);
-        c->setProperty("tag", id);
-        c->setChecked(id == s.CurrentRevenueID);
-        secl->addWidget(c, n / 4, n % 4);
-        m_sectionBoxes << c;
-        ++n;
-    }
-    sections->setVisible(s.SetupUnifiedSections && !m_sectionBoxes.isEmpty());
-    grid->addWidget(sections, 0, 4, 3, 1);
-    grid->setColumnStretch(1, 1);
+    // The text fields take the width the fixed groups leave.
+    for (QWidget *w : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(Frame1)})
+        w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    txtSearch->setMinimumWidth(120);
+}
+
+void frmStatusPatientList::buildCommands()
+{
+    Frame2 = new QGroupBox(QStringLiteral("COMMANDS"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFixedWidth(twipsToPx(kCommandsTwips, this));
+    auto *v = new QVBoxLayout(Frame2);
+    v->setContentsMargins(4, 6, 4, 6);
+    auto button = [&](QPushButton *&b, const char *name, const QString &caption,
+                      const QString &icon, QStyle::StandardPixmap fallback) {
+        b = new QPushButton(themeIcon(icon, fallback), caption, Frame2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+        v->addWidget(b);
+    };
+    button(cmdSearchPatients, "cmdSearchPatients", QStringLiteral("Search (F5)"),
+           QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
+    button(cmdSelectPatient, "cmdSelectPatient", QStringLiteral("S&elect"),
+           QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton);
+    button(cmdESend, "cmdESend", QStringLiteral("Email"), QStringLiteral("mail-send"),
+           QStyle::SP_ArrowRight);
+    button(cmdPrintGrid, "cmdPrintGrid", QStringLiteral("Print List"),
+           QStringLiteral("document-print"), QStyle::SP_FileIcon);
+    button(cmdSettings, "cmdSettings", QStringLiteral("Settings"), QStringLiteral("configure"),
+           QStyle::SP_FileDialogDetailedView);
+    v->addSpacing(8);
+    chkPEME = new QCheckBox(QStringLiteral("PEME Px"), Frame2);
+    chkPEME->setObjectName(QStringLiteral("chkPEME"));
+    chkForEmail = new QCheckBox(QStringLiteral("For Email"), Frame2);
+    chkForEmail->setObjectName(QStringLiteral("chkForEmail"));
+    v->addWidget(chkPEME);
+    v->addWidget(chkForEmail);
+    v->addStretch(1);
+    button(cmdCancel, "cmdCancel", QStringLiteral("&Close [esc]"), QStringLiteral("window-close"),
+           QStyle::SP_DialogCloseButton);
+    cmdSearchPatients->setDefault(true);
+
+    // The window's own menu, on a right click anywhere outside the text boxes; it stays available
+    // while rows load, when the commands are disabled and the grid hidden.
+    mnuPrintGrid = new QAction(QStringLiteral("Print Grid"), this);
+    mnuPrintGrid->setObjectName(QStringLiteral("mnuPrintGrid"));
+    addAction(mnuPrintGrid);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(cmdSearchPatients, &QPushButton::clicked, this, &frmStatusPatientList::Search);
+    connect(cmdSelectPatient, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSelectPatient_Click);
+    connect(cmdSettings, &QPushButton::clicked, this, &frmStatusPatientList::cmdSettings_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmStatusPatientList::buildSettingsPanel()
 {
     fraMonitoringSettings = new QFrame(this);
     fraMonitoringSettings->setObjectName(QStringLiteral("fraMonitoringSettings"));
-    fraMonitoringSettings->setFrameShape(QFrame::StyledPanel);
+    fraMonitoringSettings->setFrameShape(QFrame::Box);
+    fraMonitoringSettings->setLineWidth(2);
     fraMonitoringSettings->setAutoFillBackground(true);
     auto *v = new QVBoxLayout(fraMonitoringSettings);
     auto *title = new QHBoxLayout;
+    auto *picture = new QLabel(fraMonitoringSettings);
+    picture->setPixmap(
+        themeIcon(QStringLiteral("configure"), QStyle::SP_FileDialogDetailedView).pixmap(20, 20));
     auto *label = new QLabel(QStringLiteral("         Monitoring List Settings and Preferences"),
                              fraMonitoringSettings);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -373,11 +548,18 @@ void frmStatusPatientList::buildSettingsPanel()
     ok->setObjectName(QStringLiteral("cmdOKSettings"));
     ok->setAutoDefault(false);
     ok->setFixedWidth(32);
+    title->addWidget(picture);
     title->addWidget(label, 1);
     title->addWidget(ok);
     v->addLayout(title);
 
+    auto *columns = new QHBoxLayout;
+    auto *leftSide = new QVBoxLayout;
+    columns->addLayout(leftSide, 1);
+    v->addLayout(columns, 1);
+
     auto *rows = new QGroupBox(QStringLiteral("Number of Result"), fraMonitoringSettings);
+    rows->setObjectName(QStringLiteral("Frame9"));
     auto *rl = new QHBoxLayout(rows);
     mnuSelectAll = new QRadioButton(QStringLiteral("ALL"), rows);
     mnuTop100 = new QRadioButton(QStringLiteral("Top 100"), rows);
@@ -385,11 +567,13 @@ void frmStatusPatientList::buildSettingsPanel()
     rl->addWidget(mnuSelectAll);
     rl->addWidget(mnuTop100);
     rl->addWidget(mnuTop200);
-    v->addWidget(rows);
+    leftSide->addWidget(rows);
 
     auto *order = new QGroupBox(QStringLiteral("Order By - LIST"), fraMonitoringSettings);
+    order->setObjectName(QStringLiteral("Frame8"));
     auto *ol = new QVBoxLayout(order);
     auto *field = new QGroupBox(QStringLiteral("field"), order);
+    field->setObjectName(QStringLiteral("Frame6"));
     auto *fl = new QVBoxLayout(field);
     optOrderByFieldName[1] =
         new QRadioButton(QStringLiteral(" Lastname, FirstName, Middlename "), field);
@@ -406,17 +590,39 @@ void frmStatusPatientList::buildSettingsPanel()
     dl->addWidget(optOrderBy[1]);
     dl->addWidget(optOrderBy[0]);
     ol->addWidget(direction);
-    v->addWidget(order);
+    leftSide->addWidget(order);
     for (QRadioButton *o : optOrderByFieldName)
         o->installEventFilter(this);
+
+    Frame7 = new QGroupBox(QStringLiteral("Show Search Fields"), fraMonitoringSettings);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    auto *sf = new QGridLayout(Frame7);
+    sf->setVerticalSpacing(2);
+    auto check = [](QCheckBox *&b, const char *name, const char *caption, QWidget *parent) {
+        b = new QCheckBox(QString::fromLatin1(caption), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    sf->addWidget(check(CheckByInterpretation, "CheckByInterpretation", "Interpretation", Frame7),
+                  0, 0);
+    sf->addWidget(check(CheckByExam, "CheckByExam", "by Exam", Frame7), 1, 0);
+    sf->addWidget(check(mnuGrouping, "mnuGrouping", "Exam Grouping by", Frame7), 2, 0);
+    sf->addWidget(check(mnuHospNum, "mnuHospNum", "Hosp Num", Frame7), 0, 1);
+    sf->addWidget(check(mnuResidentDoctor, "mnuResidentDoctor", "Resident", Frame7), 1, 1);
+    sf->addWidget(check(mnuAccession, "mnuAccession", "Accession", Frame7), 2, 1);
+    leftSide->addWidget(Frame7);
 
     auto *colours = new QGroupBox(QStringLiteral("Color Coding"), fraMonitoringSettings);
     auto *cl = new QGridLayout(colours);
     chkEmail = new QCheckBox(QStringLiteral("Enable Email Color Coding"), colours);
+    chkEmail->setObjectName(QStringLiteral("chkEmail"));
     chkImageAvail = new QCheckBox(QStringLiteral("With Image Color"), colours);
+    chkImageAvail->setObjectName(QStringLiteral("chkImageAvail"));
     chkImageAvail->setToolTip(QStringLiteral("Images at PACS are available"));
     lblEmailColor = new QLabel(colours);
+    lblEmailColor->setObjectName(QStringLiteral("lblEmailColor"));
     lblImageAvailColor = new QLabel(colours);
+    lblImageAvailColor->setObjectName(QStringLiteral("lblImageAvailColor"));
     lblImageAvailColor->setToolTip(chkImageAvail->toolTip());
     int r = 0;
     for (auto [box, swatch] :
@@ -431,35 +637,252 @@ void frmStatusPatientList::buildSettingsPanel()
         cl->addWidget(new QLabel(QStringLiteral("- Color"), colours), r, 2);
         ++r;
     }
-    v->addWidget(colours);
+    cl->setColumnStretch(2, 1);
+    leftSide->addWidget(colours);
 
     chkPatientListAutoSearch =
         new QCheckBox(QStringLiteral("Enable auto search and refresh"), fraMonitoringSettings);
+    chkPatientListAutoSearch->setObjectName(QStringLiteral("chkPatientListAutoSearch"));
     chkPatientListAutoSearch->setToolTip(QStringLiteral(
         "This Enables the patientlist form to AUTOSEARCH, when loading form and typing of "
         "keywords, and AUTOREFRESH,when after drafting or verfying result. (UNCHECK IF NETWORK "
         "CONNECTION PROBLEM)"));
-    v->addWidget(chkPatientListAutoSearch);
-    connect(chkPatientListAutoSearch, &QCheckBox::clicked, this, [](bool on) {
-        SaveSetting(kApp, QStringLiteral("AUTOSEARCHING"), QStringLiteral("ISENABLED"),
-                    on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    leftSide->addWidget(chkPatientListAutoSearch);
+    leftSide->addStretch(1);
+
+    fraColumn = new QGroupBox(QStringLiteral("Show columns - LIST"), fraMonitoringSettings);
+    fraColumn->setObjectName(QStringLiteral("fraColumn"));
+    auto *cols = new QVBoxLayout(fraColumn);
+    cols->setSpacing(2);
+    const std::pair<QCheckBox **, std::pair<const char *, const char *>> columnBoxes[] = {
+        {&chkTransDate, {"chkTransDate", "TransDate"}},
+        {&chkRegNum, {"chkRegNum", "Adm. #"}},
+        {&chkHospNum, {"chkHospNum", "Hosp #"}},
+        {&chkPatient, {"chkPatient", "Patient"}},
+        {&chkProcedure, {"chkProcedure", "Procedure"}},
+        {&chkRoomID, {"chkRoomID", "RoomID"}},
+        {&chkAge, {"chkAge", "Age"}},
+        {&chkSex, {"chkSex", "Sex"}},
+        {&chkRequest, {"chkRequest", "Request #"}},
+        {&chkSection, {"chkSection", "Section"}},
+        {&chkRadtech, {"chkRadtech", "Encoded By"}},
+        {&chkVerifiedBy, {"chkVerifiedBy", "Verified By"}},
+        {&chkTimeVerfied, {"chkTimeVerfied", "Time Verified"}},
+        {&chkRefNum, {"chkRefNum", "Reference Number"}},
+        {&chkClassification, {"chkClassification", "Classification"}},
+    };
+    for (const auto &[box, names] : columnBoxes)
+        cols->addWidget(check(*box, names.first, names.second, fraColumn));
+    cols->addStretch(1);
+    // The choice of columns is kept with the column settings; until then the boxes show the
+    // columns the grid has.
+    fraColumn->setEnabled(false);
+    columns->addWidget(fraColumn);
+
+    connect(chkPatientListAutoSearch, &QCheckBox::clicked, this,
+            &frmStatusPatientList::chkPatientListAutoSearch_Click);
     connect(ok, &QPushButton::clicked, this, &frmStatusPatientList::cmdOKSettings_Click);
-    fraMonitoringSettings->adjustSize();
+    fraMonitoringSettings->resize(twipsToPx(7785, this), twipsToPx(7455, this));
     fraMonitoringSettings->hide();
+}
+
+void frmStatusPatientList::Form_Load()
+{
+    Session &s = session();
+    setWindowState(Qt::WindowMaximized);
+    if (!s.RisProcedureDateTime) {
+        optOngoingExam->hide();
+        Shape4->hide();
+    }
+    if (s.SetupColorScheme)
+        applyColourScheme();
+    LoadWindowPlacement(this, QStringLiteral("frmMonitoringSettings"));
+    dtSearchStartDate->setDate(serverToday());
+    dtSearchEndDate->setDate(serverToday());
+    if (s.SetupResultUpdateOnlyByRadiologist && loggedIn()) {
+        ClearDoctorUser();
+        QString user;
+        LoadDoctorUser(user);
+        if (!s.UserDoctorID.isEmpty()) {
+            txtSearchRadID->setText(s.UserDoctorID);
+            txtSearchRadiologistName->setText(s.UserDoctorName);
+        }
+    }
+    LoadMonitoringColumns();
+    LoadMonitoringColumnChecks();
+    SetMonitoringGridColumns();
+    LoadModalityChecks();
+    if (!s.SetupUnifiedSections)
+        picDept->hide();
+    s.GridSortColumn = -1;
+    regSettings();
+    if (s.RightPreviousFiles && s.StationPrevResults)
+        setWindowTitle(windowTitle() + QStringLiteral("(with access to previous files)"));
+    // The printout and the e-mail come later; the rights already decide who may press them.
+    cmdPrintGrid->setEnabled(s.RightPrintGrid);
+    mnuPrintGrid->setEnabled(s.RightPrintGrid);
+    if (!s.RisPatientEmail) {
+        cmdESend->setEnabled(false);
+        cmdESend->setText(QString());
+        cmdESend->setIcon(QIcon());
+        chkForEmail->hide();
+    } else {
+        cmdESend->setEnabled(s.RightESend);
+        chkForEmail->setVisible(s.RightESend);
+    }
+    chkPEME->setVisible(s.RisPemeFilter);
+    chkExamCode->setChecked(GetSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
+                                       QStringLiteral("1")) == QLatin1String("1"));
+    if (chkExamCode->isChecked())
+        chkExamCode_Click();
+    const QString stored = GetSetting(kApp, kSection, QStringLiteral("DEFAULTSTARTINGDATE"));
+    QDate start = QDate::fromString(stored, QStringLiteral("MM/dd/yyyy"));
+    if (!start.isValid())
+        start = QDate::fromString(stored, Qt::ISODate);
+    if (start.isValid())
+        dtSearchStartDate->setDate(start);
+    chkAllDates->setVisible(s.SearchAllDates);
+    const bool autoSearch =
+        GetSetting(kApp, QStringLiteral("AUTOSEARCHING"), QStringLiteral("ISENABLED"),
+                   QStringLiteral("1")) == QLatin1String("1");
+    chkPatientListAutoSearch->setChecked(autoSearch);
+    if (autoSearch) {
+        chkPatientListAutoSearch_Click();
+        Search();
+    }
+    chkAllExams_Click();
+}
+
+void frmStatusPatientList::applyColourScheme()
+{
+    // A colour the user never picked falls back on the scheme's neighbour, then a fixed colour.
+    const QString app = QStringLiteral("TalvexColor");
+    const QString section = QStringLiteral("FormColor");
+    QString back = GetSetting(app, section, QStringLiteral("BackColor")).trimmed();
+    if (back.isEmpty())
+        back = GetSetting(app, section, QStringLiteral("BandColor")).trimmed();
+    const QColor backColour = back.isEmpty() ? QColor(128, 128, 128) : legacyColor(back);
+    QString other = GetSetting(app, section, QStringLiteral("OtherColor")).trimmed();
+    if (other.isEmpty())
+        other = GetSetting(app, section, QStringLiteral("BackColor")).trimmed();
+    const QColor otherColour =
+        other.isEmpty() ? QApplication::palette().color(QPalette::Button) : legacyColor(other);
+
+    QList<QWidget *> backs = {this,     chkAllDates, fraDates,   Frame1,       Frame5,
+                              fraExams, Frame2,      Frame4,     chkStatExams, chkRoutine,
+                              picDept,  chkAllExams, chkForEmail};
+    QList<QWidget *> fores = {chkAllDates, Label9, chkAllExams, fraDates, fraExams, chkForEmail};
+    for (int i = 1; i <= 11; ++i) {
+        backs << chkRevenues[i];
+        fores << chkRevenues[i];
+    }
+    for (int i : {0, 2, 3, 4, 5, 6, 7, 8})
+        fores << Label4[i];
+    for (QWidget *w : backs) {
+        setColor(w, QPalette::Window, backColour);
+        w->setAutoFillBackground(true);
+    }
+    for (QWidget *w : fores)
+        setColor(w, QPalette::WindowText, otherColour);
+}
+
+void frmStatusPatientList::LoadModalityChecks()
+{
+    if (!loggedIn())
+        return;
+    LoadRevenueSections(true);
+    const Session &s = session();
+    int shown = 0;
+    for (int i = 1; i <= 11; ++i) {
+        const QString id = s.SectionRevenueIDList[size_t(i)];
+        if (id.isEmpty())
+            break;
+        chkRevenues[i]->setText(id);
+        chkRevenues[i]->setProperty("tag", id);
+        chkRevenues[i]->setToolTip(s.SectionNameList[size_t(i)]);
+        chkRevenues[i]->show();
+        shown = i;
+    }
+    // A current section past the eleventh box has none to check.
+    const int current = FindSectionIndex(s.CurrentGType, true);
+    if (current >= 1 && current <= shown)
+        chkRevenues[current]->setChecked(true);
+}
+
+// The column choice is kept with the column settings; until then every column has its default.
+void frmStatusPatientList::LoadMonitoringColumns()
+{
+    ShowColumnStatus = true;
+    ShowColumnTransDate = ShowColumnAdmission = ShowColumnHospital = ShowColumnLastName = true;
+    ShowColumnProcedure = ShowColumnAge = ShowColumnSex = ShowRefnum = true;
+    ShowColumnRadTech = ShowColumnVerifiedby = ShowClassification = true;
+    ShowColumnRoomID = ShowColumnrequestnum = ShowColumnSection = ShowColumnTimeVerified = false;
+}
+
+void frmStatusPatientList::LoadMonitoringColumnChecks()
+{
+    const std::pair<QCheckBox *, bool> boxes[] = {
+        {chkTransDate, ShowColumnTransDate},
+        {chkRegNum, ShowColumnAdmission},
+        {chkHospNum, ShowColumnHospital},
+        {chkPatient, ShowColumnLastName},
+        {chkProcedure, ShowColumnProcedure},
+        {chkRoomID, ShowColumnRoomID},
+        {chkAge, ShowColumnAge},
+        {chkSex, ShowColumnSex},
+        {chkRequest, ShowColumnrequestnum},
+        {chkSection, ShowColumnSection},
+        {chkRadtech, ShowColumnRadTech},
+        {chkVerifiedBy, ShowColumnVerifiedby},
+        {chkTimeVerfied, ShowColumnTimeVerified},
+        {chkRefNum, ShowRefnum},
+        {chkClassification, ShowClassification},
+    };
+    for (const auto &[box, shown] : boxes)
+        box->setChecked(shown);
+    CheckByInterpretation->setChecked(true);
+}
+
+void frmStatusPatientList::SaveMonitoringColumns() {}
+
+void frmStatusPatientList::SetMonitoringGridColumns()
+{
+    grdRequest->setCols(db::WorkListColumnCount);
+    for (int c = 0; c < db::WorkListColumnCount; ++c) {
+        const Column &col = kColumns[c];
+        grdRequest->setColWidth(c, !col.shown || this->*col.shown ? col.twips : 0);
+    }
+    for (int c = 1; c < db::WorkListColumnCount; ++c)
+        grdRequest->setTextMatrix(0, c, QString::fromLatin1(kColumns[c].title));
 }
 
 void frmStatusPatientList::showSwatch(QLabel *swatch, const QString &stored)
 {
     const QColor c = workListColour(stored, kDefaultRowColour);
     swatch->setProperty("colour", QString::number(toColourNumber(c)));
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, c);
-    swatch->setPalette(p);
+    setColor(swatch, QPalette::Window, c);
 }
 
 void frmStatusPatientList::regSettings()
 {
+    Session &s = session();
+    const bool hospNum = shownField("SEARCHBYHOSPNUM3");
+    const bool resident = shownField("SEARCHBYRESIDENT3");
+    const bool accession = shownField("SEARCHBYACCESSION3");
+    const bool grouping = shownField("GROUPBY");
+    mnuHospNum->setChecked(hospNum);
+    mnuResidentDoctor->setChecked(resident);
+    mnuAccession->setChecked(accession);
+    mnuGrouping->setChecked(grouping);
+    Label4[3]->setVisible(hospNum);
+    txtHospNum->setVisible(hospNum);
+    Label4[5]->setVisible(resident);
+    txtResidentID->parentWidget()->setVisible(resident);
+    Label4[4]->setVisible(accession);
+    txtAccession->setVisible(accession);
+    Label4[7]->setVisible(grouping);
+    Frame4->setVisible(grouping);
+
     const QString limit = GetSetting(kApp, kSection, QStringLiteral("SELECTALL"));
     strSelectAll =
         limit == QLatin1String("A") || limit == QLatin1String("B") ? limit : QStringLiteral("C");
@@ -474,38 +897,69 @@ void frmStatusPatientList::regSettings()
     optOrderBy[orderDescending ? 1 : 0]->setChecked(true);
     regEnableEmailColorCoding = storedFlag(QStringLiteral("EnableEmailColorCoding"), false);
     regEnableWithImageColorCoding = storedFlag(QStringLiteral("EnableWithImageColorCoding"), false);
-    chkEmail->setChecked(regEnableEmailColorCoding);
-    chkImageAvail->setChecked(regEnableWithImageColorCoding);
+    if (regEnableEmailColorCoding)
+        chkEmail->setChecked(true);
+    if (regEnableWithImageColorCoding)
+        chkImageAvail->setChecked(true);
     showSwatch(lblEmailColor, GetSetting(kApp, kSection, QStringLiteral("EmaiColorCoding")));
     showSwatch(lblImageAvailColor,
                GetSetting(kApp, kSection, QStringLiteral("WithImageColorCoding")));
     strcolor = lblEmailColor->property("colour").toString();
     strImagecolor = lblImageAvailColor->property("colour").toString();
-    chkPatientListAutoSearch->setChecked(GetSetting(kApp, QStringLiteral("AUTOSEARCHING"),
-                                                    QStringLiteral("ISENABLED"),
-                                                    QStringLiteral("1")) == QLatin1String("1"));
+
+    s.SearchByExam = storedFlag(QStringLiteral("SEARCHBYEXAM"), false);
+    CheckByExam->setChecked(s.SearchByExam);
+    Label4[6]->setVisible(s.SearchByExam);
+    txtExams->setVisible(s.SearchByExam);
+    chkExamCode->setVisible(s.SearchByExam);
+    const bool body = CheckByInterpretation->isChecked();
+    Label6->setVisible(body);
+    txtReportBody->setVisible(body);
+    fraExams->setVisible(s.SearchByExam || body);
 }
 
 void frmStatusPatientList::cmdSettings_Click()
 {
     regSettings();
-    fraMonitoringSettings->adjustSize();
     fraMonitoringSettings->move((width() - fraMonitoringSettings->width()) / 2,
-                                (height() - fraMonitoringSettings->height()) / 3);
+                                (height() - fraMonitoringSettings->height()) / 2);
     fraMonitoringSettings->raise();
     fraMonitoringSettings->show();
 }
 
+void frmStatusPatientList::HideMonitoringSettings()
+{
+    fraMonitoringSettings->hide();
+}
+
 void frmStatusPatientList::cmdOKSettings_Click()
 {
+    fraMonitoringSettings->hide();
+    saveShownField("SEARCHBYHOSPNUM3", mnuHospNum);
+    saveShownField("SEARCHBYRESIDENT3", mnuResidentDoctor);
+    saveShownField("SEARCHBYACCESSION3", mnuAccession);
+    saveShownField("GROUPBY", mnuGrouping);
+    // A hidden field must not go on narrowing the list unseen.
+    if (!mnuHospNum->isChecked())
+        txtHospNum->clear();
+    if (!mnuResidentDoctor->isChecked()) {
+        txtResidentID->clear();
+        txtResident->clear();
+    }
+    if (!mnuAccession->isChecked())
+        txtAccession->clear();
     const QString limit = mnuSelectAll->isChecked() ? QStringLiteral("A")
                           : mnuTop100->isChecked()  ? QStringLiteral("B")
                                                     : QStringLiteral("C");
     SaveSetting(kApp, kSection, QStringLiteral("SELECTALL"), limit);
+    strSelectAll = limit;
     SaveSetting(kApp, kSection, QStringLiteral("ORDERFIELDS"),
                 optOrderByFieldName[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     SaveSetting(kApp, kSection, QStringLiteral("ORDERBY"),
                 optOrderBy[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    SaveMonitoringColumns();
+    LoadMonitoringColumns();
+    SetMonitoringGridColumns();
     SaveSetting(kApp, kSection, QStringLiteral("EnableEmailColorCoding"),
                 chkEmail->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     SaveSetting(kApp, kSection, QStringLiteral("EmaiColorCoding"),
@@ -514,8 +968,104 @@ void frmStatusPatientList::cmdOKSettings_Click()
                 chkImageAvail->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     SaveSetting(kApp, kSection, QStringLiteral("WithImageColorCoding"),
                 lblImageAvailColor->property("colour").toString());
-    fraMonitoringSettings->hide();
+    SaveSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM"),
+                CheckByExam->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    session().SearchByExam = CheckByExam->isChecked();
     regSettings();
+}
+
+void frmStatusPatientList::chkPatientListAutoSearch_Click()
+{
+    SaveSetting(kApp, QStringLiteral("AUTOSEARCHING"), QStringLiteral("ISENABLED"),
+                chkPatientListAutoSearch->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmStatusPatientList::pickSwatchColour(QLabel *swatch)
+{
+    const QColor start =
+        m_dialogColour.isValid()
+            ? m_dialogColour
+            : workListColour(swatch->property("colour").toString(), kDefaultRowColour);
+    const QColor c = QColorDialog::getColor(start, this);
+    if (!c.isValid())
+        return;
+    m_dialogColour = c;
+    showSwatch(swatch, QString::number(toColourNumber(c)));
+}
+
+void frmStatusPatientList::lblEmailColor_Click()
+{
+    pickSwatchColour(lblEmailColor);
+}
+
+void frmStatusPatientList::lblImageAvailColor_Click()
+{
+    pickSwatchColour(lblImageAvailColor);
+}
+
+void frmStatusPatientList::optOrderByFieldName_DblClick(int index)
+{
+    if (!session().CurrentUser || !session().CurrentUser->CheckUserSettings())
+        return;
+    // Only the caption changes; the sort stays on the column the option stands for.
+    optOrderByFieldName[index]->setText(
+        InputBox(QStringLiteral("DB Field Name(s), separate by comma."),
+                 QStringLiteral("Diagnostic Imaging System")));
+}
+
+void frmStatusPatientList::chkExamCode_Click()
+{
+    SaveSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM_CODE"),
+                chkExamCode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    txtExams->clear();
+}
+
+// Opening the request comes with the result window; the keys and the button already lead here.
+void frmStatusPatientList::cmdSelectPatient_Click() {}
+
+void frmStatusPatientList::CmdToday_Click()
+{
+    dtSearchStartDate->setDate(serverToday());
+    dtSearchEndDate->setDate(serverToday());
+    Search();
+}
+
+void frmStatusPatientList::cmdYesterday_Click()
+{
+    dtSearchStartDate->setDate(serverToday().addDays(-1));
+    dtSearchEndDate->setDate(serverToday().addDays(-1));
+    Search();
+}
+
+void frmStatusPatientList::Form_Resize(int W, int H)
+{
+    const int commands = kCommandsTwips;
+    // Each rule sets a bound the layout keeps to; a negative one would be refused, so it is
+    // skipped and the control keeps its last bound.
+    auto rule = [this](int twips, const std::function<void(int)> &apply) {
+        if (twips >= 0)
+            apply(twipsToPx(twips, this));
+    };
+    rule(W - commands - 200, [this, W](int left) {
+        const int right =
+            twipsToPx(W, this) - left - Frame2->width() - (frameGeometry().width() - width());
+        QMargins m = m_root->contentsMargins();
+        m.setRight(std::max(0, right));
+        m_root->setContentsMargins(m);
+    });
+    rule(H, [this](int h) { Frame2->setMaximumHeight(h); });
+    rule(W, [this](int w) { picDept->setMaximumWidth(w); });
+    rule(W - commands - 260, [this](int w) { grdRequest->setMaximumWidth(w); });
+    rule(H - kGridTopTwips - 1000, [this](int h) { grdRequest->setMaximumHeight(h); });
+    rule(W - commands - 100, [this](int w) { shapeBackground->setMaximumWidth(w); });
+    rule(H - kGridTopTwips - 1000, [this](int h) { shapeBackground->setMaximumHeight(h); });
+}
+
+void frmStatusPatientList::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const QRect outer = frameGeometry();
+    Form_Resize(pxToTwips(outer.width(), this), pxToTwips(outer.height(), this));
 }
 
 void frmStatusPatientList::chkAllExams_Click()
@@ -524,7 +1074,8 @@ void frmStatusPatientList::chkAllExams_Click()
     for (QCheckBox *b :
          {optPending, optDrafts, optVerified, optCancelled, optReleased, optOngoingExam})
         b->setEnabled(!all);
-    ShowSelectedStatuses();
+    if (all)
+        ShowSelectedStatuses();
 }
 
 void frmStatusPatientList::ShowSelectedStatuses()
@@ -551,8 +1102,7 @@ db::WorkListFilter frmStatusPatientList::filter() const
     f.accession = txtAccession->text();
     f.radiologist = txtSearchRadID->text();
     f.coRadiologist = txtSearchRadID2->text();
-    f.searchByExam =
-        GetSetting(kApp, kSection, QStringLiteral("SEARCHBYEXAM")) == QLatin1String("1");
+    f.searchByExam = s.SearchByExam;
     f.examByCode = chkExamCode->isChecked();
     f.exams = txtExams->text();
     if (CheckByInterpretation->isChecked())
@@ -573,10 +1123,13 @@ db::WorkListFilter frmStatusPatientList::filter() const
         if (box->isChecked())
             f.statuses << QString::fromLatin1(letter);
     f.currentWorkOnly = !s.StationPrevResults && !s.RightPreviousFiles;
-    if (s.SetupUnifiedSections && !m_sectionBoxes.isEmpty()) {
-        for (QCheckBox *b : m_sectionBoxes)
-            if (b->isChecked())
-                f.sections << b->property("tag").toString();
+    if (s.SetupUnifiedSections) {
+        // Box 0 never takes part; a box without a section is no box.
+        for (int i = 1; i <= 11; ++i) {
+            const QString tag = chkRevenues[i]->property("tag").toString();
+            if (!tag.isEmpty() && chkRevenues[i]->isChecked())
+                f.sections << tag;
+        }
     } else {
         f.sections << s.CurrentRevenueID;
     }
@@ -641,20 +1194,18 @@ void frmStatusPatientList::Search()
         if (!c)
             throw db::DbError(QStringLiteral("There is no connection to the database."));
         const db::WorkListStatement st = db::workListStatement(c->dialect(), f);
-        db::RecordSet rs = c->query(st.sql, st.binds);
+        db::WorkListRows records(*c, st);
         blnQryStop = false;
         FlexGridModel *m = grdRequest->gridModel();
-        while (!rs.eof() && !blnQryStop) {
-            for (int n = 0; n < loadBatchSize && !rs.eof(); ++n, rs.moveNext()) {
-                const QStringList cells =
-                    db::workListCells(rs, regEnableWithImageColorCoding, f.patientEmail);
-                const int row = grdRequest->Rows();
-                grdRequest->setRows(row + 1);
-                for (int col = 0; col < cells.size(); ++col)
-                    m->setText(row, col, cells.at(col));
-                grdRequest->setCellAlignment(row, 8, 1);
-                grdRequest->setCellAlignment(row, 10, 1);
-            }
+        std::vector<std::vector<QString>> batch;
+        std::vector<QString> cells;
+        bool more = true;
+        while (more && !blnQryStop) {
+            batch.clear();
+            while (int(batch.size()) < loadBatchSize &&
+                   (more = records.next(cells, regEnableWithImageColorCoding, f.patientEmail)))
+                batch.push_back(std::move(cells));
+            m->appendRows(std::move(batch));
             QApplication::processEvents();
             if (!self)
                 return;
@@ -712,21 +1263,25 @@ void frmStatusPatientList::sortByPreference()
 
 void frmStatusPatientList::SortRequestGrid(int sortColumn, int &sortType, bool isNumericSort)
 {
+    Session &s = session();
     try {
+        grdRequest->hide();
         grdRequest->setRow(0);
         grdRequest->setCol(sortColumn);
         grdRequest->setColSel(sortColumn);
         int code = sortType;
         if (code == 0)
-            code = sortColumn == m_sortColumn ? (isNumericSort ? 4 : 2) : (isNumericSort ? 3 : 1);
-        sortType = code;
+            code =
+                sortColumn == s.GridSortColumn ? (isNumericSort ? 4 : 2) : (isNumericSort ? 3 : 1);
+        s.GridSortDirection = code;
         grdRequest->setSort(code);
-        if (m_sortColumn >= 0)
-            grdRequest->setTextMatrix(0, m_sortColumn,
-                                      grdRequest->TextMatrix(0, m_sortColumn).mid(2));
-        m_sortColumn = sortColumn;
+        if (s.GridSortColumn >= 0)
+            grdRequest->setTextMatrix(0, s.GridSortColumn,
+                                      grdRequest->TextMatrix(0, s.GridSortColumn).mid(2));
+        s.GridSortColumn = sortColumn;
         const QString mark = code == 1 || code == 3 ? QStringLiteral("> ") : QStringLiteral("< ");
         grdRequest->setTextMatrix(0, sortColumn, mark + grdRequest->TextMatrix(0, sortColumn));
+        grdRequest->show();
     } catch (const std::exception &) {
         MsgBox(QStringLiteral("There was a problem sorting the list."), vbCritical,
                QStringLiteral("Diagnostic Imaging System"));
@@ -735,16 +1290,10 @@ void frmStatusPatientList::SortRequestGrid(int sortColumn, int &sortType, bool i
 
 void frmStatusPatientList::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 {
-    Q_UNUSED(MouseKeys);
-    const QPoint p = grdRequest->mapFromGlobal(QPoint(Xpos, Ypos));
-    if (!grdRequest->rect().contains(p))
-        return;
-    const int page =
-        std::max(1, grdRequest->viewport()->height() /
-                        std::max(1, grdRequest->verticalHeader()->defaultSectionSize()));
-    const int top = grdRequest->TopRow();
-    const int last = std::max(1, grdRequest->Rows() - 1);
-    grdRequest->setTopRow(Rotation > 0 ? std::max(1, top - page) : std::min(last, top + page));
+    for (FlexGrid *grid : findChildren<FlexGrid *>()) {
+        if (IsPointInWindow(grid, Xpos, Ypos))
+            FlexGridScroll(grid, MouseKeys, Rotation, Xpos, Ypos);
+    }
 }
 
 void frmStatusPatientList::BandGridRows()
@@ -756,60 +1305,61 @@ void frmStatusPatientList::BandGridRows()
 bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == lblEmailColor || watched == lblImageAvailColor)) {
-        auto *swatch = static_cast<QLabel *>(watched);
-        const QColor c = QColorDialog::getColor(
-            workListColour(swatch->property("colour").toString(), kDefaultRowColour), this);
-        if (c.isValid())
-            showSwatch(swatch, QString::number(toColourNumber(c)));
+    if (event->type() == QEvent::MouseButtonPress && watched == lblEmailColor) {
+        lblEmailColor_Click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == lblImageAvailColor) {
+        lblImageAvailColor_Click();
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == optOrderByFieldName[0] || watched == optOrderByFieldName[1]) &&
-        session().CurrentUser && session().CurrentUser->CheckUserSettings()) {
-        auto *o = static_cast<QRadioButton *>(watched);
-        // Only the option's caption changes; the sort column stays the one the option stands for.
-        const QString caption = InputBox(QStringLiteral("Caption:"), QString(), o->text());
-        if (!caption.isEmpty())
-            o->setText(caption);
+        (watched == optOrderByFieldName[0] || watched == optOrderByFieldName[1])) {
+        optOrderByFieldName_DblClick(watched == optOrderByFieldName[0] ? 0 : 1);
         return true;
     }
     if (event->type() == QEvent::KeyPress && w && w->window() == this && isActiveWindow()) {
         auto *k = static_cast<QKeyEvent *>(event);
-        switch (k->key()) {
-        case Qt::Key_F5:
-            Search();
-            return true;
-        case Qt::Key_Escape:
-            if (fraMonitoringSettings->isVisible())
-                cmdOKSettings_Click();
-            else
-                close();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (qobject_cast<QLineEdit *>(w) && w != txtStatus) {
-                Search();
+        int keyCode = vbKeyCode(k);
+        // A focused button takes Enter itself; anywhere else it presses the default button.
+        if (keyCode == 13 && qobject_cast<QPushButton *>(w))
+            keyCode = 0;
+        if (keyCode != 0) {
+            Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
+            if (keyCode == 0)
                 return true;
-            }
-            break;
-        case Qt::Key_Apostrophe:
-            if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-                edit->insert(QStringLiteral("`"));
-                return true;
-            }
-            break;
-        default:
-            break;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
+void frmStatusPatientList::Form_KeyDown(int &KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    switch (KeyCode) {
+    case 116: // F5
+        Search();
+        break;
+    case 117: // F6
+        cmdSelectPatient_Click();
+        break;
+    case 27: // Esc presses the cancel button
+        cmdCancel->click();
+        break;
+    case 13: // Enter presses the default button
+        if (cmdSearchPatients->isEnabled() && cmdSearchPatients->isVisible())
+            cmdSearchPatients->click();
+        break;
+    default:
+        return;
+    }
+    KeyCode = 0;
+}
+
 void frmStatusPatientList::closeEvent(QCloseEvent *event)
 {
     SaveWindowPlacement(this, QStringLiteral("frmMonitoringSettings"));
+    WheelUnHook(this);
     blnQryStop = true;
     QDialog::closeEvent(event);
 }

@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QAction;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -51,8 +54,29 @@ public:
     void SortRequestGrid(int sortColumn, int &sortType, bool isNumericSort);
     void BandGridRows();
     void chkAllExams_Click();
+    void chkExamCode_Click();
+    void cmdSelectPatient_Click();
+    void CmdToday_Click();
+    void cmdYesterday_Click();
     // Scrolls the grid under the screen point by a page; no hook calls it yet.
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    // The window's outer size in twips decides the places and sizes of the commands, the
+    // sections and the grid; a rule the control cannot take is skipped and the others still run.
+    void Form_Resize(int widthTwips, int heightTwips);
+
+    // The window's keys, seen before its controls: F5 searches, F6 selects, Enter and Esc press
+    // the default and the cancel button. A key it takes comes back as 0.
+    void Form_KeyDown(int &KeyCode, int Shift);
+
+    void cmdSettings_Click();
+    void cmdOKSettings_Click();
+    void chkPatientListAutoSearch_Click();
+    void lblEmailColor_Click();
+    void lblImageAvailColor_Click();
+    void optOrderByFieldName_DblClick(int index);
+
+    // What one search asks of the statement, read from the controls, preferences and session.
+    db::WorkListFilter filter() const;
 
     bool blnQryOngoing = false;
     bool blnQryStop = false;
@@ -64,28 +88,62 @@ public:
     int orderField = 1; // 0 Transdate, 1 name
     bool orderDescending = true;
 
+    // Which grid columns show; all but the four the table hides until the user asks.
+    bool ShowColumnStatus = true;
+    bool ShowColumnTransDate = true;
+    bool ShowColumnAdmission = true;
+    bool ShowColumnHospital = true;
+    bool ShowColumnLastName = true;
+    bool ShowColumnProcedure = true;
+    bool ShowColumnRoomID = false;
+    bool ShowColumnAge = true;
+    bool ShowColumnSex = true;
+    bool ShowRefnum = true;
+    bool ShowColumnrequestnum = false;
+    bool ShowColumnSection = false;
+    bool ShowColumnRadTech = true;
+    bool ShowColumnVerifiedby = true;
+    bool ShowClassification = true;
+    bool ShowColumnTimeVerified = false;
+
     // Rows go into the grid by batches of this size, pending events running between batches.
     int loadBatchSize = 200;
 
     FlexGrid *grdRequest = nullptr;
+    QFrame *shapeBackground = nullptr;
+    QLabel *Label4[10] = {};
+    QLabel *Label6 = nullptr;
+    QLabel *Label9 = nullptr;
     QLineEdit *txtSearch = nullptr;
     QLineEdit *txtHospNum = nullptr;
     QLineEdit *txtStatus = nullptr;
     QLineEdit *txtResidentID = nullptr;
+    QLineEdit *txtResident = nullptr;
+    QPushButton *cmdSearchDoctor2 = nullptr;
     QLineEdit *txtAccession = nullptr;
     QLineEdit *txtSearchRadID = nullptr;
+    QLineEdit *txtSearchRadiologistName = nullptr;
+    QPushButton *cmdSearchDoctor = nullptr;
     QLineEdit *txtSearchRadID2 = nullptr;
+    QLineEdit *txtSearchRadiologistName2 = nullptr;
+    QPushButton *cmdSearchDoctor3 = nullptr;
+    QFrame *fraExams = nullptr;
     QLineEdit *txtExams = nullptr;
     QCheckBox *chkExamCode = nullptr;
-    QCheckBox *CheckByInterpretation = nullptr;
     QLineEdit *txtReportBody = nullptr;
+    QGroupBox *Frame4 = nullptr;
     QCheckBox *chkStatExams = nullptr;
     QCheckBox *chkRoutine = nullptr;
     QCheckBox *chkPEME = nullptr;
     QCheckBox *chkForEmail = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QGroupBox *fraDates = nullptr;
     QCheckBox *chkAllDates = nullptr;
     QDateEdit *dtSearchStartDate = nullptr;
     QDateEdit *dtSearchEndDate = nullptr;
+    QPushButton *CmdToday = nullptr;
+    QPushButton *cmdYesterday = nullptr;
+    QGroupBox *Frame1 = nullptr;
     QCheckBox *chkAllExams = nullptr;
     QCheckBox *optPending = nullptr;
     QCheckBox *optDrafts = nullptr;
@@ -93,45 +151,81 @@ public:
     QCheckBox *optCancelled = nullptr;
     QCheckBox *optReleased = nullptr;
     QCheckBox *optOngoingExam = nullptr;
+    QLabel *Shape4 = nullptr;
+    QFrame *picDept = nullptr;
+    QCheckBox *chkRevenues[12] = {};
     QGroupBox *Frame2 = nullptr;
-    QPushButton *cmdPrintList = nullptr;
+    QPushButton *cmdSearchPatients = nullptr;
+    QPushButton *cmdSelectPatient = nullptr;
+    QPushButton *cmdESend = nullptr;
     QPushButton *cmdPrintGrid = nullptr;
-    QPushButton *cmdEmail = nullptr;
+    QAction *mnuPrintGrid = nullptr;
     QPushButton *cmdSettings = nullptr;
-    QPushButton *cmdSearch = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
+    QPushButton *cmdCancel = nullptr;
     QPushButton *cmdStop = nullptr;
+
     QFrame *fraMonitoringSettings = nullptr;
     QRadioButton *mnuSelectAll = nullptr;
     QRadioButton *mnuTop100 = nullptr;
     QRadioButton *mnuTop200 = nullptr;
     QRadioButton *optOrderByFieldName[2] = {};
     QRadioButton *optOrderBy[2] = {};
+    QGroupBox *Frame7 = nullptr;
+    QCheckBox *CheckByInterpretation = nullptr;
+    QCheckBox *CheckByExam = nullptr;
+    QCheckBox *mnuGrouping = nullptr;
+    QCheckBox *mnuHospNum = nullptr;
+    QCheckBox *mnuResidentDoctor = nullptr;
+    QCheckBox *mnuAccession = nullptr;
+    QGroupBox *fraColumn = nullptr;
+    QCheckBox *chkTransDate = nullptr;
+    QCheckBox *chkRegNum = nullptr;
+    QCheckBox *chkHospNum = nullptr;
+    QCheckBox *chkPatient = nullptr;
+    QCheckBox *chkProcedure = nullptr;
+    QCheckBox *chkRoomID = nullptr;
+    QCheckBox *chkAge = nullptr;
+    QCheckBox *chkSex = nullptr;
+    QCheckBox *chkRequest = nullptr;
+    QCheckBox *chkSection = nullptr;
+    QCheckBox *chkRadtech = nullptr;
+    QCheckBox *chkVerifiedBy = nullptr;
+    QCheckBox *chkTimeVerfied = nullptr;
+    QCheckBox *chkRefNum = nullptr;
+    QCheckBox *chkClassification = nullptr;
     QCheckBox *chkEmail = nullptr;
     QCheckBox *chkImageAvail = nullptr;
     QCheckBox *chkPatientListAutoSearch = nullptr;
     QLabel *lblEmailColor = nullptr;
     QLabel *lblImageAvailColor = nullptr;
 
-    void cmdSettings_Click();
-    void cmdOKSettings_Click();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     frmStatusPatientList();
-    void buildFilterPanel(QGroupBox *box);
+    void Form_Load();
+    void buildFilterPanel(QWidget *box);
+    void buildCommands();
     void buildSettingsPanel();
-    db::WorkListFilter filter() const;
+    void applyColourScheme();
+    void LoadModalityChecks();
+    void LoadMonitoringColumns();
+    void LoadMonitoringColumnChecks();
+    void SaveMonitoringColumns();
+    void SetMonitoringGridColumns();
+    void HideMonitoringSettings();
+    void pickSwatchColour(QLabel *swatch);
     void showSwatch(QLabel *swatch, const QString &stored);
     void sortByPreference();
     void setBusy(bool busy);
 
-    QList<QCheckBox *> m_sectionBoxes;
-    int m_sortColumn = -1;
+    QVBoxLayout *m_left = nullptr;
+    QHBoxLayout *m_root = nullptr;
+    // The colour dialog opens on the colour last chosen in it.
+    QColor m_dialogColour;
 };
 
 // After a save: searches the shared work list again when automatic searching is on, loading it

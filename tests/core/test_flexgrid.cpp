@@ -128,6 +128,42 @@ TEST_F(FlexGridTest, HiddenColumnsKeepTheirDataAndRowsKeepTextWhenColumnsChange)
     EXPECT_FALSE(grid.verticalHeader()->isVisible());
 }
 
+// Whole-row colours and single cells: whichever was set last shows, also after a sort.
+TEST_F(FlexGridTest, RowColoursAndCellColoursTheLastSetWins)
+{
+    fill(grid, {{"b", "1", "x", "y"}, {"a", "2", "x", "y"}}, 5);
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0);
+    grid.setCellBackColor(1, 3, red);
+    grid.setRowBackColor(1, blue, 2);
+    EXPECT_EQ(grid.CellBackColor(1, 1), QColor());
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_EQ(grid.CellBackColor(1, c), blue) << c;
+    const QModelIndex cell = grid.model()->index(0, 2);
+    EXPECT_EQ(grid.model()->data(cell, Qt::BackgroundRole).value<QColor>(), blue);
+
+    grid.setCellBackColor(1, 3, green);
+    grid.setCellBackColor(1, 4, QColor());
+    EXPECT_EQ(grid.CellBackColor(1, 2), blue);
+    EXPECT_EQ(grid.CellBackColor(1, 3), green);
+    EXPECT_EQ(grid.CellBackColor(1, 4), QColor());
+
+    grid.setRowBackColor(1, red, 1, 2);
+    EXPECT_EQ(grid.CellBackColor(1, 1), red);
+    EXPECT_EQ(grid.CellBackColor(1, 3), green) << "outside the new run";
+
+    // The colours travel with their row.
+    grid.setRow(0);
+    grid.setCol(1);
+    grid.setColSel(1);
+    grid.setSort(1);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "b");
+    EXPECT_EQ(grid.CellBackColor(2, 1), red);
+    EXPECT_EQ(grid.CellBackColor(1, 1), QColor());
+    grid.setRowBackColor(2, QColor(), 0);
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor());
+    EXPECT_EQ(grid.CellBackColor(2, 3), QColor());
+}
+
 TEST_F(FlexGridTest, SortCodesOrderNumbersTextMixedAndBlanks)
 {
     const struct {
