@@ -1,4 +1,5 @@
 #include "database/connection.h"
+#include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
@@ -134,6 +135,25 @@ RecordSet spRadio_SearchRequestFileNum(Connection &c, const ProcArgs &a)
     return search(c, a, Set::FileNumbers);
 }
 
+// Request number, RevenueID: the exam lines of the section that share the named line's reference
+// number (its charge slip or O. R. number), cancelled lines left out, by request number. A line
+// without a reference number is a batch of its own. The fifth column is the list's mark, empty
+// until the user marks a row.
+RecordSet spRadio_GetPatientExamsbyBatch(Connection &c, const ProcArgs &a)
+{
+    const QString view = radiologyRequestsView(c.engine());
+    const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    return c.query(
+        QStringLiteral("SELECT b.RequestNum, b.ItemID, b.Description, b.TransDate, '' AS Mark"
+                       " FROM %1 n INNER JOIN %1 b ON b.RevenueID = n.RevenueID"
+                       " AND (b.RequestNum = n.RequestNum"
+                       " OR (COALESCE(n.RefNum, '') <> '' AND b.RefNum = n.RefNum))"
+                       " WHERE n.RequestNum = ? AND n.RevenueID = ? AND b.swfin IN ('X', 'Y')"
+                       " ORDER BY b.RequestNum%2")
+            .arg(view, order),
+        {a[1].trimmed(), a[2].trimmed()});
+}
+
 } // namespace
 
 void registerRequestSearchProcedures(ProcedureRegistry &registry)
@@ -143,6 +163,8 @@ void registerRequestSearchProcedures(ProcedureRegistry &registry)
                  spRadio_SearchRequestCancel);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_SearchRequestFileNum"), {3},
                  spRadio_SearchRequestFileNum);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_GetPatientExamsbyBatch"), {2},
+                 spRadio_GetPatientExamsbyBatch);
 }
 
 } // namespace ris::db
