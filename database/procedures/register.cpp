@@ -15,6 +15,7 @@ void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
+void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
@@ -39,6 +40,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientListProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
+    registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
     registerSectionLookupProcedures(registry);

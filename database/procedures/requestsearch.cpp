@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 #include "database/textmatch.h"
@@ -143,8 +144,8 @@ RecordSet spRadio_GetPatientExamsbyBatch(Connection &c, const ProcArgs &a)
 {
     const QString view = radiologyRequestsView(c.engine());
     const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
-    return c.query(
-        QStringLiteral("SELECT b.RequestNum, b.ItemID, b.Description, b.TransDate, '' AS Mark"
+    RecordSet rs = c.query(
+        QStringLiteral("SELECT b.RequestNum, b.ItemID, b.Description, b.TransDate"
                        " FROM %1 n INNER JOIN %1 b ON b.RevenueID = n.RevenueID"
                        " AND (b.RequestNum = n.RequestNum"
                        " OR (COALESCE(n.RefNum, '') <> '' AND b.RefNum = n.RefNum))"
@@ -152,6 +153,17 @@ RecordSet spRadio_GetPatientExamsbyBatch(Connection &c, const ProcArgs &a)
                        " ORDER BY b.RequestNum%2")
             .arg(view, order),
         {a[1].trimmed(), a[2].trimmed()});
+    // The date as the lists show it, in the list's narrow date column.
+    std::vector<QVariantList> rows;
+    rows.reserve(std::size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.push_back({rs.text(QStringLiteral("RequestNum")), rs.text(QStringLiteral("ItemID")),
+                        rs.text(QStringLiteral("Description")),
+                        shownDate(rs.field(QStringLiteral("TransDate"))), QString()});
+    static const QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ItemID"),
+                                     QStringLiteral("Description"), QStringLiteral("TransDate"),
+                                     QStringLiteral("Mark")};
+    return RecordSet::fromRows(columns, rows);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "database/filenumbers.h"
 #include "database/money.h"
 #include "database/outpatientvisits.h"
+#include "database/radiosearch.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QObject>
@@ -172,6 +173,9 @@ public:
     static void registerListings(Listings listings);
     // The visit picked last from the out-patient listing.
     db::OutpatientVisit Outpatient;
+    // The listing kind of the admissions, and the admission picked last from it.
+    static constexpr int InpatientListing = 205;
+    db::AdmittedPatient Inpatient;
 
     // The listing kind of the file numbers of the section RevenueID names.
     static constexpr int FileNumberListing = 206;

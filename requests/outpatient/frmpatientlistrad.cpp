@@ -209,6 +209,9 @@ void frmPatientListRad::PatientList(const QString &search, int patientType)
 void frmPatientListRad::setWidths()
 {
     FlexGrid *g = flexMSHList;
+    // Before the first showing the layout has not yet given the grid its width.
+    if (!isVisible() && layout())
+        layout()->activate();
     const int w = qRound(pxToTwips(g->width(), g) / 6.0);
     const int widths[] = {w, w, w + 100, w + 100, w + 100, w, w + 1000, w + 1000};
     for (int c = 0; c < int(std::size(widths)) && c < g->Cols(); ++c)
