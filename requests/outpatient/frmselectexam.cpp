@@ -9,6 +9,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,6 +130,16 @@ void frmSelectExam::LoadBatchExams()
         for (int r = 0; r < rs.recordCount(); ++r)
             for (int f = 0; f < fields; ++f)
                 grdExams->setTextMatrix(r + 1, f + 1, rs.fieldAt(r, f).text());
+        // The code and the date are read whole: their columns widen when the font needs more.
+        const QFontMetrics metrics(grdExams->font());
+        for (const int c : {2, 4}) {
+            int widest = metrics.horizontalAdvance(grdExams->TextMatrix(0, c));
+            for (int r = 1; r < grdExams->Rows(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(grdExams->TextMatrix(r, c)));
+            const int twips = pxToTwips(widest + 2 * metrics.averageCharWidth(), grdExams);
+            if (twips > grdExams->ColWidth(c))
+                grdExams->setColWidth(c, twips);
+        }
     }
     grdExams->setRedraw(true);
 }

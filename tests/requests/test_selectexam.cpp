@@ -83,6 +83,7 @@ TEST_P(SelectExamTest, ListsTheExamLinesOfTheSlipInTheSection)
     EXPECT_EQ(column(w, 1), QStringList({"101", "102", "103"}));
     EXPECT_EQ(column(w, 2), QStringList({"XR001", "XR002", "XR003"}));
     EXPECT_EQ(column(w, 3), QStringList({"XR001 EXAM", "XR002 EXAM", "XR003 EXAM"}));
+    EXPECT_EQ(column(w, 4), QStringList({"03/01/2026", "03/01/2026", "03/01/2026"}));
     EXPECT_EQ(column(w, 5), QStringList({"", "", ""}));
     EXPECT_EQ(w.grdExams->ColWidth(1), 0);
     EXPECT_EQ(w.grdExams->ColWidth(3), 3500);
