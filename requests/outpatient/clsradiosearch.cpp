@@ -391,6 +391,24 @@ void registerRadioSearchListings()
                 component.FileNum = clsRadioSearch::FileNum()->Record;
             return found;
         });
+    components::RadiologySearchComponent::registerCodeListings(
+        [](components::RadiologySearchComponent &component, const QString &criteria, int kind,
+           bool showList) {
+            if (classes().empty())
+                clsRadioSearch::Initialize_Classes();
+            clsRadioSearch facade;
+            facade.RevenueID = component.RevenueID;
+            facade.SectionID = component.SectionID;
+            facade.Hospital = component.Hospital;
+            const bool found = facade.SearchListing(criteria, kind, showList);
+            if (found && kind == clsRadioSearch::InterpretationSearch)
+                component.Interpretation = clsRadioSearch::Interpretation()->Record;
+            if (found && kind == clsRadioSearch::SectionSearch)
+                component.Section = clsRadioSearch::Section()->Record;
+            if (found && kind == clsRadioSearch::EmployeeSearch)
+                component.Employee = clsRadioSearch::Employee()->Record;
+            return found;
+        });
 }
 
 } // namespace ris

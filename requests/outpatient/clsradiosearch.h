@@ -145,7 +145,8 @@ private:
     static RadioSearchClass &classOf(int kind);
 };
 
-// Hands the radiology search component's listings to the facade (done once at start-up).
+// Hands the radiology search component's patient and code listings to the facade (done once at
+// start-up).
 void registerRadioSearchListings();
 
 } // namespace ris

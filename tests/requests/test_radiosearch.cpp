@@ -1,5 +1,5 @@
 // The radiology search facade's code kinds (templates, sections, employees) through the search
-// list, and the admissions through the registered out-patient list and the search component.
+// list, and the admissions and code kinds through the registered lists and the search component.
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "dialogs/frmsearch.h"
@@ -149,7 +149,17 @@ TEST_P(RadioSearchTest, AdmissionsThroughTheListAndTheComponent)
     EXPECT_EQ(component.Inpatient.Idnumber, "700001");
     EXPECT_EQ(component.Inpatient.HospitalNumber, "H7");
     EXPECT_EQ(ListingRevenueID, "CT");
+
+    // The code kinds through the component: its section and SectionID go to the template class.
+    component.RevenueID = QStringLiteral("XR");
+    component.SectionID = QStringLiteral("S2");
+    EXPECT_TRUE(component.SearchListing(QStringLiteral("n02"), 201, false));
+    EXPECT_EQ(component.Interpretation.Description, "NORMAL SKULL");
+    EXPECT_TRUE(component.SearchListing(QStringLiteral("e2"), 203, false));
+    EXPECT_EQ(component.Employee.LastName, "OCAMPO");
     components::RadiologySearchComponent::registerListings({});
+    components::RadiologySearchComponent::registerCodeListings({});
+    EXPECT_THROW(component.SearchListing(QStringLiteral("E2"), 203, false), std::runtime_error);
 }
 
 } // namespace
