@@ -1,11 +1,13 @@
 // One refill of the registered out-patient list over 20,000 visits: the list procedure's call,
 // the bind into the grid and the colouring pass, on both engines (PostgreSQL needs
-// RIS_TEST_POSTGRES).
+// RIS_TEST_POSTGRES); and one auto-search refill of the admission pick list over them.
 #include "bench/benchdb.h"
 #include "core/session.h"
+#include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "requests/outpatient/frmpatientlistopd.h"
+#include "requests/outpatient/frmpatientlistrad.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -107,6 +109,30 @@ void BM_PatientListRefill(benchmark::State &state)
     ris::session().CurrentUser = std::move(held);
 }
 
+// The admission pick list's auto search over the same visits: one refill per typed text.
+void BM_AdmissionPickListRefill(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.user) {
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+        return;
+    }
+    std::unique_ptr<ris::UserComponent> held = std::move(ris::session().CurrentUser);
+    ris::session().CurrentUser = std::move(f.user);
+    {
+        ris::frmPatientListRad &list = ris::frmPatientListRad::instance();
+        list.setListOption(5);
+        list.setSearchString(QString());
+        const Typed &typed = kTexts[state.range(1)];
+        for (auto _ : state)
+            list.PatientList(QString::fromLatin1(typed.text), 5);
+        state.counters["rows"] = list.flexMSHList->Rows() - 1;
+        ris::frmPatientListRad::dropInstance();
+    }
+    f.user = std::move(ris::session().CurrentUser);
+    ris::session().CurrentUser = std::move(held);
+}
+
 void cases(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"engine", "text"});
@@ -116,6 +142,7 @@ void cases(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_PatientListRefill)->Apply(cases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdmissionPickListRefill)->Apply(cases)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,6 +24,9 @@ const QStringList &hospitalSchemas()
     return schemas;
 }
 
+// Each attached file's page cache, in KiB.
+constexpr int kSqliteCacheKiB = 32768;
+
 static QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -158,6 +161,10 @@ void Connection::openSqlite()
                                  : folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
         // The alias is one of our fixed names; only the file name is a value.
         execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {file});
+        // The patient and request tables of a hospital outgrow SQLite's default page cache of
+        // 2 MiB per file, and a list that scans them read their pages from the file again at
+        // every refill. The cache only grows as pages are read.
+        execute(QStringLiteral("PRAGMA %1.cache_size = -%2").arg(schema).arg(kSqliteCacheKiB));
     }
 }
 

@@ -47,6 +47,13 @@ QString Dialect::dateOfSql(const QString &expr) const
     return QStringLiteral("date(%1)").arg(expr);
 }
 
+QString Dialect::likeAnyCaseSql(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(expr);
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expr);
+}
+
 QDateTime Dialect::serverNow(Connection &connection) const
 {
     RecordSet rs =
@@ -103,6 +110,11 @@ QString Dialect::ddl(const QString &text) const
               pg ? QStringLiteral("(CAST(%1 AS DATE) - \\1 + TIME '\\2:\\3:00')").arg(todaySql())
                  : QStringLiteral("datetime(%1, '-\\1 day', '+\\2 hours', '+\\3 minutes')")
                        .arg(todaySql()));
+    // An index column for likeAnyCaseSql: SQLite's case-blind collation, PostgreSQL's upper-cased
+    // text in character order (so a LIKE prefix can use it).
+    static const QRegularExpression casefolded(QStringLiteral("\\{\\{CASEFOLDED (\\w+)\\}\\}"));
+    t.replace(casefolded, pg ? QStringLiteral("UPPER(\\1) text_pattern_ops")
+                             : QStringLiteral("\\1 COLLATE NOCASE"));
     // SQLite names the index's schema and not the table's, PostgreSQL the other way round.
     static const QRegularExpression index(
         QStringLiteral("\\{\\{INDEX (\\w+)\\.(\\w+) ON (\\w+)\\.(\\w+)\\}\\}"));

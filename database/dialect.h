@@ -24,6 +24,11 @@ public:
     // Text of a timestamp expression as "yyyy-MM-dd" (for comparing calendar days).
     QString dateOfSql(const QString &expr) const;
 
+    // `expr` begins with a bound LIKE pattern (ESCAPE '\'), any case, in the form the engine's
+    // case-folded index serves ({{CASEFOLDED column}} in a migration): SQLite's LIKE already
+    // ignores the case of ASCII letters, and UPPER() would keep it from the index.
+    QString likeAnyCaseSql(const QString &expr) const;
+
     QDateTime serverNow(Connection &connection) const;
     QDate serverToday(Connection &connection) const;
 

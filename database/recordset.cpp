@@ -89,6 +89,26 @@ QDateTime Field::toDateTime() const
 
 QDate Field::toDate() const
 {
+    if (isNull())
+        return QDate();
+    if (m_value->typeId() == QMetaType::QDate)
+        return m_value->toDate();
+    if (m_value->typeId() == QMetaType::QString) {
+        // A stored "yyyy-MM-dd" with or without its time and no zone is its own date: read
+        // it without a trip through the local time zone, which asks the system for the zone
+        // file at every conversion and made a list's dates most of its refill.
+        const QString t = m_value->toString().trimmed();
+        const bool plain =
+            t.size() == 10 ||
+            (t.size() > 10 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) &&
+             !t.mid(11).contains(QLatin1Char('Z')) && !t.mid(11).contains(QLatin1Char('+')) &&
+             !t.mid(11).contains(QLatin1Char('-')));
+        if (plain) {
+            const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+            if (d.isValid())
+                return d;
+        }
+    }
     return toDateTime().date();
 }
 

@@ -22,7 +22,8 @@ const QStringList &visitListColumns()
 
 // 1 current registrations only ("1"), 2 the search field ("0" last name, "1" visit number),
 // 3 the typed text (an apostrophe already a backtick): the visits beginning with it, by name and
-// then newest visit first.
+// then newest visit first. The dates come as the engine's date text, which reads without a turn
+// through the local time zone (a system call per value on both engines' drivers).
 RecordSet spRadio_OutPatientList(Connection &c, const ProcArgs &args)
 {
     const bool currentOnly = args.flag(1);
@@ -30,13 +31,15 @@ RecordSet spRadio_OutPatientList(Connection &c, const ProcArgs &args)
     const QString typed = args[3].trimmed();
     const QString condition = byVisitNumber
                                   ? QStringLiteral("UPPER(v.IDNum) LIKE UPPER(?) ESCAPE '\\'")
-                                  : QStringLiteral("UPPER(m.LastName) LIKE UPPER(?) ESCAPE '\\'");
+                                  : c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
     const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
     RecordSet rs = c.query(
-        QStringLiteral("SELECT v.IDNum, m.LastName, m.FirstName, m.MiddleName, v.AdmDate, "
-                       "v.DcrDate, v.HospNum, v.AccountNum, m.Sex "
+        QStringLiteral("SELECT v.IDNum, m.LastName, m.FirstName, m.MiddleName, %1 AS AdmDate, "
+                       "%2 AS DcrDate, v.HospNum, v.AccountNum, m.Sex "
                        "FROM patient_data.tbOutPatient v "
-                       "INNER JOIN patient_data.tbMaster m ON m.HospNum = v.HospNum WHERE ") +
+                       "INNER JOIN patient_data.tbMaster m ON m.HospNum = v.HospNum WHERE ")
+                .arg(c.dialect().dateOfSql(QStringLiteral("v.AdmDate")),
+                     c.dialect().dateOfSql(QStringLiteral("v.DcrDate"))) +
             condition + (currentOnly ? QStringLiteral(" AND v.DcrDate IS NULL") : QString()) +
             QStringLiteral(" ORDER BY m.LastName %1, m.FirstName %1, m.MiddleName %1, "
                            "v.IDNum DESC")

@@ -15,6 +15,7 @@ void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
+void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerRequestDoctorProcedures(ProcedureRegistry &registry);
@@ -42,6 +43,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientListProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
+    registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerRightsProcedures(registry);
     registerRequestDoctorProcedures(registry);

@@ -1,5 +1,7 @@
 #include "database/connection.h"
+#include "database/crossschemaviews.h"
 #include "database/dberror.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 #include "database/textmatch.h"
@@ -134,6 +136,36 @@ RecordSet spRadio_SearchRequestFileNum(Connection &c, const ProcArgs &a)
     return search(c, a, Set::FileNumbers);
 }
 
+// Request number, RevenueID: the exam lines of the section that share the named line's reference
+// number (its charge slip or O. R. number), cancelled lines left out, by request number. A line
+// without a reference number is a batch of its own. The fifth column is the list's mark, empty
+// until the user marks a row.
+RecordSet spRadio_GetPatientExamsbyBatch(Connection &c, const ProcArgs &a)
+{
+    const QString view = radiologyRequestsView(c.engine());
+    const QString order = QLatin1Char(' ') + c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    RecordSet rs = c.query(
+        QStringLiteral("SELECT b.RequestNum, b.ItemID, b.Description, b.TransDate"
+                       " FROM %1 n INNER JOIN %1 b ON b.RevenueID = n.RevenueID"
+                       " AND (b.RequestNum = n.RequestNum"
+                       " OR (COALESCE(n.RefNum, '') <> '' AND b.RefNum = n.RefNum))"
+                       " WHERE n.RequestNum = ? AND n.RevenueID = ? AND b.swfin IN ('X', 'Y')"
+                       " ORDER BY b.RequestNum%2")
+            .arg(view, order),
+        {a[1].trimmed(), a[2].trimmed()});
+    // The date as the lists show it, in the list's narrow date column.
+    std::vector<QVariantList> rows;
+    rows.reserve(std::size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.push_back({rs.text(QStringLiteral("RequestNum")), rs.text(QStringLiteral("ItemID")),
+                        rs.text(QStringLiteral("Description")),
+                        shownDate(rs.field(QStringLiteral("TransDate"))), QString()});
+    static const QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ItemID"),
+                                     QStringLiteral("Description"), QStringLiteral("TransDate"),
+                                     QStringLiteral("Mark")};
+    return RecordSet::fromRows(columns, rows);
+}
+
 } // namespace
 
 void registerRequestSearchProcedures(ProcedureRegistry &registry)
@@ -143,6 +175,8 @@ void registerRequestSearchProcedures(ProcedureRegistry &registry)
                  spRadio_SearchRequestCancel);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_SearchRequestFileNum"), {3},
                  spRadio_SearchRequestFileNum);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_GetPatientExamsbyBatch"), {2},
+                 spRadio_GetPatientExamsbyBatch);
 }
 
 } // namespace ris::db

@@ -235,7 +235,35 @@ RadiologySearchComponent::Listings &registeredListings()
     return listings;
 }
 
+RadiologySearchComponent::Listings &registeredCodeListings()
+{
+    static RadiologySearchComponent::Listings listings;
+    return listings;
+}
+
 } // namespace
+
+void RadiologySearchComponent::registerCodeListings(Listings listings)
+{
+    registeredCodeListings() = std::move(listings);
+}
+
+bool RadiologySearchComponent::SearchListing(const QString &criteria, int listingKind,
+                                             bool showList)
+{
+    checkCall("SearchListing");
+    if (!m_connection || !m_connection->isOpen())
+        throw std::runtime_error(
+            "The search component has no connection (RISSearch.SearchListing)");
+    const Listings &listings = registeredCodeListings();
+    if (!listings)
+        throw std::runtime_error(
+            QStringLiteral("Invalid procedure call or argument: listing %1 (RISSearch."
+                           "SearchListing)")
+                .arg(listingKind)
+                .toStdString());
+    return listings(*this, criteria, listingKind, showList);
+}
 
 void RadiologySearchComponent::registerListings(Listings listings)
 {

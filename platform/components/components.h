@@ -4,6 +4,7 @@
 #include "database/filenumbers.h"
 #include "database/money.h"
 #include "database/outpatientvisits.h"
+#include "database/radiosearch.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QObject>
@@ -170,8 +171,22 @@ public:
     using Listings = std::function<bool(RadiologySearchComponent &component,
                                         const QString &searchText, int listingKind, bool showList)>;
     static void registerListings(Listings listings);
+
+    // The code listings (201 result templates of RevenueID's section and SectionID, 202 sections,
+    // 203 employees): true when the code is found exactly or picked from the list shown when
+    // `showList` allows; the record of the kind then holds it. The application registers them
+    // as it registers the patient listings; without them, or a connection, it throws.
+    bool SearchListing(const QString &criteria, int listingKind, bool showList);
+    static void registerCodeListings(Listings listings);
+    QString SectionID;
+    db::InterpretationRecord Interpretation;
+    db::SectionRecord Section;
+    db::EmployeeRecord Employee;
     // The visit picked last from the out-patient listing.
     db::OutpatientVisit Outpatient;
+    // The listing kind of the admissions, and the admission picked last from it.
+    static constexpr int InpatientListing = 205;
+    db::AdmittedPatient Inpatient;
 
     // The listing kind of the file numbers of the section RevenueID names.
     static constexpr int FileNumberListing = 206;

@@ -30,15 +30,23 @@ using Maker = std::function<std::unique_ptr<RadioSearchClass>()>;
 const std::map<QString, Maker> &classFactory()
 {
     static const std::map<QString, Maker> makers{
+        {QStringLiteral("RadiologyClassLibrary.clsInterpretationSearch"),
+         [] { return std::make_unique<clsInterpretationSearch>(); }},
+        {QStringLiteral("RadiologyClassLibrary.clsSectionSearch"),
+         [] { return std::make_unique<clsSectionSearch>(); }},
+        {QStringLiteral("RadiologyClassLibrary.clsEmployeeSearch"),
+         [] { return std::make_unique<clsEmployeeSearch>(); }},
         {QStringLiteral("RadiologyClassLibrary.clsOutpatientSearch"),
          [] { return std::make_unique<clsOutpatientSearch>(); }},
+        {QStringLiteral("RadiologyClassLibrary.clsInpatientSearch"),
+         [] { return std::make_unique<clsInpatientSearch>(); }},
         {QStringLiteral("RadiologyClassLibrary.clsFileNumberSearch"),
          [] { return std::make_unique<clsFileNumberSearch>(); }},
     };
     return makers;
 }
 
-// The class name of each kind; the kinds without a class here cannot be created yet.
+// The class name of each kind.
 const std::map<int, QString> &classNames()
 {
     static const std::map<int, QString> names{
@@ -66,6 +74,12 @@ std::map<int, std::unique_ptr<RadioSearchClass>> &classes()
 clsRadioSearch::PatientList &patientList()
 {
     static clsRadioSearch::PatientList show = [](frmPatientListOPD &list) { list.exec(); };
+    return show;
+}
+
+clsRadioSearch::SearchList &searchList()
+{
+    static clsRadioSearch::SearchList show = [](frmSearch &list) { list.exec(); };
     return show;
 }
 
@@ -145,6 +159,91 @@ bool clsFileNumberSearch::Found(const QString &code)
     return found.has_value();
 }
 
+bool clsInterpretationSearch::Validate(const QString &criteria)
+{
+    m_criteria = criteria.trimmed();
+    return db::interpretationRecord(conn(), RevenueID, SectionID, m_criteria).has_value();
+}
+
+void clsInterpretationSearch::FillUpProperty(const QString &criteria)
+{
+    Record = db::interpretationRecord(conn(), RevenueID, SectionID, criteria)
+                 .value_or(db::InterpretationRecord{});
+}
+
+PatientListQuery clsInterpretationSearch::SearchCount() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchInterpretation"),
+            {QStringLiteral("2"), RevenueID, SectionID, m_criteria}};
+}
+
+PatientListQuery clsInterpretationSearch::SearchQuery() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchInterpretation"),
+            {QStringLiteral("0"), RevenueID, SectionID, QStringLiteral("##")}};
+}
+
+bool clsSectionSearch::Validate(const QString &criteria)
+{
+    m_criteria = criteria.trimmed();
+    return db::sectionRecord(conn(), m_criteria).has_value();
+}
+
+void clsSectionSearch::FillUpProperty(const QString &criteria)
+{
+    Record = db::sectionRecord(conn(), criteria).value_or(db::SectionRecord{});
+}
+
+PatientListQuery clsSectionSearch::SearchCount() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchSection"), {QStringLiteral("2"), m_criteria}};
+}
+
+PatientListQuery clsSectionSearch::SearchQuery() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchSection"),
+            {QStringLiteral("0"), QStringLiteral("##")}};
+}
+
+bool clsEmployeeSearch::Validate(const QString &criteria)
+{
+    m_criteria = criteria.trimmed();
+    return db::employeeRecord(conn(), m_criteria).has_value();
+}
+
+void clsEmployeeSearch::FillUpProperty(const QString &criteria)
+{
+    Record = db::employeeRecord(conn(), criteria).value_or(db::EmployeeRecord{});
+}
+
+PatientListQuery clsEmployeeSearch::SearchCount() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchEmployee"), {QStringLiteral("2"), m_criteria}};
+}
+
+PatientListQuery clsEmployeeSearch::SearchQuery() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_SearchEmployee"),
+            {QStringLiteral("0"), QStringLiteral("##")}};
+}
+
+bool clsInpatientSearch::ValidatePatient(const QString &criteria)
+{
+    m_criteria = criteria.trimmed();
+    return db::admittedPatient(conn(), m_criteria).has_value();
+}
+
+void clsInpatientSearch::FillUpProperty(const QString &criteria)
+{
+    Record = db::admittedPatient(conn(), criteria).value_or(db::AdmittedPatient{});
+}
+
+PatientListQuery clsInpatientSearch::SearchQuery() const
+{
+    return {QStringLiteral("RADIOLOGY..spRadio_InPatientList"),
+            {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")}};
+}
+
 clsRadioSearch::~clsRadioSearch() = default;
 
 void clsRadioSearch::Initialize_Classes()
@@ -155,6 +254,11 @@ void clsRadioSearch::Initialize_Classes()
         if (maker != classFactory().end())
             classes()[kind] = maker->second();
     }
+}
+
+void clsRadioSearch::setSearchList(SearchList show)
+{
+    searchList() = show ? std::move(show) : [](frmSearch &list) { list.exec(); };
 }
 
 void clsRadioSearch::setPatientList(PatientList show)
@@ -178,16 +282,32 @@ RadioSearchClass &clsRadioSearch::classOf(int kind)
     return *held->second;
 }
 
-bool clsRadioSearch::SearchListing(const QString &criteria, int kind, bool)
+bool clsRadioSearch::SearchListing(const QString &criteria, int kind, bool showList)
 {
     RadioSearchClass &object = classOf(kind);
+    QString current = criteria;
     if (kind != EmployeeSearch)
         object.RevenueID = RevenueID;
     if (kind == InterpretationSearch)
         object.SectionID = SectionID;
-    const bool found = object.Validate(criteria);
+    bool found = object.Validate(current);
+    if (showList && !found) {
+        const PatientListQuery count = object.SearchCount();
+        const db::RecordSet candidates = conn().call(count.procedure, count.values);
+        if (candidates.field(QStringLiteral("RecCount")).toInt() > 0) {
+            frmSearch &list = frmSearch::instance();
+            list.setSearchCaption(object.SearchCaption());
+            list.setCriteria(object.SearchCriteria());
+            const PatientListQuery query = object.SearchQuery();
+            list.setQuery({query.procedure, query.values});
+            searchList()(list);
+            found = list.Valid();
+            if (found)
+                current = list.ResultCode();
+        }
+    }
     if (found)
-        object.FillUpProperty(criteria);
+        object.FillUpProperty(current);
     return found;
 }
 
@@ -222,6 +342,26 @@ bool clsRadioSearch::FileNumFound(const QString &fileNum)
     return object.Found(fileNum);
 }
 
+clsInterpretationSearch *clsRadioSearch::Interpretation()
+{
+    return static_cast<clsInterpretationSearch *>(&classOf(InterpretationSearch));
+}
+
+clsSectionSearch *clsRadioSearch::Section()
+{
+    return static_cast<clsSectionSearch *>(&classOf(SectionSearch));
+}
+
+clsEmployeeSearch *clsRadioSearch::Employee()
+{
+    return static_cast<clsEmployeeSearch *>(&classOf(EmployeeSearch));
+}
+
+clsInpatientSearch *clsRadioSearch::Inpatient()
+{
+    return static_cast<clsInpatientSearch *>(&classOf(InpatientSearch));
+}
+
 clsOutpatientSearch *clsRadioSearch::Outpatient()
 {
     return static_cast<clsOutpatientSearch *>(&classOf(OutpatientSearch));
@@ -245,8 +385,28 @@ void registerRadioSearchListings()
             const bool found = facade.PatientListing(searchText, kind, showList);
             if (found && kind == clsRadioSearch::OutpatientSearch)
                 component.Outpatient = clsRadioSearch::Outpatient()->Record;
+            if (found && kind == clsRadioSearch::InpatientSearch)
+                component.Inpatient = clsRadioSearch::Inpatient()->Record;
             if (found && kind == clsRadioSearch::FileNumberSearch)
                 component.FileNum = clsRadioSearch::FileNum()->Record;
+            return found;
+        });
+    components::RadiologySearchComponent::registerCodeListings(
+        [](components::RadiologySearchComponent &component, const QString &criteria, int kind,
+           bool showList) {
+            if (classes().empty())
+                clsRadioSearch::Initialize_Classes();
+            clsRadioSearch facade;
+            facade.RevenueID = component.RevenueID;
+            facade.SectionID = component.SectionID;
+            facade.Hospital = component.Hospital;
+            const bool found = facade.SearchListing(criteria, kind, showList);
+            if (found && kind == clsRadioSearch::InterpretationSearch)
+                component.Interpretation = clsRadioSearch::Interpretation()->Record;
+            if (found && kind == clsRadioSearch::SectionSearch)
+                component.Section = clsRadioSearch::Section()->Record;
+            if (found && kind == clsRadioSearch::EmployeeSearch)
+                component.Employee = clsRadioSearch::Employee()->Record;
             return found;
         });
 }

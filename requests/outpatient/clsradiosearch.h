@@ -8,6 +8,8 @@
 
 #include "database/filenumbers.h"
 #include "database/outpatientvisits.h"
+#include "database/radiosearch.h"
+#include "dialogs/frmsearch.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 
 #include <QString>
@@ -58,6 +60,51 @@ public:
     db::FileNumberRecord Record;
 };
 
+// Kind 201: the result templates of the section RevenueID names (of SectionID or of none).
+class clsInterpretationSearch : public RadioSearchClass {
+public:
+    bool Validate(const QString &criteria) override;
+    void FillUpProperty(const QString &criteria) override;
+    PatientListQuery SearchCount() const override;
+    QString SearchCaption() const override { return QStringLiteral("Interpretation"); }
+    PatientListQuery SearchQuery() const override;
+    db::InterpretationRecord Record;
+};
+
+// Kind 202: the department's active sections.
+class clsSectionSearch : public RadioSearchClass {
+public:
+    bool Validate(const QString &criteria) override;
+    void FillUpProperty(const QString &criteria) override;
+    PatientListQuery SearchCount() const override;
+    QString SearchCaption() const override { return QStringLiteral("Sections"); }
+    PatientListQuery SearchQuery() const override;
+    db::SectionRecord Record;
+};
+
+// Kind 203: the active employees; it is never given a section.
+class clsEmployeeSearch : public RadioSearchClass {
+public:
+    bool Validate(const QString &criteria) override;
+    void FillUpProperty(const QString &criteria) override;
+    PatientListQuery SearchCount() const override;
+    QString SearchCaption() const override { return QStringLiteral("Employees"); }
+    PatientListQuery SearchQuery() const override;
+    db::EmployeeRecord Record;
+};
+
+// Kind 205: the admissions; Record is the admission the in-patient entry reads.
+class clsInpatientSearch : public RadioSearchClass {
+public:
+    bool ValidatePatient(const QString &criteria) override;
+    void FillUpProperty(const QString &criteria) override;
+    // The list's caption that leaves out "Register New Patient".
+    QString SearchCaption() const override { return QStringLiteral("Confined Patients"); }
+    PatientListQuery SearchQuery() const override;
+    QString CurrentCaption() const override { return QStringLiteral("Currently Admitted Only"); }
+    db::AdmittedPatient Record;
+};
+
 class clsRadioSearch {
 public:
     static constexpr int InterpretationSearch = 201;
@@ -75,6 +122,9 @@ public:
     // The list shown when a patient kind has no exact match; tests replace it.
     using PatientList = std::function<void(frmPatientListOPD &list)>;
     static void setPatientList(PatientList show);
+    // The search list shown when a code kind has no exact match; tests replace it.
+    using SearchList = std::function<void(frmSearch &list)>;
+    static void setSearchList(SearchList show);
 
     bool SearchListing(const QString &criteria, int kind, bool showList);
     bool PatientListing(const QString &criteria, int kind, bool showList);
@@ -84,14 +134,19 @@ public:
     QString RevenueID;
     QString SectionID;
 
+    static clsInterpretationSearch *Interpretation();
+    static clsSectionSearch *Section();
+    static clsEmployeeSearch *Employee();
     static clsOutpatientSearch *Outpatient();
+    static clsInpatientSearch *Inpatient();
     static clsFileNumberSearch *FileNum();
 
 private:
     static RadioSearchClass &classOf(int kind);
 };
 
-// Hands the radiology search component's listings to the facade (done once at start-up).
+// Hands the radiology search component's patient and code listings to the facade (done once at
+// start-up).
 void registerRadioSearchListings();
 
 } // namespace ris

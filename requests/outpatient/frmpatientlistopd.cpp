@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -180,18 +181,23 @@ void frmPatientListOPD::Search()
     grdTable->clearContents();
     const int rows = rs.recordCount();
     grdTable->setRowCount(std::max(rows, 1) + 1);
-    QStringList headers{QString()};
-    for (int c = 1; c < kColumns; ++c)
-        headers << (c - 1 < rs.fieldCount() ? rs.fieldName(c - 1) : QString());
-    // Row 0 is the fixed header row of the list; its captions are the statement's columns.
-    for (int c = 0; c < kColumns; ++c)
-        grdTable->setItem(0, c, new QTableWidgetItem(headers[c]));
-    for (int r = 0; r < rows; ++r) {
-        grdTable->setItem(r + 1, 0, new QTableWidgetItem);
-        for (int c = 1; c < kColumns && c - 1 < rs.fieldCount(); ++c)
-            grdTable->setItem(r + 1, c, new QTableWidgetItem(rs.fieldAt(r, c - 1).text()));
+    {
+        // Thousands of cells: the view hears of them once, below, not cell by cell.
+        const QSignalBlocker quiet(grdTable->model());
+        QStringList headers{QString()};
+        for (int c = 1; c < kColumns; ++c)
+            headers << (c - 1 < rs.fieldCount() ? rs.fieldName(c - 1) : QString());
+        // Row 0 is the fixed header row of the list; its captions are the statement's columns.
+        for (int c = 0; c < kColumns; ++c)
+            grdTable->setItem(0, c, new QTableWidgetItem(headers[c]));
+        const int fields = std::min(rs.fieldCount(), kColumns - 1);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 1; c <= fields; ++c)
+                grdTable->setItem(r + 1, c, new QTableWidgetItem(rs.fieldAt(r, c - 1).text()));
+        }
+        colourRows();
     }
-    colourRows();
+    grdTable->viewport()->update();
     grdTable->setUpdatesEnabled(true);
     cmdSelect->setEnabled(rows > 0);
     if (rows > 0)

@@ -1,0 +1,8 @@
+-- One charge slip of three X-ray exams for the out-patient visit 260012B: the batch the exam
+-- pick list shows for any of its request numbers.
+INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
+VALUES ('310001', 'XR', 'XR', 2, 'E', 'X', 'C000310X', 'C000310X', '260012B', '100004', 'O', 'XR001', 'CHEST PA', 1, 350, {{DAYS_AGO 0 11:00}}, 'CLERK', '1004', 'SANTOS, LOURDES PASCUAL', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
+INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
+VALUES ('310002', 'XR', 'XR', 2, 'E', 'X', 'C000310X', 'C000310X', '260012B', '100004', 'O', 'XR010', 'SKULL APL', 1, 600, {{DAYS_AGO 0 11:01}}, 'CLERK', '1004', 'SANTOS, LOURDES PASCUAL', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
+INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
+VALUES ('310003', 'XR', 'XR', 2, 'E', 'X', 'C000310X', 'C000310X', '260012B', '100004', 'O', 'XR020', 'ABDOMEN SUPINE AND UPRIGHT', 1, 700, {{DAYS_AGO 0 11:02}}, 'CLERK', '1004', 'SANTOS, LOURDES PASCUAL', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
