@@ -13,7 +13,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +121,8 @@ void ConsignmentWindow::LoadConsignmentList()
     const std::vector<int> widths = columnWidths(m_list);
     for (int c = 0; c < int(widths.size()); ++c)
         grdDetails->setColWidth(c, widths[size_t(c)]);
+    // Codes of digits and of letters read alike, from the left.
+    grdDetails->setColAlignment(0, 1);
 }
 
 bool ConsignmentWindow::ConsignmentItemExists()
