@@ -4,11 +4,12 @@
 
 namespace ris {
 
-frmCathLabCon::frmCathLabCon(QWidget *parent) : QDialog(parent)
+frmCathLabCon::frmCathLabCon(QWidget *parent)
+    : ConsignmentWindow(db::ConsignmentList::CathLab, QStringLiteral("Supplier:"), parent)
 {
     setObjectName(QStringLiteral("frmCathLabCon"));
     setWindowTitle(QStringLiteral("Add Consignment Items"));
-    resize(640, 420);
+    Form_Load();
 }
 
 void registerSupplyWindows()

@@ -3,10 +3,11 @@
 namespace ris {
 
 frmInvConsign::frmInvConsign()
+    : ConsignmentWindow(db::ConsignmentList::General, QStringLiteral("Description:"), nullptr)
 {
     setObjectName(QStringLiteral("frmInvConsign"));
     setWindowTitle(QStringLiteral("Inventory Add Consignment"));
-    resize(640, 420);
+    Form_Load();
 }
 
 } // namespace ris

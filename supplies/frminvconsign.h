@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/forms.h"
+// "Inventory Add Consignment": the general list of consignment items that the inventory
+// reports read. An addition keeps both boxes as typed.
 
-#include <QDialog>
+#include "core/forms.h"
+#include "supplies/consignmentwindow.h"
 
 namespace ris {
 
-// Consignment items added to the inventory report.
-class frmInvConsign : public QDialog, public SharedInstance<frmInvConsign> {
+class frmInvConsign : public ConsignmentWindow, public SharedInstance<frmInvConsign> {
     Q_OBJECT
     friend class SharedInstance<frmInvConsign>;
 

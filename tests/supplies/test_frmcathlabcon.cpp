@@ -1,5 +1,7 @@
+#include "core/msgbox.h"
 #include "core/openers.h"
 #include "supplies/frmcathlabcon.h"
+#include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QDialog>
@@ -8,7 +10,10 @@
 namespace ris {
 namespace {
 
-TEST(CathLabConsignmentTest, CoreOpensItByNameOnceTheSuppliesRegister)
+// The window reads its list as it opens, so it opens over a database.
+class CathLabConsignmentTest : public test::DbTest {};
+
+TEST_P(CathLabConsignmentTest, CoreOpensItByNameOnceTheSuppliesRegister)
 {
     EXPECT_FALSE(openWindow(QStringLiteral("frmNoSuchWindow")));
     registerSupplyWindows();
@@ -20,7 +25,10 @@ TEST(CathLabConsignmentTest, CoreOpensItByNameOnceTheSuppliesRegister)
     });
     EXPECT_TRUE(openWindow(QStringLiteral("frmCathLabCon")));
     EXPECT_EQ(opened, "frmCathLabCon|Add Consignment Items");
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
+
+RIS_DB_TEST_SUITE(CathLabConsignmentTest);
 
 } // namespace
 } // namespace ris
