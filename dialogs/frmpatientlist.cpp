@@ -11,6 +11,7 @@
 #include "core/widgets/gridsort.h"
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
+#include "core/widgets/picklistgrid.h"
 #include "database/dberror.h"
 #include "database/patients.h"
 #include "dialogs/clsassessinfo.h"
@@ -34,9 +35,6 @@ namespace {
 const QString kApp = QStringLiteral("VORIVARIDIRAVAD");
 const QString kDesignHeadings =
     QStringLiteral("<Admission No. |<Hospital No. |<Last Name |<First Name |<Middle Name ");
-
-constexpr int kKeyUp = 38;
-constexpr int kKeyPageUp = 33;
 
 QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
                             const QString &icon, QStyle::StandardPixmap fallback)
@@ -129,15 +127,6 @@ frmPatientList::frmPatientList()
     flexMSHList = new FlexGrid(list);
     flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
     flexMSHList->setToolTip(QStringLiteral("Click Header to Sort |      Double click to select"));
-    // The current cell shows itself in the tool-tip colours (Emphasize); the grid's own mark of
-    // its current cell takes the same colours, so the two never disagree.
-    flexMSHList->setSelectionMode(QAbstractItemView::NoSelection);
-    QPalette current = flexMSHList->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        current.setColor(group, QPalette::Highlight, current.color(QPalette::ToolTipBase));
-        current.setColor(group, QPalette::HighlightedText, current.color(QPalette::WindowText));
-    }
-    flexMSHList->setPalette(current);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(flexMSHList);
 
@@ -177,25 +166,8 @@ frmPatientList::frmPatientList()
         }
         key = UpperCaseKey(key);
     });
-    txtSearch->installEventFilter(this);
 
-    connect(flexMSHList, &FlexGrid::GotFocus, this, [this] {
-        Emphasize(flexMSHList, true);
-        if (flexMSHList->Row() == 1)
-            m_upCount = 1;
-    });
-    connect(flexMSHList, &FlexGrid::Click, this, [this] {
-        if (flexMSHList->Row() == 1)
-            m_upCount = 1;
-    });
-    connect(flexMSHList, &FlexGrid::EnterCell, this, [this] {
-        Emphasize(flexMSHList, true);
-        if (flexMSHList->Row() != 1)
-            m_upCount = 0;
-    });
-    connect(flexMSHList, &FlexGrid::LeaveCell, this, [this] { Emphasize(flexMSHList, false); });
-    connect(flexMSHList, &FlexGrid::KeyDown, this,
-            [this](int keyCode, int) { flexMSHList_KeyDown(keyCode); });
+    m_pickList = new PickListGrid(flexMSHList, txtSearch);
     connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
@@ -260,7 +232,7 @@ void frmPatientList::Form_Load()
     setTitle();
     // Nothing is searched at load: the list shows its headings until the first search.
     designGrid();
-    m_upCount = 0;
+    m_pickList->reset();
 }
 
 void frmPatientList::setTitle()
@@ -418,42 +390,7 @@ void frmPatientList::cmdAddWalkIn_Click()
 
 void frmPatientList::Emphasize(FlexGrid *grid, bool highlight)
 {
-    if (!grid || grid->Rows() <= grid->FixedRows())
-        return;
-    const int r = grid->Row();
-    const int c = grid->Col();
-    if (r < grid->FixedRows() || c < grid->FixedCols())
-        return;
-    const QPalette &p = QApplication::palette();
-    if (highlight) {
-        grid->setCellBackColor(r, c, p.color(QPalette::ToolTipBase));
-        grid->setCellForeColor(r, c, p.color(QPalette::WindowText));
-    } else {
-        grid->setCellBackColor(r, c, p.color(QPalette::Base));
-    }
-}
-
-void frmPatientList::flexMSHList_KeyDown(int keyCode)
-{
-    if ((keyCode != kKeyUp && keyCode != kKeyPageUp) || flexMSHList->Row() != 1)
-        return;
-    if (m_upCount == 1) {
-        m_upCount = 0;
-        txtSearch->setFocus();
-    } else {
-        ++m_upCount;
-    }
-}
-
-bool frmPatientList::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        if (flexMSHList->isEnabled())
-            flexMSHList->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    PickListGrid::Emphasize(grid, highlight);
 }
 
 void frmPatientList::showEvent(QShowEvent *event)

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace ris {
 
+class PickListGrid;
+
 class FlexGrid;
 
 class frmPatientList : public QDialog, public SharedInstance<frmPatientList> {
@@ -89,7 +91,6 @@ public:
     void cmdAddWalkIn_Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -102,7 +103,6 @@ private:
     int patientTypeCode() const;
     int searchFieldCode() const;
     void search();
-    void flexMSHList_KeyDown(int keyCode);
 
     QString m_SearchString;
     QString m_SearchingForm;
@@ -117,7 +117,7 @@ private:
     QString m_SearchOption1;
     bool m_SearchNow = false;
     // Up on row 1 goes back to the search box at the second press, or the first after a click.
-    int m_upCount = 0;
+    PickListGrid *m_pickList = nullptr;
 };
 
 } // namespace ris

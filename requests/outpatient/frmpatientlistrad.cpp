@@ -8,6 +8,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
+#include "core/widgets/picklistgrid.h"
 #include "database/dberror.h"
 #include "database/patients.h"
 #include "dialogs/clsassessinfo.h"
@@ -30,8 +31,6 @@ const QString kHeadings =
     QStringLiteral("<Admission No. |<Hospital No. |<Last Name|<First Name |<Middle Name");
 // The look-up's search field: the last name.
 constexpr int kByLastName = 3;
-constexpr int kKeyUp = 38;
-constexpr int kKeyPageUp = 33;
 
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &caption,
                            const QString &icon, QStyle::StandardPixmap fallback)
@@ -83,15 +82,6 @@ frmPatientListRad::frmPatientListRad()
     flexMSHList = new FlexGrid(Frame2);
     flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
     flexMSHList->setFixedCols(0);
-    // The current cell shows itself in the tool-tip colours (Emphasize); the grid's own mark of
-    // its current cell takes the same colours, so the two never disagree.
-    flexMSHList->setSelectionMode(QAbstractItemView::NoSelection);
-    QPalette current = flexMSHList->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        current.setColor(group, QPalette::Highlight, current.color(QPalette::ToolTipBase));
-        current.setColor(group, QPalette::HighlightedText, current.color(QPalette::WindowText));
-    }
-    flexMSHList->setPalette(current);
     auto *listLayout = new QVBoxLayout(Frame2);
     listLayout->addWidget(flexMSHList);
 
@@ -131,23 +121,7 @@ frmPatientListRad::frmPatientListRad()
     });
     txtSearch->installEventFilter(this);
 
-    connect(flexMSHList, &FlexGrid::GotFocus, this, [this] {
-        Emphasize(flexMSHList, true);
-        if (flexMSHList->Row() == 1)
-            m_upCount = 1;
-    });
-    connect(flexMSHList, &FlexGrid::Click, this, [this] {
-        if (flexMSHList->Row() == 1)
-            m_upCount = 1;
-    });
-    connect(flexMSHList, &FlexGrid::EnterCell, this, [this] {
-        Emphasize(flexMSHList, true);
-        if (flexMSHList->Row() != 1)
-            m_upCount = 0;
-    });
-    connect(flexMSHList, &FlexGrid::LeaveCell, this, [this] { Emphasize(flexMSHList, false); });
-    connect(flexMSHList, &FlexGrid::KeyDown, this,
-            [this](int keyCode, int) { flexMSHList_KeyDown(keyCode); });
+    m_pickList = new PickListGrid(flexMSHList, txtSearch);
     connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
@@ -174,7 +148,7 @@ int frmPatientListRad::exec()
 
 void frmPatientListRad::Form_Load()
 {
-    m_upCount = 0;
+    m_pickList->reset();
     chkAuto->setValue(vbChecked);
     if (m_SearchString.isEmpty()) {
         // Setting the same empty text changes nothing, so the list is filled here.
@@ -276,37 +250,11 @@ void frmPatientListRad::reject()
 
 void frmPatientListRad::Emphasize(FlexGrid *grid, bool highlight)
 {
-    if (!grid || grid->Rows() <= grid->FixedRows())
-        return;
-    const int r = grid->Row();
-    const int c = grid->Col();
-    if (r < grid->FixedRows() || c < grid->FixedCols())
-        return;
-    const QPalette &p = QApplication::palette();
-    grid->setCellBackColor(r, c, p.color(highlight ? QPalette::ToolTipBase : QPalette::Base));
-    grid->setCellForeColor(r, c, p.color(QPalette::WindowText));
-}
-
-void frmPatientListRad::flexMSHList_KeyDown(int keyCode)
-{
-    if ((keyCode != kKeyUp && keyCode != kKeyPageUp) || flexMSHList->Row() != 1)
-        return;
-    if (m_upCount == 1) {
-        m_upCount = 0;
-        txtSearch->setFocus();
-    } else {
-        ++m_upCount;
-    }
+    PickListGrid::Emphasize(grid, highlight);
 }
 
 bool frmPatientListRad::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        if (flexMSHList->isEnabled())
-            flexMSHList->setFocus();
-        return true;
-    }
     if (watched == txtSearch && event->type() == QEvent::FocusIn)
         // After the click that gave the focus has placed the caret.
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });

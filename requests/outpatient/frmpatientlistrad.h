@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace ris {
 
+class PickListGrid;
+
 class FlexGrid;
 
 class frmPatientListRad : public QDialog, public SharedInstance<frmPatientListRad> {
@@ -67,7 +69,6 @@ protected:
 private:
     frmPatientListRad();
     void setWidths();
-    void flexMSHList_KeyDown(int keyCode);
 
     int m_ListOption = 0;
     QString m_SearchString;
@@ -75,7 +76,7 @@ private:
     QString m_Idnumber;
     bool m_isCancel = false;
     // Up on row 1 goes back to the search box at the second press, or the first after a click.
-    int m_upCount = 0;
+    PickListGrid *m_pickList = nullptr;
 };
 
 } // namespace ris
