@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
         addUser(QStringLiteral("NURSE"), QStringLiteral("pw one"));
         addUser(QStringLiteral("GONE"), QStringLiteral("gone"));
