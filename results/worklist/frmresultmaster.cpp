@@ -47,9 +47,8 @@ frmResultMaster::frmResultMaster()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeLabel(this, QStringLiteral("Shape2"));
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
     Shape2->setAutoFillBackground(true);
-    Shape2->setFrameShape(QFrame::Box);
     Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Result Master File "));
     QFont band = Label6->font();
     band.setBold(true);

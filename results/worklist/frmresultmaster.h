@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,7 +32,7 @@ public:
     int exec() override;
     void reject() override;
 
-    QLabel *Shape2 = nullptr;
+    QFrame *Shape2 = nullptr;
     QLabel *Label6 = nullptr;
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;

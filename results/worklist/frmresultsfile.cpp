@@ -42,9 +42,8 @@ frmResultsFile::frmResultsFile()
     setModal(true);
 
     // The band's caption keeps the stored form of the apostrophe.
-    Shape2 = makeLabel(this, QStringLiteral("Shape2"));
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
     Shape2->setAutoFillBackground(true);
-    Shape2->setFrameShape(QFrame::Box);
     Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient`s Master File "));
     QFont band = Label6->font();
     band.setBold(true);

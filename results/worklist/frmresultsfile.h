@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -33,7 +34,7 @@ public:
     int exec() override;
     void reject() override;
 
-    QLabel *Shape2 = nullptr;
+    QFrame *Shape2 = nullptr;
     QLabel *Label6 = nullptr;
     QGroupBox *Frame2 = nullptr;
     QLabel *lblName = nullptr;
