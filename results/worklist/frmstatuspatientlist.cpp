@@ -1605,15 +1605,20 @@ void frmStatusPatientList::BandGridRows()
 bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
-    if (event->type() == QEvent::FocusIn && isFocusColouredBox(watched)) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        isFocusColouredBox(watched)) {
+        // Another window coming to the front is no move of the focus within this one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         auto *box = static_cast<QLineEdit *>(watched);
-        SelectAllText(box);
-        HighlightTextBox(box);
-    } else if (event->type() == QEvent::FocusOut && isFocusColouredBox(watched)) {
-        if (watched == txtResidentID)
+        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (moved && event->type() == QEvent::FocusIn) {
+            SelectAllText(box);
+            HighlightTextBox(box);
+        } else if (moved && box == txtResidentID) {
             txtResidentID_LostFocus();
-        else
-            UnhighlightTextBox(static_cast<QWidget *>(watched));
+        } else if (moved) {
+            UnhighlightTextBox(box);
+        }
     }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 10; ++i)
