@@ -17,6 +17,7 @@ void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
+void registerResultFileProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
@@ -45,6 +46,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPollProcedures(registry);
     registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
+    registerResultFileProcedures(registry);
     registerRightsProcedures(registry);
     registerRequestDoctorProcedures(registry);
     registerRequestFormProcedures(registry);

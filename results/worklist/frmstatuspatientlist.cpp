@@ -1,5 +1,6 @@
 #include "results/worklist/frmstatuspatientlist.h"
 
+#include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -10,6 +11,7 @@
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
+#include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
 #include "core/widgets/wheelhook.h"
 #include "core/widgets/windowplacement.h"
@@ -17,6 +19,7 @@
 #include "database/dberror.h"
 #include "database/recordset.h"
 #include "database/worklist.h"
+#include "dialogs/doctorlookup.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/usersetup.h"
 
@@ -134,6 +137,54 @@ const Column kColumns[db::WorkListColumnCount] = {
     {"Is Request Email", 0, nullptr},
 };
 
+const QString kColumnsApp = QStringLiteral("RADIOLOGY");
+const QString kColumnsSection = QStringLiteral("RADIOLOGYMONITORINGCOLUMNS");
+const char *const kInterpretationKey = "CheckByInterpretation";
+
+// A stored "0" hides, any other stored text shows, and a key never stored takes the default.
+bool storedColumnFlag(const char *key, bool fallback)
+{
+    const QString v = GetSetting(kColumnsApp, kColumnsSection, QString::fromLatin1(key)).trimmed();
+    if (v.isEmpty())
+        return fallback;
+    return v != QLatin1String("0");
+}
+
+} // namespace
+
+// One box of the column choice: its variable and its key, which is not always the box's name.
+struct frmStatusPatientList::ColumnChoice {
+    QCheckBox *frmStatusPatientList::*box;
+    bool frmStatusPatientList::*shown;
+    const char *key;
+    bool fallback;
+};
+
+const std::vector<frmStatusPatientList::ColumnChoice> &frmStatusPatientList::columnChoices()
+{
+    using W = frmStatusPatientList;
+    static const std::vector<ColumnChoice> all = {
+        {&W::chkTransDate, &W::ShowColumnTransDate, "chkTransdate", true},
+        {&W::chkRegNum, &W::ShowColumnAdmission, "chkRegNum", true},
+        {&W::chkHospNum, &W::ShowColumnHospital, "chkHospNum", true},
+        {&W::chkPatient, &W::ShowColumnLastName, "chkPatient", true},
+        {&W::chkProcedure, &W::ShowColumnProcedure, "chkProcedure", true},
+        {&W::chkRoomID, &W::ShowColumnRoomID, "chkRoomID", false},
+        {&W::chkAge, &W::ShowColumnAge, "chkAge", true},
+        {&W::chkSex, &W::ShowColumnSex, "chkSex", true},
+        {&W::chkRequest, &W::ShowColumnrequestnum, "chkRequest", false},
+        {&W::chkSection, &W::ShowColumnSection, "chkSection", false},
+        {&W::chkRadtech, &W::ShowColumnRadTech, "chkRadtech", true},
+        {&W::chkVerifiedBy, &W::ShowColumnVerifiedby, "chkVerfiedBy", true},
+        {&W::chkTimeVerfied, &W::ShowColumnTimeVerified, "chkTimeVerified", false},
+        {&W::chkRefNum, &W::ShowRefnum, "chkRefNum", true},
+        {&W::chkClassification, &W::ShowClassification, "chkClassification", true},
+    };
+    return all;
+}
+
+namespace {
+
 // A small filled square: the colour a status takes in the grid, beside its box.
 QLabel *colourMark(const QColor &c, QWidget *parent)
 {
@@ -216,6 +267,7 @@ frmStatusPatientList::frmStatusPatientList()
         chkRevenues[i] = new QCheckBox(picDept);
         chkRevenues[i]->setObjectName(controlArrayName("chkRevenues", i));
         chkRevenues[i]->hide();
+        connect(chkRevenues[i], &QCheckBox::clicked, this, [this, i] { chkRevenues_Click(i); });
         dl->addWidget(chkRevenues[i]);
     }
     dl->addStretch(1);
@@ -254,7 +306,11 @@ frmStatusPatientList::frmStatusPatientList()
 
     // The window's keys reach it from whichever control has the focus.
     qApp->installEventFilter(this);
-    onKeyPreview(this, apostropheToBacktick);
+    onKeyPreview(this, [this](int &key) {
+        apostropheToBacktick(key);
+        if (QApplication::focusWidget() == txtExams)
+            txtExams_KeyPress(key);
+    });
 
     Form_Load();
 }
@@ -349,7 +405,54 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     // Hidden fields leave their rows empty; the rest stay together at the top.
     g->setRowStretch(4, 1);
     connect(chkExamCode, &QCheckBox::clicked, this, &frmStatusPatientList::chkExamCode_Click);
+    connect(cmdSearchDoctor, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSearchDoctor_Click);
+    connect(cmdSearchDoctor2, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSearchDoctor2_Click);
+    connect(cmdSearchDoctor3, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSearchDoctor3_Click);
+    connect(txtSearchRadID, &QLineEdit::textChanged, this,
+            &frmStatusPatientList::txtSearchRadID_Change);
+    connect(txtSearchRadID2, &QLineEdit::textChanged, this,
+            &frmStatusPatientList::txtSearchRadID2_Change);
+    connect(txtResidentID, &QLineEdit::textChanged, this,
+            &frmStatusPatientList::txtResidentID_Change);
     row->addWidget(search, 1);
+
+    // What the dates and the statuses are set to; each button shows or hides its group.
+    auto *chosen = new QGroupBox(QStringLiteral("Showing"), box);
+    chosen->setObjectName(QStringLiteral("fraChosen"));
+    auto *cg = new QGridLayout(chosen);
+    cg->setVerticalSpacing(3);
+    auto summary = [&](QLineEdit *&text, const char *textName, const QString &initial,
+                       QPushButton *&button, const char *buttonName, const QString &tip) {
+        text = new QLineEdit(initial, chosen);
+        text->setObjectName(QString::fromLatin1(textName));
+        text->setReadOnly(true);
+        text->setFocusPolicy(Qt::NoFocus);
+        text->setMinimumWidth(
+            text->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2014 to 12/31/2014")) + 12);
+        button = new QPushButton(QStringLiteral("..."), chosen);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setAutoDefault(false);
+        button->setFixedWidth(26);
+        button->setToolTip(tip);
+    };
+    summary(txtTransactionDate, "txtTransactionDate", QStringLiteral("12/31/14 to 12/31/14"),
+            cmdSelectdate, "cmdSelectdate", QStringLiteral("Show or hide the date range"));
+    summary(txtStatus, "txtStatus", QStringLiteral("Status"), cmdSelectStatus, "cmdSelectStatus",
+            QStringLiteral("Show or hide the statuses"));
+    cg->addWidget(new QLabel(QStringLiteral("Exam Date:"), chosen), 0, 0);
+    cg->addWidget(txtTransactionDate, 1, 0);
+    cg->addWidget(cmdSelectdate, 1, 1);
+    cg->addWidget(new QLabel(QStringLiteral("Exam Status:"), chosen), 2, 0);
+    cg->addWidget(txtStatus, 3, 0);
+    cg->addWidget(cmdSelectStatus, 3, 1);
+    cg->setRowStretch(4, 1);
+    connect(cmdSelectdate, &QPushButton::clicked, this, &frmStatusPatientList::cmdSelectdate_Click);
+    connect(cmdSelectStatus, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSelectStatus_Click);
+    row->addWidget(chosen);
 
     // The date range.
     Frame5 = new QGroupBox(box);
@@ -409,11 +512,12 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     bl->addWidget(Frame4, 1);
     f5->addWidget(byColumn);
     f5->addStretch(1);
-    connect(chkAllDates, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget *w :
-             {static_cast<QWidget *>(dtSearchStartDate), static_cast<QWidget *>(dtSearchEndDate),
-              static_cast<QWidget *>(CmdToday), static_cast<QWidget *>(cmdYesterday)})
-            w->setEnabled(!on);
+    connect(chkAllDates, &QCheckBox::toggled, this, &frmStatusPatientList::chkAllDates_Click);
+    connect(dtSearchStartDate, &QDateEdit::dateChanged, this,
+            &frmStatusPatientList::dtSearchStartDate_Change);
+    onValidate(dtSearchStartDate, [this] {
+        dtSearchStartDate_Validate();
+        return true;
     });
     connect(CmdToday, &QPushButton::clicked, this, &frmStatusPatientList::CmdToday_Click);
     connect(cmdYesterday, &QPushButton::clicked, this, &frmStatusPatientList::cmdYesterday_Click);
@@ -427,13 +531,7 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     chkAllExams = new QCheckBox(QStringLiteral("All &Exam Status"), Frame1);
     chkAllExams->setObjectName(QStringLiteral("chkAllExams"));
     chkAllExams->setChecked(true);
-    txtStatus = new QLineEdit(QStringLiteral("Status"), Frame1);
-    txtStatus->setObjectName(QStringLiteral("txtStatus"));
-    txtStatus->setReadOnly(true);
-    txtStatus->setFocusPolicy(Qt::NoFocus);
-    txtStatus->setMaximumWidth(120);
-    sl->addWidget(chkAllExams, 0, 0, 1, 2);
-    sl->addWidget(txtStatus, 0, 2, 1, 2);
+    sl->addWidget(chkAllExams, 0, 0, 1, 4);
     struct Box {
         QCheckBox *&box;
         const char *name;
@@ -460,9 +558,12 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
         }
         sl->addWidget(mark, 1 + i % 3, (i / 3) * 2, Qt::AlignRight);
         sl->addWidget(b.box, 1 + i % 3, (i / 3) * 2 + 1);
-        if (b.box != optOngoingExam)
-            connect(b.box, &QCheckBox::clicked, this, &frmStatusPatientList::ShowSelectedStatuses);
     }
+    connect(optPending, &QCheckBox::clicked, this, &frmStatusPatientList::optPending_Click);
+    connect(optDrafts, &QCheckBox::clicked, this, &frmStatusPatientList::optDrafts_Click);
+    connect(optVerified, &QCheckBox::clicked, this, &frmStatusPatientList::optVerified_Click);
+    connect(optCancelled, &QCheckBox::clicked, this, &frmStatusPatientList::optCancelled_Click);
+    connect(optReleased, &QCheckBox::clicked, this, &frmStatusPatientList::optReleased_Click);
     connect(chkAllExams, &QCheckBox::clicked, this, &frmStatusPatientList::chkAllExams_Click);
     row->addWidget(Frame1);
 
@@ -516,11 +617,12 @@ void frmStatusPatientList::buildCommands()
     addAction(mnuPrintGrid);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(cmdSearchPatients, &QPushButton::clicked, this, &frmStatusPatientList::Search);
+    connect(cmdSearchPatients, &QPushButton::clicked, this,
+            &frmStatusPatientList::cmdSearchPatients_Click);
     connect(cmdSelectPatient, &QPushButton::clicked, this,
             &frmStatusPatientList::cmdSelectPatient_Click);
     connect(cmdSettings, &QPushButton::clicked, this, &frmStatusPatientList::cmdSettings_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmStatusPatientList::cmdCancel_Click);
 }
 
 void frmStatusPatientList::buildSettingsPanel()
@@ -674,9 +776,6 @@ void frmStatusPatientList::buildSettingsPanel()
     for (const auto &[box, names] : columnBoxes)
         cols->addWidget(check(*box, names.first, names.second, fraColumn));
     cols->addStretch(1);
-    // The choice of columns is kept with the column settings; until then the boxes show the
-    // columns the grid has.
-    fraColumn->setEnabled(false);
     columns->addWidget(fraColumn);
 
     connect(chkPatientListAutoSearch, &QCheckBox::clicked, this,
@@ -809,41 +908,32 @@ void frmStatusPatientList::LoadModalityChecks()
         chkRevenues[current]->setChecked(true);
 }
 
-// The column choice is kept with the column settings; until then every column has its default.
+// The per-user column choice. A column the user never chose takes its default, and its box shows
+// the same, so that closing the panel stores what the grid showed.
 void frmStatusPatientList::LoadMonitoringColumns()
 {
     ShowColumnStatus = true;
-    ShowColumnTransDate = ShowColumnAdmission = ShowColumnHospital = ShowColumnLastName = true;
-    ShowColumnProcedure = ShowColumnAge = ShowColumnSex = ShowRefnum = true;
-    ShowColumnRadTech = ShowColumnVerifiedby = ShowClassification = true;
-    ShowColumnRoomID = ShowColumnrequestnum = ShowColumnSection = ShowColumnTimeVerified = false;
+    for (const ColumnChoice &c : columnChoices())
+        this->*c.shown = storedColumnFlag(c.key, c.fallback);
 }
 
 void frmStatusPatientList::LoadMonitoringColumnChecks()
 {
-    const std::pair<QCheckBox *, bool> boxes[] = {
-        {chkTransDate, ShowColumnTransDate},
-        {chkRegNum, ShowColumnAdmission},
-        {chkHospNum, ShowColumnHospital},
-        {chkPatient, ShowColumnLastName},
-        {chkProcedure, ShowColumnProcedure},
-        {chkRoomID, ShowColumnRoomID},
-        {chkAge, ShowColumnAge},
-        {chkSex, ShowColumnSex},
-        {chkRequest, ShowColumnrequestnum},
-        {chkSection, ShowColumnSection},
-        {chkRadtech, ShowColumnRadTech},
-        {chkVerifiedBy, ShowColumnVerifiedby},
-        {chkTimeVerfied, ShowColumnTimeVerified},
-        {chkRefNum, ShowRefnum},
-        {chkClassification, ShowClassification},
-    };
-    for (const auto &[box, shown] : boxes)
-        box->setChecked(shown);
-    CheckByInterpretation->setChecked(true);
+    for (const ColumnChoice &c : columnChoices())
+        (this->*c.box)->setChecked(storedColumnFlag(c.key, c.fallback));
+    CheckByInterpretation->setChecked(storedColumnFlag(kInterpretationKey, true));
 }
 
-void frmStatusPatientList::SaveMonitoringColumns() {}
+void frmStatusPatientList::SaveMonitoringColumns()
+{
+    auto save = [](const char *key, const QCheckBox *box) {
+        SaveSetting(kColumnsApp, kColumnsSection, QString::fromLatin1(key),
+                    box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    for (const ColumnChoice &c : columnChoices())
+        save(c.key, this->*c.box);
+    save(kInterpretationKey, CheckByInterpretation);
+}
 
 void frmStatusPatientList::SetMonitoringGridColumns()
 {
@@ -1023,18 +1113,228 @@ void frmStatusPatientList::chkExamCode_Click()
 // Opening the request comes with the result window; the keys and the button already lead here.
 void frmStatusPatientList::cmdSelectPatient_Click() {}
 
+// One read of the server's clock for both pickers and the summary, so that a click near
+// midnight cannot give a range and a summary of two different days.
+void frmStatusPatientList::setDayRange(int daysBack)
+{
+    const QDate day = (serverClock ? serverClock().date() : serverToday()).addDays(-daysBack);
+    dtSearchStartDate->setDate(day);
+    dtSearchEndDate->setDate(day);
+    txtTransactionDate->setText(day.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
 void frmStatusPatientList::CmdToday_Click()
 {
-    dtSearchStartDate->setDate(serverToday());
-    dtSearchEndDate->setDate(serverToday());
+    setDayRange(0);
     Search();
 }
 
 void frmStatusPatientList::cmdYesterday_Click()
 {
-    dtSearchStartDate->setDate(serverToday().addDays(-1));
-    dtSearchEndDate->setDate(serverToday().addDays(-1));
+    setDayRange(1);
     Search();
+}
+
+void frmStatusPatientList::cmdSearchPatients_Click()
+{
+    Search();
+}
+
+void frmStatusPatientList::cmdCancel_Click()
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Exit Retrieve and Inquiry Result Form; "));
+    close();
+}
+
+void frmStatusPatientList::chkAllDates_Click()
+{
+    const bool all = chkAllDates->isChecked();
+    for (QWidget *w :
+         {static_cast<QWidget *>(dtSearchStartDate), static_cast<QWidget *>(dtSearchEndDate),
+          static_cast<QWidget *>(CmdToday), static_cast<QWidget *>(cmdYesterday)})
+        w->setEnabled(!all);
+    if (all)
+        txtTransactionDate->setText(QStringLiteral("All Date"));
+}
+
+void frmStatusPatientList::cmdSelectdate_Click()
+{
+    Frame5->setVisible(Frame5->isHidden());
+}
+
+void frmStatusPatientList::cmdSelectStatus_Click()
+{
+    Frame1->setVisible(Frame1->isHidden());
+    Frame1->raise();
+}
+
+void frmStatusPatientList::dtSearchStartDate_Validate()
+{
+    SaveSetting(kApp, kSection, QStringLiteral("DEFAULTSTARTINGDATE"),
+                dtSearchStartDate->date().toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+// Picking a start date by hand leaves the summary as it was.
+void frmStatusPatientList::dtSearchStartDate_Change() {}
+
+void frmStatusPatientList::dtSearchStartDate_CallbackKeyDown()
+{
+    focusNextChild();
+}
+
+void frmStatusPatientList::optPending_Click()
+{
+    ShowSelectedStatuses();
+}
+
+void frmStatusPatientList::optDrafts_Click()
+{
+    ShowSelectedStatuses();
+}
+
+void frmStatusPatientList::optVerified_Click()
+{
+    ShowSelectedStatuses();
+}
+
+void frmStatusPatientList::optCancelled_Click()
+{
+    ShowSelectedStatuses();
+}
+
+void frmStatusPatientList::optReleased_Click()
+{
+    ShowSelectedStatuses();
+}
+
+void frmStatusPatientList::RefreshStatusText()
+{
+    ShowSelectedStatuses();
+}
+
+// The key preview has already made an apostrophe a backtick; neither may reach the exam search.
+void frmStatusPatientList::txtExams_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 96)
+        KeyAscii = 32;
+}
+
+// A checked section stands out in bold.
+void frmStatusPatientList::chkRevenues_Click(int index)
+{
+    QCheckBox *b = chkRevenues[index];
+    if (!b->isVisible())
+        return;
+    QFont f = b->font();
+    f.setBold(b->isChecked());
+    b->setFont(f);
+}
+
+void frmStatusPatientList::validateRadiologistBoxes(QLineEdit *code, QLineEdit *name)
+{
+    try {
+        clsRadiologist doctor;
+        if (doctor.Validate(code->text())) {
+            code->setText(doctor.DoctorID());
+            name->setText(QStringLiteral("Dr. ") + doctor.FirstName() + QLatin1Char(' ') +
+                          doctor.LastName());
+        } else {
+            code->clear();
+            name->clear();
+        }
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbOKOnly, appTitle());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+void frmStatusPatientList::ValidateSearchRadiologist()
+{
+    validateRadiologistBoxes(txtSearchRadID, txtSearchRadiologistName);
+}
+
+void frmStatusPatientList::ValidateSearchCoRadiologist()
+{
+    validateRadiologistBoxes(txtSearchRadID2, txtSearchRadiologistName2);
+}
+
+// The button always lists the doctors: whatever was typed is dropped first.
+void frmStatusPatientList::cmdSearchDoctor_Click()
+{
+    txtSearchRadID->clear();
+    ValidateSearchRadiologist();
+}
+
+void frmStatusPatientList::cmdSearchDoctor3_Click()
+{
+    txtSearchRadID2->clear();
+    ValidateSearchCoRadiologist();
+}
+
+void frmStatusPatientList::cmdSearchDoctor2_Click()
+{
+    txtResidentID->clear();
+    txtResident->clear();
+    try {
+        clsRadiologist doctor;
+        if (doctor.ValidateResident(txtResidentID->text())) {
+            txtResidentID->setText(doctor.DoctorID());
+            txtResident->setText(doctor.FirstName() + QLatin1Char(' ') + doctor.LastName());
+        }
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbOKOnly, appTitle());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+void frmStatusPatientList::txtSearchRadID_KeyDown(int &KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    if (KeyCode == 13)
+        ValidateSearchRadiologist();
+}
+
+void frmStatusPatientList::txtSearchRadID_Change()
+{
+    txtSearchRadiologistName->clear();
+}
+
+void frmStatusPatientList::txtSearchRadID2_Change()
+{
+    txtSearchRadiologistName2->clear();
+}
+
+void frmStatusPatientList::txtResidentID_Change()
+{
+    txtResident->clear();
+}
+
+void frmStatusPatientList::txtResidentID_LostFocus()
+{
+    UnhighlightTextBox(txtResidentID);
+    if (!txtSearchRadID->text().isEmpty())
+        ValidateSearchRadiologist();
+}
+
+void frmStatusPatientList::Label4_Click(int index)
+{
+    QLineEdit *target = index == 0   ? txtSearch
+                        : index == 2 ? txtSearchRadID
+                        : index == 3 ? txtHospNum
+                        : index == 4 ? txtAccession
+                                     : nullptr;
+    if (target)
+        target->setFocus();
+}
+
+bool frmStatusPatientList::isFocusColouredBox(QObject *watched) const
+{
+    return watched &&
+           (watched == txtSearch || watched == txtHospNum || watched == txtAccession ||
+            watched == txtSearchRadID || watched == txtResidentID || watched == txtExams);
 }
 
 void frmStatusPatientList::Form_Resize(int W, int H)
@@ -1305,6 +1605,28 @@ void frmStatusPatientList::BandGridRows()
 bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        isFocusColouredBox(watched)) {
+        // Another window coming to the front is no move of the focus within this one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = static_cast<QLineEdit *>(watched);
+        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (moved && event->type() == QEvent::FocusIn) {
+            SelectAllText(box);
+            HighlightTextBox(box);
+        } else if (moved && box == txtResidentID) {
+            txtResidentID_LostFocus();
+        } else if (moved) {
+            UnhighlightTextBox(box);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 10; ++i)
+            if (Label4[i] && watched == Label4[i]) {
+                Label4_Click(i);
+                return true;
+            }
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == lblEmailColor) {
         lblEmailColor_Click();
         return true;
@@ -1321,9 +1643,14 @@ bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && w && w->window() == this && isActiveWindow()) {
         auto *k = static_cast<QKeyEvent *>(event);
         int keyCode = vbKeyCode(k);
-        // A focused button takes Enter itself; anywhere else it presses the default button.
+        // A focused button takes Enter itself; anywhere else it presses the default button,
+        // except in the radiologist's code, where it looks the code up.
         if (keyCode == 13 && qobject_cast<QPushButton *>(w))
             keyCode = 0;
+        if (keyCode == 13 && watched == txtSearchRadID) {
+            txtSearchRadID_KeyDown(keyCode, vbShiftState(k->modifiers()));
+            return true;
+        }
         if (keyCode != 0) {
             Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
             if (keyCode == 0)

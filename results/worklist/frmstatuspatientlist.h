@@ -3,8 +3,12 @@
 #include "core/forms.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -58,6 +62,39 @@ public:
     void cmdSelectPatient_Click();
     void CmdToday_Click();
     void cmdYesterday_Click();
+    void cmdSearchPatients_Click();
+    void cmdCancel_Click();
+
+    // The filter panel's own handlers; none of them searches.
+    void chkAllDates_Click();
+    void cmdSelectdate_Click();
+    void cmdSelectStatus_Click();
+    void dtSearchStartDate_Validate();
+    void dtSearchStartDate_Change();
+    // A key in a field of the start date's format moves on to the next control.
+    void dtSearchStartDate_CallbackKeyDown();
+    void optPending_Click();
+    void optDrafts_Click();
+    void optVerified_Click();
+    void optCancelled_Click();
+    void optReleased_Click();
+    void RefreshStatusText();
+    void txtExams_KeyPress(int &KeyAscii);
+    void chkRevenues_Click(int index);
+    void cmdSearchDoctor_Click();
+    void cmdSearchDoctor2_Click();
+    void cmdSearchDoctor3_Click();
+    void txtSearchRadID_KeyDown(int &KeyCode, int Shift);
+    void txtSearchRadID_Change();
+    void txtSearchRadID2_Change();
+    void txtResidentID_Change();
+    void txtResidentID_LostFocus();
+    void Label4_Click(int index);
+    void ValidateSearchRadiologist();
+    void ValidateSearchCoRadiologist();
+
+    // Where the day buttons read the server's date and time; tests stand in for the server.
+    std::function<QDateTime()> serverClock;
     // Scrolls the grid under the screen point by a page; no hook calls it yet.
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     // The window's outer size in twips decides the places and sizes of the commands, the
@@ -117,6 +154,9 @@ public:
     QLineEdit *txtSearch = nullptr;
     QLineEdit *txtHospNum = nullptr;
     QLineEdit *txtStatus = nullptr;
+    QPushButton *cmdSelectStatus = nullptr;
+    QLineEdit *txtTransactionDate = nullptr;
+    QPushButton *cmdSelectdate = nullptr;
     QLineEdit *txtResidentID = nullptr;
     QLineEdit *txtResident = nullptr;
     QPushButton *cmdSearchDoctor2 = nullptr;
@@ -217,10 +257,16 @@ private:
     void SaveMonitoringColumns();
     void SetMonitoringGridColumns();
     void HideMonitoringSettings();
+    struct ColumnChoice;
+    static const std::vector<ColumnChoice> &columnChoices();
     void pickSwatchColour(QLabel *swatch);
     void showSwatch(QLabel *swatch, const QString &stored);
     void sortByPreference();
     void setBusy(bool busy);
+    void setDayRange(int daysBack);
+    void validateRadiologistBoxes(QLineEdit *code, QLineEdit *name);
+    // The focus colours and the whole text selected, of the six filter text boxes.
+    bool isFocusColouredBox(QObject *watched) const;
 
     QVBoxLayout *m_left = nullptr;
     QHBoxLayout *m_root = nullptr;

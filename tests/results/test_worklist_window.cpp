@@ -1,3 +1,4 @@
+#include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -5,22 +6,27 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
+#include "dialogs/frmsearch.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace ris::test {
 namespace {
@@ -295,6 +301,299 @@ TEST_P(WorkListWindowTest, KeysTodayYesterdayAndTheResizeRules)
     key = 27;
     w.Form_KeyDown(key, 0);
     EXPECT_FALSE(w.isVisible()) << "Esc presses Close";
+}
+
+// Each control of the filter panel with its effect; only the Search button and the day buttons
+// search (a search refills the grid, so the blank rows put there first are gone).
+TEST_P(WorkListWindowTest, FilterPanelHandlersAndWhichOfThemSearch)
+{
+    put("SEARCHBYEXAM", "1");
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    w.show();
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+        bool searches;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"Search", [&] { w.cmdSearchPatients->click(); }, true, [] {}},
+        {"Today", [&] { w.CmdToday->click(); }, true, [] {}},
+        {"Yesterday", [&] { w.cmdYesterday->click(); }, true, [] {}},
+        {"AllDate", [&] { w.chkAllDates->click(); }, false,
+         [&] { EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("All Date")); }},
+        {"SelectDate", [&] { w.cmdSelectdate->click(); }, false,
+         [&] { EXPECT_TRUE(w.Frame5->isHidden()); }},
+        {"SelectDateAgain", [&] { w.cmdSelectdate->click(); }, false,
+         [&] { EXPECT_FALSE(w.Frame5->isHidden()); }},
+        {"SelectStatus", [&] { w.cmdSelectStatus->click(); }, false,
+         [&] { EXPECT_TRUE(w.Frame1->isHidden()); }},
+        {"SelectStatusAgain", [&] { w.cmdSelectStatus->click(); }, false,
+         [&] { EXPECT_FALSE(w.Frame1->isHidden()); }},
+        {"ByCode",
+         [&] {
+             w.txtExams->setText(QStringLiteral("XR"));
+             w.chkExamCode->click();
+         },
+         false,
+         [&] {
+             EXPECT_TRUE(w.txtExams->text().isEmpty());
+             EXPECT_EQ(get("SEARCHBYEXAM_CODE"), w.chkExamCode->isChecked() ? "1" : "0");
+         }},
+        {"BacktickAndApostropheInExams",
+         [&] {
+             w.txtExams->setFocus();
+             QTest::keyClicks(w.txtExams, QStringLiteral("A`B'C"));
+         },
+         false, [&] { EXPECT_EQ(w.txtExams->text(), QStringLiteral("A B C")); }},
+        {"FocusColours", [&] { w.txtSearchRadID->setFocus(); }, false,
+         [&] {
+             EXPECT_EQ(w.txtSearchRadID->palette().color(QPalette::Base), QColor(255, 255, 192));
+             EXPECT_EQ(w.txtExams->palette().color(QPalette::Base), QColor(255, 255, 255));
+         }},
+        {"LabelFocusesItsBox", [&] { w.Label4_Click(0); }, false,
+         [&] { EXPECT_EQ(QApplication::focusWidget(), w.txtSearch); }},
+        {"OtherLabelDoesNothing", [&] { w.Label4_Click(9); }, false,
+         [&] { EXPECT_EQ(QApplication::focusWidget(), w.txtSearch); }},
+        {"StartDateLeft",
+         [&] {
+             w.dtSearchStartDate->setDate(QDate(2026, 3, 4));
+             w.dtSearchStartDate_Validate();
+         },
+         false, [&] { EXPECT_EQ(get("DEFAULTSTARTINGDATE"), QStringLiteral("03/04/2026")); }},
+        {"Status", [&] { w.chkAllExams->click(); }, false, [] {}},
+        {"Stat", [&] { w.chkStatExams->click(); }, false, [] {}},
+        {"RadiologistChange",
+         [&] {
+             w.txtSearchRadiologistName->setText(QStringLiteral("Dr. X"));
+             w.txtSearchRadID->setText(QStringLiteral("Q"));
+         },
+         false, [&] { EXPECT_TRUE(w.txtSearchRadiologistName->text().isEmpty()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.grdRequest->setRows(5);
+        c.act();
+        EXPECT_EQ(w.grdRequest->Rows() != 5, c.searches);
+        c.check();
+    }
+}
+
+TEST_P(WorkListWindowTest, TodayReadsTheServerClockOnceNearMidnight)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    const QDate day(2026, 12, 26);
+    for (int back : {0, 1}) {
+        SCOPED_TRACE(back);
+        int reads = 0;
+        w.serverClock = [&] {
+            return ++reads == 1 ? QDateTime(day, QTime(23, 59, 59, 999))
+                                : QDateTime(day.addDays(1), QTime(0, 0));
+        };
+        back ? w.cmdYesterday_Click() : w.CmdToday_Click();
+        const QDate shown = day.addDays(-back);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(w.dtSearchStartDate->date(), shown);
+        EXPECT_EQ(w.dtSearchEndDate->date(), shown);
+        EXPECT_EQ(w.txtTransactionDate->text(), shown.toString(QStringLiteral("MM/dd/yyyy")));
+    }
+}
+
+TEST_P(WorkListWindowTest, DateAndStatusSummaries)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("12/31/14 to 12/31/14"));
+    w.chkAllDates->setChecked(true);
+    for (QWidget *c :
+         {static_cast<QWidget *>(w.dtSearchStartDate), static_cast<QWidget *>(w.dtSearchEndDate),
+          static_cast<QWidget *>(w.CmdToday), static_cast<QWidget *>(w.cmdYesterday)})
+        EXPECT_FALSE(c->isEnabled());
+    EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("All Date"));
+    w.chkAllDates->setChecked(false);
+    EXPECT_TRUE(w.dtSearchStartDate->isEnabled());
+    EXPECT_TRUE(w.cmdYesterday->isEnabled());
+    EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("All Date"));
+
+    w.chkAllExams->setChecked(false);
+    w.chkAllExams_Click();
+    w.optVerified->setChecked(true);
+    w.optVerified_Click();
+    EXPECT_EQ(w.txtStatus->text(), QStringLiteral("Verified"));
+    w.optOngoingExam->click();
+    EXPECT_EQ(w.txtStatus->text(), QStringLiteral("Verified")) << "Ongoing Exam has no handler";
+    w.chkAllExams->setChecked(true);
+    w.chkAllExams_Click();
+    EXPECT_EQ(w.txtStatus->text(), QStringLiteral("All Status"));
+    EXPECT_FALSE(w.optVerified->isEnabled());
+    EXPECT_TRUE(w.optVerified->isChecked()) << "the ticks stay";
+}
+
+TEST_P(WorkListWindowTest, DoctorLookUpsExactPickedAndUnknown)
+{
+    const char *doctors[][5] = {{"D1", "CRUZ", "JOSE", "Y", "N"},
+                                {"D2", "SANTOS", "ANA", "Y", "N"},
+                                {"D3", "SANTOS", "LUIS", "Y", "N"},
+                                {"R1", "LIM", "CARLO", "N", "Y"}};
+    for (const auto &d : doctors)
+        conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
+                                      "FirstName, MiddleName, radiologist, Resident) VALUES (?, "
+                                      "?, ?, 'M', ?, ?)"),
+                       {d[0], d[1], d[2], d[3], d[4]});
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    auto pickRow = [](const char *code) {
+        test::answerNextModal([code](QWidget *dialog) {
+            auto *search = static_cast<frmSearch *>(dialog);
+            for (int r = 1; r < search->grdDispWindow->Rows(); ++r)
+                if (search->grdDispWindow->TextMatrix(r, 2) == QLatin1String(code))
+                    search->grdDispWindow->moveTo(r, 1);
+            search->cmdSelect->click();
+        });
+    };
+
+    // An exact code by Enter, and again when the resident box is left.
+    w.txtSearchRadID->setText(QStringLiteral("d1"));
+    int key = 13;
+    w.txtSearchRadID_KeyDown(key, 0);
+    EXPECT_EQ(w.txtSearchRadID->text(), QStringLiteral("D1"));
+    EXPECT_EQ(w.txtSearchRadiologistName->text(), QStringLiteral("Dr. JOSE CRUZ"));
+    w.txtSearchRadID->setText(QStringLiteral("d2"));
+    w.txtResidentID_LostFocus();
+    EXPECT_EQ(w.txtSearchRadID->text(), QStringLiteral("D2"));
+
+    // "..." drops the typed code and lists every radiologist.
+    pickRow("D3");
+    w.cmdSearchDoctor_Click();
+    EXPECT_EQ(w.txtSearchRadID->text(), QStringLiteral("D3"));
+    EXPECT_EQ(w.txtSearchRadiologistName->text(), QStringLiteral("Dr. LUIS SANTOS"));
+    pickRow("D1");
+    w.cmdSearchDoctor3_Click();
+    EXPECT_EQ(w.txtSearchRadID2->text(), QStringLiteral("D1"));
+    EXPECT_EQ(w.txtSearchRadiologistName2->text(), QStringLiteral("Dr. JOSE CRUZ"));
+    w.txtResidentID->setText(QStringLiteral("ZZ"));
+    pickRow("R1");
+    w.cmdSearchDoctor2_Click();
+    EXPECT_EQ(w.txtResidentID->text(), QStringLiteral("R1"));
+    EXPECT_EQ(w.txtResident->text(), QStringLiteral("CARLO LIM")) << "no Dr. for a resident";
+
+    // No such doctor: the look-up's message, both boxes empty.
+    MsgBoxScript::clear();
+    w.txtSearchRadID2->setText(QStringLiteral("ZZZ"));
+    w.ValidateSearchCoRadiologist();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Item does not exists."));
+    EXPECT_TRUE(w.txtSearchRadID2->text().isEmpty());
+    EXPECT_TRUE(w.txtSearchRadiologistName2->text().isEmpty());
+    conn().execute(QStringLiteral("DELETE FROM build_file.tbCoDoctor WHERE Resident = 'Y'"));
+    MsgBoxScript::clear();
+    w.cmdSearchDoctor2_Click();
+    EXPECT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(w.txtResidentID->text().isEmpty());
+    EXPECT_TRUE(w.txtResident->text().isEmpty());
+
+    // A failing look-up shows its text under the application's title and changes nothing.
+    conn().execute(QStringLiteral("DROP TABLE build_file.tbCoDoctor"));
+    MsgBoxScript::clear();
+    w.txtSearchRadID->setText(QStringLiteral("D9"));
+    w.txtSearchRadiologistName->setText(QStringLiteral("kept"));
+    w.ValidateSearchRadiologist();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, appTitle());
+    EXPECT_EQ(w.txtSearchRadID->text(), QStringLiteral("D9"));
+    EXPECT_EQ(w.txtSearchRadiologistName->text(), QStringLiteral("kept"));
+}
+
+TEST_P(WorkListWindowTest, ColumnChoiceDefaultsStoredKeysAndWidths)
+{
+    const QString app = QStringLiteral("RADIOLOGY");
+    const QString section = QStringLiteral("RADIOLOGYMONITORINGCOLUMNS");
+    auto stored = [&](const char *key) {
+        return GetSetting(app, section, QString::fromLatin1(key));
+    };
+    // Box, key, default, the columns it shows and their width.
+    struct Row {
+        QCheckBox *frmStatusPatientList::*box;
+        const char *key;
+        bool shown;
+        std::vector<std::pair<int, int>> columns;
+    };
+    using W = frmStatusPatientList;
+    const Row rows[] = {
+        {&W::chkTransDate, "chkTransdate", true, {{3, 2400}}},
+        {&W::chkRegNum, "chkRegNum", true, {{4, 1200}}},
+        {&W::chkHospNum, "chkHospNum", true, {{5, 1200}}},
+        {&W::chkPatient, "chkPatient", true, {{6, 4100}}},
+        {&W::chkProcedure, "chkProcedure", true, {{8, 4100}}},
+        {&W::chkRoomID, "chkRoomID", false, {{10, 1000}}},
+        {&W::chkAge, "chkAge", true, {{13, 600}}},
+        {&W::chkSex, "chkSex", true, {{14, 500}}},
+        {&W::chkRequest, "chkRequest", false, {{16, 1000}}},
+        {&W::chkSection, "chkSection", false, {{17, 1500}}},
+        {&W::chkRadtech, "chkRadtech", true, {{18, 3000}, {19, 3000}}},
+        {&W::chkVerifiedBy, "chkVerfiedBy", true, {{20, 3000}}},
+        {&W::chkTimeVerfied, "chkTimeVerified", false, {{25, 1500}}},
+        {&W::chkRefNum, "chkRefNum", true, {{15, 1500}}},
+        {&W::chkClassification, "chkClassification", true, {{22, 1500}}},
+    };
+    auto expectShown = [&](W &w, const Row &r, bool shown) {
+        EXPECT_EQ((w.*r.box)->isChecked(), shown) << r.key;
+        for (const auto &[col, twips] : r.columns)
+            EXPECT_EQ(w.grdRequest->ColWidth(col), shown ? twips : 0) << r.key << " " << col;
+    };
+    {
+        W &w = W::instance();
+        // The boxes from top to bottom.
+        const QList<QCheckBox *> order = w.fraColumn->findChildren<QCheckBox *>();
+        ASSERT_EQ(order.size(), 15);
+        EXPECT_EQ(order[12]->text(), QStringLiteral("Time Verified"));
+        EXPECT_EQ(order[14]->text(), QStringLiteral("Classification"));
+        EXPECT_EQ(w.grdRequest->ColWidth(2), 2000);
+        for (const Row &r : rows)
+            expectShown(w, r, r.shown);
+        EXPECT_TRUE(w.CheckByInterpretation->isChecked());
+        // Every box turned over, and a dragged width; nothing moves until "x".
+        for (const Row &r : rows)
+            (w.*r.box)->setChecked(!r.shown);
+        w.CheckByInterpretation->setChecked(false);
+        w.grdRequest->setColWidth(8, 100);
+        w.cmdSettings_Click();
+        EXPECT_EQ(w.grdRequest->ColWidth(6), 4100);
+        w.cmdOKSettings_Click();
+        for (const Row &r : rows) {
+            EXPECT_EQ(stored(r.key), r.shown ? "0" : "1") << r.key;
+            expectShown(w, r, !r.shown);
+        }
+        EXPECT_EQ(stored("CheckByInterpretation"), QStringLiteral("0"));
+        EXPECT_FALSE(w.txtReportBody->isVisibleTo(&w));
+        // Closing with no change puts dragged widths back.
+        w.chkProcedure->setChecked(true);
+        w.cmdOKSettings_Click();
+        w.grdRequest->setColWidth(8, 100);
+        w.cmdOKSettings_Click();
+        EXPECT_EQ(w.grdRequest->ColWidth(8), 4100);
+        W::dropInstance();
+    }
+    W &again = W::instance();
+    for (const Row &r : rows)
+        if (r.box != &W::chkProcedure)
+            expectShown(again, r, !r.shown);
+    EXPECT_FALSE(again.CheckByInterpretation->isChecked());
+    EXPECT_FALSE(again.txtReportBody->isVisibleTo(&again));
+}
+
+TEST_P(WorkListWindowTest, CloseWritesTheActivityLogAndUnloads)
+{
+    session().CurrentEmployeeID = QStringLiteral("RADIO");
+    OpenLoginSession(QString(), QString());
+    ASSERT_GT(session().LogSequence, 0);
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    w.show();
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isVisible());
+    const db::RecordSet rs =
+        conn().query(QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE "
+                                    "LogSequence = ?"),
+                     {session().LogSequence});
+    EXPECT_EQ(rs.text("Remarks"), QStringLiteral("Exit Retrieve and Inquiry Result Form; "));
 }
 
 RIS_DB_TEST_SUITE(WorkListWindowTest);

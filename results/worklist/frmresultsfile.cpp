@@ -1,0 +1,178 @@
+#include "results/worklist/frmresultsfile.h"
+
+#include "core/colorscheme.h"
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace ris {
+
+namespace {
+
+constexpr int kClassColumn = 11;
+
+// A class that is no number is refused whole: "2x" is no class 2.
+bool readClass(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+frmResultsFile::frmResultsFile()
+{
+    setObjectName(QStringLiteral("frmResultsFile"));
+    setWindowTitle(QStringLiteral("Results File"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    // The band's caption keeps the stored form of the apostrophe.
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient`s Master File "));
+    QFont band = Label6->font();
+    band.setBold(true);
+    band.setPointSize(band.pointSize() + 2);
+    Label6->setFont(band);
+    auto *bandLayout = new QHBoxLayout(Shape2);
+    bandLayout->addWidget(Label6);
+    bandLayout->addStretch();
+
+    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
+    lblName = makeLabel(Frame2, QStringLiteral("lblName"), QStringLiteral("Patient's Name"));
+    auto *name = new QHBoxLayout(Frame2);
+    name->addWidget(lblName);
+
+    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Exam List"));
+    grdTable = new FlexGrid(Frame1);
+    grdTable->setObjectName(QStringLiteral("grdTable"));
+    grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdTable->setSelectionKeepsForeColor(true);
+    grdTable->setRows(1);
+    auto *list = new QVBoxLayout(Frame1);
+    list->addWidget(grdTable);
+
+    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(Frame2);
+    layout->addWidget(Frame1, 1);
+    layout->addLayout(buttons);
+    resize(twipsToPx(12000), twipsToPx(5600));
+
+    connect(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
+    connect(grdTable, &FlexGrid::DblClick, this, [this] {
+        if (cmdSelect->isEnabled())
+            cmdSelect_Click();
+    });
+    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
+        if (key == 13 && cmdSelect->isEnabled())
+            cmdSelect_Click();
+    });
+}
+
+int frmResultsFile::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmResultsFile::Form_Load()
+{
+    const Session &s = session();
+    // An earlier showing's pick never answers this one.
+    m_valid = false;
+    m_resultCode.clear();
+    lblName->setText(m_patientName);
+    // The band's caption takes the band's text colour with it.
+    applyHeadingScheme(this, Shape2, s.SetupColorScheme);
+    try {
+        grdTable->bind(s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ResultFile"),
+                                           {m_hospNum, s.CurrentRevenueID, m_radCode}));
+    } catch (const db::DbError &e) {
+        grdTable->Clear();
+        grdTable->setRows(1);
+        MsgBox(e.description(), vbCritical, appTitle());
+    }
+    const bool ultra = s.SectionForm == QLatin1String("ULTRA");
+    const int widths[] = {300, 1000, 1500, 1500, 4000, 950, ultra ? 0 : 950, ultra ? 0 : 3000,
+                          950, 3000, 3000, 0,    3000, 3000};
+    for (int col = 0; col < int(std::size(widths)) && col < grdTable->Cols(); ++col)
+        grdTable->setColWidth(col, widths[col]);
+    cmdSelect->setEnabled(grdTable->Rows() > 1);
+    if (grdTable->Rows() > 1)
+        grdTable->setRow(1);
+    ColorExamRows();
+}
+
+void frmResultsFile::ColorExamRows()
+{
+    if (grdTable->Cols() <= kClassColumn)
+        return;
+    const int last = grdTable->Cols() - 1;
+    for (int r = 1; r < grdTable->Rows(); ++r) {
+        const QString text = grdTable->TextMatrix(r, kClassColumn);
+        double cls = 0;
+        if (!readClass(text, cls)) {
+            MsgBox(QStringLiteral("Type mismatch"), vbOKOnly, appTitle());
+            return;
+        }
+        for (int c = 1; c <= last; ++c) {
+            if (cls == 1) {
+                grdTable->setCellBackColor(r, c, QColor(255, 224, 192));
+            } else if (cls == 2) {
+                grdTable->setCellBackColor(r, c, QColor(255, 128, 0));
+            } else if (cls >= 3) {
+                grdTable->setCellBackColor(r, c, QColor(Qt::black));
+                grdTable->setCellForeColor(r, c, QColor(Qt::white));
+            }
+        }
+    }
+}
+
+void frmResultsFile::cmdSelect_Click()
+{
+    const int row = grdTable->Row();
+    if (row < 1 || row >= grdTable->Rows())
+        return;
+    m_resultCode = grdTable->TextMatrix(row, 1);
+    m_valid = true;
+    accept();
+}
+
+void frmResultsFile::cmdClose_Click()
+{
+    reject();
+}
+
+void frmResultsFile::reject()
+{
+    // Close, Escape and the close box alike.
+    m_valid = false;
+    QDialog::reject();
+}
+
+} // namespace ris
