@@ -602,7 +602,10 @@ void Reader::controlWord(const QString &word, int param, bool hasParam)
         return;
     }
 
-    if (word == QLatin1String("par")) {
+    if (word == QLatin1String("bin")) {
+        // Binary data outside a picture is nothing this module shows.
+        pos_ = qMin(src_.size(), pos_ + qMax(param, 0));
+    } else if (word == QLatin1String("par")) {
         endParagraph(false, false);
     } else if (word == QLatin1String("cell")) {
         endParagraph(true, false);
@@ -726,6 +729,8 @@ void Reader::controlWord(const QString &word, int param, bool hasParam)
         }
         cellDef_->right = param;
         cellDef_ = nullptr;
+        borderSide_ = -1;
+    } else if (word.startsWith(QLatin1String("trbrdr"))) {
         borderSide_ = -1;
     } else if (word.startsWith(QLatin1String("cl"))) {
         if (!cellDef_) {
@@ -1132,10 +1137,14 @@ void Reader::placeTable(QTextCursor &cursor, const QList<Row> &rows)
 
 void Reader::build()
 {
+    // Loading is no edit: nothing to undo, and the document reads as unmodified afterwards.
+    const bool undo = doc_.isUndoRedoEnabled();
+    doc_.setUndoRedoEnabled(false);
     doc_.clear();
     for (const auto &[name, image] : std::as_const(resources_))
         doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextCursor cursor(&doc_);
+    cursor.beginEditBlock();
     bool fresh = true;
     QList<Para> paras;
     for (const Item &item : std::as_const(body_)) {
@@ -1155,13 +1164,21 @@ void Reader::build()
     }
     if (!paras.isEmpty())
         placeParas(cursor, paras, fresh);
+    cursor.endEditBlock();
+    doc_.setUndoRedoEnabled(undo);
+    doc_.setModified(false);
 }
 
 } // namespace
 
 bool readRtf(const QString &rtf, QTextDocument &doc)
 {
-    if (!rtf.startsWith(QLatin1String("{\\rtf"))) {
+    qsizetype start = 0;
+    while (start < rtf.size() && rtf.at(start).isSpace())
+        ++start;
+    if (!QStringView(rtf).mid(start).startsWith(QLatin1String("{\\rtf"))) {
+        const bool undo = doc.isUndoRedoEnabled();
+        doc.setUndoRedoEnabled(false);
         doc.clear();
         QTextCursor cursor(&doc);
         const QStringList lines = QString(rtf)
@@ -1172,9 +1189,12 @@ bool readRtf(const QString &rtf, QTextDocument &doc)
                 cursor.insertBlock();
             cursor.insertText(lines.at(i));
         }
+        doc.setUndoRedoEnabled(undo);
+        doc.setModified(false);
         return true;
     }
-    Reader reader(rtf, doc);
+    const QString body = rtf.mid(start);
+    Reader reader(body, doc);
     return reader.run();
 }
 

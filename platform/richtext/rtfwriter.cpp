@@ -108,6 +108,8 @@ int Writer::font(const QTextCharFormat &f)
 {
     QString family = f.fontFamilies().toStringList().value(0);
     if (family.isEmpty())
+        family = f.stringProperty(QTextFormat::FontFamily);
+    if (family.isEmpty())
         family = doc_.defaultFont().family();
     family.remove(QLatin1Char(';'));
     const QFont::StyleHint hint =

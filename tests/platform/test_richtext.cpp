@@ -229,8 +229,10 @@ QList<Sample> samples()
              EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
          }},
         {"PngPicture",
-         Head + QStringLiteral("Image: {\\pict\\pngblip\\picw3\\pich2\\picwgoal450\\pichgoal300 ") +
-             png + QStringLiteral("}\\par}"),
+         Head +
+             QStringLiteral("Image: {\\*\\shppict{\\pict\\pngblip\\picw3\\pich2\\picwgoal450"
+                            "\\pichgoal300 ") +
+             png + QStringLiteral("}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par}"),
          QStringLiteral("Image: "),
          [png](const QTextDocument &doc, const QString &written) {
              const auto f = fragmentFormats(doc.begin());
