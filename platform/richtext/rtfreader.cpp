@@ -1,23 +1,28 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfcodepage.h"
+#include "platform/richtext/rtfdocument.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextList>
-#include <QTextTable>
 #include <QUrl>
 #include <optional>
 
 namespace ris::richtext {
 namespace {
+
+using detail::Border;
+using detail::CellDef;
+using detail::Item;
+using detail::ListState;
+using detail::Para;
+using detail::Row;
+using detail::RowDef;
+using detail::Run;
 
 struct CharState {
     int font = -1;
@@ -30,13 +35,6 @@ struct CharState {
     int bg = 0;
     int vpos = 0;
     bool operator==(const CharState &) const = default;
-};
-
-struct ListState {
-    QTextListFormat::Style style = QTextListFormat::ListStyleUndefined;
-    QString prefix;
-    QString suffix;
-    bool operator==(const ListState &) const = default;
 };
 
 struct ParaState {
@@ -58,51 +56,6 @@ struct State {
     int uc = 1;
     qsizetype openedAt = 0;
     bool ownsPict = false;
-};
-
-struct Run {
-    QString text;
-    CharState ch;
-    QTextCharFormat format;
-};
-
-struct Para {
-    QTextBlockFormat block;
-    QTextCharFormat mark;
-    QList<Run> runs;
-    std::optional<ListState> list;
-};
-
-struct Border {
-    int width = 0;
-    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_None;
-    int colour = 0;
-};
-
-struct CellDef {
-    int right = 0;
-    Border borders[4]; // top, left, bottom, right
-    int shading = 0;
-    Qt::Alignment valign = Qt::AlignTop;
-    int hmerge = 0; // 1 first of a merge, 2 merged into the one before
-    int vmerge = 0;
-};
-
-struct RowDef {
-    int gap = 0;
-    int left = 0;
-    Qt::Alignment align = Qt::AlignLeft;
-    QList<CellDef> cells;
-};
-
-struct Row {
-    RowDef def;
-    QList<QList<Para>> cells;
-};
-
-struct Item {
-    std::optional<Para> para;
-    QList<Row> table;
 };
 
 struct Font {
@@ -164,9 +117,6 @@ private:
     void finishPn();
     int codePage() const;
     // Building the document from what was read.
-    void build();
-    void placeParas(QTextCursor &cursor, const QList<Para> &paras, bool fresh);
-    void placeTable(QTextCursor &cursor, const QList<Row> &rows);
 
     const QString &src_;
     QTextDocument &doc_;
@@ -181,7 +131,6 @@ private:
     QHash<int, Font> fonts_;
     int fontEntry_ = -1;
     QString fontName_;
-    QList<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
     Picture pict_;
     ListState pnBuild_;
@@ -194,8 +143,8 @@ private:
     CellDef *cellDef_ = nullptr;
     int borderSide_ = -1; // 0..3 while a \clbrdr side is being described
     std::optional<QList<Row>> table_;
-    QList<Item> body_;
-    QList<std::pair<QString, QVariant>> resources_;
+    std::optional<CharState> lastRun_; // the state the paragraph's last text run was read in
+    detail::ReadDocument read_;
 };
 
 int Reader::codePage() const
@@ -305,7 +254,7 @@ bool Reader::run()
     if (!cell_.isEmpty() || !row_.cells.isEmpty())
         endRow();
     closeTable();
-    build();
+    detail::buildDocument(read_, doc_);
     return closed;
 }
 
@@ -405,7 +354,7 @@ bool Reader::destination(const QString &word, bool starred)
         s.dest = Dest::FontTable;
     } else if (word == QLatin1String("colortbl")) {
         s.dest = Dest::ColorTable;
-        colours_.clear();
+        read_.colours.clear();
     } else if (word == QLatin1String("pict")) {
         s.dest = Dest::Pict;
         s.ownsPict = true;
@@ -440,11 +389,11 @@ void Reader::text(QChar c)
     switch (st().dest) {
     case Dest::Text: {
         const CharState &ch = st().ch;
-        if (!cur_.runs.isEmpty() && cur_.runs.last().ch == ch &&
-            !cur_.runs.last().format.isImageFormat()) {
+        if (!cur_.runs.isEmpty() && lastRun_ == ch) {
             cur_.runs.last().text.append(c);
         } else {
-            cur_.runs.append(Run{QString(c), ch, charFormat(ch)});
+            cur_.runs.append(Run{QString(c), charFormat(ch)});
+            lastRun_ = ch;
         }
         break;
     }
@@ -460,9 +409,9 @@ void Reader::text(QChar c)
         break;
     case Dest::ColorTable:
         if (c == QLatin1Char(';')) {
-            colours_.append(red_ < 0 && green_ < 0 && blue_ < 0
-                                ? QColor()
-                                : QColor(qMax(red_, 0), qMax(green_, 0), qMax(blue_, 0)));
+            read_.colours.append(red_ < 0 && green_ < 0 && blue_ < 0
+                                     ? QColor()
+                                     : QColor(qMax(red_, 0), qMax(green_, 0), qMax(blue_, 0)));
             red_ = green_ = blue_ = -1;
         }
         break;
@@ -797,10 +746,10 @@ QTextCharFormat Reader::charFormat(const CharState &ch) const
         f.setFontStrikeOut(true);
     if (ch.underline != QTextCharFormat::NoUnderline)
         f.setUnderlineStyle(ch.underline);
-    if (ch.fg > 0 && ch.fg < colours_.size() && colours_.at(ch.fg).isValid())
-        f.setForeground(colours_.at(ch.fg));
-    if (ch.bg > 0 && ch.bg < colours_.size() && colours_.at(ch.bg).isValid())
-        f.setBackground(colours_.at(ch.bg));
+    if (ch.fg > 0 && ch.fg < read_.colours.size() && read_.colours.at(ch.fg).isValid())
+        f.setForeground(read_.colours.at(ch.fg));
+    if (ch.bg > 0 && ch.bg < read_.colours.size() && read_.colours.at(ch.bg).isValid())
+        f.setBackground(read_.colours.at(ch.bg));
     if (ch.vpos != 0)
         f.setVerticalAlignment(ch.vpos > 0 ? QTextCharFormat::AlignSuperScript
                                            : QTextCharFormat::AlignSubScript);
@@ -912,7 +861,7 @@ void Reader::endParagraph(bool cell, bool page)
         return;
     }
     closeTable();
-    body_.append(Item{std::move(p), {}});
+    read_.items.append(Item{std::move(p), {}});
 }
 
 void Reader::endRow()
@@ -934,7 +883,7 @@ void Reader::closeTable()
 {
     if (!table_)
         return;
-    body_.append(Item{std::nullopt, std::move(*table_)});
+    read_.items.append(Item{std::nullopt, std::move(*table_)});
     table_.reset();
 }
 
@@ -960,7 +909,7 @@ void Reader::finishPicture(qsizetype from, qsizetype to)
             h = image.height();
         }
         f.setName(QStringLiteral("rtfimage:") + hash);
-        resources_.append({f.name(), data});
+        read_.resources.append({f.name(), data});
     } else {
         if (w <= 0 || h <= 0) {
             w = 32;
@@ -974,199 +923,13 @@ void Reader::finishPicture(qsizetype from, qsizetype to)
         painter.end();
         f.setName(QStringLiteral("rtfpict:") + hash);
         f.setProperty(RawPictureProperty, src_.mid(from, to - from));
-        resources_.append({f.name(), box});
+        read_.resources.append({f.name(), box});
     }
     f.setWidth(w);
     f.setHeight(h);
     // The picture's group closes after this; its run belongs to the paragraph outside.
-    cur_.runs.append(Run{QString(QChar::ObjectReplacementCharacter), CharState{}, f});
-}
-
-// ---- building ---------------------------------------------------------------------------
-
-QTextListFormat listFormat(const ListState &l)
-{
-    QTextListFormat f;
-    f.setStyle(l.style);
-    f.setIndent(0);
-    if (!l.prefix.isEmpty())
-        f.setNumberPrefix(l.prefix);
-    if (!l.suffix.isEmpty())
-        f.setNumberSuffix(l.suffix);
-    return f;
-}
-
-void Reader::placeParas(QTextCursor &cursor, const QList<Para> &paras, bool fresh)
-{
-    QTextList *list = nullptr;
-    std::optional<ListState> listState;
-    for (const Para &p : paras) {
-        if (fresh) {
-            cursor.setBlockFormat(p.block);
-            cursor.setBlockCharFormat(p.mark);
-            fresh = false;
-        } else {
-            cursor.insertBlock(p.block, p.mark);
-        }
-        if (p.list) {
-            if (list && listState == p.list) {
-                list->add(cursor.block());
-            } else {
-                list = cursor.createList(listFormat(*p.list));
-                listState = p.list;
-            }
-        } else {
-            list = nullptr;
-            listState.reset();
-        }
-        for (const Run &r : p.runs) {
-            if (r.format.isImageFormat())
-                cursor.insertImage(r.format.toImageFormat());
-            else
-                cursor.insertText(r.text, r.format);
-        }
-    }
-}
-
-bool covered(const QList<Row> &rows, int r, int c)
-{
-    const QList<CellDef> &defs = rows.at(r).def.cells;
-    return c < defs.size() && (defs.at(c).hmerge == 2 || defs.at(c).vmerge == 2);
-}
-
-void Reader::placeTable(QTextCursor &cursor, const QList<Row> &rows)
-{
-    int columns = 0;
-    for (const Row &r : rows)
-        columns = qMax(columns, int(qMax(r.cells.size(), r.def.cells.size())));
-    columns = qMax(columns, 1);
-    const RowDef &def = rows.first().def;
-    QTextTableFormat tf;
-    tf.setBorder(0);
-    tf.setCellSpacing(0);
-    tf.setBorderCollapse(true);
-    tf.setCellPadding(px(def.gap));
-    if (def.align != Qt::AlignLeft)
-        tf.setAlignment(def.align);
-    if (def.left + def.gap > 0)
-        tf.setLeftMargin(px(def.left + def.gap));
-    QList<QTextLength> widths;
-    int previous = def.left;
-    for (const CellDef &c : def.cells) {
-        widths.append(QTextLength(QTextLength::FixedLength, px(c.right - previous)));
-        previous = c.right;
-    }
-    while (widths.size() < columns)
-        widths.append(QTextLength());
-    tf.setColumnWidthConstraints(widths);
-    QTextTable *table = cursor.insertTable(int(rows.size()), columns, tf);
-    for (int r = 0; r < rows.size(); ++r) {
-        const Row &row = rows.at(r);
-        for (int c = 0; c < columns; ++c) {
-            QTextTableCell cell = table->cellAt(r, c);
-            QTextTableCellFormat cf;
-            if (c < row.def.cells.size()) {
-                const CellDef &d = row.def.cells.at(c);
-                for (int side = 0; side < 4; ++side) {
-                    const Border &b = d.borders[side];
-                    if (b.style == QTextFrameFormat::BorderStyle_None)
-                        continue;
-                    const double width = px(b.width > 0 ? b.width : 15);
-                    const QBrush brush = b.colour > 0 && b.colour < colours_.size()
-                                             ? QBrush(colours_.at(b.colour))
-                                             : QBrush(Qt::black);
-                    if (side == 0) {
-                        cf.setTopBorder(width);
-                        cf.setTopBorderStyle(b.style);
-                        cf.setTopBorderBrush(brush);
-                    } else if (side == 1) {
-                        cf.setLeftBorder(width);
-                        cf.setLeftBorderStyle(b.style);
-                        cf.setLeftBorderBrush(brush);
-                    } else if (side == 2) {
-                        cf.setBottomBorder(width);
-                        cf.setBottomBorderStyle(b.style);
-                        cf.setBottomBorderBrush(brush);
-                    } else {
-                        cf.setRightBorder(width);
-                        cf.setRightBorderStyle(b.style);
-                        cf.setRightBorderBrush(brush);
-                    }
-                }
-                if (d.shading > 0 && d.shading < colours_.size())
-                    cf.setBackground(colours_.at(d.shading));
-                if (d.valign == Qt::AlignVCenter)
-                    cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-                else if (d.valign == Qt::AlignBottom)
-                    cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
-            }
-            QTextCharFormat first;
-            if (c < row.cells.size() && !covered(rows, r, c)) {
-                QTextCursor cc = cell.firstCursorPosition();
-                placeParas(cc, row.cells.at(c), true);
-                first = row.cells.at(c).first().mark;
-            }
-            // Qt keeps a cell's format in its first paragraph's mark: the two are one format.
-            if (cf.propertyCount() > 0 || first.propertyCount() > 0) {
-                first.merge(cf);
-                cell.setFormat(first);
-            }
-        }
-    }
-    // Merged cells last: RTF keeps the merged-away cells, empty, in their rows.
-    for (int r = 0; r < rows.size(); ++r) {
-        const QList<CellDef> &defs = rows.at(r).def.cells;
-        for (int c = 0; c < defs.size(); ++c) {
-            int across = 1;
-            int down = 1;
-            if (defs.at(c).hmerge == 1) {
-                while (c + across < defs.size() && defs.at(c + across).hmerge == 2)
-                    ++across;
-            }
-            if (defs.at(c).vmerge == 1) {
-                while (r + down < rows.size() && c < rows.at(r + down).def.cells.size() &&
-                       rows.at(r + down).def.cells.at(c).vmerge == 2)
-                    ++down;
-            }
-            if (across > 1 || down > 1)
-                table->mergeCells(r, c, down, qMin(across, columns - c));
-        }
-    }
-    cursor.setPosition(table->lastPosition() + 1);
-}
-
-void Reader::build()
-{
-    // Loading is no edit: nothing to undo, and the document reads as unmodified afterwards.
-    const bool undo = doc_.isUndoRedoEnabled();
-    doc_.setUndoRedoEnabled(false);
-    doc_.clear();
-    for (const auto &[name, image] : std::as_const(resources_))
-        doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    QTextCursor cursor(&doc_);
-    cursor.beginEditBlock();
-    bool fresh = true;
-    QList<Para> paras;
-    for (const Item &item : std::as_const(body_)) {
-        if (item.para) {
-            paras.append(*item.para);
-            continue;
-        }
-        if (!paras.isEmpty()) {
-            placeParas(cursor, paras, fresh);
-            paras.clear();
-            fresh = false;
-        }
-        if (!item.table.isEmpty()) {
-            placeTable(cursor, item.table);
-            fresh = true;
-        }
-    }
-    if (!paras.isEmpty())
-        placeParas(cursor, paras, fresh);
-    cursor.endEditBlock();
-    doc_.setUndoRedoEnabled(undo);
-    doc_.setModified(false);
+    cur_.runs.append(Run{QString(QChar::ObjectReplacementCharacter), f});
+    lastRun_.reset();
 }
 
 } // namespace

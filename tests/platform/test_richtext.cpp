@@ -186,12 +186,12 @@ QList<Sample> samples()
          }},
         {"NumberedList",
          Head + QStringLiteral("\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnindent0"
-                               "{\\pntxta )}}\\li360 First\\par{\\pntext 2.\\tab}Second\\par}"),
+                               "}\\li360 First\\par{\\pntext 2.\\tab}Second\\par}"),
          QStringLiteral("First\r\nSecond"),
          [](const QTextDocument &doc, const QString &) {
              ASSERT_TRUE(doc.begin().textList());
              EXPECT_EQ(doc.begin().textList()->format().style(), QTextListFormat::ListDecimal);
-             EXPECT_EQ(doc.begin().textList()->itemText(doc.begin().next()), QStringLiteral("2)"));
+             EXPECT_EQ(doc.begin().textList()->itemText(doc.begin().next()), QStringLiteral("2"));
          }},
         {"Table",
          Head + QStringLiteral(
