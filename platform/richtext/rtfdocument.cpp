@@ -70,7 +70,8 @@ bool covered(const QList<Row> &rows, int r, int c)
     return c < defs.size() && (defs.at(c).hmerge == 2 || defs.at(c).vmerge == 2);
 }
 
-void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor> &colours_)
+void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor> &colours_,
+                const QTextCharFormat &plain)
 {
     int columns = 0;
     for (const Row &r : rows)
@@ -86,14 +87,20 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
         tf.setAlignment(def.align);
     if (def.left + def.gap > 0)
         tf.setLeftMargin(px(def.left + def.gap));
+    // Qt has one width a column: the first row that defines the column gives it, and a column
+    // no row defines gets the share of the width RTF writers assume.
     QList<QTextLength> widths;
-    int previous = def.left;
-    for (const CellDef &c : def.cells) {
-        widths.append(QTextLength(QTextLength::FixedLength, px(c.right - previous)));
-        previous = c.right;
+    for (int c = 0; c < columns; ++c) {
+        int width = DefaultTableWidth / columns;
+        for (const Row &r : rows) {
+            if (c < r.def.cells.size()) {
+                const int left = c == 0 ? r.def.left : r.def.cells.at(c - 1).right;
+                width = qMax(0, r.def.cells.at(c).right - left);
+                break;
+            }
+        }
+        widths.append(QTextLength(QTextLength::FixedLength, px(width)));
     }
-    while (widths.size() < columns)
-        widths.append(QTextLength());
     tf.setColumnWidthConstraints(widths);
     QTextTable *table = cursor.insertTable(int(rows.size()), columns, tf);
     for (int r = 0; r < rows.size(); ++r) {
@@ -137,10 +144,12 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
                     cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
             }
             QTextCharFormat first;
-            if (c < row.cells.size() && !covered(rows, r, c)) {
+            if (!covered(rows, r, c)) {
+                const QList<Para> paras =
+                    c < row.cells.size() ? row.cells.at(c) : QList<Para>{Para{{}, plain, {}, {}}};
                 QTextCursor cc = cell.firstCursorPosition();
-                placeParas(cc, row.cells.at(c), true);
-                first = row.cells.at(c).first().mark;
+                placeParas(cc, paras, true);
+                first = paras.first().mark;
             }
             // Qt keeps a cell's format in its first paragraph's mark: the two are one format.
             if (cf.propertyCount() > 0 || first.propertyCount() > 0) {
@@ -196,7 +205,7 @@ void buildDocument(const ReadDocument &read, QTextDocument &doc_)
             fresh = false;
         }
         if (!item.table.isEmpty()) {
-            placeTable(cursor, item.table, read.colours);
+            placeTable(cursor, item.table, read.colours, read.plain);
             fresh = true;
         }
     }

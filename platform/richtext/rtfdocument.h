@@ -66,10 +66,16 @@ struct Item {
     QList<Row> table;
 };
 
+// Word's text width on a Letter page with one-inch margins, in twips: the width RTF assumes for
+// columns it gives none.
+inline constexpr int DefaultTableWidth = 9360;
+
 struct ReadDocument {
     QList<Item> items;
     QList<QColor> colours; // the colour table; 0 is "auto"
     QList<std::pair<QString, QVariant>> resources;
+    // The format \plain gives, for the cells a row defines but leaves without text.
+    QTextCharFormat plain;
 };
 
 // Replaces the document's content with what was read.

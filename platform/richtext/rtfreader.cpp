@@ -254,6 +254,7 @@ bool Reader::run()
     if (!cell_.isEmpty() || !row_.cells.isEmpty())
         endRow();
     closeTable();
+    read_.plain = charFormat(CharState{});
     detail::buildDocument(read_, doc_);
     return closed;
 }
@@ -463,7 +464,15 @@ void Reader::controlWord(const QString &word, int param, bool hasParam)
     CharState &ch = s.ch;
     ParaState &p = s.para;
     const int on = hasParam ? param : 1;
-    // Document and destination-specific words first.
+    // \u is text wherever it stands; the special destinations take their own words next.
+    if (word == QLatin1String("u") && hasParam) {
+        const auto unit = static_cast<char16_t>(param < 0 ? param + 65536 : param);
+        // Control characters are no text here; \tab is the tab.
+        if (unit >= 0x20 || unit == u'\t')
+            text(QChar(unit));
+        skipChars_ = s.uc;
+        return;
+    }
     if (s.dest == Dest::FontTable) {
         if (word == QLatin1String("f")) {
             fontEntry_ = param;
@@ -536,11 +545,6 @@ void Reader::controlWord(const QString &word, int param, bool hasParam)
             pnBuild_.style = QTextListFormat::ListLowerRoman;
         else if (word == QLatin1String("pnucrm"))
             pnBuild_.style = QTextListFormat::ListUpperRoman;
-        return;
-    }
-    if (word == QLatin1String("u")) {
-        text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
-        skipChars_ = s.uc;
         return;
     }
     if (s.dest == Dest::PnTxtB || s.dest == Dest::PnTxtA || s.dest == Dest::PnText) {
@@ -881,6 +885,18 @@ void Reader::endRow()
 
 void Reader::closeTable()
 {
+    // Cells a row never ended with \row still belong to the table.
+    if (!cell_.isEmpty()) {
+        row_.cells.append(std::move(cell_));
+        cell_.clear();
+    }
+    if (!row_.cells.isEmpty()) {
+        row_.def = rowDef_;
+        if (!table_)
+            table_ = QList<Row>{};
+        table_->append(std::move(row_));
+        row_ = Row{};
+    }
     if (!table_)
         return;
     read_.items.append(Item{std::nullopt, std::move(*table_)});

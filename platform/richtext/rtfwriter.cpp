@@ -1,5 +1,6 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfcodepage.h"
+#include "platform/richtext/rtfdocument.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -16,8 +17,7 @@
 namespace ris::richtext {
 namespace {
 
-// Word's text width on a Letter page with one-inch margins, for columns without a width.
-constexpr int DefaultTableWidth = 9360;
+using detail::DefaultTableWidth;
 
 int twips(double pixels)
 {

@@ -356,3 +356,26 @@ TEST(RtfReaderTest, TextThatIsNotRtfLoadsAsPlainLines)
 
 } // namespace
 } // namespace ris::richtext
+
+namespace ris::richtext {
+namespace {
+
+TEST(RtfReaderTest, ASampleCutAnywhereReadsAndRoundTrips)
+{
+    QString all;
+    for (const Sample &s : samples())
+        all += s.rtf.mid(Head.size(), s.rtf.size() - Head.size() - 1);
+    const QString rtf = Head + all + QLatin1Char('}');
+    for (qsizetype n = Head.size(); n <= rtf.size(); ++n) {
+        QTextDocument first;
+        readRtf(rtf.left(n), first);
+        const QString written = writeRtf(first);
+        QTextDocument second;
+        ASSERT_TRUE(readRtf(written, second)) << n;
+        ASSERT_EQ(str(dump(second)), str(dump(first))) << n;
+        ASSERT_EQ(str(writeRtf(second)), str(written)) << n;
+    }
+}
+
+} // namespace
+} // namespace ris::richtext
