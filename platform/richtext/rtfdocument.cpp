@@ -64,10 +64,50 @@ void placeParas(QTextCursor &cursor, const QList<Para> &paras, bool fresh)
     }
 }
 
-bool covered(const QList<Row> &rows, int r, int c)
+struct Merge {
+    int row, column, down, across;
+};
+
+// The merges RTF asks for, as Qt can make them: a \clmrg or \clvmrg with no first cell before
+// it is an ordinary cell, and no cell is in two merges.
+QList<Merge> merges(const QList<Row> &rows, int columns, QList<QList<bool>> &covered)
 {
-    const QList<CellDef> &defs = rows.at(r).def.cells;
-    return c < defs.size() && (defs.at(c).hmerge == 2 || defs.at(c).vmerge == 2);
+    covered = QList<QList<bool>>(rows.size(), QList<bool>(columns, false));
+    QList<Merge> found;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<CellDef> &defs = rows.at(r).def.cells;
+        for (int c = 0; c < qMin(int(defs.size()), columns); ++c) {
+            if (covered[r][c])
+                continue;
+            int across = 1;
+            if (defs.at(c).hmerge == 1) {
+                while (c + across < qMin(int(defs.size()), columns) &&
+                       defs.at(c + across).hmerge == 2 && !covered[r][c + across])
+                    ++across;
+            }
+            int down = 1;
+            if (defs.at(c).vmerge == 1) {
+                auto free = [&](int row) {
+                    for (int k = c; k < c + across; ++k) {
+                        if (covered[row][k])
+                            return false;
+                    }
+                    return true;
+                };
+                while (r + down < rows.size() && c < rows.at(r + down).def.cells.size() &&
+                       rows.at(r + down).def.cells.at(c).vmerge == 2 && free(r + down))
+                    ++down;
+            }
+            if (across == 1 && down == 1)
+                continue;
+            for (int rr = r; rr < r + down; ++rr) {
+                for (int cc = c; cc < c + across; ++cc)
+                    covered[rr][cc] = rr != r || cc != c;
+            }
+            found.append(Merge{r, c, down, across});
+        }
+    }
+    return found;
 }
 
 void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor> &colours_,
@@ -103,6 +143,8 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
     }
     tf.setColumnWidthConstraints(widths);
     QTextTable *table = cursor.insertTable(int(rows.size()), columns, tf);
+    QList<QList<bool>> covered;
+    const QList<Merge> merged = merges(rows, columns, covered);
     for (int r = 0; r < rows.size(); ++r) {
         const Row &row = rows.at(r);
         for (int c = 0; c < columns; ++c) {
@@ -144,7 +186,7 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
                     cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
             }
             QTextCharFormat first;
-            if (!covered(rows, r, c)) {
+            if (!covered[r][c]) {
                 const QList<Para> paras =
                     c < row.cells.size() ? row.cells.at(c) : QList<Para>{Para{{}, plain, {}, {}}};
                 QTextCursor cc = cell.firstCursorPosition();
@@ -159,24 +201,8 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
         }
     }
     // Merged cells last: RTF keeps the merged-away cells, empty, in their rows.
-    for (int r = 0; r < rows.size(); ++r) {
-        const QList<CellDef> &defs = rows.at(r).def.cells;
-        for (int c = 0; c < defs.size(); ++c) {
-            int across = 1;
-            int down = 1;
-            if (defs.at(c).hmerge == 1) {
-                while (c + across < defs.size() && defs.at(c + across).hmerge == 2)
-                    ++across;
-            }
-            if (defs.at(c).vmerge == 1) {
-                while (r + down < rows.size() && c < rows.at(r + down).def.cells.size() &&
-                       rows.at(r + down).def.cells.at(c).vmerge == 2)
-                    ++down;
-            }
-            if (across > 1 || down > 1)
-                table->mergeCells(r, c, down, qMin(across, columns - c));
-        }
-    }
+    for (const Merge &m : merged)
+        table->mergeCells(m.row, m.column, m.down, m.across);
     cursor.setPosition(table->lastPosition() + 1);
 }
 

@@ -351,6 +351,11 @@ bool Reader::destination(const QString &word, bool starred)
                                             QStringLiteral("field"), QStringLiteral("result"),
                                             QStringLiteral("object")};
     State &s = st();
+    if (s.dest == Dest::Pict) {
+        // A group inside a picture is the picture's own business; its text stays in the raw copy.
+        skipGroup();
+        return true;
+    }
     if (word == QLatin1String("fonttbl")) {
         s.dest = Dest::FontTable;
     } else if (word == QLatin1String("colortbl")) {
@@ -410,9 +415,10 @@ void Reader::text(QChar c)
         break;
     case Dest::ColorTable:
         if (c == QLatin1Char(';')) {
-            read_.colours.append(red_ < 0 && green_ < 0 && blue_ < 0
-                                     ? QColor()
-                                     : QColor(qMax(red_, 0), qMax(green_, 0), qMax(blue_, 0)));
+            read_.colours.append(
+                red_ < 0 && green_ < 0 && blue_ < 0
+                    ? QColor()
+                    : QColor(qBound(0, red_, 255), qBound(0, green_, 255), qBound(0, blue_, 255)));
             red_ = green_ = blue_ = -1;
         }
         break;
@@ -740,6 +746,9 @@ QTextCharFormat Reader::charFormat(const CharState &ch) const
         f.setFontFamilies(QStringList{font->name});
         if (font->hint != QFont::AnyStyle)
             f.setFontStyleHint(font->hint);
+    } else {
+        // A font the table does not name is the document's own, as the writer gives it.
+        f.setFontFamilies(QStringList{doc_.defaultFont().family()});
     }
     f.setFontPointSize(ch.halfPoints / 2.0);
     if (ch.bold)
@@ -851,7 +860,7 @@ void Reader::endParagraph(bool cell, bool page)
                                                                         : listFromText(listText_);
     }
     p.block = blockFormat(s.para, isList);
-    if (page)
+    if (page && !s.para.intbl)
         p.block.setPageBreakPolicy(p.block.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     p.mark = charFormat(s.ch);
     sawListText_ = false;
@@ -960,13 +969,18 @@ bool readRtf(const QString &rtf, QTextDocument &doc)
         doc.setUndoRedoEnabled(false);
         doc.clear();
         QTextCursor cursor(&doc);
+        // The format RTF's \plain gives, so plain text written and read again is unchanged.
+        QTextCharFormat plain;
+        plain.setFontFamilies(QStringList{doc.defaultFont().family()});
+        plain.setFontPointSize(12);
         const QStringList lines = QString(rtf)
                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                       .split(QLatin1Char('\n'));
+        cursor.setBlockCharFormat(plain);
         for (int i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                cursor.insertBlock();
-            cursor.insertText(lines.at(i));
+                cursor.insertBlock(QTextBlockFormat(), plain);
+            cursor.insertText(lines.at(i), plain);
         }
         doc.setUndoRedoEnabled(undo);
         doc.setModified(false);
