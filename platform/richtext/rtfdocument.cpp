@@ -157,7 +157,8 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
                     if (b.style == QTextFrameFormat::BorderStyle_None)
                         continue;
                     const double width = px(b.width > 0 ? b.width : 15);
-                    const QBrush brush = b.colour > 0 && b.colour < colours_.size()
+                    const QBrush brush = b.colour > 0 && b.colour < colours_.size() &&
+                                                 colours_.at(b.colour).isValid()
                                              ? QBrush(colours_.at(b.colour))
                                              : QBrush(Qt::black);
                     if (side == 0) {
@@ -178,7 +179,8 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
                         cf.setRightBorderBrush(brush);
                     }
                 }
-                if (d.shading > 0 && d.shading < colours_.size())
+                if (d.shading > 0 && d.shading < colours_.size() &&
+                    colours_.at(d.shading).isValid())
                     cf.setBackground(colours_.at(d.shading));
                 if (d.valign == Qt::AlignVCenter)
                     cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);

@@ -394,6 +394,8 @@ void Reader::text(QChar c)
     }
     switch (st().dest) {
     case Dest::Text: {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            break; // a control character from a hex escape is no text
         const CharState &ch = st().ch;
         if (!cur_.runs.isEmpty() && lastRun_ == ch) {
             cur_.runs.last().text.append(c);
@@ -789,9 +791,9 @@ QTextBlockFormat Reader::blockFormat(const ParaState &p, bool list) const
     if (p.sa != 0)
         b.setBottomMargin(px(p.sa));
     if (p.sl != 0) {
-        if (p.slmult)
+        if (p.slmult && qRound(p.sl * 100 / 240.0) > 0)
             b.setLineHeight(qRound(p.sl * 100 / 240.0), QTextBlockFormat::ProportionalHeight);
-        else
+        else if (!p.slmult)
             b.setLineHeight(px(qAbs(p.sl)), p.sl > 0 ? QTextBlockFormat::MinimumHeight
                                                      : QTextBlockFormat::FixedHeight);
     }
