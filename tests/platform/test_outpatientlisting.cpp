@@ -126,6 +126,8 @@ TEST_P(OutpatientListingTest, APickFillsTheVisitRecordAndACancelLeavesIt)
 
 TEST_P(OutpatientListingTest, OtherKindsAndAMissingConnectionFail)
 {
+    // The count runs for the whole test program; none of these calls may open a list.
+    const int answered = test::answeredModals();
     EXPECT_THROW(search.PatientListing(QString(), 203, true), std::runtime_error);
     RadiologySearchComponent unconnected;
     EXPECT_THROW(unconnected.PatientListing(QString(),
@@ -136,7 +138,7 @@ TEST_P(OutpatientListingTest, OtherKindsAndAMissingConnectionFail)
         search.PatientListing(QString(), RadiologySearchComponent::OutpatientVisitListing, true),
         std::runtime_error);
     components::clearComponentHooks();
-    EXPECT_EQ(test::answeredModals(), 0);
+    EXPECT_EQ(test::answeredModals(), answered);
 }
 
 RIS_DB_TEST_SUITE(OutpatientListingTest);
