@@ -394,6 +394,9 @@ void frmInPatient::Form_Load()
         c.txtDoctorID->setText(rows.text(QStringLiteral("DoctorID")));
         c.txtDoctor->setText(rows.text(QStringLiteral("DoctorName")));
         bindRequestLines(c.grdTable, rows, loaded, {colPrice, colAmount});
+        // The entry goes on from the first loaded line, which the pricing and the revoke read.
+        c.grdTable->setRow(1);
+        c.grdTable->setCol(colDepartment);
         // The lines belong to the section the load asked for.
         m_requestSection = s.CurrentRevenueID;
     };
@@ -441,8 +444,10 @@ void frmInPatient::Form_Load()
         c.txtCSlip->clear();
     }
     // 8 to 15.
-    if (m_NursingRequest || m_SchedRequest)
+    if (m_NursingRequest || m_SchedRequest) {
         m_supplies.loadDefaults(*c.grdTable, colDepartment, colCode);
+        c.grdTable->setRow(1);
+    }
     if (!s.RisFileNumber) {
         c.fraFileNumber->hide();
         c.fraFileNumber->setEnabled(false);
