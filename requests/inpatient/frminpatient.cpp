@@ -11,6 +11,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
 #include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
@@ -323,22 +324,11 @@ void frmInPatient::buildControls()
         LookUpInPatientExam(criteria, department);
     });
     c.editor->textBox()->installEventFilter(this);
-    connect(c.editor, &GridCellEditor::Change, this, [this] {
-        // Typing opens the Department column again, whatever a move locked.
-        m_controls->editor->setColLocked(colDepartment, false);
-        m_controls->editor->setColCodeEntry(colDepartment, true);
-        ComputeTotal();
-    });
+    connect(c.editor, &GridCellEditor::Change, this, &frmInPatient::txtEntry_Change);
     connect(c.editor, &GridCellEditor::buttonClicked, this, &frmInPatient::cmdFilm_Click);
     connect(c.editor, &GridCellEditor::escaped, this, &frmInPatient::grdTable_LeaveCell);
     c.txtSname->installEventFilter(this);
-    connect(c.txtSname, &QLineEdit::textEdited, c.txtSname, [box = c.txtSname](const QString &t) {
-        // Every key of the surname box is upper-cased as it is typed.
-        const int at = box->cursorPosition();
-        box->setText(t.toUpper());
-        box->setCursorPosition(at);
-    });
-    connect(c.txtSname, &QLineEdit::returnPressed, this, &frmInPatient::txtSname_Validate);
+    onKeyPress(c.txtSname, [this](int &key) { txtSname_KeyPress(key); });
     connect(c.txtAdmNo, &QLineEdit::editingFinished, this, &frmInPatient::txtAdmNo_Validate);
     connect(c.chkPortable, &CheckBox::Click, this, &frmInPatient::chkPortable_Click);
     connect(c.cmdSave, &QPushButton::clicked, this, &frmInPatient::cmdSave_Click);
@@ -376,8 +366,7 @@ void frmInPatient::Form_Load()
     placeOverlay(this, c.fraSupplies, 60, 1800);
     s.EntryMode = QStringLiteral("INPATIENT");
     InitInPatientExamGrid();
-    m_supplies.setGrid(c.grdSupplies);
-    m_supplies.init();
+    InitInPatientSuppliesGrid();
     m_FirstActivationPending = true;
 
     const QString idNum = s.InPatientIdNum;
@@ -445,7 +434,7 @@ void frmInPatient::Form_Load()
     }
     // 8 to 15.
     if (m_NursingRequest || m_SchedRequest) {
-        m_supplies.loadDefaults(*c.grdTable, colDepartment, colCode);
+        LoadDefaultExamSupplies();
         c.grdTable->setRow(1);
     }
     if (!s.RisFileNumber) {
@@ -511,6 +500,43 @@ void frmInPatient::cmdClose_Click()
     done(QDialog::Rejected);
 }
 
+void frmInPatient::txtSname_KeyPress(int &keyAscii)
+{
+    keyAscii = UpperCaseKey(keyAscii);
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        txtSname_Validate();
+    }
+}
+
+void frmInPatient::txtSname_KeyDown(int keyCode)
+{
+    if (keyCode == 27)
+        done(QDialog::Rejected);
+}
+
+void frmInPatient::InitInPatientSuppliesGrid()
+{
+    m_supplies.setGrid(m_controls->grdSupplies);
+    m_supplies.init();
+}
+
+void frmInPatient::LoadExamBuildSupplies(const QString &examCode, const QString &revenueID,
+                                         int examRow)
+{
+    m_supplies.load(examCode, revenueID, QString::number(examRow));
+}
+
+void frmInPatient::LoadDefaultExamSupplies()
+{
+    m_supplies.loadDefaults(*m_controls->grdTable, colDepartment, colCode);
+}
+
+void frmInPatient::ClearExamSupplies(int examRow)
+{
+    m_supplies.clear(QString::number(examRow));
+}
+
 bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
 {
     if (m_controls) {
@@ -524,7 +550,7 @@ bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
                 txtSname_Validate();
             if (e->type() == QEvent::KeyPress &&
                 static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
-                done(QDialog::Rejected);
+                txtSname_KeyDown(27);
                 return true;
             }
         }

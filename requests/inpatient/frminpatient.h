@@ -159,6 +159,7 @@ public:
     void grdTable_LeaveCell();
     void grdTable_DblClick();
     void txtEntry_GotFocus();
+    void txtEntry_Change();
     void MoveToNextExamCell();
     bool IsExamInGrid(int row, const QString &code, const QString &department);
     void ComputeExamRowAmount();
@@ -183,6 +184,14 @@ public:
 
     // ---- the admitted patient
     void txtSname_Validate();
+    void txtSname_KeyPress(int &keyAscii);
+    void txtSname_KeyDown(int keyCode);
+
+    // ---- the supplies grid: the default supplies of each exam line
+    void InitInPatientSuppliesGrid();
+    void LoadExamBuildSupplies(const QString &examCode, const QString &revenueID, int examRow);
+    void LoadDefaultExamSupplies();
+    void ClearExamSupplies(int examRow);
 
     // ---- the mark-ups, diagnosis, supplies and commands that come with the save
     // For now the section's settings only; the clock tests come with the mark-up passes.

@@ -264,6 +264,14 @@ void frmInPatient::txtEntry_GotFocus()
     }
 }
 
+void frmInPatient::txtEntry_Change()
+{
+    // Typing opens the Department column again, whatever a move locked.
+    m_controls->editor->setColLocked(colDepartment, false);
+    m_controls->editor->setColCodeEntry(colDepartment, true);
+    ComputeTotal();
+}
+
 void frmInPatient::moveStep()
 {
     grdTable_LeaveCell();
@@ -326,9 +334,8 @@ void frmInPatient::MoveToNextExamCell()
     g->moveTo(nextRow, nextCol);
     if (s.SetupFilmStockCard && nextCol == colDepartment && nextRow > 1 &&
         g->TextMatrix(nextRow - 1, colDepartment) == s.CurrentRevenueID) {
-        const QString above = QString::number(nextRow - 1);
-        m_supplies.clear(above);
-        m_supplies.load(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, above);
+        ClearExamSupplies(nextRow - 1);
+        LoadExamBuildSupplies(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, nextRow - 1);
     }
 }
 

@@ -83,10 +83,10 @@ void frmInPatient::txtSname_Validate()
                 c.lblExecPackage->setVisible(!package.isEmpty());
                 if (!p.BillingDate.isEmpty() &&
                     p.BillingDate == GetServerDate().toString(QStringLiteral("MM/dd/yyyy"))) {
-                    MsgBox(QStringLiteral("Cannot post charges. The patient's account has been "
-                                          "already closed. Please contact billing for further "
-                                          "instructions."),
+                    // clang-format off
+                    MsgBox(QStringLiteral("Cannot post charges. The patient's account has been already closed. Please contact billing for further instructions."),
                            vbExclamation);
+                    // clang-format on
                     done(QDialog::Rejected);
                     return;
                 }
