@@ -544,8 +544,12 @@ bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
             txtEntry_GotFocus();
         if (watched == m_controls->txtSname) {
             // Leaving the box searches as Enter does; Escape closes the window at once.
-            if (e->type() == QEvent::FocusOut &&
-                static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason &&
+            // Losing the focus to the search's own list (another window) is no leaving.
+            const auto reason = e->type() == QEvent::FocusOut
+                                    ? static_cast<QFocusEvent *>(e)->reason()
+                                    : Qt::OtherFocusReason;
+            if (e->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                reason != Qt::ActiveWindowFocusReason && !m_searching &&
                 !m_controls->txtSname->text().isEmpty() && m_controls->txtFname->text().isEmpty())
                 txtSname_Validate();
             if (e->type() == QEvent::KeyPress &&

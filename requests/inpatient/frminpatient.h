@@ -234,6 +234,8 @@ private:
     QString m_requestSection;
     QString m_AccountText;
     bool m_FirstActivationPending = false;
+    // The surname search is running: its list takes the focus from the box.
+    bool m_searching = false;
     MarkUpEngine m_markUps;
     ExamSupplies m_supplies;
     std::unique_ptr<Controls> m_controls;

@@ -32,8 +32,15 @@ void frmInPatient::txtSname_Validate()
 {
     Controls &c = *m_controls;
     Session &s = session();
+    if (m_searching)
+        return;
     if (c.txtFname->text().isEmpty()) {
         components::RadiologySearchComponent *search = s.PatientSearch.get();
+        m_searching = true;
+        struct Done {
+            bool &flag;
+            ~Done() { flag = false; }
+        } searchGuard{m_searching};
         try {
             if (!search)
                 throw std::runtime_error("Object variable or With block variable not set");
