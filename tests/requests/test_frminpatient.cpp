@@ -347,6 +347,37 @@ TEST_P(InpatientWindowTest, TheNurseListsHandOverLoadsTheRequestAndUnloadClearsI
               "R");
 }
 
+TEST_P(InpatientWindowTest, TheScheduleListsHandOverLoadsTheAppointment)
+{
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, HospNum, IDNum, ItemID, DoctorID, "
+        "Status) VALUES ('XR', 'H1', 'A1', 'X2', 'D1', '')");
+    MsgBoxScript::start();
+    frmInPatient &w = frmInPatient::instance();
+    InpatientSchedule r;
+    r.idNum = QStringLiteral("A1");
+    r.itemID = QStringLiteral("X2");
+    r.hospNum = QStringLiteral("H1");
+    r.lastName = QStringLiteral("SANTOS");
+    r.civilStatus = QStringLiteral("Married");
+    r.gender = QStringLiteral("Female");
+    r.doctorID = QStringLiteral("D9");
+    w.setRoomClassID(QStringLiteral("C"));
+    handOverSchedule(w, r);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    EXPECT_TRUE(w.SchedRequest());
+    EXPECT_EQ(line(w.grdTable(), 1, {1, 2, 3}), QStringList({"XR", "X2", "SKULL APL"}));
+    EXPECT_FALSE(w.LoadedRequestNum().isEmpty());
+    // The list's own values stand over the load's: the doctor, the texts as the schedule keeps
+    // them; the room class is left to the pricing.
+    EXPECT_EQ(w.txtDoctorID()->text(), "D9");
+    EXPECT_EQ(w.txtCivil()->text(), "Married");
+    EXPECT_EQ(w.RoomClassID(), "");
+    EXPECT_EQ(w.chkPortable()->value(), vbUnchecked);
+    EXPECT_FALSE(w.txtSname()->isEnabled());
+    w.done(QDialog::Rejected);
+    EXPECT_FALSE(w.SchedRequest());
+}
+
 TEST_P(InpatientWindowTest, ALoadThatFindsNothingSaysSoAndTheWindowStillOpens)
 {
     MsgBoxScript::start();
