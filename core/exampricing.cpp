@@ -137,4 +137,64 @@ Money examRate(const FoundExam &exam, const RateRules &rules, const PricingPatie
     return rate;
 }
 
+bool inpatientOwnRecord(const std::vector<ExamSearchRule> &rules, const QString &sectionForm,
+                        const QString &requestSection, const QString &currentRevenueID,
+                        bool unifiedSections)
+{
+    if (unifiedSections)
+        return true;
+    for (const ExamSearchRule &r : rules)
+        if (r.form == sectionForm && !r.department.isEmpty())
+            return requestSection == r.department;
+    return requestSection == currentRevenueID;
+}
+
+const ExamSearchRule &chooseInpatientExamSearch(const std::vector<ExamSearchRule> &rules,
+                                                const QString &sectionForm, bool ownRecord)
+{
+    for (const ExamSearchRule &r : rules)
+        if (r.form == sectionForm && r.department.isEmpty() != ownRecord)
+            return r;
+    if (ownRecord)
+        return rules.back();
+    // Another form's other-revenue search leaves the classification empty, as the four forms'
+    // own other-revenue rows do.
+    static const ExamSearchRule otherRevenue{QStringLiteral("*"), QString(),
+                                             CodeSearchComponent::OtherSectionListing,
+                                             ClassificationRule::Blank, false};
+    return otherRevenue;
+}
+
+Money roomClassRateOf(const FoundExam &exam, QChar letter)
+{
+    const int i = letter.toUpper().unicode() - 'A';
+    return i >= 0 && i < 7 ? exam.rate[i] : Money();
+}
+
+RoomClassPrice roomClassRate(const FoundExam *exam, bool companyRules, bool markUpRule,
+                             QChar classLetter, const RoomClassRules &rules,
+                             const PricingPatient &patient, const std::function<Money()> &hmoRate)
+{
+    RoomClassPrice p;
+    const bool company = patient.companyClass == QLatin1String("P");
+    if (exam) {
+        const Money classRate = roomClassRateOf(*exam, classLetter);
+        if (companyRules && markUpRule && company && rules.setupCompany == QLatin1String("1"))
+            p.price = rules.companyMarkUp / wholeMoney(100) * classRate + classRate;
+        else if (companyRules && company && rules.setupCompany == QLatin1String("3"))
+            p.price = exam->rate[7];
+        else
+            p.price = classRate;
+        if (rules.foundationRate && patient.foundation)
+            p.price = exam->rate[5];
+        if (rules.emergencyRate && patient.emergency)
+            p.price = exam->rate[1];
+    }
+    if (company && rules.setupCompany == QLatin1String("4")) {
+        p.price = hmoRate ? hmoRate() : Money();
+        p.hmoPatient = true;
+    }
+    return p;
+}
+
 } // namespace ris

@@ -78,4 +78,43 @@ struct RateRules {
 Money examRate(const FoundExam &exam, const RateRules &rules, const PricingPatient &patient,
                const std::function<Money()> &specialRate, const std::function<Money()> &hmoRate);
 
+// ---- The in-patient entry: the same search table, rates by the admission's room class.
+
+// Whether the in-patient look-up searches the section's own records: the request section (the
+// loaded ward request's or appointment's; a plain entry passes the row's own department) names
+// the form's own department, for another form the current section; always with unified
+// sections. Otherwise it is the other-revenue search.
+bool inpatientOwnRecord(const std::vector<ExamSearchRule> &rules, const QString &sectionForm,
+                        const QString &requestSection, const QString &currentRevenueID,
+                        bool unifiedSections);
+// The rule of that choice: the form's own row (another form: the last row, classification
+// "A"), or the other-revenue search with no classification.
+const ExamSearchRule &chooseInpatientExamSearch(const std::vector<ExamSearchRule> &rules,
+                                                const QString &sectionForm, bool ownRecord);
+
+// The section's settings that price an admitted patient.
+struct RoomClassRules {
+    QString setupCompany;        // SetupCompany: "1" class rate plus mark-up, "3" RateH, "4" HMO
+    Money companyMarkUp;         // CompanyMarkUp, a percentage of the class rate
+    bool emergencyRate = false;  // SetupERIn: RateB
+    bool foundationRate = false; // SetupBrovaskIn: RateF
+};
+
+struct RoomClassPrice {
+    Money price;
+    bool hmoPatient = false; // the HMO rule priced it; the reader fee is then the HMO one
+};
+
+// The class rate of letter A to G (any case); zero for any other letter. RateH is never a class
+// rate.
+Money roomClassRateOf(const FoundExam &exam, QChar letter);
+
+// The in-patient price: the company rules of an own-record search (`companyRules`; rule "1"
+// only with `markUpRule`, which the CT search lacks), else the class rate; then the foundation
+// and the emergency rate (emergency wins); then the HMO rate over all. `exam` is null when
+// nothing was found: only the HMO rule can then price. `hmoRate` is asked only when it applies.
+RoomClassPrice roomClassRate(const FoundExam *exam, bool companyRules, bool markUpRule,
+                             QChar classLetter, const RoomClassRules &rules,
+                             const PricingPatient &patient, const std::function<Money()> &hmoRate);
+
 } // namespace ris

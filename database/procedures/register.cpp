@@ -10,6 +10,7 @@ void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
+void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
@@ -39,6 +40,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
     registerFundProcedures(registry);
+    registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientListProcedures(registry);

@@ -1,18 +1,244 @@
 #pragma once
 
+// The in-patient request entry window: an admitted patient (found by surname, or handed over by
+// the ward-request and schedule lists), the requesting doctor, the exam grid priced by the
+// admission's room class, the mark-up boxes and the commands.
+//
+// One shared instance, shown modal. The properties only store their values; the first touch of
+// a control, or the showing, loads the window, so the load sees the mode, admission and item
+// set before that touch. Closing unloads it and clears the values of the opening.
+
+#include "core/controls.h"
 #include "core/forms.h"
+#include "core/markupengine.h"
+#include "requests/outpatient/examsupplies.h"
 
 #include <QDialog>
+#include <QString>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace ris {
 
-// In-patient request entry; it starts empty and finds the patient itself.
+class FlexGrid;
+class GridCellEditor;
+
 class frmInPatient : public QDialog, public SharedInstance<frmInPatient> {
     Q_OBJECT
     friend class SharedInstance<frmInPatient>;
 
+public:
+    ~frmInPatient() override;
+
+    // The exam grid's columns the window, its pricing and its save read by position.
+    enum Column {
+        colDepartment = 1,
+        colCode = 2,
+        colExam = 3,
+        colPrice = 4,
+        colQuantity = 5,
+        colAmount = 6,
+        colClassification = 7,
+        colFilm = 8,
+        colCanEdit = 9,
+        colRegular = 10,
+        colPortable = 11,
+        colFixRate = 19,
+        colLocation = 20,
+        colInventoryCode = 21,
+        colHighestLimit = 22,
+        colHoliday = 27,
+        colStatMark = 28,
+        colRequestRef = 29,
+        colReader = 34,
+        colReaderName = 35,
+        colReaderFee = 36,
+        colPF = 37,
+        colPFName = 38,
+        colPFFee = 39,
+        colRoutine = 40,
+        ColumnCount = 41,
+    };
+
+    // ---- hand-over properties; each only stores its value
+    void setNursingRequest(bool v) { m_NursingRequest = v; }
+    void setSchedRequest(bool v) { m_SchedRequest = v; }
+    void setIdNum(const QString &v);
+    void setItemID(const QString &v) { m_ItemID = v; }
+    void setRequestingNurse(const QString &v) { m_RequestingNurse = v; }
+    void setNursingRemarks(const QString &v) { m_NursingRemarks = v; }
+    void setRoomClassID(const QString &v) { m_RoomClassID = v; }
+
+    bool NursingRequest() const { return m_NursingRequest; }
+    bool SchedRequest() const { return m_SchedRequest; }
+    QString ItemID() const { return m_ItemID; }
+    QString RequestingNurse() const { return m_RequestingNurse; }
+    QString NursingRemarks() const { return m_NursingRemarks; }
+    QString RoomClassID() const { return m_RoomClassID; }
+    QString LoadedRequestNum() const { return m_LoadedRequestNum; }
+    bool FirstActivationPending() const { return m_FirstActivationPending; }
+    // The account number and company of the picked admission.
+    QString AccountText() const { return m_AccountText; }
+    Money CompanyMarkUp() const { return m_markUps.settings.companyMarkUp; }
+    bool isLoaded() const { return m_controls != nullptr; }
+
+    // ---- controls; each access loads the window when it is not loaded
+    QFrame *Shape1();
+    QFrame *Shape2();
+    QLabel *Label6();
+    QLineEdit *txtHospNo();
+    QLineEdit *txtAdmNo();
+    QLineEdit *txtSname();
+    QLineEdit *txtFname();
+    QLineEdit *txtMname();
+    QLineEdit *txtRoomNo();
+    QLineEdit *txtAdmDate();
+    QLineEdit *txtBirth();
+    QLineEdit *txtAge();
+    QLineEdit *txtHouse();
+    QLineEdit *txtBarangay();
+    QLineEdit *txtTown();
+    QLabel *lblItemID();
+    QLabel *lblExecPackage();
+    QLineEdit *txtAccountName();
+    QLineEdit *txtPhilhealth();
+    ControlArray<OptionButton> &optCivil();
+    QLineEdit *txtCivil();
+    ControlArray<OptionButton> &optSex();
+    QLineEdit *txtGender();
+    QLineEdit *txtDoctorID();
+    QLineEdit *txtDoctor();
+    QLineEdit *txtDiagnosis();
+    QLineEdit *txtReason();
+    QLineEdit *txtBriefKo();
+    QComboBox *cmboTransplan();
+    QLabel *lblTransplant();
+    FlexGrid *grdTable();
+    QLineEdit *txtEntry();
+    QToolButton *cmdFilm();
+    QComboBox *cmbType();
+    QLineEdit *txtCSlip();
+    QLineEdit *txtTotal();
+    CheckBox *chkHoliday();
+    CheckBox *chkERPatient();
+    CheckBox *chkStat();
+    CheckBox *chkPortable();
+    QGroupBox *fraFileNumber();
+    QLineEdit *txtFileNumber();
+    QLabel *lblOpenAddInfo();
+    QGroupBox *frmAddInfo();
+    QGroupBox *fraSupplies();
+    FlexGrid *grdSupplies();
+    QPushButton *cmdSave();
+    QPushButton *cmdPrint();
+    QPushButton *cmdSendPayment();
+    QPushButton *cmdEmailDetails();
+    QPushButton *cmdCDF();
+    QPushButton *cmdSupplies();
+    QPushButton *cmdClose();
+
+    int exec() override;
+    void done(int result) override;
+    // Unloads a loaded window: its closing phrase, its controls and the values of the opening.
+    void Unload();
+
+    // ---- the exam grid and its entry box
+    void InitInPatientExamGrid();
+    bool ColumnLocked(int col) const;
+    void setColumnLocked(int col, bool locked);
+    bool ColumnLookUp(int col) const;
+    int ColumnKeyFilter(int col) const;
+    void grdTable_EnterCell();
+    void grdTable_LeaveCell();
+    void grdTable_DblClick();
+    void txtEntry_GotFocus();
+    void txtEntry_Change();
+    void MoveToNextExamCell();
+    bool IsExamInGrid(int row, const QString &code, const QString &department);
+    void ComputeExamRowAmount();
+
+    // ---- code look-up, cash basis, clearance
+    void LookUpInPatientExam(QString &criteria, QString &department);
+    bool FillExamRevenueColumns(const QString &code);
+    bool IsPatientCleared(const QString &department);
+    // The cash-basis check of the admission for the current section: Save and Save/Print follow.
+    void CheckCashBasis();
+
+    // ---- pricing, fees, total
+    bool ValidateExams(QString &criteria);
+    void ComputeTotal();
+    bool ValidateFeeDoctor(QString &criteria);
+    bool ValidateReaderDoctor(QString &code);
+    bool ValidatePFDoctor(QString &code);
+    bool ValidateReaderColumn(QString &code) { return ValidateReaderDoctor(code); }
+    bool ValidatePFColumn(QString &code) { return ValidatePFDoctor(code); }
+    void txtAdmNo_Validate();
+    void GetMarkUps();
+
+    // ---- the admitted patient
+    void txtSname_Validate();
+    void txtSname_KeyPress(int &keyAscii);
+    void txtSname_KeyDown(int keyCode);
+
+    // ---- the supplies grid: the default supplies of each exam line
+    void InitInPatientSuppliesGrid();
+    void LoadExamBuildSupplies(const QString &examCode, const QString &revenueID, int examRow);
+    void LoadDefaultExamSupplies();
+    void ClearExamSupplies(int examRow);
+
+    // ---- the mark-ups, diagnosis, supplies and commands that come with the save
+    // For now the section's settings only; the clock tests come with the mark-up passes.
+    void EvaluateMarkUps();
+    void ValidateStat() {}
+    void InitMarkUps(int) {}
+    void GetDiagnosis() {}
+    bool PickInPatientSupply(QString &, QString &) { return false; }
+    void chkPortable_Click() {}
+    void cmdFilm_Click() {}
+    void cmdSave_Click() {}
+    void cmdPrint_Click() {}
+    void cmdSendPayment_Click() {}
+    void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     frmInPatient();
+    struct Controls;
+    Controls &controls();
+    void buildControls();
+    void Form_Load();
+    void Form_Unload();
+    bool FillProfFeeLine(QString &code);
+    // The move step as its callers wrap it: leave, move, enter.
+    void moveStep();
+    // Moves on with the Price, Quantity and Amount locks as they stood before the move.
+    void moveKeepingLocks();
+
+    bool m_NursingRequest = false;
+    bool m_SchedRequest = false;
+    QString m_ItemID;
+    QString m_RequestingNurse;
+    QString m_NursingRemarks;
+    QString m_RoomClassID;
+    QString m_LoadedRequestNum;
+    // The section of the loaded ward request or appointment; empty in a plain entry.
+    QString m_requestSection;
+    QString m_AccountText;
+    bool m_FirstActivationPending = false;
+    // The surname search is running: its list takes the focus from the box.
+    bool m_searching = false;
+    MarkUpEngine m_markUps;
+    ExamSupplies m_supplies;
+    std::unique_ptr<Controls> m_controls;
 };
 
 } // namespace ris

@@ -13,6 +13,7 @@
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "dialogs/clspdaf.h"
+#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>
@@ -29,16 +30,6 @@ const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 // clang-format off
 const QString kZeroFund = QStringLiteral("Cannot post charges, CDF Balance is 0.00 or Cost Center is not applicable for the Fund.Contact Credit and Collection for Information");
 // clang-format on
-
-// A call as the load's messages quote it: the procedure and its values.
-QString statementText(const QString &procedure, const QStringList &values)
-{
-    QStringList quoted;
-    for (const QString &v : values)
-        quoted << QLatin1Char('\'') + QString(v).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                      QLatin1Char('\'');
-    return procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "));
-}
 
 bool flagOn(const QString &text)
 {
@@ -179,30 +170,17 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
 
 void frmOutPatient::bindLoadedLines(db::RecordSet &rows)
 {
-    FlexGrid *g = m_controls->grdTable;
     // The lines go under the grid's own headings, each field into its column by name.
-    static const std::pair<const char *, int> columns[] = {{"Department", colDepartment},
-                                                           {"Code", colCode},
-                                                           {"Exam", colExam},
-                                                           {"Price", colPrice},
-                                                           {"Quantity", colQuantity},
-                                                           {"Amount", colAmount},
-                                                           {"Classification", colClassification},
-                                                           {"RequestRef", colRequestRef}};
-    g->setRows(1);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const int r = g->Rows();
-        g->setRows(r + 1);
-        for (const auto &[name, col] : columns) {
-            const QString text = rows.text(QString::fromLatin1(name));
-            // Amounts are kept as text with two decimals, however the engine returns them.
-            g->setTextMatrix(r, col,
-                             col == colPrice || col == colAmount
-                                 ? compat::format(compat::val(text), QStringLiteral("0.00"))
-                                 : text);
-        }
-    }
-    rows.moveFirst();
+    bindRequestLines(m_controls->grdTable, rows,
+                     {{"Department", colDepartment},
+                      {"Code", colCode},
+                      {"Exam", colExam},
+                      {"Price", colPrice},
+                      {"Quantity", colQuantity},
+                      {"Amount", colAmount},
+                      {"Classification", colClassification},
+                      {"RequestRef", colRequestRef}},
+                     {colPrice, colAmount});
 }
 
 void frmOutPatient::Form_Activate()

@@ -12,6 +12,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>
@@ -71,13 +72,6 @@ bool filmColumnOpen()
 {
     const Session &s = session();
     return s.SetupFilm && !s.SetupFilmStockCard;
-}
-
-bool isFeeDepartment(const QString &department)
-{
-    static const QStringList fees{QStringLiteral("RS"), QStringLiteral("SN"), QStringLiteral("RD"),
-                                  QStringLiteral("MD")};
-    return fees.contains(department);
 }
 
 } // namespace

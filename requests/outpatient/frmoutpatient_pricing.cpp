@@ -22,6 +22,7 @@
 #include "dialogs/doctorlookup.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
+#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QLabel>
@@ -32,12 +33,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 bool setupRowMissing()
 {
@@ -212,54 +207,18 @@ bool frmOutPatient::ValidateFeeDoctor(QString &criteria)
 {
     components::CodeSearchComponent &cs = codeSearch();
     cs.SearchMode = true;
-    if (!cs.SearchListing(criteria, components::CodeSearchComponent::DoctorListing))
-        return false;
-    FlexGrid *g = m_controls->grdTable;
-    const int row = g->Row();
-    g->setTextMatrix(row, colCode, cs.DoctorRecord.ResultCode);
-    g->setTextMatrix(row, colExam,
-                     QStringLiteral("PROF. FEE: DR. ") + cs.DoctorRecord.LastName +
-                         QStringLiteral(", ") + cs.DoctorRecord.FirstName);
-    g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-    g->setTextMatrix(row, colPrice, QString());
-    g->setTextMatrix(row, colAmount, QString());
-    g->setTextMatrix(row, colCanEdit, QStringLiteral("Y"));
-    return true;
+    return fillFeeDoctorLine(m_controls->grdTable, cs, criteria, QStringLiteral("PROF. FEE: DR. "),
+                             {colCode, colExam, colPrice, colQuantity, colAmount, colCanEdit});
 }
-
-namespace {
-
-// The reader and PF doctor cells of a line: "0" clears them, any other code must be a
-// radiologist (typed exactly or picked).
-bool validateDoctorCells(FlexGrid *g, const QString &code, int idCol, int nameCol, int feeCol)
-{
-    const int row = g->Row();
-    if (code == QLatin1String("0")) {
-        g->setTextMatrix(row, idCol, QStringLiteral("0"));
-        g->setTextMatrix(row, nameCol, QString());
-        g->setTextMatrix(row, feeCol, QStringLiteral("0"));
-        return true;
-    }
-    clsRadiologist doctor;
-    if (!doctor.Validate(code))
-        return false;
-    g->setTextMatrix(row, idCol, doctor.DoctorID());
-    g->setTextMatrix(row, nameCol,
-                     QStringLiteral("DR. ") + doctor.LastName() + QStringLiteral(", ") +
-                         doctor.FirstName());
-    return true;
-}
-
-} // namespace
 
 bool frmOutPatient::ValidateReader(const QString &code)
 {
-    return validateDoctorCells(m_controls->grdTable, code, colReader, colReaderName, colReaderFee);
+    return fillDoctorCells(m_controls->grdTable, code, colReader, colReaderName, colReaderFee);
 }
 
 bool frmOutPatient::ValidatePF(const QString &code)
 {
-    return validateDoctorCells(m_controls->grdTable, code, colPF, colPFName, colPFFee);
+    return fillDoctorCells(m_controls->grdTable, code, colPF, colPFName, colPFFee);
 }
 
 bool frmOutPatient::IsExamInGrid(int row, const QString &code, const QString &)

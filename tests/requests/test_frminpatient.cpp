@@ -1,0 +1,485 @@
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/servertime.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
+#include "database/inpatiententry.h"
+#include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
+#include "requests/inpatient/frminpatient.h"
+#include "requests/inpatient/inpatienthandover.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+
+namespace ris {
+namespace {
+
+using Col = frmInPatient::Column;
+
+class InpatientWindowTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
+                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
+        test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
+                         QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
+        test::addSetupRow(conn(), QStringLiteral("XR"));
+        test::addSetupRow(conn(), QStringLiteral("US"));
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
+            "'SANTOS', 'ANA')");
+        run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
+            "('R-C', 'c', 'W1'), ('R-H', 'H', 'W1'), ('R-ICU', 'B', 'ICU'), ('R-X', NULL, 'W1')");
+        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1) VALUES "
+            "('A1', 'H1', 'R-C', 'D1'), ('A2', 'H1', 'R-H', NULL), ('A3', 'H1', 'R-ICU', NULL), "
+            "('A4', 'H1', 'R-X', NULL)");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
+            "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS')");
+        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+            "Classification, FixRate, RateA, RateC, RateG) VALUES ('XR', 'X1', 'CHEST PA', 'A', "
+            "'A', 'Y', 350, 400, 500), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600, 1200, 1600)");
+        run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
+            "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
+            "'1'), ('US', 'ULTRASOUND', NULL, 'US', 'A', '1'), ('RD', 'RADIOLOGIST FEE', NULL, "
+            "NULL, 'A', '1')");
+        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
+            "VALUES (7, 'CLERK', '')");
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("CLERK");
+        s.LogSequence = 7;
+        LoadRevenueSections(false);
+        CopySectionEntry(1);
+        SetCurrentRevenue(QStringLiteral("XR"));
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
+        s.CodeSearch->SearchMode = true;
+    }
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        session().CodeSearch.reset();
+        session().PatientSearch.reset();
+        components::RadiologySearchComponent::registerListings({});
+        DbTest::TearDown();
+    }
+    void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
+    frmInPatient &openFor(const char *admission, const char *room)
+    {
+        frmInPatient &w = frmInPatient::instance();
+        w.txtAdmNo()->setText(QString::fromLatin1(admission));
+        w.txtRoomNo()->setText(QString::fromLatin1(room));
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    void enterCode(frmInPatient &w, int row, const char *code, const char *department = "XR")
+    {
+        FlexGrid *g = w.grdTable();
+        if (g->Rows() <= row)
+            g->setRows(row + 1);
+        g->setTextMatrix(row, Col::colDepartment, QString::fromLatin1(department));
+        g->moveTo(row, Col::colCode);
+        w.txtEntry()->setText(QString::fromLatin1(code));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    }
+    QStringList line(FlexGrid *g, int row, std::initializer_list<int> cols)
+    {
+        QStringList out;
+        for (int c : cols)
+            out << g->TextMatrix(row, c);
+        return out;
+    }
+    InpatientNurseRequest nurseRequest(const char *item)
+    {
+        InpatientNurseRequest r;
+        r.idNum = QStringLiteral("A1");
+        r.itemID = QString::fromLatin1(item);
+        r.roomID = QStringLiteral("R-C");
+        r.requestingNurse = QStringLiteral("N01");
+        r.hospNum = QStringLiteral("H1");
+        r.lastName = QStringLiteral("SANTOS");
+        r.firstName = QStringLiteral("ANA");
+        r.civilStatus = QStringLiteral("9");
+        r.sex = QStringLiteral("F");
+        return r;
+    }
+};
+
+TEST_P(InpatientWindowTest, ExamsArePricedByTheAdmissionsRoomClass)
+{
+    session().RisIcuRoomClass = true;
+    struct Case {
+        const char *admission, *room;
+        const char *price; // "" when refused
+        const char *message;
+    };
+    const Case cases[] = {
+        {"A1", "R-C", "1200.00", ""},
+        {"A3", "R-ICU", "1600.00", ""},
+        {"A2", "R-H", "",
+         "Cannot process Zero Amount.SKULL APL. Please Contact IT department for "
+         "details."},
+        {"A4", "R-X", "",
+         "Unidentified Room Classification. Room:R-X\r\nPlease Contact IT "
+         "Department."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.admission);
+        MsgBoxScript::start();
+        MsgBoxScript::clear();
+        frmInPatient &w = openFor(c.admission, c.room);
+        enterCode(w, 1, "x2");
+        FlexGrid *g = w.grdTable();
+        if (*c.price) {
+            EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+            EXPECT_EQ(line(g, 1, {2, 3, 4, 10, 5, 6, 7, 9, 19}),
+                      QStringList(
+                          {"X2", "SKULL APL", c.price, c.price, "1", c.price, "B", "N", "False"}));
+            EXPECT_EQ(w.txtTotal()->text(), c.price);
+        } else {
+            ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+            EXPECT_EQ(MsgBoxScript::shown().last().text, c.message);
+            // A refused exam leaves nothing of itself on its line.
+            EXPECT_EQ(line(g, 1, {3, 4}), QStringList({"", ""}));
+        }
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(InpatientWindowTest, APlainEntryIsPricedByItsOwnSectionAndADuplicateIsRefused)
+{
+    // A ward request of another section picked earlier in the session does not steer a plain
+    // entry to the other-revenue search: the exam keeps its own classification.
+    session().NurseRequestRevenueID = QStringLiteral("US");
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    FlexGrid *g = w.grdTable();
+    enterCode(w, 1, "X2");
+    EXPECT_EQ(g->TextMatrix(1, Col::colClassification), "B");
+    // The same code on a line of another department is still the same exam.
+    g->setTextMatrix(1, Col::colDepartment, QStringLiteral("US"));
+    enterCode(w, 2, "X2");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Exam already selected.");
+    EXPECT_EQ(line(g, 2, {2, 3}), QStringList({"", ""}));
+    // A fix-rate exam: editable, both Price and Quantity locked.
+    enterCode(w, 3, "X1");
+    EXPECT_EQ(line(g, 3, {2, 4, 9, 19}), QStringList({"X1", "400.00", "Y", "True"}));
+    EXPECT_TRUE(w.ColumnLocked(Col::colPrice));
+    EXPECT_EQ(w.txtTotal()->text(), "1600.00");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientWindowTest, TheGridsColumnTablesMovesKeysAndFocusRules)
+{
+    session().SetupItemReader = true;
+    frmInPatient &w = openFor("A1", "R-C");
+    FlexGrid *g = w.grdTable();
+    std::set<int> open{1, 2, 5, 34, 36}, lookUp{1, 2, 34};
+    for (int col = 1; col < Col::ColumnCount; ++col) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(w.ColumnLocked(col), !open.count(col));
+        EXPECT_EQ(w.ColumnLookUp(col), lookUp.count(col) == 1);
+        EXPECT_EQ(w.ColumnKeyFilter(col), col <= 2 ? 1 : (col == 4 || col == 5 ? 3 : 0));
+    }
+    EXPECT_EQ(g->TextMatrix(0, Col::colReader), "Reader");
+    EXPECT_EQ(g->TextMatrix(0, Col::colPF), "");
+
+    // Past the last open cell of the last row exactly one row is added; of an earlier row none.
+    ASSERT_EQ(g->Rows(), 2);
+    g->setTextMatrix(1, Col::colDepartment, QStringLiteral("XR"));
+    g->moveTo(1, Col::colReaderFee);
+    w.MoveToNextExamCell();
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), Col::colDepartment);
+    g->moveTo(1, Col::colReaderFee);
+    w.MoveToNextExamCell();
+    EXPECT_EQ(g->Rows(), 3);
+
+    // Letters are upper-cased in the Department; letters and "-" dropped in the Quantity.
+    g->moveTo(2, Col::colDepartment);
+    w.grdTable_EnterCell();
+    w.txtEntry()->clear();
+    QTest::keyClicks(w.txtEntry(), QStringLiteral("us"));
+    EXPECT_EQ(g->TextMatrix(2, Col::colDepartment), "US");
+    g->moveTo(1, Col::colQuantity);
+    w.grdTable_EnterCell();
+    w.txtEntry()->clear();
+    QTest::keyClicks(w.txtEntry(), QStringLiteral("1a-2"));
+    EXPECT_EQ(g->TextMatrix(1, Col::colQuantity), "12");
+    // Every focus resets the quantity to 1, except in an MRI section.
+    w.txtEntry_GotFocus();
+    EXPECT_EQ(g->TextMatrix(1, Col::colQuantity), "1");
+    session().SectionForm = QStringLiteral("MRI");
+    w.txtEntry()->setText(QStringLiteral("4"));
+    w.txtEntry_GotFocus();
+    EXPECT_EQ(g->TextMatrix(1, Col::colQuantity), "4");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientWindowTest, TheCashBasisFlagOfTheSectionsModality)
+{
+    run("INSERT INTO patient_data.tbPatient2 (IDNum, OkeyCT, OkeyXRay, OkeyUltra, OkeyMRI, OkeyMM, "
+        "OkeyOB, OkeyNU) VALUES ('A1', 0, 1, 0, 1, 0, 1, 0), ('A2', NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL)");
+    struct Case {
+        const char *admission, *gtype, *flag;
+    };
+    const Case cases[] = {
+        {"A1", "1", "0"}, {"A1", "2", "1"}, {"A1", "3", "0"}, {"A1", "4", "1"},
+        {"A1", "5", "0"}, {"A1", "6", "1"}, {"A1", "7", "0"}, {"A1", "8", "1"},
+        {"A1", "", "1"},  {"A2", "1", "1"}, {"A3", "1", "1"}, {"NOSUCH", "1", "1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(db::cashBasisFlag(conn(), QString::fromLatin1(c.admission),
+                                    QString::fromLatin1(c.gtype)),
+                  c.flag)
+            << c.admission << "/" << c.gtype;
+}
+
+TEST_P(InpatientWindowTest, TheDepartmentCellsChecks)
+{
+    run("INSERT INTO patient_data.tbPatient2 (IDNum, OkeyXRay, OkeyUltra) VALUES ('A1', 0, 1)");
+    session().RisExamRevenueCheck = true;
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    FlexGrid *g = w.grdTable();
+    g->setRows(3);
+    // Another section on a later row is refused silently; on the first row it goes on to the
+    // revenue codes, which do not list it for this section.
+    g->moveTo(2, Col::colDepartment);
+    w.grdTable_EnterCell();
+    w.txtEntry()->setText(QStringLiteral("US"));
+    QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), Col::colDepartment);
+    g->moveTo(1, Col::colDepartment);
+    w.grdTable_EnterCell();
+    w.txtEntry()->setText(QStringLiteral("US"));
+    QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Item does not exists.");
+    EXPECT_TRUE(w.cmdSave()->isEnabled());
+    // Back in the X-ray section the admission is under cash basis.
+    g->moveTo(1, Col::colDepartment);
+    w.grdTable_EnterCell();
+    w.txtEntry()->setText(QStringLiteral("XR"));
+    QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[1].text,
+              "Patient has been placed under cash basis. Please contact the credit and "
+              "collections officer.\r\n Unable to continue.");
+    EXPECT_FALSE(w.cmdSave()->isEnabled());
+    EXPECT_FALSE(w.cmdPrint()->isEnabled());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientWindowTest, TheNurseListsHandOverLoadsTheRequestAndUnloadClearsIt)
+{
+    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
+        "Stat, Reason, RecordStatus, isPortable) VALUES ('A1', 'NR1', 'X1', 'XR', '', "
+        "'R/O O''NEIL SIGN', NULL, '1'), ('A1', 'NR1', 'X2', 'XR', '', '', NULL, '1')");
+    for (const bool allCodes : {false, true}) {
+        SCOPED_TRACE(allCodes);
+        session().RisNurseRequestAllCodes = allCodes;
+        MsgBoxScript::start();
+        frmInPatient &w = frmInPatient::instance();
+        EXPECT_TRUE(handOverNurseRequest(w, nurseRequest("X1")));
+        FlexGrid *g = w.grdTable();
+        EXPECT_EQ(g->Rows(), allCodes ? 3 : 2);
+        EXPECT_EQ(line(g, 1, {1, 2, 4, 29}), QStringList({"XR", "X1", "400.00", "NR1"}));
+        EXPECT_EQ(w.LoadedRequestNum(), "NR1");
+        EXPECT_EQ(w.txtDoctorID()->text(), "D1");
+        EXPECT_EQ(w.chkPortable()->value(), vbChecked);
+        EXPECT_EQ(w.txtReason()->text(), "R/O O`NEIL SIGN");
+        EXPECT_EQ(w.txtCivil()->text(), "Single");
+        EXPECT_EQ(w.RoomClassID(), "c");
+        EXPECT_FALSE(w.txtAdmNo()->isEnabled());
+        EXPECT_TRUE(w.cmdSave()->isEnabled());
+        w.done(QDialog::Rejected);
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_FALSE(w.NursingRequest());
+        EXPECT_EQ(session().InPatientIdNum, "");
+        EXPECT_EQ(w.ItemID(), "");
+        EXPECT_EQ(w.LoadedRequestNum(), "");
+    }
+    // A plain opening afterwards starts with nothing of the request.
+    MsgBoxScript::start();
+    frmInPatient &plain = frmInPatient::instance();
+    EXPECT_EQ(plain.grdTable()->TextMatrix(1, Col::colCode), "");
+    EXPECT_EQ(plain.LoadedRequestNum(), "");
+    // A double-click outside a nurse entry does nothing.
+    plain.grdTable_DblClick();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    plain.done(QDialog::Rejected);
+
+    // In a nurse entry No keeps the request, Yes revokes it and closes the window.
+    frmInPatient &w = frmInPatient::instance();
+    handOverNurseRequest(w, nurseRequest("X1"));
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.grdTable_DblClick();
+    EXPECT_TRUE(w.isLoaded());
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.grdTable_DblClick();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT RecordStatus FROM station.tbNurseCommunicationFile "
+                                        "WHERE ItemID = 'X1'"))
+                  .text(QStringLiteral("RecordStatus")),
+              "R");
+}
+
+TEST_P(InpatientWindowTest, TheScheduleListsHandOverLoadsTheAppointment)
+{
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, HospNum, IDNum, ItemID, DoctorID, "
+        "Status) VALUES ('XR', 'H1', 'A1', 'X2', 'D1', '')");
+    MsgBoxScript::start();
+    frmInPatient &w = frmInPatient::instance();
+    InpatientSchedule r;
+    r.idNum = QStringLiteral("A1");
+    r.itemID = QStringLiteral("X2");
+    r.hospNum = QStringLiteral("H1");
+    r.lastName = QStringLiteral("SANTOS");
+    r.civilStatus = QStringLiteral("Married");
+    r.gender = QStringLiteral("Female");
+    r.doctorID = QStringLiteral("D9");
+    w.setRoomClassID(QStringLiteral("C"));
+    handOverSchedule(w, r);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    EXPECT_TRUE(w.SchedRequest());
+    EXPECT_EQ(line(w.grdTable(), 1, {1, 2, 3}), QStringList({"XR", "X2", "SKULL APL"}));
+    EXPECT_FALSE(w.LoadedRequestNum().isEmpty());
+    // The list's own values stand over the load's: the doctor, the texts as the schedule keeps
+    // them; the room class is left to the pricing.
+    EXPECT_EQ(w.txtDoctorID()->text(), "D9");
+    EXPECT_EQ(w.txtCivil()->text(), "Married");
+    EXPECT_EQ(w.RoomClassID(), "");
+    EXPECT_EQ(w.chkPortable()->value(), vbUnchecked);
+    EXPECT_FALSE(w.txtSname()->isEnabled());
+    w.done(QDialog::Rejected);
+    EXPECT_FALSE(w.SchedRequest());
+}
+
+TEST_P(InpatientWindowTest, ALoadThatFindsNothingSaysSoAndTheWindowStillOpens)
+{
+    MsgBoxScript::start();
+    frmInPatient &w = frmInPatient::instance();
+    w.setSchedRequest(true);
+    w.setIdNum(QStringLiteral("A1"));
+    EXPECT_TRUE(w.isLoaded() || w.txtHospNo());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "There was a problem retrieving request data. "
+              "(RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs 'A1', '0', 'XR'). Please contact "
+              "IT Department.");
+    EXPECT_EQ(w.grdTable()->Rows(), 2);
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientWindowTest, TheSurnameSearchFillsThePatientAndRefusesAnAccountClosedToday)
+{
+    session().PatientSearch = components::createComponent<components::RadiologySearchComponent>();
+    session().PatientSearch->setInitConnection(&conn());
+    QString billingDate;
+    components::RadiologySearchComponent::registerListings(
+        [&](components::RadiologySearchComponent &c, const QString &text, int kind, bool) {
+            EXPECT_EQ(kind, 205);
+            EXPECT_EQ(text, "SAN");
+            db::AdmittedPatient p;
+            p.Idnumber = QStringLiteral("A1");
+            p.HospitalNumber = QStringLiteral("H1");
+            p.LastName = QStringLiteral("SANTOS");
+            p.FirstName = QStringLiteral("ANA");
+            p.RoomID = QStringLiteral("R-C");
+            p.Town = QStringLiteral("BAGUIO");
+            p.Province = QStringLiteral("BENGUET");
+            p.CivilStatus = QStringLiteral("2");
+            p.Sex = QStringLiteral("M");
+            p.AccountNum = QStringLiteral("AC1");
+            p.company = QStringLiteral("ACME");
+            p.BillingDate = billingDate;
+            c.Inpatient = p;
+            return true;
+        });
+    for (const bool closedToday : {false, true}) {
+        SCOPED_TRACE(closedToday);
+        billingDate = closedToday ? GetServerDate().toString(QStringLiteral("MM/dd/yyyy"))
+                                  : QStringLiteral("01/02/2020");
+        MsgBoxScript::start();
+        frmInPatient &w = frmInPatient::instance();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.txtSname()->setFocus();
+        QTest::keyClicks(w.txtSname(), QStringLiteral("san"));
+        QTest::keyClick(w.txtSname(), Qt::Key_Return);
+        if (closedToday) {
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                      "Cannot post charges. The patient's account has been already closed. "
+                      "Please contact billing for further instructions.");
+            EXPECT_FALSE(w.isLoaded());
+            continue;
+        }
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+        EXPECT_EQ(w.txtAdmNo()->text(), "A1");
+        EXPECT_EQ(w.txtTown()->text(), "BAGUIO, BENGUET");
+        EXPECT_EQ(w.txtCivil()->text(), "Married");
+        EXPECT_EQ(w.txtGender()->text(), "Male");
+        // No attending doctor: an outside one.
+        EXPECT_EQ(w.txtDoctorID()->text(), "0");
+        EXPECT_EQ(w.txtAccountName()->text(), "AC1 ACME");
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(InpatientWindowTest, FeeLinesReaderCellsAndTheTotal)
+{
+    session().SetupItemReader = true;
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    FlexGrid *g = w.grdTable();
+    g->setRows(3);
+    g->setTextMatrix(1, Col::colAmount, QStringLiteral("100.50"));
+    g->setTextMatrix(1, Col::colReaderFee, QStringLiteral("20"));
+    g->setTextMatrix(2, Col::colPFFee, QStringLiteral("abc"));
+    w.ComputeTotal();
+    EXPECT_EQ(w.txtTotal()->text(), "120.50");
+    // "RD" and a doctor's code make a fee line; an unknown code says so and changes nothing.
+    enterCode(w, 2, "D1", "RD");
+    EXPECT_EQ(line(g, 2, {2, 3, 4, 5, 6, 9}),
+              QStringList({"D1", "DR. GARCIA, PEDRO", "", "1", "", "Y"}));
+    test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
+    enterCode(w, 1, "NOSUCH", "RD");
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Invalid Code.");
+    EXPECT_EQ(g->TextMatrix(1, Col::colExam), "");
+    // "0" in the Reader column clears the reader and the fee.
+    g->setTextMatrix(1, Col::colReaderName, QStringLiteral("DR. X"));
+    g->moveTo(1, Col::colReader);
+    QString zero = QStringLiteral("0");
+    EXPECT_TRUE(w.ValidateReaderDoctor(zero));
+    EXPECT_EQ(line(g, 1, {34, 35, 36}), QStringList({"0", "", "0"}));
+    w.done(QDialog::Rejected);
+}
+
+RIS_DB_TEST_SUITE(InpatientWindowTest);
+
+} // namespace
+} // namespace ris
