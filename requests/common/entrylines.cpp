@@ -1,5 +1,7 @@
 #include "requests/common/entrylines.h"
 
+#include "dialogs/clsradiorevenuecode.h"
+
 #include "core/compat.h"
 #include "core/widgets/flexgrid.h"
 #include "database/recordset.h"
@@ -77,6 +79,19 @@ bool fillDoctorCells(FlexGrid *g, const QString &code, int idCol, int nameCol, i
     g->setTextMatrix(row, nameCol,
                      QStringLiteral("DR. ") + doctor.LastName() + QStringLiteral(", ") +
                          doctor.FirstName());
+    return true;
+}
+
+bool fillRevenueColumns(FlexGrid *grid, const QString &code, const RevenueColumns &cols)
+{
+    clsRadioRevenueCode &revenue = RevenueCodeLookup();
+    if (!revenue.Validate(code))
+        return false;
+    const int row = grid->Row();
+    grid->setTextMatrix(row, cols.department, revenue.RevenueID());
+    grid->setTextMatrix(row, cols.exam, revenue.Revenue());
+    grid->setTextMatrix(row, cols.location, revenue.LocationID());
+    grid->setTextMatrix(row, cols.inventoryCode, revenue.InventoryCode());
     return true;
 }
 

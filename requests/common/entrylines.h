@@ -47,4 +47,11 @@ bool fillFeeDoctorLine(FlexGrid *grid, components::CodeSearchComponent &search, 
 // with nothing changed, for any other code.
 bool fillDoctorCells(FlexGrid *grid, const QString &code, int idCol, int nameCol, int feeCol);
 
+// The revenue code's department, name, stock location and inventory code into the current row,
+// through the program's revenue-code look-up. False, with the row unchanged, for an unknown code.
+struct RevenueColumns {
+    int department, exam, location, inventoryCode;
+};
+bool fillRevenueColumns(FlexGrid *grid, const QString &code, const RevenueColumns &cols);
+
 } // namespace ris

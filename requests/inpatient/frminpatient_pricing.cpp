@@ -149,16 +149,8 @@ void frmInPatient::LookUpInPatientExam(QString &criteria, QString &department)
 
 bool frmInPatient::FillExamRevenueColumns(const QString &code)
 {
-    clsRadioRevenueCode &revenue = RevenueCodeLookup();
-    if (!revenue.Validate(code))
-        return false;
-    FlexGrid *g = m_controls->grdTable;
-    const int row = g->Row();
-    g->setTextMatrix(row, colDepartment, revenue.RevenueID());
-    g->setTextMatrix(row, colExam, revenue.Revenue());
-    g->setTextMatrix(row, colLocation, revenue.LocationID());
-    g->setTextMatrix(row, colInventoryCode, revenue.InventoryCode());
-    return true;
+    return fillRevenueColumns(m_controls->grdTable, code,
+                              {colDepartment, colExam, colLocation, colInventoryCode});
 }
 
 bool frmInPatient::IsPatientCleared(const QString &department)

@@ -162,16 +162,8 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
 
 bool frmOutPatient::FillExamRevenueColumns(const QString &code)
 {
-    clsRadioRevenueCode &revenue = RevenueCodeLookup();
-    if (!revenue.Validate(code))
-        return false;
-    FlexGrid *g = m_controls->grdTable;
-    const int row = g->Row();
-    g->setTextMatrix(row, colDepartment, revenue.RevenueID());
-    g->setTextMatrix(row, colExam, revenue.Revenue());
-    g->setTextMatrix(row, colLocationID, revenue.LocationID());
-    g->setTextMatrix(row, colInventoryCode, revenue.InventoryCode());
-    return true;
+    return fillRevenueColumns(m_controls->grdTable, code,
+                              {colDepartment, colExam, colLocationID, colInventoryCode});
 }
 
 bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
