@@ -104,11 +104,11 @@ TEST_P(PatientListTest, TheComboAndTheBoxGiveThePatientType)
         EXPECT_TRUE(d.SearchNow());
         EXPECT_EQ(d.Idnumber(), c.first);
     }
-    // One more listing for the discharged admission of the whole list.
+    // One more listing for the discharged admission of the whole list (after the current one).
     frmPatientList &d = open(ledger, [](frmPatientList &d) {
         d.optHosp->setValue(true);
         d.txtSearch->setText("100003");
-        searchAndPick(d, 0, false);
+        searchAndPick(d, 0, false, 2);
     });
     EXPECT_EQ(d.SearchField(), 1);
     EXPECT_EQ(d.SearchString(), "100003");

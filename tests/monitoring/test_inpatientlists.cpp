@@ -1,0 +1,190 @@
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "monitoring/frmnursingrequest.h"
+#include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
+#include "requests/inpatient/frminpatient.h"
+#include "scheduling/frmscheduling.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace ris {
+namespace {
+
+using Col = frmInPatient::Column;
+
+// The lists that open the in-patient entry filled in: the ward's pending requests and the open
+// schedules of admitted patients.
+class InpatientListsTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
+                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
+        test::addSetupRow(conn(), QStringLiteral("XR"));
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
+            "BirthDate, Sex, CivilStatus, Town) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ', "
+            "'1990-02-01 00:00:00', 'F', 'M', 'PASIG'), ('H2', 'REYES', 'JOSE', '', NULL, 'M', "
+            "'S', '')");
+        run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
+            "('R-C', 'c', 'W1')");
+        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, AdmDate) "
+            "VALUES ('A1', 'H1', 'R-C', 'D1', '2026-01-05 09:00:00')");
+        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1) VALUES "
+            "('V1B', 'H2', 'D1')");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
+            "'GARCIA', 'PEDRO')");
+        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+            "Classification, FixRate, RateA, RateC) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', "
+            "'Y', 350, 400), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600, 1200)");
+        run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
+            "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
+            "'1')");
+        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
+            "VALUES (7, 'CLERK', '')");
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("CLERK");
+        s.LogSequence = 7;
+        LoadRevenueSections(false);
+        CopySectionEntry(1);
+        SetCurrentRevenue(QStringLiteral("XR"));
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
+        s.CodeSearch->SearchMode = true;
+    }
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        session().CodeSearch.reset();
+        session().RisSendForPayment = false;
+        session().NurseRequestRevenueID.clear();
+        DbTest::TearDown();
+    }
+    void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
+    static QStringList column(QTreeWidget *list, int col)
+    {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(col);
+        return out;
+    }
+    // What the entry showed when the list opened it, read from inside its own modal loop.
+    struct Opened {
+        QString admission, code, line, sendPaymentShown;
+    };
+    static void readEntry(Opened &seen)
+    {
+        test::answerNextModal([&seen](QWidget *dialog) {
+            auto *w = qobject_cast<frmInPatient *>(dialog);
+            ASSERT_NE(w, nullptr);
+            seen.admission = w->txtAdmNo()->text();
+            seen.code = w->grdTable()->TextMatrix(1, Col::colCode);
+            seen.line = w->grdTable()->TextMatrix(1, Col::colPrice);
+            seen.sendPaymentShown = w->cmdSendPayment()->isVisible() ? "1" : "0";
+            w->done(QDialog::Rejected);
+        });
+    }
+};
+
+TEST_P(InpatientListsTest, TheNurseListShowsTheAdmissionsWaitingLinesAndProcessesOne)
+{
+    // Waiting (NULL, '' and form printed) lines of the admission; an accepted one, an
+    // out-patient's and another section's are not the list's.
+    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
+        "Stat, Remarks, RecordStatus, isPortable) VALUES "
+        "('A1', 'XR-1', 'X1', 'XR', 'Y', 'STAT PLEASE', NULL, '0'), "
+        "('A1', 'XR-2', 'X2', 'XR', '', '', 'P', '0'), "
+        "('A1', 'XR-3', 'X1', 'XR', '', '', 'A', '0'), "
+        "('V1B', 'XR-4', 'X1', 'XR', '', '', NULL, '0'), "
+        "('A1', 'US-1', 'U1', 'US', '', '', '', '0')");
+    MsgBoxScript::start();
+    frmNursingRequest &list = frmNursingRequest::instance();
+    list.LoadPendingRequests();
+    EXPECT_EQ(column(list.grdRequest, 6), QStringList({"XR-1", "XR-2"}));
+    EXPECT_EQ(column(list.grdRequest, 0).value(0), "SANTOS, ANA CRUZ");
+    EXPECT_EQ(session().NurseListLoaded, "1");
+    // A name that begins no one's last name lists nothing.
+    list.txtName->setText(QStringLiteral("O'NEIL, MARY"));
+    list.LoadPendingRequests();
+    EXPECT_EQ(list.grdRequest->topLevelItemCount(), 0);
+    EXPECT_FALSE(list.cmdProcess->isEnabled());
+    list.txtName->setText(QStringLiteral("san"));
+    list.LoadPendingRequests();
+    ASSERT_EQ(list.grdRequest->topLevelItemCount(), 2);
+
+    // Nothing chosen: Process opens nothing.
+    const int answered = test::answeredModals();
+    list.cmdProcess_Click();
+    EXPECT_FALSE(frmInPatient::exists());
+    EXPECT_EQ(test::answeredModals(), answered);
+
+    for (const bool sendForPayment : {false, true}) {
+        SCOPED_TRACE(sendForPayment);
+        session().RisSendForPayment = sendForPayment;
+        frmNursingRequest &l = frmNursingRequest::instance();
+        l.LoadPendingRequests();
+        l.grdRequest->setCurrentItem(l.grdRequest->topLevelItem(1));
+        Opened seen;
+        readEntry(seen);
+        l.cmdProcess->click();
+        EXPECT_EQ(test::answeredModals(), answered + 1 + int(sendForPayment));
+        // Priced by the room class "c" of the admission's room.
+        EXPECT_EQ(seen.admission, "A1");
+        EXPECT_EQ(seen.code, "X2");
+        EXPECT_EQ(seen.line, "1200.00");
+        EXPECT_EQ(seen.sendPaymentShown, sendForPayment ? "1" : "0");
+        EXPECT_EQ(session().NurseRequestRevenueID, "XR");
+        EXPECT_FALSE(frmInPatient::exists());
+        EXPECT_FALSE(l.isVisible());
+    }
+}
+
+TEST_P(InpatientListsTest, TheScheduleListShowsOpenSchedulesAndProcessesOne)
+{
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, "
+        "ItemID, DoctorID, RequestingNurse, Status) VALUES "
+        "('XR', '2026-01-06 00:00:00', '09:00 AM', 'H1', 'A1', 'X2', 'D1', 'NURSE ALMA', ''), "
+        "('XR', '2026-01-06 00:00:00', '10:00 AM', 'H1', 'A1', 'X1', 'D1', '', 'D'), "
+        "('XR', '2026-01-06 00:00:00', '11:00 AM', 'H2', 'V1B', 'X1', 'D1', '', '')");
+    MsgBoxScript::start();
+    frmScheduling &list = frmScheduling::instance();
+    list.LoadSchedules();
+    EXPECT_EQ(column(list.grdSchedule, 3), QStringList({"A1"}));
+    EXPECT_EQ(column(list.grdSchedule, 4), QStringList({"SKULL APL"}));
+
+    const int answered = test::answeredModals();
+    list.grdSchedule->setCurrentItem(nullptr);
+    list.cmdProcess_Click();
+    EXPECT_FALSE(frmInPatient::exists());
+    EXPECT_EQ(test::answeredModals(), answered);
+
+    session().RisSendForPayment = true;
+    list.grdSchedule->setCurrentItem(list.grdSchedule->topLevelItem(0));
+    Opened seen;
+    readEntry(seen);
+    list.cmdProcess->click();
+    EXPECT_EQ(test::answeredModals(), answered + 1);
+    EXPECT_EQ(seen.admission, "A1");
+    EXPECT_EQ(seen.code, "X2");
+    EXPECT_EQ(seen.sendPaymentShown, "1");
+    EXPECT_FALSE(frmInPatient::exists());
+}
+
+RIS_DB_TEST_SUITE(InpatientListsTest);
+
+} // namespace
+} // namespace ris
