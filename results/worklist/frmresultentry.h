@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms.h"
+#include "results/worklist/resultloadstate.h"
 
 #include <QDialog>
 #include <QString>
@@ -137,6 +138,11 @@ public:
     CheckBox *chkOthers;
     QMenu *mnuFile;
     QAction *mnuSaveAs, *mnuOpen;
+
+    // The load's end: buttons, editor and date pickers as the request and the user allow.
+    void ApplyLoadState(const ResultLoadState &state);
+    // The reading block's labels and boxes as the site and the request's section name them.
+    void ApplySiteAndSectionLabels(const QString &siteCode);
 
     // Later work of the window: templates, supplies, spelling, versions and the headers.
     void InitSuppliesGrid();
