@@ -1,12 +1,15 @@
 #include "results/worklist/frmresultentry.h"
 
+#include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/msgbox.h"
+#include "core/session.h"
 #include "core/twips.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmhelp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +130,22 @@ void frmResultEntry::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmResultEntry::closeEvent(QCloseEvent *event)
+{
+    if (!ReqRequestNum.isEmpty()) {
+        try {
+            const QString me = session().CurrentEmployeeID;
+            clsFunction &f = FunctionLibrary();
+            if (!me.isEmpty() &&
+                f.isRequestOngoing(ReqRequestNum, ReqHospNum, ReqRevenueID, me) == me)
+                f.UpdateRequestAsOngoingResult(ReqRequestNum, ReqHospNum, ReqRevenueID, QString());
+        } catch (const std::exception &) {
+            // The window closes all the same; the mark is the next Select's to take over.
+        }
+    }
+    QDialog::closeEvent(event);
 }
 
 void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
