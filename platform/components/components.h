@@ -264,6 +264,12 @@ public:
     UserComponent *DataConnection() const { return m_user; }
     QString UserID;
     QString RevenueID;
+    QString RequestNum;
+    QString Gtype;
+    QString PropHospNum;
+    // Opens the formatted entry of the request set above. True when the exam's format is not
+    // one it handles; no format is handled yet, so the entry is never opened.
+    bool ShowResultEntry() { return true; }
     QString HospitalName;
     QString HospitalAddress;
 

@@ -1110,9 +1110,6 @@ void frmStatusPatientList::chkExamCode_Click()
     txtExams->clear();
 }
 
-// Opening the request comes with the result window; the keys and the button already lead here.
-void frmStatusPatientList::cmdSelectPatient_Click() {}
-
 // One read of the server's clock for both pickers and the summary, so that a click near
 // midnight cannot give a range and a summary of two different days.
 void frmStatusPatientList::setDayRange(int daysBack)

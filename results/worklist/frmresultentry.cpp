@@ -1,0 +1,193 @@
+#include "results/worklist/frmresultentry.h"
+
+#include "core/clsfunction.h"
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "platform/richtext/rtf.h"
+#include "results/worklist/frmhelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace ris {
+
+frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmResultEntry"));
+    setWindowTitle(QStringLiteral("Result Entry"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setAcceptDrops(true);
+
+    buildDataFields();
+    buildEntryPanel();
+    buildButtonBar();
+    buildFloatingPanels();
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(4);
+    root->addWidget(pctEntry, 1, Qt::AlignHCenter);
+    root->addWidget(pctButtons, 0, Qt::AlignHCenter);
+    root->setMenuBar(nullptr);
+
+    TableBuilder = new clsRTFtable;
+
+    // The key map and the apostrophe rule hold wherever the focus is inside the window.
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *w : children)
+        w->installEventFilter(this);
+}
+
+frmResultEntry::~frmResultEntry()
+{
+    delete TableBuilder;
+}
+
+void frmResultEntry::setInterpretationStored(const QString &stored)
+{
+    richtext::readStoredRtf(stored, *txtInterpretation->document());
+}
+
+QChar frmResultEntry::Form_KeyPress(QChar ch)
+{
+    return ch == QLatin1Char('\'') ? QLatin1Char('`') : ch;
+}
+
+void frmResultEntry::Form_KeyDown(int keyCode)
+{
+    const auto through = [](QPushButton *button, void (frmResultEntry::*action)(),
+                            frmResultEntry *self) {
+        if (button->isEnabled())
+            (self->*action)();
+    };
+    try {
+        switch (keyCode) {
+        case Qt::Key_F1:
+            frmHelp::instance().showResultEntryTab();
+            break;
+        case Qt::Key_F2:
+            through(cmdDirectPrintVerify, &frmResultEntry::cmdDirectPrintVerify_Click, this);
+            break;
+        case Qt::Key_F3:
+            through(cmdSaveVerify, &frmResultEntry::cmdSaveVerify_Click, this);
+            break;
+        case Qt::Key_F4:
+            through(cmdPrintVerify, &frmResultEntry::cmdPrintVerify_Click, this);
+            break;
+        case Qt::Key_F5:
+            through(cmdSave, &frmResultEntry::cmdSave_Click, this);
+            break;
+        case Qt::Key_F6:
+            through(cmdPrint, &frmResultEntry::cmdPrint_Click, this);
+            break;
+        case Qt::Key_F7:
+            through(cmdPreviousresult, &frmResultEntry::cmdPreviousresult_Click, this);
+            break;
+        case Qt::Key_F11:
+            if (txtSname->text().isEmpty() && txtFname->text().isEmpty())
+                MsgBox(QStringLiteral("Unable to proceed, No patient selected"), vbInformation,
+                       QStringLiteral("ERROR"));
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+    }
+}
+
+bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
+            Form_KeyDown(key->key());
+            return true;
+        }
+        if (key->text() == QLatin1String("'")) {
+            QKeyEvent backtick(QEvent::KeyPress, Qt::Key_QuoteLeft, key->modifiers(),
+                               QString(Form_KeyPress(QLatin1Char('\''))));
+            QApplication::sendEvent(watched, &backtick);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmResultEntry::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+        Form_KeyDown(event->key());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmResultEntry::closeEvent(QCloseEvent *event)
+{
+    if (!ReqRequestNum.isEmpty()) {
+        try {
+            const QString me = session().CurrentEmployeeID;
+            clsFunction &f = FunctionLibrary();
+            if (!me.isEmpty() &&
+                f.isRequestOngoing(ReqRequestNum, ReqHospNum, ReqRevenueID, me) == me)
+                f.UpdateRequestAsOngoingResult(ReqRequestNum, ReqHospNum, ReqRevenueID, QString());
+        } catch (const std::exception &) {
+            // The window closes all the same; the mark is the next Select's to take over.
+        }
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
+{
+    if (!source || source->parentWidget() != this)
+        return;
+    source->move(twipsToPx(twipsPoint.x(), this), twipsToPx(twipsPoint.y(), this));
+}
+
+// Built by the template, supplies, spelling, version and header work of the window.
+void frmResultEntry::InitSuppliesGrid() {}
+void frmResultEntry::LoadBuildSupplies() {}
+void frmResultEntry::Header_Logo1() {}
+void frmResultEntry::Header_Logo2() {}
+void frmResultEntry::ShowCodedTemplates() {}
+void frmResultEntry::ShowNormalTemplates() {}
+void frmResultEntry::CheckSpelling() {}
+void frmResultEntry::LoadVerifiedVersions()
+{
+    cmdView->setEnabled(false);
+}
+
+void frmResultEntry::cmdSave_Click() {}
+void frmResultEntry::cmdPrint1_Click() {}
+void frmResultEntry::cmdPrint_Click() {}
+void frmResultEntry::cmdSaveVerify_Click() {}
+void frmResultEntry::cmdPrintVerify_Click() {}
+void frmResultEntry::cmdView_Click() {}
+void frmResultEntry::cmdViewImages_Click() {}
+void frmResultEntry::cmdPreviousresult_Click() {}
+void frmResultEntry::cmdClose_Click()
+{
+    close();
+}
+void frmResultEntry::cmdDraftHistory_Click() {}
+void frmResultEntry::Spellcheck_Click() {}
+void frmResultEntry::cmdInsert_Click() {}
+void frmResultEntry::cmdInsertImage_Click() {}
+void frmResultEntry::cmdDictate_Click() {}
+void frmResultEntry::cmdFilmsReleased_Click() {}
+void frmResultEntry::cmdFilms_Click() {}
+void frmResultEntry::cmdOptions_Click() {}
+void frmResultEntry::cmdDirectPrintVerify_Click() {}
+
+} // namespace ris

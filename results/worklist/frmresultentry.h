@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/forms.h"
+#include "results/worklist/resultloadstate.h"
+
+#include <QDialog>
+#include <QString>
+
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QToolBar;
+class QAction;
+class QMenu;
+
+namespace ris {
+
+class FlexGrid;
+class OptionButton;
+class CheckBox;
+
+// Builds tables into the interpretation; the editor's table work fills it in.
+class clsRTFtable {
+public:
+    clsRTFtable() = default;
+};
+
+// The result window: one request of one examination, its context and the result being read.
+// The work list opens a new instance for each request; the print preview works on the shared one.
+class frmResultEntry : public QDialog, public SharedInstance<frmResultEntry> {
+    Q_OBJECT
+    friend class SharedInstance<frmResultEntry>;
+
+public:
+    explicit frmResultEntry(QWidget *parent = nullptr);
+    ~frmResultEntry() override;
+
+    // Set before the window loads; each is kept as given.
+    void setPropRevenueID(const QString &v) { ReqRevenueID = v; }
+    void setPropGType(const QString &v) { ReqGType = v; }
+    void setPropRequestnum(const QString &v) { ReqRequestNum = v; }
+    void setPropHospNum(const QString &v) { ReqHospNum = v; }
+    void setPropRequestStatus(const QString &v) { ReqStatus = v; }
+    void setPropProcedureDate(const QString &v) { ReqProcedureDate = v; }
+
+    // Replaces the interpretation with stored rich text (backticks for apostrophes).
+    void setInterpretationStored(const QString &stored);
+
+    // The window's key handling; keys of its controls come here too.
+    void Form_KeyDown(int keyCode);
+    // The character that goes on in place of `ch`: the stored text keeps no apostrophes.
+    static QChar Form_KeyPress(QChar ch);
+    // Moves a dragged panel so its top-left corner sits at `twipsPoint` of the window.
+    void Form_DragDrop(QWidget *source, const QPoint &twipsPoint);
+
+    // The request in hand.
+    QString ReqRevenueID;
+    QString ReqGType;
+    QString ReqRequestNum;
+    QString ReqHospNum;
+    QString ReqStatus;
+    QString ReqProcedureDate;
+
+    // State shared by loading, saving and printing.
+    QString ReqExamID;
+    QString ReqRefNum;
+    QString VerifierID;
+    QString TranscribedByID;
+    QString SavedResultCode;
+    int ResultEditCount = 0;
+    QString InterpretationEquipment;
+    QString SavedResultText;
+    QString LoadedFileNum;
+    clsRTFtable *TableBuilder = nullptr;
+    QString PatientBirthDate;
+    bool SaveAsVerified = false;
+    bool VerifyRequested = false;
+    bool PrintRequested = false;
+    QString SelectedVersion;
+
+    // Hidden data fields.
+    QFrame *Picture1;
+    QLineEdit *txtTransNo, *txtHospNo, *txtAdmNo, *txtTest, *txtControlNum, *txtTransDate,
+        *txtAdmDate, *txtRoomNo, *txtDoctorID, *txtDoctor, *txtRadioID, *txtRadio, *txtSname,
+        *txtFname, *txtMname, *txtBirth, *txtAge, *txtTelNum, *txtAddress, *txtPayService;
+    OptionButton *optSex[2];
+    OptionButton *optCivil[6];
+    QDateEdit *dtpResultDate;
+    QTextEdit *RichTextBox[13]; // 2 to 12
+    QPushButton *cmdDirectPrintVerify;
+
+    // Entry panel: the patient header, the reading block and the editor.
+    QFrame *pctEntry;
+    QFrame *Picture2;
+    QFrame *Shape1;
+    QLineEdit *txtPatientName, *txtHospitalNo, *txtRefPhysician, *txtPatientAddress, *txtIDNum,
+        *txtTransNum, *txtRoomNum, *txtAgeSex, *txtAdmDiagnosis, *txtReason, *txtSurgical;
+    QLabel *Label15, *Label13, *Label45, *Label9_3, *Label9_4, *Label9_5, *lblFinalize,
+        *lblExamDate;
+    QLineEdit *txtRadiologist, *txtRadTech, *txtRadTechID, *txtDateVerified, *txtRadio3,
+        *txtRadioID3, *txtRadio2, *txtRadioID2, *txtNumcase, *txtRadio4, *txtRadioID4;
+    QDateEdit *dtpExamDate;
+    QGroupBox *fraFilenum;
+    QLineEdit *txtFileNo;
+    QPushButton *cmdFileSearch, *cmdFileNew, *cmdFileSave;
+    QLabel *imgNoteFromPacs;
+    QPushButton *cmdRadiologist, *cmdRadCode, *cmdRadio2, *cmdRadio3, *cmdRadio4, *cmdRadio,
+        *cmdDoctor, *cmdCoded;
+    QFrame *asRuler11;
+    QFrame *picInfo;
+    QLabel *lblVersioNum, *lblPageNum;
+    QToolBar *tbrFormatting;
+    QAction *tbrButton[17]; // positions 1 to 16
+    QTextEdit *txtInterpretation;
+    QLabel *lblLineBreaks;
+
+    // Button bar.
+    QFrame *pctButtons;
+    QPushButton *cmdSave, *cmdPrint1, *cmdPrint, *cmdSaveVerify, *cmdPrintVerify, *cmdView,
+        *cmdViewImages, *cmdPreviousresult, *cmdClose, *cmdCodedTemp, *cmdNormalTemp,
+        *cmdDraftHistory, *Spellcheck, *cmdInsert, *cmdInsertImage, *cmdDictate, *cmdFilmsReleased,
+        *cmdFilms, *cmdOptions;
+
+    // Floating panels, placed by the load.
+    QFrame *pctInterpretations, *pctDoctors, *picSupplies, *pctOptions, *pctPrevious,
+        *pctResultVersion, *pctFingerPrint, *pctReasonEdit, *picPACSLogIn, *pctDiagnosis,
+        *pctToolTip, *pctPreviousResults, *fraOptions;
+    FlexGrid *grdInterpretations, *grdDoctors, *grdSupplies, *grdVersions, *grdList, *grdOldfile;
+    QLineEdit *txtInterpretSearch, *txtEntry, *txtRevenueID, *txtVerifier, *txtDateVerification,
+        *txtUserID, *txtOtherCategory, *txtUserNamePACS, *txtPasswordPACS;
+    QTextEdit *txtInterpretPreview, *txtInterpretPreview2, *txtPrevResult, *txtReasonEdit,
+        *txtDiagnosis, *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
+    CheckBox *chkClassification[4];
+    CheckBox *chkOthers;
+    QMenu *mnuFile;
+    QAction *mnuSaveAs, *mnuOpen;
+
+    // The load's end: buttons, editor and date pickers as the request and the user allow.
+    void ApplyLoadState(const ResultLoadState &state);
+    // The reading block's labels and boxes as the site and the request's section name them.
+    void ApplySiteAndSectionLabels(const QString &siteCode);
+
+    // Later work of the window: templates, supplies, spelling, versions and the headers.
+    void InitSuppliesGrid();
+    void LoadBuildSupplies();
+    void Header_Logo1();
+    void Header_Logo2();
+    void ShowCodedTemplates();
+    void ShowNormalTemplates();
+    void CheckSpelling();
+    void LoadVerifiedVersions();
+
+    // The buttons' actions.
+    void cmdSave_Click();
+    void cmdPrint1_Click();
+    void cmdPrint_Click();
+    void cmdSaveVerify_Click();
+    void cmdPrintVerify_Click();
+    void cmdView_Click();
+    void cmdViewImages_Click();
+    void cmdPreviousresult_Click();
+    void cmdClose_Click();
+    void cmdDraftHistory_Click();
+    void Spellcheck_Click();
+    void cmdInsert_Click();
+    void cmdInsertImage_Click();
+    void cmdDictate_Click();
+    void cmdFilmsReleased_Click();
+    void cmdFilms_Click();
+    void cmdOptions_Click();
+    void cmdDirectPrintVerify_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing frees the request's ongoing mark, and only while the mark is this user's.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildDataFields();
+    void buildEntryPanel();
+    void buildButtonBar();
+    void buildFloatingPanels();
+};
+
+} // namespace ris

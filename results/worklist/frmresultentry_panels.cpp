@@ -1,0 +1,595 @@
+// The result window's controls: the hidden data fields, the entry panel with the patient header,
+// reading block and editor, the button bar and the floating panels.
+#include "results/worklist/frmresultentry.h"
+
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, bool readOnly = false)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QTextEdit *makeText(QWidget *parent, const char *name)
+{
+    auto *t = new QTextEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+QDateEdit *makeDate(QWidget *parent, const char *name)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    return d;
+}
+
+FlexGrid *makeGrid(QWidget *parent, const char *name)
+{
+    auto *g = new FlexGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+// A floating panel: a raised frame with its title, hidden until a routine shows it.
+QFrame *makePanel(QWidget *parent, const char *name, const QString &title, QVBoxLayout *&body,
+                  const char *closeName = nullptr)
+{
+    QFrame *panel = makeFrame(parent, QString::fromLatin1(name), QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    body = new QVBoxLayout(panel);
+    auto *head = new QHBoxLayout;
+    if (!title.isEmpty()) {
+        QLabel *caption =
+            makeLabel(panel, QString::fromLatin1(name) + QStringLiteral("Title"), title);
+        QFont f = caption->font();
+        f.setBold(true);
+        caption->setFont(f);
+        head->addWidget(caption);
+    }
+    head->addStretch();
+    if (closeName) {
+        QPushButton *close = makePictureButton(
+            panel, QString::fromLatin1(closeName),
+            themeIcon(QStringLiteral("window-close"), QStyle::SP_TitleBarCloseButton),
+            QStringLiteral("Close"));
+        close->setFlat(true);
+        QObject::connect(close, &QPushButton::clicked, panel, &QWidget::hide);
+        head->addWidget(close);
+    }
+    body->addLayout(head);
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+void frmResultEntry::buildDataFields()
+{
+    Picture1 = makeFrame(this, QStringLiteral("Picture1"));
+    auto *l = new QGridLayout(Picture1);
+    int n = 0;
+    const auto add = [&](QLineEdit *&field, const char *name) {
+        field = makeEdit(Picture1, name);
+        l->addWidget(field, n / 4, n % 4);
+        ++n;
+    };
+    add(txtTransNo, "txtTransNo");
+    add(txtHospNo, "txtHospNo");
+    add(txtAdmNo, "txtAdmNo");
+    add(txtTest, "txtTest");
+    add(txtControlNum, "txtControlNum");
+    add(txtTransDate, "txtTransDate");
+    add(txtAdmDate, "txtAdmDate");
+    add(txtRoomNo, "txtRoomNo");
+    add(txtDoctorID, "txtDoctorID");
+    add(txtDoctor, "txtDoctor");
+    add(txtRadioID, "txtRadioID");
+    add(txtRadio, "txtRadio");
+    add(txtSname, "txtSname");
+    add(txtFname, "txtFname");
+    add(txtMname, "txtMname");
+    add(txtBirth, "txtBirth");
+    add(txtAge, "txtAge");
+    add(txtTelNum, "txtTelNum");
+    add(txtAddress, "txtAddress");
+    add(txtPayService, "txtPayService");
+    static const char *const sexes[] = {"Male", "Female"};
+    for (int i = 0; i < 2; ++i)
+        optSex[i] =
+            makeOption(Picture1, controlArrayName("optSex", i), QString::fromLatin1(sexes[i]));
+    static const char *const civil[] = {"Child",    "Single",    "Married",
+                                        "Widow/er", "Separated", "Divorced"};
+    for (int i = 0; i < 6; ++i)
+        optCivil[i] =
+            makeOption(Picture1, controlArrayName("optCivil", i), QString::fromLatin1(civil[i]));
+    dtpResultDate = makeDate(Picture1, "dtpResultDate");
+    RichTextBox[0] = RichTextBox[1] = nullptr;
+    for (int i = 2; i <= 12; ++i) {
+        RichTextBox[i] = new QTextEdit(Picture1);
+        RichTextBox[i]->setObjectName(QStringLiteral("RichTextBox%1").arg(i));
+    }
+    cmdDirectPrintVerify = makeButton(Picture1, QStringLiteral("cmdDirectPrintVerify"),
+                                      QStringLiteral("Direct Print/Verif&y"));
+    connect(cmdDirectPrintVerify, &QPushButton::clicked, this,
+            &frmResultEntry::cmdDirectPrintVerify_Click);
+    Picture1->hide();
+}
+
+void frmResultEntry::buildEntryPanel()
+{
+    pctEntry = makeFrame(this, QStringLiteral("pctEntry"));
+    pctEntry->setFixedWidth(twipsToPx(13365, this));
+    Shape1 = makeFrame(pctEntry, QStringLiteral("Shape1"), QFrame::Box);
+    auto *outer = new QVBoxLayout(pctEntry);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Shape1);
+    auto *inner = new QVBoxLayout(Shape1);
+    inner->setContentsMargins(6, 6, 6, 6);
+    inner->setSpacing(4);
+
+    // The patient header: two columns of label and value.
+    Picture2 = makeFrame(Shape1, QStringLiteral("Picture2"));
+    auto *head = new QGridLayout(Picture2);
+    head->setContentsMargins(0, 0, 0, 0);
+    head->setVerticalSpacing(2);
+    const auto headField = [&](QLineEdit *&field, const char *name, const char *label, int row,
+                               int col, int span = 1) {
+        field = makeEdit(Picture2, name, true);
+        head->addWidget(makeCaptionLabel(Picture2,
+                                         QStringLiteral("lbl") + QString::fromLatin1(name).mid(3),
+                                         QString::fromLatin1(label), field),
+                        row, col);
+        head->addWidget(field, row, col + 1, 1, span);
+    };
+    headField(txtPatientName, "txtPatientName", "Patient Name :", 0, 0);
+    headField(txtHospitalNo, "txtHospitalNo", "Hospital No. :", 0, 2);
+    headField(txtRefPhysician, "txtRefPhysician", "Ref. Physician :", 1, 0);
+    headField(txtIDNum, "txtIDNum", "Admission No. :", 1, 2);
+    headField(txtPatientAddress, "txtPatientAddress", "Address :", 2, 0);
+    headField(txtTransNum, "txtTransNum", "Accession No. :", 2, 2);
+    headField(txtAdmDiagnosis, "txtAdmDiagnosis", "Admitting Diagnosis :", 3, 0);
+    headField(txtRoomNum, "txtRoomNum", "Room No. :", 3, 2);
+    headField(txtReason, "txtReason", "Reason for Imaging Requests :", 4, 0);
+    headField(txtAgeSex, "txtAgeSex", "Age/Sex :", 4, 2);
+    headField(txtSurgical, "txtSurgical", "Surgical History :", 5, 0, 3);
+    head->setColumnStretch(1, 3);
+    head->setColumnStretch(3, 1);
+    inner->addWidget(Picture2);
+
+    // The reading block: three rows of readers, dates and the file number.
+    auto *reading = new QGridLayout;
+    reading->setVerticalSpacing(2);
+    const auto picker = [&](QPushButton *&button, const char *name) {
+        button = makeButton(Shape1, QString::fromLatin1(name), QStringLiteral("..."));
+        button->setFixedWidth(twipsToPx(375, this));
+        return button;
+    };
+    const auto reader = [&](QLabel *&label, const char *labelName, const char *caption,
+                            QLineEdit *&name, const char *nameName, QLineEdit *&code,
+                            const char *codeName, QPushButton *&button, const char *buttonName,
+                            int row, int col) {
+        name = makeEdit(Shape1, nameName, true);
+        code = codeName ? makeEdit(Shape1, codeName) : nullptr;
+        if (code)
+            code->hide();
+        label = makeCaptionLabel(Shape1, QString::fromLatin1(labelName),
+                                 QString::fromLatin1(caption), name);
+        reading->addWidget(label, row, col);
+        auto *box = new QHBoxLayout;
+        box->setSpacing(2);
+        box->addWidget(name, 1);
+        box->addWidget(picker(button, buttonName));
+        reading->addLayout(box, row, col + 1);
+    };
+    QLineEdit *noCode = nullptr;
+    reader(Label15, "Label15", "Radiologist", txtRadiologist, "txtRadiologist", noCode, nullptr,
+           cmdRadiologist, "cmdRadiologist", 0, 0);
+    reader(Label13, "Label13", "Rad. Technologist", txtRadTech, "txtRadTech", txtRadTechID,
+           "txtRadTechID", cmdRadCode, "cmdRadCode", 0, 2);
+    txtDateVerified = makeEdit(Shape1, "txtDateVerified", true);
+    lblFinalize = makeCaptionLabel(Shape1, QStringLiteral("lblFinalize"),
+                                   QStringLiteral("Finalize date"), txtDateVerified);
+    reading->addWidget(lblFinalize, 0, 4);
+    reading->addWidget(txtDateVerified, 0, 5);
+    reader(Label9_3, "Label9_3", "Co-Radiologist ", txtRadio3, "txtRadio3", txtRadioID3,
+           "txtRadioID3", cmdRadio3, "cmdRadio3", 1, 0);
+    reader(Label9_5, "Label9_5", "Resident ", txtRadio2, "txtRadio2", txtRadioID2, "txtRadioID2",
+           cmdRadio2, "cmdRadio2", 1, 2);
+    txtNumcase = makeEdit(Shape1, "txtNumcase");
+    Label45 =
+        makeCaptionLabel(Shape1, QStringLiteral("Label45"), QStringLiteral("Num Case"), txtNumcase);
+    reading->addWidget(Label45, 1, 4);
+    reading->addWidget(txtNumcase, 1, 5);
+    reader(Label9_4, "Label9_4", "Co-Radiologist ", txtRadio4, "txtRadio4", txtRadioID4,
+           "txtRadioID4", cmdRadio4, "cmdRadio4", 2, 0);
+    dtpExamDate = makeDate(Shape1, "dtpExamDate");
+    lblExamDate = makeCaptionLabel(Shape1, QStringLiteral("lblExamDate"),
+                                   QStringLiteral("Exam Date "), dtpExamDate);
+    reading->addWidget(lblExamDate, 2, 2);
+    auto *examBox = new QHBoxLayout;
+    examBox->addWidget(dtpExamDate);
+    imgNoteFromPacs = makeLabel(Shape1, QStringLiteral("imgNoteFromPacs"));
+    imgNoteFromPacs->setPixmap(
+        themeIcon(QStringLiteral("dialog-information"), QStyle::SP_MessageBoxInformation)
+            .pixmap(16, 16));
+    imgNoteFromPacs->hide();
+    examBox->addWidget(imgNoteFromPacs);
+    examBox->addStretch();
+    reading->addLayout(examBox, 2, 3);
+    fraFilenum = makeGroup(Shape1, QStringLiteral("fraFilenum"));
+    auto *fileBox = new QHBoxLayout(fraFilenum);
+    fileBox->setContentsMargins(2, 0, 2, 0);
+    txtFileNo = makeEdit(fraFilenum, "txtFileNo");
+    fileBox->addWidget(makeCaptionLabel(fraFilenum, QStringLiteral("lblFileNo"),
+                                        QStringLiteral("File No. "), txtFileNo));
+    txtFileNo->setMinimumWidth(twipsToPx(1200, this));
+    fileBox->addWidget(txtFileNo, 1);
+    cmdFileSearch = makeButton(fraFilenum, QStringLiteral("cmdFileSearch"), QStringLiteral("..."));
+    cmdFileNew = makeButton(fraFilenum, QStringLiteral("cmdFileNew"), QStringLiteral("*New"));
+    cmdFileSave = makeButton(fraFilenum, QStringLiteral("cmdFileSave"), QStringLiteral("Save"));
+    cmdFileSearch->setFixedWidth(twipsToPx(375, this));
+    for (QPushButton *b : {cmdFileSearch, cmdFileNew, cmdFileSave})
+        fileBox->addWidget(b);
+    reading->addWidget(fraFilenum, 2, 4, 1, 2);
+    reading->setColumnStretch(1, 2);
+    reading->setColumnStretch(3, 2);
+    reading->setColumnStretch(5, 2);
+    inner->addLayout(reading);
+    // The readers whose pickers are reached only from code.
+    cmdRadio = makeButton(Shape1, QStringLiteral("cmdRadio"), QStringLiteral("..."));
+    cmdDoctor = makeButton(Shape1, QStringLiteral("cmdDoctor"), QStringLiteral("..."));
+    cmdRadio->hide();
+    cmdDoctor->hide();
+
+    // The ruler, the page box and the formatting toolbar over the editor.
+    asRuler11 = makeFrame(Shape1, QStringLiteral("asRuler11"), QFrame::HLine);
+    inner->addWidget(asRuler11);
+    auto *bar = new QHBoxLayout;
+    tbrFormatting = new QToolBar(Shape1);
+    tbrFormatting->setObjectName(QStringLiteral("tbrFormatting"));
+    tbrFormatting->setIconSize(QSize(16, 16));
+    struct Tool {
+        const char *key;
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+    };
+    static const Tool tools[17] = {
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"Font", "preferences-desktop-font", QStyle::SP_FileDialogDetailedView},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"Bold", "format-text-bold", QStyle::SP_CustomBase},
+        {"Italic", "format-text-italic", QStyle::SP_CustomBase},
+        {"Underline", "format-text-underline", QStyle::SP_CustomBase},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"Image", "insert-image", QStyle::SP_FileIcon},
+        {"Color", "format-text-color", QStyle::SP_CustomBase},
+        {"Lowercase", "format-text-lowercase", QStyle::SP_CustomBase},
+        {"Uppercase", "format-text-uppercase", QStyle::SP_CustomBase},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"AlignLeft", "format-justify-left", QStyle::SP_CustomBase},
+        {"AlignCenter", "format-justify-center", QStyle::SP_CustomBase},
+        {"AlignRight", "format-justify-right", QStyle::SP_CustomBase},
+        {"Bullets", "format-list-unordered", QStyle::SP_CustomBase},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+    };
+    tbrButton[0] = nullptr;
+    for (int i = 1; i <= 16; ++i) {
+        if (!tools[i].key) {
+            tbrButton[i] = tbrFormatting->addSeparator();
+            tbrButton[i]->setObjectName(QStringLiteral("tbrFormatting_%1").arg(i));
+            continue;
+        }
+        QAction *a = tbrFormatting->addAction(QString::fromLatin1(tools[i].key));
+        a->setObjectName(QStringLiteral("tbrFormatting_%1").arg(i));
+        a->setData(QString::fromLatin1(tools[i].key));
+        a->setIcon(themeIcon(QString::fromLatin1(tools[i].icon), tools[i].fallback));
+        if (i == 7)
+            a->setToolTip(QStringLiteral("Load an Image to Text Area"));
+        tbrButton[i] = a;
+    }
+    bar->addWidget(tbrFormatting, 1);
+    cmdCoded = makeButton(Shape1, QStringLiteral("cmdCoded"), QStringLiteral("Coded Templates"));
+    bar->addWidget(cmdCoded);
+    picInfo = makeFrame(Shape1, QStringLiteral("picInfo"), QFrame::StyledPanel);
+    auto *info = new QHBoxLayout(picInfo);
+    info->setContentsMargins(4, 0, 4, 0);
+    info->addWidget(makeLabel(picInfo, QStringLiteral("lblResVer"), QStringLiteral("Res.Ver")));
+    lblVersioNum = makeLabel(picInfo, QStringLiteral("lblVersioNum"));
+    info->addWidget(lblVersioNum);
+    info->addWidget(makeLabel(picInfo, QStringLiteral("lblPage"), QStringLiteral("Page")));
+    lblPageNum = makeLabel(picInfo, QStringLiteral("lblPageNum"));
+    info->addWidget(lblPageNum);
+    bar->addWidget(picInfo);
+    inner->addLayout(bar);
+
+    txtInterpretation = makeText(Shape1, "txtInterpretation");
+    txtInterpretation->setAcceptRichText(true);
+    inner->addWidget(txtInterpretation, 1);
+    lblLineBreaks = makeLabel(Shape1, QStringLiteral("lblLineBreaks"));
+    inner->addWidget(lblLineBreaks);
+
+    // The file menu of the editor.
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menuBar"));
+    mnuFile = makeMenu(menu, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuSaveAs = makeAction(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("&Save As"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuOpen = makeAction(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"),
+                         QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu->hide();
+}
+
+void frmResultEntry::buildButtonBar()
+{
+    pctButtons = makeFrame(this, QStringLiteral("pctButtons"));
+    pctButtons->setMinimumWidth(twipsToPx(13365, this));
+    auto *grid = new QGridLayout(pctButtons);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    struct Button {
+        QPushButton *frmResultEntry::*member;
+        const char *name;
+        const char *caption;
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+        void (frmResultEntry::*action)();
+    };
+    using F = frmResultEntry;
+    static const Button rows[2][9] = {
+        {
+            {&F::cmdSave, "cmdSave", "&Draft", "document-save", QStyle::SP_DialogSaveButton,
+             &F::cmdSave_Click},
+            {&F::cmdPrint1, "cmdPrint1", "Previe&w", "document-print-preview",
+             QStyle::SP_FileDialogContentsView, &F::cmdPrint1_Click},
+            {&F::cmdPrint, "cmdPrint", "Draft && &Print", "document-print",
+             QStyle::SP_DialogSaveButton, &F::cmdPrint_Click},
+            {&F::cmdSaveVerify, "cmdSaveVerify", "&Verify", "dialog-ok-apply",
+             QStyle::SP_DialogApplyButton, &F::cmdSaveVerify_Click},
+            {&F::cmdPrintVerify, "cmdPrintVerify", "Verify && &Print", "document-print",
+             QStyle::SP_DialogApplyButton, &F::cmdPrintVerify_Click},
+            {&F::cmdView, "cmdView", "View Versions", "view-history", QStyle::SP_FileDialogListView,
+             &F::cmdView_Click},
+            {&F::cmdViewImages, "cmdViewImages", "PACS", "image-x-generic", QStyle::SP_DesktopIcon,
+             &F::cmdViewImages_Click},
+            {&F::cmdPreviousresult, "cmdPreviousresult", "Prev Results", "document-open-recent",
+             QStyle::SP_FileDialogBack, &F::cmdPreviousresult_Click},
+            {&F::cmdClose, "cmdClose", "Close", "window-close", QStyle::SP_DialogCloseButton,
+             &F::cmdClose_Click},
+        },
+        {
+            {&F::cmdCodedTemp, "cmdCodedTemp", "Coded Temp.", "view-list-details",
+             QStyle::SP_FileDialogDetailedView, &F::ShowCodedTemplates},
+            {&F::cmdNormalTemp, "cmdNormalTemp", "Normal Temp.", "view-list-text",
+             QStyle::SP_FileDialogListView, &F::ShowNormalTemplates},
+            {&F::cmdDraftHistory, "cmdDraftHistory", "Draft History", "view-history",
+             QStyle::SP_FileDialogInfoView, &F::cmdDraftHistory_Click},
+            {&F::Spellcheck, "Spellcheck", "Spell Check", "tools-check-spelling",
+             QStyle::SP_DialogHelpButton, &F::Spellcheck_Click},
+            {&F::cmdInsert, "cmdInsert", "&Insert Table", "insert-table",
+             QStyle::SP_FileDialogDetailedView, &F::cmdInsert_Click},
+            {&F::cmdInsertImage, "cmdInsertImage", "Image", "insert-image", QStyle::SP_FileIcon,
+             &F::cmdInsertImage_Click},
+            {&F::cmdDictate, "cmdDictate", "Dictate", "audio-input-microphone",
+             QStyle::SP_MediaVolume, &F::cmdDictate_Click},
+            {&F::cmdFilmsReleased, "cmdFilmsReleased", "Films Released", "go-next",
+             QStyle::SP_ArrowForward, &F::cmdFilmsReleased_Click},
+            {&F::cmdFilms, "cmdFilms", "Films Used", "view-media-playlist", QStyle::SP_DirIcon,
+             &F::cmdFilms_Click},
+        },
+    };
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const Button &b = rows[r][c];
+            QPushButton *button =
+                makeButton(pctButtons, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
+            button->setIcon(themeIcon(QString::fromLatin1(b.icon), b.fallback));
+            button->setMinimumHeight(twipsToPx(r == 0 ? 765 : 735, this) * 2 / 3);
+            this->*(b.member) = button;
+            connect(button, &QPushButton::clicked, this, b.action);
+            grid->addWidget(button, r, c);
+        }
+    cmdOptions =
+        makeButton(pctButtons, QStringLiteral("cmdOptions"), QStringLiteral("Show Options"));
+    cmdOptions->setIcon(themeIcon(QStringLiteral("configure"), QStyle::SP_FileDialogDetailedView));
+    connect(cmdOptions, &QPushButton::clicked, this, &frmResultEntry::cmdOptions_Click);
+    grid->addWidget(cmdOptions, 2, 7, 1, 2);
+}
+
+void frmResultEntry::buildFloatingPanels()
+{
+    QVBoxLayout *body = nullptr;
+    pctInterpretations = makePanel(this, "pctInterpretations",
+                                   QStringLiteral("Coded Interpretations"), body, "Image8");
+    txtInterpretSearch = makeEdit(pctInterpretations, "txtInterpretSearch");
+    auto *search = new QHBoxLayout;
+    search->addWidget(makeCaptionLabel(pctInterpretations, QStringLiteral("lblInterpretSearch"),
+                                       QStringLiteral("Search( Description)"), txtInterpretSearch));
+    search->addWidget(txtInterpretSearch, 1);
+    body->addLayout(search);
+    grdInterpretations = makeGrid(pctInterpretations, "grdInterpretations");
+    body->addWidget(grdInterpretations);
+    txtInterpretPreview = makeText(pctInterpretations, "txtInterpretPreview");
+    txtInterpretPreview2 = makeText(pctInterpretations, "txtInterpretPreview2");
+    body->addWidget(txtInterpretPreview);
+    body->addWidget(txtInterpretPreview2);
+    txtInterpretPreview2->hide();
+
+    pctDoctors = makePanel(this, "pctDoctors", QStringLiteral("Doctors"), body, "Image7");
+    grdDoctors = makeGrid(pctDoctors, "grdDoctors");
+    body->addWidget(grdDoctors);
+
+    picSupplies = makePanel(this, "picSupplies", QStringLiteral("Supplies"), body, "Image11");
+    grdSupplies = makeGrid(picSupplies, "grdSupplies");
+    txtEntry = makeEdit(picSupplies, "txtEntry");
+    txtRevenueID = makeEdit(picSupplies, "txtRevenueID");
+    txtRevenueID->hide();
+    body->addWidget(grdSupplies);
+    body->addWidget(txtEntry);
+
+    pctOptions = makePanel(this, "pctOptions", QStringLiteral("Options"), body, "imgCloseOptions");
+    body->addWidget(
+        makeButton(pctOptions, QStringLiteral("cmdOtherDetails"), QStringLiteral("Other Details")));
+    body->addWidget(
+        makeButton(pctOptions, QStringLiteral("cmdSupplies"), QStringLiteral("Supplies")));
+
+    pctPrevious = makePanel(this, "pctPrevious", QStringLiteral("Verified Results"), body,
+                            "imgClosePrevious");
+    grdVersions = makeGrid(pctPrevious, "grdVersions");
+    body->addWidget(grdVersions);
+
+    pctResultVersion = makePanel(this, "pctResultVersion", QString(), body);
+    auto *version = new QGridLayout;
+    txtVerifier = makeEdit(pctResultVersion, "txtVerifier", true);
+    txtDateVerification = makeEdit(pctResultVersion, "txtDateVerification", true);
+    version->addWidget(
+        makeLabel(pctResultVersion, QStringLiteral("lblVerifier"), QStringLiteral("Verifier : ")),
+        0, 0);
+    version->addWidget(txtVerifier, 0, 1);
+    version->addWidget(makeLabel(pctResultVersion, QStringLiteral("lblDateVerified"),
+                                 QStringLiteral("Date Verified : ")),
+                       1, 0);
+    version->addWidget(txtDateVerification, 1, 1);
+    body->addLayout(version);
+    txtPrevResult = makeText(pctResultVersion, "txtPrevResult");
+    body->addWidget(txtPrevResult);
+    auto *versionButtons = new QHBoxLayout;
+    versionButtons->addStretch();
+    versionButtons->addWidget(makeButton(pctResultVersion, QStringLiteral("cmdPrintVersion"),
+                                         QStringLiteral("Print Result")));
+    versionButtons->addWidget(
+        makeButton(pctResultVersion, QStringLiteral("cmdCloseVersion"), QStringLiteral("Close")));
+    body->addLayout(versionButtons);
+
+    pctFingerPrint = makePanel(this, "pctFingerPrint", QString(), body, "Image1");
+    body->addWidget(makeLabel(
+        pctFingerPrint, QStringLiteral("lblFingerPrint"),
+        QStringLiteral(
+            "Input your Employee Code then Scan your Finger Print to verify the result.")));
+    txtUserID = makeEdit(pctFingerPrint, "txtUserID");
+    body->addWidget(txtUserID);
+    auto *picSample = makeFrame(pctFingerPrint, QStringLiteral("picSample"), QFrame::Box);
+    picSample->setMinimumSize(twipsToPx(1500, this), twipsToPx(1800, this));
+    body->addWidget(picSample);
+    for (const char *text : {"Quality :", "Template ID :", "Events :"})
+        body->addWidget(new QLabel(QString::fromLatin1(text), pctFingerPrint));
+
+    pctReasonEdit =
+        makePanel(this, "pctReasonEdit", QStringLiteral("Reason of Editing Verified Results"), body,
+                  "Image12");
+    static const char *const reasons[] = {
+        "Typographical Error", "After receiving additional clinical information",
+        "After comparison w/ previous result", "Classification 1"};
+    for (int i = 0; i < 4; ++i) {
+        chkClassification[i] = makeCheck(pctReasonEdit, controlArrayName("chkClassification", i),
+                                         QString::fromLatin1(reasons[i]));
+        body->addWidget(chkClassification[i]);
+    }
+    chkOthers =
+        makeCheck(pctReasonEdit, QStringLiteral("chkOthers"), QStringLiteral("Other Category"));
+    txtOtherCategory = makeEdit(pctReasonEdit, "txtOtherCategory");
+    body->addWidget(chkOthers);
+    body->addWidget(txtOtherCategory);
+    body->addWidget(
+        makeLabel(pctReasonEdit, QStringLiteral("lblRemarks"), QStringLiteral("Remarks : ")));
+    txtReasonEdit = makeText(pctReasonEdit, "txtReasonEdit");
+    body->addWidget(txtReasonEdit);
+    body->addWidget(
+        makePictureButton(pctReasonEdit, QStringLiteral("imgSaveReasonEdit"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save")));
+
+    picPACSLogIn = makePanel(this, "picPACSLogIn", QStringLiteral("PACS LogIn"), body);
+    auto *login = new QGridLayout;
+    txtUserNamePACS = makeEdit(picPACSLogIn, "txtUserNamePACS");
+    txtPasswordPACS = makeEdit(picPACSLogIn, "txtPasswordPACS");
+    txtPasswordPACS->setEchoMode(QLineEdit::Password);
+    login->addWidget(new QLabel(QStringLiteral("USERNAME"), picPACSLogIn), 0, 0);
+    login->addWidget(txtUserNamePACS, 0, 1);
+    login->addWidget(new QLabel(QStringLiteral("PASSWORD"), picPACSLogIn), 1, 0);
+    login->addWidget(txtPasswordPACS, 1, 1);
+    body->addLayout(login);
+    auto *loginButtons = new QHBoxLayout;
+    loginButtons->addStretch();
+    loginButtons->addWidget(
+        makeButton(picPACSLogIn, QStringLiteral("cmdPacsOk"), QStringLiteral("Ok")));
+    loginButtons->addWidget(
+        makeButton(picPACSLogIn, QStringLiteral("cmdPacsCancel"), QStringLiteral("Cancel")));
+    body->addLayout(loginButtons);
+
+    pctDiagnosis = makePanel(this, "pctDiagnosis", QString(), body);
+    txtDiagnosis = makeText(pctDiagnosis, "txtDiagnosis");
+    txtDiagnosis->setReadOnly(true);
+    body->addWidget(txtDiagnosis);
+
+    pctToolTip = makePanel(this, "pctToolTip", QString(), body);
+    txtSurgicalToolTip = makeText(pctToolTip, "txtSurgicalToolTip");
+    txtSurgicalToolTip->setReadOnly(true);
+    body->addWidget(txtSurgicalToolTip);
+
+    pctPreviousResults =
+        makePanel(this, "pctPreviousResults", QStringLiteral("Previous Results"), body, "Image9");
+    auto *sections = new QHBoxLayout;
+    int i = 0;
+    for (const char *s : {"NUCLEAR", "WC", "XR", "US", "CT", "ALL", "MRI", "MAMMO"})
+        sections->addWidget(makeOption(pctPreviousResults, controlArrayName("optSection", i++),
+                                       QString::fromLatin1(s)));
+    body->addLayout(sections);
+    grdList = makeGrid(pctPreviousResults, "grdList");
+    body->addWidget(grdList);
+    txtRemarks = makeText(pctPreviousResults, "txtRemarks");
+    grdOldfile = makeGrid(pctPreviousResults, "grdOldfile");
+    txtViewPrevInterpret = makeText(pctPreviousResults, "txtViewPrevInterpret");
+    body->addWidget(txtRemarks);
+    body->addWidget(grdOldfile);
+    body->addWidget(txtViewPrevInterpret);
+
+    fraOptions = makePanel(this, "fraOptions", QStringLiteral("Options"), body);
+    for (const char *c : {"Result Grid", "Films Released", "Prev. Result", "Prev. Interpretation",
+                          "Images", "Dictate", "C&oded", "&Films Used"})
+        body->addWidget(new QPushButton(QString::fromLatin1(c), fraOptions));
+    fraOptions->findChildren<QPushButton *>().at(3)->setObjectName(QStringLiteral("cmdPrevious"));
+
+    // Design places in twips, until the load places them again.
+    const struct {
+        QFrame *panel;
+        int left, top, width, height;
+    } places[] = {
+        {pctInterpretations, 150, 3660, 9000, 5000}, {pctDoctors, 1380, 1440, 6000, 4000},
+        {picSupplies, 150, 3480, 7000, 4500},        {pctOptions, 5600, 7500, 2400, 1500},
+        {pctPrevious, 7500, 6450, 5000, 2400},       {pctDiagnosis, 2040, 2100, 7000, 1500},
+        {pctToolTip, 1740, 2610, 7000, 1500},        {pctPreviousResults, 1560, 2610, 10000, 6000},
+        {picPACSLogIn, 1380, 2000, 4200, 2000},      {pctResultVersion, 3000, 1050, 7500, 6000},
+        {pctFingerPrint, 3000, 1050, 6000, 4500},    {pctReasonEdit, 3000, 1050, 7000, 5500},
+    };
+    for (const auto &p : places)
+        p.panel->setGeometry(twipsToPx(p.left, this), twipsToPx(p.top, this),
+                             twipsToPx(p.width, this), twipsToPx(p.height, this));
+}
+
+} // namespace ris

@@ -1,0 +1,159 @@
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/resultmarks.h"
+#include "results/worklist/frmresultentry.h"
+#include "results/worklist/frmstatuspatientlist.h"
+#include "tests/support/dbtest.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ris::test {
+namespace {
+
+class WorkListSelectTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        setSettingsFolder(m_dir.path());
+        MsgBoxScript::start();
+        Session &s = session();
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CurrentGType = QStringLiteral("2");
+        s.CurrentEmployeeID = QStringLiteral("EMP1");
+        s.RisResultOngoing = true;
+        const QString now =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, "
+                                      "Gtype, SectionName, RequestTableName) VALUES ('XR', "
+                                      "'XRAY', 2, 'X-RAY', 'tbXRRequest')"));
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, "
+                                      "RevenueID, GType, LineKind, LineState, HospNum, IdNum, "
+                                      "LastName, FirstName, ItemID, TransDate) VALUES ('W1', "
+                                      "'XR', 2, 'E', 'X', 'H1', '1B', 'CRUZ', 'ANA', 'X001', ?)"),
+                       {now});
+    }
+    void TearDown() override
+    {
+        closeResultWindows();
+        session().RisResultOngoing = false;
+        session().CurrentEmployeeID.clear();
+        DbTest::TearDown();
+        setSettingsFolder(QString());
+    }
+    static QList<frmResultEntry *> resultWindows()
+    {
+        QList<frmResultEntry *> list;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<frmResultEntry *>(w); r && r->isVisible())
+                list << r;
+        return list;
+    }
+    static void closeResultWindows()
+    {
+        for (frmResultEntry *r : resultWindows())
+            r->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString mark()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COALESCE(isResultOngoing, '') AS m FROM "
+                                  "radiology.tbRISRequestLine WHERE RequestNum = 'W1'"))
+            .text(QStringLiteral("m"));
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(WorkListSelectTest, RefusalsWriteNothingAndOpenNothing)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    struct Case {
+        int row;
+        const char *letter;
+        const char *text;
+    } cases[] = {
+        {1, "R", "This Request is Cancelled."},
+        {1, "Ex", "This Request is Ongoing."},
+        {0, "", "No data selected."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        MsgBoxScript::clear();
+        if (c.row == 0)
+            w.grdRequest->setTextMatrix(0, 16, QStringLiteral("W1"));
+        w.grdRequest->setTextMatrix(c.row, 0, QString::fromLatin1(c.letter));
+        w.grdRequest->setTextMatrix(c.row, 1, QStringLiteral("ONGOING"));
+        w.grdRequest->setRow(c.row);
+        w.grdRequest->setRowSel(c.row);
+        w.cmdSelectPatient_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Diagnostic Imaging System"));
+        EXPECT_EQ(mark(), QString()) << "no mark written";
+        EXPECT_TRUE(resultWindows().isEmpty());
+    }
+}
+
+TEST_P(WorkListSelectTest, OwnMarkAsksAndTheWindowTakesTheRowsLetter)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    db::setOngoingMark(conn(), QStringLiteral("XR"), QStringLiteral("H1"), QStringLiteral("W1"),
+                       QStringLiteral("EMP1"));
+    w.grdRequest->setTextMatrix(1, 1, QStringLiteral("ONGOING"));
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.cmdSelectPatient_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Warning!\r\n\r\nYou have a current entry ongoing.\r\nOverwrite?"));
+    EXPECT_TRUE(resultWindows().isEmpty());
+
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.cmdSelectPatient_Click();
+    const QList<frmResultEntry *> opened = resultWindows();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0]->ReqRequestNum, QStringLiteral("W1"));
+    EXPECT_EQ(opened[0]->ReqRevenueID, QStringLiteral("XR"));
+    EXPECT_EQ(opened[0]->ReqGType, QStringLiteral("2"));
+    EXPECT_EQ(opened[0]->ReqHospNum, QStringLiteral("H1"));
+    EXPECT_EQ(opened[0]->ReqStatus.trimmed(), QStringLiteral("X")) << "the letter, not ONGOING";
+    EXPECT_EQ(mark(), QStringLiteral("EMP1"));
+
+    // Another user's mark stays when this user's window closes.
+    db::setOngoingMark(conn(), QStringLiteral("XR"), QStringLiteral("H1"), QStringLiteral("W1"),
+                       QStringLiteral("EMP2"));
+    opened[0]->close();
+    EXPECT_EQ(mark(), QStringLiteral("EMP2"));
+}
+
+TEST_P(WorkListSelectTest, ClosingFreesTheUsersOwnMark)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+    w.cmdSelectPatient_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty()) << "no mark yet, so no question";
+    ASSERT_EQ(resultWindows().size(), 1);
+    EXPECT_EQ(mark(), QStringLiteral("EMP1"));
+    resultWindows()[0]->close();
+    EXPECT_EQ(mark(), QString()) << "the mark is gone";
+}
+
+RIS_DB_TEST_SUITE(WorkListSelectTest);
+
+} // namespace
+} // namespace ris::test
