@@ -1,5 +1,7 @@
 #include "platform/components/components.h"
 
+#include "platform/components/registrationdialog.h"
+
 #include "database/entrylookups.h"
 #include "database/inventoryitems.h"
 #include "database/passwordusers.h"
@@ -394,6 +396,10 @@ void OpdRegistrationComponent::initsetup()
 {
     checkCall("initsetup");
     m_setUp = true;
+    m_registered = {};
+    RegistrationDialog dialog(m_connection, SearchCriteria, QApplication::activeWindow());
+    if (dialog.exec() == QDialog::Accepted)
+        m_registered = dialog.registered();
 }
 
 } // namespace ris::components

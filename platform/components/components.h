@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/opdregistration.h"
+
 #include "database/connection.h"
 #include "database/filenumbers.h"
 #include "database/money.h"
@@ -306,12 +308,16 @@ public:
     db::Connection *connection() const { return m_connection; }
     QString UserID;
     QString SearchCriteria;
+    // Opens the registration's window over the active window with SearchCriteria typed in.
     void initsetup();
     bool setUp() const { return m_setUp; }
+    // The patient and visit the last window registered; empty after a cancel.
+    const db::RegisteredVisit &registered() const { return m_registered; }
 
 private:
     db::Connection *m_connection = nullptr;
     bool m_setUp = false;
+    db::RegisteredVisit m_registered;
 };
 
 // Creates a component by class name, as the client always has. A name no component has throws

@@ -150,11 +150,13 @@ TEST_P(FrmSearchTest, TheHiddenRegisterButtonHandsTheTextToTheRegistration)
     frmSearch &f = frmSearch::instance();
     EXPECT_FALSE(f.cmdRegister->isVisibleTo(&f));
     f.txtSearchStr->setText("SMI");
+    test::answerNextModal([](QWidget *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
     f.cmdRegister_Click();
     ASSERT_TRUE(session().OpdRegistrationComponent);
     EXPECT_EQ(session().OpdRegistrationComponent->SearchCriteria, "SMI");
     EXPECT_EQ(session().OpdRegistrationComponent->connection(), &conn());
     EXPECT_TRUE(session().OpdRegistrationComponent->setUp());
+    EXPECT_TRUE(session().OpdRegistrationComponent->registered().IdNum.isEmpty());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 
     components::failComponentCreation(

@@ -1,9 +1,11 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "platform/components/components.h"
+#include "platform/components/registrationdialog.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,10 +166,31 @@ TEST_P(PatientListOpdTest, RegisterHandsOverTheTextOrSaysWhyNot)
     EXPECT_FALSE(w->isHidden() && w->Valid());
 
     components::clearComponentHooks();
+    QString typedLast;
+    test::answerNextModal([&](QWidget *dialog) {
+        auto *form = qobject_cast<components::RegistrationDialog *>(dialog);
+        ASSERT_NE(form, nullptr);
+        typedLast = form->txtLastName->text();
+        // Without a first name nothing is registered and the window stays.
+        form->cmdRegister->click();
+        EXPECT_TRUE(form->isVisible());
+        form->txtFirstName->setText(QStringLiteral("ROSA"));
+        form->txtLastName->setText(QStringLiteral("DELA PAZ"));
+        form->cmdRegister->click();
+    });
     w->cmdRegister->click();
     ASSERT_TRUE(session().OpdRegistrationComponent);
     EXPECT_EQ(session().OpdRegistrationComponent->SearchCriteria, "DELA");
     EXPECT_TRUE(session().OpdRegistrationComponent->setUp());
+    EXPECT_EQ(typedLast, "DELA");
+    const db::RegisteredVisit v = session().OpdRegistrationComponent->registered();
+    ASSERT_FALSE(v.IdNum.isEmpty());
+    EXPECT_TRUE(v.IdNum.endsWith(QLatin1Char('B')));
+    // The next search of the list finds the new current visit.
+    const db::RecordSet found = conn().call(QStringLiteral("RADIOLOGY..spRadio_OutPatientList"),
+                                            {QStringLiteral("1"), QStringLiteral("1"), v.IdNum});
+    ASSERT_EQ(found.recordCount(), 1);
+    EXPECT_EQ(found.text(QStringLiteral("Last Name")), "DELA PAZ");
 }
 
 TEST_P(PatientListOpdTest, FacadeValidatesThenListsAndFillsTheRecord)
