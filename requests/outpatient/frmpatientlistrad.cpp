@@ -264,6 +264,8 @@ bool frmPatientListRad::eventFilter(QObject *watched, QEvent *event)
 void frmPatientListRad::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The widths share the grid's width, which it has only now that the window is shown.
+    setWidths();
     txtSearch->setFocus();
 }
 

@@ -110,7 +110,10 @@ TEST_P(SearchPatientTest, FindsOnePatientOrPicksFromTheList)
     QString listed;
     QStringList rows;
     QString title;
+    int firstColumnWidth = 0, gridWidth = 0;
     find(d, 1, QStringLiteral(" SANTOS"), {[&](frmPatientListRad &list) {
+             firstColumnWidth = list.flexMSHList->columnWidth(0);
+             gridWidth = list.flexMSHList->width();
              listed = list.txtSearch->text();
              rows = admissions(list);
              title = list.windowTitle();
@@ -119,6 +122,8 @@ TEST_P(SearchPatientTest, FindsOnePatientOrPicksFromTheList)
          }});
     EXPECT_EQ(listed, " SANTOS");
     EXPECT_EQ(title, "Out Patient");
+    // The columns share the width the shown grid has, not the width before the showing.
+    EXPECT_GT(firstColumnWidth, gridWidth / 8);
     EXPECT_EQ(rows, QStringList({"260015B", "260012B", "250090B"}));
     EXPECT_EQ(d.txtIDNum->text(), "260012B");
     EXPECT_EQ(d.txtPatientName->text(), "SANTOS, LOURDES CRUZ");
