@@ -23,29 +23,21 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
         QString::number(c.dialect().nextCounter(c, QStringLiteral("REQUESTNUM")));
     const QVariant state =
         l.LineKind == letters::line::Exam ? QVariant(QString(letters::line::Active)) : QVariant();
-    QString lastName, firstName, middleName, description = l.Description;
-    QVariant birthDate, sex;
-    const RecordSet patient = c.query(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, Sex FROM "
-                       "patient_data.tbMaster WHERE HospNum = ? UNION ALL SELECT LastName, "
-                       "FirstName, MiddleName, BirthDate, Sex FROM patient_data.tbCashPatient "
-                       "WHERE Hospnum = ?"),
-        {l.HospNum, l.HospNum});
-    if (!patient.eof()) {
-        lastName = patient.text(QStringLiteral("LastName"));
-        firstName = patient.text(QStringLiteral("FirstName"));
-        middleName = patient.text(QStringLiteral("MiddleName"));
-        birthDate = patient.field(QStringLiteral("BirthDate")).value();
-        sex = patient.field(QStringLiteral("Sex")).value();
-    }
-    if (description.isEmpty()) {
-        const RecordSet exam = c.query(QStringLiteral("SELECT Description FROM "
-                                                      "radiology.tbBillExamListing WHERE "
-                                                      "RevenueID = ? AND ItemID = ?"),
-                                       {l.RevenueID, l.ItemID});
-        if (!exam.eof())
-            description = exam.text(QStringLiteral("Description"));
-    }
+    // The patient's names, birth date and sex (registered or walk-in) and the listed description
+    // are read by the insert itself: a save writes many lines, each in one statement.
+    auto patientField = [](const char *column, bool text) {
+        return QStringLiteral("COALESCE((SELECT %1 FROM patient_data.tbMaster WHERE HospNum = ?), "
+                              "(SELECT %1 FROM patient_data.tbCashPatient WHERE Hospnum = ?)%2)")
+            .arg(QLatin1String(column), text ? QStringLiteral(", ''") : QString());
+    };
+    const QString patient =
+        QStringList{patientField("LastName", true), patientField("FirstName", true),
+                    patientField("MiddleName", true), patientField("BirthDate", false),
+                    patientField("Sex", false)}
+            .join(QStringLiteral(", "));
+    const QString description = QStringLiteral(
+        "COALESCE(NULLIF(?, ''), (SELECT Description FROM radiology.tbBillExamListing "
+        "WHERE RevenueID = ? AND ItemID = ?), '')");
     c.execute(
         QStringLiteral(
             "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
@@ -55,9 +47,9 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
             "PriorityValue, EmailResult, NurseRequestRef, LastName, FirstName, MiddleName, "
             "Birthdate, Sex, ContrastMedia, CreatinineResult, NeedEKG, NeedOximeter, Particular, "
             "Relevant, Precaution, ImagingReason, BriefHistory) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?)")
-            .arg(c.dialect().nowSql()),
+            "?, ?, ?, ?, %2, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %3, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?)")
+            .arg(c.dialect().nowSql(), description, patient),
         {requestNum,
          l.RevenueID,
          l.SectionRevenueID,
@@ -70,7 +62,9 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
          l.HospNum,
          l.PatientType,
          l.ItemID,
-         description,
+         l.Description,
+         l.RevenueID,
+         l.ItemID,
          l.Quantity.toDouble(),
          l.Amount.toDouble(),
          textOrNull(l.EnteredBy),
@@ -84,11 +78,16 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
          textOrNull(l.PriorityValue),
          textOrNull(l.EmailResult),
          textOrNull(l.NurseRequestRef),
-         lastName,
-         firstName,
-         middleName,
-         birthDate,
-         sex,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
+         l.HospNum,
          textOrNull(l.ContrastMedia),
          textOrNull(l.CreatinineResult),
          textOrNull(l.NeedEKG),
