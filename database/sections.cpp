@@ -45,6 +45,17 @@ std::optional<SectionRow> firstSection(Connection &c)
     return sectionOf(rs);
 }
 
+std::optional<SectionRow> sectionRow(Connection &c, const QString &revenueId)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT ") + kSectionColumns +
+                                     QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
+                                                    "WHERE r.RevenueID = ?"),
+                                 {revenueId});
+    if (rs.eof())
+        return std::nullopt;
+    return sectionOf(rs);
+}
+
 int sectionGroupType(Connection &c, const QString &revenueId, bool activeOnly)
 {
     QString sql = QStringLiteral(

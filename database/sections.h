@@ -26,6 +26,9 @@ std::vector<SectionRow> userSections(Connection &c, const QString &employee, boo
 // The first section by RevenueID, the stand-in for a user whose department has none.
 std::optional<SectionRow> firstSection(Connection &c);
 
+// The section of a RevenueID, active or not.
+std::optional<SectionRow> sectionRow(Connection &c, const QString &revenueId);
+
 // Group type of a section, 0 when no section (no active one, when `activeOnly`) has it.
 int sectionGroupType(Connection &c, const QString &revenueId, bool activeOnly);
 // The DepartmentCode of an active billing revenue code (build_file.tbCoRevenueCode): the section

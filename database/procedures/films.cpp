@@ -5,6 +5,7 @@
 
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/textmatch.h"
 
@@ -103,13 +104,60 @@ const QString kRequestFrom =
     QStringLiteral(" FROM radiology.tbRISRequestLine l LEFT JOIN radiology.tbRadioFilmUsage u "
                    "ON u.RequestNum = l.RequestNum");
 
-// GType, request number: the request and its films used (0 for a slot never stored).
+// GType, request number: the request with its patient, visit, requesting doctor, reasons and
+// the section's last control number, and its films used (0 for a slot never stored). Columns
+// the windows take as they are (the room, the control number) are never NULL.
 RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
 {
     QVariantList values;
     const QString where = lineOfRequest(a, values);
-    return c.query(kRequestColumns + slotColumns(QStringLiteral("Film")) + kRequestFrom + where,
-                   values);
+    RecordSet rs = c.query(
+        kRequestColumns + slotColumns(QStringLiteral("Film")) +
+            QStringLiteral(
+                ", p.AdmDate, COALESCE(l.RoomID, '') AS RoomID, f.FileNum, "
+                "COALESCE(m.CivilStatus, w.CivilStatus) AS CivilStatus, l.Sex, l.Birthdate AS "
+                "BirthDate, w.Age, l.RequestDoctorCode AS DoctorID, l.RequestDoctorName AS "
+                "DoctorName, d.FirstName AS DrFirstName, d.MiddleName AS DrMiddleName, d.LastName "
+                "AS DrLastName, COALESCE(k.CounterValue, 0) AS ControlNum, b.Reason AS "
+                "ImagingReason, b.SurgicalReason, COALESCE(m.HouseStreet, w.HouseStreet) AS "
+                "HouseStreet, COALESCE(m.Barangay, w.Barangay) AS Barangay, m.Town, m.Province, "
+                "x.SectionID, COALESCE(p.BillingDate, o.BillingDate) AS BillingDate, "
+                "COALESCE(p.Latecharges, o.Latecharges) AS OpenLateCharge") +
+            kRequestFrom +
+            QStringLiteral(" LEFT JOIN patient_data.tbPatient p ON p.IDNum = l.IdNum"
+                           " LEFT JOIN patient_data.tbOutPatient o ON o.IDNum = l.IdNum"
+                           " LEFT JOIN patient_data.tbMaster m ON m.HospNum = l.HospNum"
+                           " LEFT JOIN patient_data.tbCashPatient w ON w.Hospnum = l.HospNum"
+                           " LEFT JOIN build_file.tbCoDoctor d ON d.DoctorID = l.RequestDoctorCode"
+                           " LEFT JOIN radiology.tbRadioFileNumbers f ON f.Kind = COALESCE("
+                           "l.SectionRevenueID, l.RevenueID) AND f.HospNum = l.HospNum"
+                           " LEFT JOIN radiology.tbRISCounter k ON k.CounterKey = 'CONTROLNUM:' || "
+                           "COALESCE(l.SectionRevenueID, l.RevenueID)"
+                           " LEFT JOIN radiology.tbRadioBriefHistory b ON b.IdNum = l.IdNum"
+                           " LEFT JOIN radiology.tbBillExamListing x ON x.RevenueID = COALESCE("
+                           "l.SectionRevenueID, l.RevenueID) AND x.ItemID = l.ItemID") +
+            where,
+        values);
+    // The age in whole years on the server's date, else a walk-in's recorded age.
+    const auto column = [&rs](const QString &name) {
+        for (int col = 0; col < rs.fieldCount(); ++col)
+            if (rs.fieldName(col).compare(name, Qt::CaseInsensitive) == 0)
+                return col;
+        return -1;
+    };
+    const int birth = column(QStringLiteral("BirthDate"));
+    const int age = column(QStringLiteral("Age"));
+    std::vector<QVariantList> rows;
+    const QDate today = rs.eof() ? QDate() : c.dialect().serverToday(c);
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        QVariantList row;
+        for (int col = 0; col < rs.fieldCount(); ++col)
+            row << rs.fieldAt(i, col).value();
+        if (const Field born = rs.fieldAt(i, birth); !born.isNull())
+            row[age] = ageInYears(born.toDate(), today);
+        rows.push_back(row);
+    }
+    return RecordSet::fromRows(rs.fieldNames(), rows);
 }
 
 // GType, request number: the request, its spoiled films and their particulars as last stored.

@@ -9,6 +9,7 @@ void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
+void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -39,6 +40,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerEntryLookupProcedures(registry);
     registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
+    registerResultInquiryProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);

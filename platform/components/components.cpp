@@ -9,10 +9,12 @@
 #include "platform/components/outpatientpickdialog.h"
 #include "platform/components/supplylistdialog.h"
 #include "platform/components/verifierdialog.h"
+#include "platform/components/webaddress.h"
 #include "platform/search/codesearchcomponent.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QUrlQuery>
 
 #include <QHash>
 #include <QSet>
@@ -36,9 +38,9 @@ template <class T> Entry entry(const char *className, const char *fileName, cons
 }
 
 // Every sibling component, in ComponentKind order.
-const std::array<Entry, 10> &table()
+const std::array<Entry, 11> &table()
 {
-    static const std::array<Entry, 10> entries{
+    static const std::array<Entry, 11> entries{
         entry<DrugListComponent>("RISDrugList.clsDrugList", "RISDrugList.component", "RISDrugList"),
         entry<DrugInfoComponent>("RISDrugInfo.clsDrugInfo", "RISDrugInfo.component", "DrugInfo"),
         entry<RadiologySearchComponent>("RISSearch.clsRadiologySearch", "RISSearch.component",
@@ -56,6 +58,8 @@ const std::array<Entry, 10> &table()
                                   "RISInventory"),
         entry<OpdRegistrationComponent>("RISOpdRegistration.clsRegistration",
                                         "RISOpdRegistration.component", "RISOpdRegistration"),
+        entry<ImageViewerComponent>("TalvexViewer.clsViewer", "TalvexViewer.component",
+                                    "TalvexViewer"),
     };
     return entries;
 }
@@ -400,6 +404,33 @@ void OpdRegistrationComponent::initsetup()
     RegistrationDialog dialog(m_connection, SearchCriteria, QApplication::activeWindow());
     if (dialog.exec() == QDialog::Accepted)
         m_registered = dialog.registered();
+}
+
+void ImageViewerComponent::SetTalvexUser(UserComponent *user)
+{
+    checkCall("SetTalvexUser");
+    m_user = user;
+}
+
+void ImageViewerComponent::ShowViewer()
+{
+    checkCall("ShowViewer");
+    m_address = imageViewerAddress().trimmed();
+    if (m_address.isEmpty())
+        throw std::runtime_error("RIS.ini names no viewer address ([ImageViewer] Address)");
+}
+
+void ImageViewerComponent::GetPACS(const QString &requestNum)
+{
+    checkCall("GetPACS");
+    if (m_address.isEmpty())
+        ShowViewer();
+    QUrl url(m_address);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("accession"),
+                       QString::fromUtf8(QUrl::toPercentEncoding(requestNum.trimmed())));
+    url.setQuery(query);
+    openWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
 } // namespace ris::components

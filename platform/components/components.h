@@ -40,6 +40,7 @@ enum class ComponentKind {
     ResultEntry,
     Inventory,
     OpdRegistration,
+    ImageViewer,
 };
 
 // The class name a component is created by, the file it comes in (the start-up's messages name
@@ -318,6 +319,26 @@ private:
     db::Connection *m_connection = nullptr;
     bool m_setUp = false;
     db::RegisteredVisit m_registered;
+};
+
+// The department's image viewer (PACS). This installation reaches it through a web address: the
+// viewer address of RIS.ini ([ImageViewer] Address), given the request as its "accession" value.
+class ImageViewerComponent : public SiblingComponent {
+    Q_OBJECT
+public:
+    static constexpr ComponentKind Kind = ComponentKind::ImageViewer;
+    ImageViewerComponent() : SiblingComponent(Kind) {}
+    // The user the viewer opens studies for.
+    void SetTalvexUser(UserComponent *user);
+    QString viewertype;
+    // Readies the viewer; throws when the installation names no viewer address.
+    void ShowViewer();
+    // Opens the study of the request in the viewer; throws when it cannot be opened.
+    void GetPACS(const QString &requestNum);
+
+private:
+    QPointer<UserComponent> m_user;
+    QString m_address;
 };
 
 // Creates a component by class name, as the client always has. A name no component has throws

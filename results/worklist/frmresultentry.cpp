@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -40,6 +41,9 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     root->setMenuBar(nullptr);
 
     TableBuilder = new clsRTFtable;
+    // Tall enough for a page of the result on the department's 1366 x 768 screens; the saved
+    // placement replaces it.
+    resize(qMax(sizeHint().width(), 940), 700);
 
     // The key map and the apostrophe rule hold wherever the focus is inside the window.
     const auto children = findChildren<QWidget *>();
@@ -55,6 +59,7 @@ frmResultEntry::~frmResultEntry()
 void frmResultEntry::setInterpretationStored(const QString &stored)
 {
     richtext::readStoredRtf(stored, *txtInterpretation->document());
+    txtInterpretation->moveCursor(QTextCursor::Start);
 }
 
 QChar frmResultEntry::Form_KeyPress(QChar ch)
@@ -107,6 +112,11 @@ void frmResultEntry::Form_KeyDown(int keyCode)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        imgNoteFromPacs_Click();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
@@ -134,17 +144,7 @@ void frmResultEntry::keyPressEvent(QKeyEvent *event)
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
 {
-    if (!ReqRequestNum.isEmpty()) {
-        try {
-            const QString me = session().CurrentEmployeeID;
-            clsFunction &f = FunctionLibrary();
-            if (!me.isEmpty() &&
-                f.isRequestOngoing(ReqRequestNum, ReqHospNum, ReqRevenueID, me) == me)
-                f.UpdateRequestAsOngoingResult(ReqRequestNum, ReqHospNum, ReqRevenueID, QString());
-        } catch (const std::exception &) {
-            // The window closes all the same; the mark is the next Select's to take over.
-        }
-    }
+    Form_Unload();
     QDialog::closeEvent(event);
 }
 
@@ -174,7 +174,6 @@ void frmResultEntry::cmdPrint_Click() {}
 void frmResultEntry::cmdSaveVerify_Click() {}
 void frmResultEntry::cmdPrintVerify_Click() {}
 void frmResultEntry::cmdView_Click() {}
-void frmResultEntry::cmdViewImages_Click() {}
 void frmResultEntry::cmdPreviousresult_Click() {}
 void frmResultEntry::cmdClose_Click()
 {

@@ -50,6 +50,14 @@ public:
     // Replaces the interpretation with stored rich text (backticks for apostrophes).
     void setInterpretationStored(const QString &stored);
 
+    // Fills the window for the request set above, once per window. False when the window closed
+    // itself instead (the request was not found, or a read failed); it then must not be shown.
+    bool ensureLoaded();
+    bool Form_Load();
+    // The closing steps: the log, the viewer's unload, the ongoing mark and the placement. Run
+    // once, by the first close.
+    void Form_Unload();
+
     // The window's key handling; keys of its controls come here too.
     void Form_KeyDown(int keyCode);
     // The character that goes on in place of `ch`: the stored text keeps no apostrophes.
@@ -132,12 +140,35 @@ public:
     FlexGrid *grdInterpretations, *grdDoctors, *grdSupplies, *grdVersions, *grdList, *grdOldfile;
     QLineEdit *txtInterpretSearch, *txtEntry, *txtRevenueID, *txtVerifier, *txtDateVerification,
         *txtUserID, *txtOtherCategory, *txtUserNamePACS, *txtPasswordPACS;
+    QPushButton *cmdOkPACS, *cmdCancelPACS;
     QTextEdit *txtInterpretPreview, *txtInterpretPreview2, *txtPrevResult, *txtReasonEdit,
         *txtDiagnosis, *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
     CheckBox *chkClassification[4];
     CheckBox *chkOthers;
     QMenu *mnuFile;
     QAction *mnuSaveAs, *mnuOpen;
+
+    // The request's own details, the header copied from them and the clinical history.
+    void LoadRequestDetails(const QString &requestNum);
+    void LoadNewLayout();
+    void LoadHistory();
+    // The four save buttons as the user's verify rights allow.
+    void ApplyVerifyRights();
+    ResultLoadInputs::Rights VerifyRightsButtons();
+    QString GetRevenue(const QString &gType);
+    void GetPatientAge();
+    QString GetMammogramNum(const QString &hospNum);
+    // Whether the verified result may be edited once more; re-reads ResultEditCount.
+    bool CheckWithEditCount();
+
+    // The image viewer, its log-in panel and the note of the viewer's procedure date.
+    void cmdOkPACS_Click();
+    void HidePacsLogin();
+    void imgNoteFromPacs_Click();
+
+    // The request's section as its own row names it: form code and display name.
+    QString ReqSectionForm;
+    QString ReqSectionName;
 
     // The load's end: buttons, editor and date pickers as the request and the user allow.
     void ApplyLoadState(const ResultLoadState &state);
@@ -185,6 +216,17 @@ private:
     void buildEntryPanel();
     void buildButtonBar();
     void buildFloatingPanels();
+    // The study-unload address request of closing, when the text left is unsaved.
+    void unloadViewerStudy();
+    // A civil-status code "0" to "5" and a sex "M" or "F" set their option; anything else
+    // leaves the options as they are.
+    void showCivilStatus(const QString &code);
+    void showSex(const QString &sex);
+    QString viewerAddress(const QStringList &values);
+
+    bool m_loadStarted = false;
+    bool m_loadedOpen = false;
+    bool m_unloaded = false;
 };
 
 } // namespace ris

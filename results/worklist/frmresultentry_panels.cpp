@@ -536,10 +536,14 @@ void frmResultEntry::buildFloatingPanels()
     body->addLayout(login);
     auto *loginButtons = new QHBoxLayout;
     loginButtons->addStretch();
-    loginButtons->addWidget(
-        makeButton(picPACSLogIn, QStringLiteral("cmdPacsOk"), QStringLiteral("Ok")));
-    loginButtons->addWidget(
-        makeButton(picPACSLogIn, QStringLiteral("cmdPacsCancel"), QStringLiteral("Cancel")));
+    cmdOkPACS = makeButton(picPACSLogIn, QStringLiteral("cmdOkPACS"), QStringLiteral("Ok"));
+    cmdCancelPACS =
+        makeButton(picPACSLogIn, QStringLiteral("cmdCancelPACS"), QStringLiteral("Cancel"));
+    loginButtons->addWidget(cmdOkPACS);
+    loginButtons->addWidget(cmdCancelPACS);
+    connect(cmdOkPACS, &QPushButton::clicked, this, &frmResultEntry::cmdOkPACS_Click);
+    connect(txtUserNamePACS, &QLineEdit::returnPressed, txtPasswordPACS,
+            qOverload<>(&QWidget::setFocus));
     body->addLayout(loginButtons);
 
     pctDiagnosis = makePanel(this, "pctDiagnosis", QString(), body);

@@ -128,7 +128,10 @@ void frmStatusPatientList::cmdSelectPatient_Click()
     w->setPropHospNum(hospNum);
     w->setPropRequestStatus(grdRequest->TextMatrix(row, 0));
     w->setPropProcedureDate(procedureDateOf(grdRequest->TextMatrix(row, 24), s.RisPacsExamList));
-    w->show();
+    // A window that closed itself while loading has run its closing steps, the mark's release
+    // among them.
+    if (w->ensureLoaded())
+        w->show();
 }
 
 } // namespace ris
