@@ -76,7 +76,8 @@ TEST_P(PatientLookupTest, EachPairOfCodesFindsItsPatients)
         {"3", "3", "%", {}},
         {"3", "3", "_ELA", {}},
         {"7", "1", "100004", {"260012B/100004"}}, // the patient's newest visit
-        {"7", "3", "SANTOS", {"260012B/100004"}},
+        // SANTOS, MARIA of the work list has no visit.
+        {"7", "3", "SANTOS", {"260012B/100004", "/100101"}},
         {"2", "1", "100001", {}},
         {"3", "4", "100001", {}},
     };
