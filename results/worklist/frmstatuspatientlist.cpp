@@ -621,6 +621,9 @@ void frmStatusPatientList::buildCommands()
             &frmStatusPatientList::cmdSearchPatients_Click);
     connect(cmdSelectPatient, &QPushButton::clicked, this,
             &frmStatusPatientList::cmdSelectPatient_Click);
+    connect(grdRequest, &FlexGrid::DblClick, this, &frmStatusPatientList::grdRequest_DblClick);
+    connect(grdRequest, &FlexGrid::MouseUp, this,
+            [this](int, int, int, int) { grdRequest_MouseUp(); });
     connect(cmdSettings, &QPushButton::clicked, this, &frmStatusPatientList::cmdSettings_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmStatusPatientList::cmdCancel_Click);
 }

@@ -60,6 +60,12 @@ public:
     void chkAllExams_Click();
     void chkExamCode_Click();
     void cmdSelectPatient_Click();
+    // A double click opens the row; a click on a heading sorts by that column (the shown date
+    // by its sort key).
+    void grdRequest_DblClick();
+    void grdRequest_MouseUp();
+    // Opens the selected row only when its result is verified.
+    void OpenResultForRelease();
     void CmdToday_Click();
     void cmdYesterday_Click();
     void cmdSearchPatients_Click();

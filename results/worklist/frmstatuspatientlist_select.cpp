@@ -9,6 +9,11 @@
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
 
+#include "core/widgets/gridsort.h"
+
+#include <QApplication>
+#include <QCursor>
+
 #include <exception>
 
 namespace ris {
@@ -25,7 +30,51 @@ QString procedureDateOf(const QString &cell, bool pacsExamList)
     return cell.mid(4, 2) + QLatin1Char('/') + cell.mid(6, 2) + QLatin1Char('/') + cell.left(4);
 }
 
+// The hourglass for as long as the scope lasts, with pending window events run first.
+class Hourglass {
+public:
+    Hourglass()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::processEvents();
+    }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
+
 } // namespace
+
+void frmStatusPatientList::grdRequest_DblClick()
+{
+    if (grdRequest->Row() == 0)
+        return;
+    Hourglass busy;
+    cmdSelectPatient_Click();
+}
+
+void frmStatusPatientList::grdRequest_MouseUp()
+{
+    if (grdRequest->MouseRow() != 0)
+        return;
+    const int col = grdRequest->MouseCol();
+    SortListColumn(col == 3 ? 28 : col, grdRequest);
+}
+
+void frmStatusPatientList::OpenResultForRelease()
+{
+    Hourglass busy;
+    if (!grdRequest->isVisible())
+        return;
+    const int row = grdRequest->RowSel();
+    if (grdRequest->TextMatrix(row, 16).isEmpty())
+        return;
+    if (grdRequest->TextMatrix(row, 0).trimmed() != QLatin1String("V")) {
+        MsgBox(QStringLiteral("Result is not yet verified."), vbInformation);
+        return;
+    }
+    cmdSelectPatient_Click();
+}
 
 void frmStatusPatientList::cmdSelectPatient_Click()
 {

@@ -4,13 +4,16 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/resultmarks.h"
+#include "platform/components/components.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "tests/support/dbtest.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace ris::test {
@@ -151,6 +154,51 @@ TEST_P(WorkListSelectTest, ClosingFreesTheUsersOwnMark)
     EXPECT_EQ(mark(), QStringLiteral("EMP1"));
     resultWindows()[0]->close();
     EXPECT_EQ(mark(), QString()) << "the mark is gone";
+}
+
+TEST_P(WorkListSelectTest, AFormattedExamOpensNoWindowAndLeavesNoMark)
+{
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, "
+                                  "FORMTYPE) VALUES ('XR', 'X001', 'CTFORM')"));
+    session().ResultEntryComponent =
+        components::createComponent<components::ResultEntryComponent>();
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+    w.cmdSelectPatient_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(
+        QStringLiteral("Unknow Result Format. CODE: CTFORM\r\n")));
+    EXPECT_TRUE(resultWindows().isEmpty());
+    EXPECT_EQ(mark(), QString()) << "no window takes the mark over";
+}
+
+TEST_P(WorkListSelectTest, OpenForReleaseOnlyOpensVerifiedRowsAndHeadingsSort)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    w.show();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+    w.OpenResultForRelease();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Result is not yet verified."));
+    EXPECT_TRUE(resultWindows().isEmpty());
+
+    // The shown date sorts by its sort key: the heading of that column carries the mark.
+    w.grdRequest->setRows(3);
+    w.grdRequest->setTextMatrix(1, 28, QStringLiteral("261227083000"));
+    w.grdRequest->setTextMatrix(2, 28, QStringLiteral("261226083000"));
+    w.grdRequest->setTextMatrix(2, 16, QStringLiteral("W2"));
+    const QString heading = w.grdRequest->TextMatrix(0, 28);
+    QHeaderView *h = w.grdRequest->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(3) + 3, h->height() / 2));
+    ASSERT_EQ(w.grdRequest->MouseCol(), 3);
+    EXPECT_EQ(w.grdRequest->TextMatrix(1, 16), QStringLiteral("W2"));
+    EXPECT_EQ(w.grdRequest->TextMatrix(0, 28), QStringLiteral("> ") + heading);
+    w.hide();
 }
 
 RIS_DB_TEST_SUITE(WorkListSelectTest);
