@@ -16,6 +16,7 @@ class QTextEdit;
 class QToolBar;
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace ris {
 
@@ -34,6 +35,13 @@ public:
 class frmResultEntry : public QDialog, public SharedInstance<frmResultEntry> {
     Q_OBJECT
     friend class SharedInstance<frmResultEntry>;
+    // The request the work list and the preview hand over, before the window loads.
+    Q_PROPERTY(QString propRequestnum MEMBER ReqRequestNum)
+    Q_PROPERTY(QString propRevenueID MEMBER ReqRevenueID)
+    Q_PROPERTY(QString propGType MEMBER ReqGType)
+    Q_PROPERTY(QString PropHospNum MEMBER ReqHospNum)
+    Q_PROPERTY(QString PropRequestStatus MEMBER ReqStatus)
+    Q_PROPERTY(QString PropProcedureDate MEMBER ReqProcedureDate)
 
 public:
     explicit frmResultEntry(QWidget *parent = nullptr);
@@ -145,6 +153,7 @@ public:
         *txtDiagnosis, *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
     CheckBox *chkClassification[4];
     CheckBox *chkOthers;
+    QTimer *tmrStartSpell;
     QMenu *mnuFile;
     QAction *mnuSaveAs, *mnuOpen;
 

@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -441,6 +443,8 @@ void frmResultEntry::buildFloatingPanels()
     txtInterpretPreview2->hide();
 
     pctDoctors = makePanel(this, "pctDoctors", QStringLiteral("Doctors"), body, "Image7");
+    pctDoctors->findChild<QLabel *>(QStringLiteral("pctDoctorsTitle"))
+        ->setObjectName(QStringLiteral("lblDoctors"));
     grdDoctors = makeGrid(pctDoctors, "grdDoctors");
     body->addWidget(grdDoctors);
 
@@ -496,8 +500,13 @@ void frmResultEntry::buildFloatingPanels()
     auto *picSample = makeFrame(pctFingerPrint, QStringLiteral("picSample"), QFrame::Box);
     picSample->setMinimumSize(twipsToPx(1500, this), twipsToPx(1800, this));
     body->addWidget(picSample);
-    for (const char *text : {"Quality :", "Template ID :", "Events :"})
-        body->addWidget(new QLabel(QString::fromLatin1(text), pctFingerPrint));
+    auto *scan = new QGridLayout;
+    scan->addWidget(new QLabel(QStringLiteral("Quality :"), pctFingerPrint), 0, 0);
+    scan->addWidget(makeLabel(pctFingerPrint, QStringLiteral("lblQuality"), QString()), 0, 1);
+    scan->addWidget(new QLabel(QStringLiteral("Template ID :"), pctFingerPrint), 1, 0);
+    scan->addWidget(makeLabel(pctFingerPrint, QStringLiteral("lblTemplateID"), QString()), 1, 1);
+    scan->addWidget(new QLabel(QStringLiteral("Events :"), pctFingerPrint), 2, 0);
+    body->addLayout(scan);
 
     pctReasonEdit =
         makePanel(this, "pctReasonEdit", QStringLiteral("Reason of Editing Verified Results"), body,
@@ -564,14 +573,34 @@ void frmResultEntry::buildFloatingPanels()
         sections->addWidget(makeOption(pctPreviousResults, controlArrayName("optSection", i++),
                                        QString::fromLatin1(s)));
     body->addLayout(sections);
-    grdList = makeGrid(pctPreviousResults, "grdList");
-    body->addWidget(grdList);
-    txtRemarks = makeText(pctPreviousResults, "txtRemarks");
-    grdOldfile = makeGrid(pctPreviousResults, "grdOldfile");
-    txtViewPrevInterpret = makeText(pctPreviousResults, "txtViewPrevInterpret");
-    body->addWidget(txtRemarks);
-    body->addWidget(grdOldfile);
-    body->addWidget(txtViewPrevInterpret);
+    auto *SSTab1 = new QTabWidget(pctPreviousResults);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    grdList = makeGrid(SSTab1, "grdList");
+    SSTab1->addTab(grdList, QStringLiteral("Results"));
+    body->addWidget(SSTab1);
+    auto *SSTab2 = new QTabWidget(pctPreviousResults);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    txtRemarks = makeText(SSTab2, "txtRemarks");
+    grdOldfile = makeGrid(SSTab2, "grdOldfile");
+    txtViewPrevInterpret = makeText(SSTab2, "txtViewPrevInterpret");
+    SSTab2->addTab(txtViewPrevInterpret, QStringLiteral("Interpretation"));
+    SSTab2->addTab(txtRemarks, QStringLiteral("Remarks"));
+    SSTab2->addTab(grdOldfile, QStringLiteral("Old File"));
+    body->addWidget(SSTab2);
+
+    // The editor's working controls for pictures, pasted text and the spell check: never shown.
+    auto *picInsert = makeFrame(this, QStringLiteral("picInsert"));
+    picInsert->hide();
+    for (const char *name :
+         {"dlgRTBEditor", "dlgtxtInterpretation", "txtPreInterpret", "txtMSWordFormatReset"})
+        makeText(this, name)->hide();
+    makeEdit(this, "txtCheckWord")->hide();
+    auto *chkStop = new CheckBox(QStringLiteral("Stop"), this);
+    chkStop->setObjectName(QStringLiteral("chkStop"));
+    chkStop->hide();
+    tmrStartSpell = new QTimer(this);
+    tmrStartSpell->setObjectName(QStringLiteral("tmrStartSpell"));
+    tmrStartSpell->setSingleShot(true);
 
     fraOptions = makePanel(this, "fraOptions", QStringLiteral("Options"), body);
     for (const char *c : {"Result Grid", "Films Released", "Prev. Result", "Prev. Interpretation",

@@ -45,13 +45,13 @@ void frmResultEntry::cmdViewImages_Click()
     const QString provider = s.SetupPacsProvider;
     try {
         if (provider == QLatin1String("URL")) {
-            const QString login = components::imageViewerLoginValue();
+            const QString PacsLoginValue = components::imageViewerLoginValue();
             const QString study = db::requestStudyUID(s.connection(), txtHospitalNo->text(),
                                                       txtTransNum->text(), ReqRevenueID);
             const QString address = viewerAddress(
                 {txtTransNum->text(), ReqRevenueID, txtHospitalNo->text(),
-                 QStringLiteral("OEM_LOAD"), login, login, txtBirth->text(), txtPatientName->text(),
-                 txtRadio->text(), QStringLiteral("1"), study});
+                 QStringLiteral("OEM_LOAD"), PacsLoginValue, PacsLoginValue, txtBirth->text(),
+                 txtPatientName->text(), txtRadio->text(), QStringLiteral("1"), study});
             if (!address.isEmpty())
                 components::openWebAddress(address);
         } else if (provider == QLatin1String("TALVEX")) {
@@ -133,8 +133,9 @@ void frmResultEntry::Form_Unload()
 
 void frmResultEntry::cmdOkPACS_Click()
 {
-    const QString login = components::imageViewerLoginValue();
-    if (login.isEmpty() || txtUserNamePACS->text() != login || txtPasswordPACS->text() != login)
+    const QString PacsLoginValue = components::imageViewerLoginValue();
+    if (PacsLoginValue.isEmpty() || txtUserNamePACS->text() != PacsLoginValue ||
+        txtPasswordPACS->text() != PacsLoginValue)
         return;
     // The viewer's own address of the workstation; nothing reads it further yet.
     (void)GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("FRMSETUP"),
