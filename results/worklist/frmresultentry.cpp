@@ -32,6 +32,7 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     buildEntryPanel();
     buildButtonBar();
     buildFloatingPanels();
+    wirePanels();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -112,6 +113,8 @@ void frmResultEntry::Form_KeyDown(int keyCode)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    if (panelEvent(watched, event))
+        return true;
     if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
         event->type() == QEvent::MouseButtonRelease) {
         imgNoteFromPacs_Click();
@@ -155,7 +158,7 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
     source->move(twipsToPx(twipsPoint.x(), this), twipsToPx(twipsPoint.y(), this));
 }
 
-// Built by the template, supplies, spelling, version and header work of the window.
+// Built by the template, supplies, spelling and header work of the window.
 void frmResultEntry::InitSuppliesGrid() {}
 void frmResultEntry::LoadBuildSupplies() {}
 void frmResultEntry::Header_Logo1() {}
@@ -163,30 +166,22 @@ void frmResultEntry::Header_Logo2() {}
 void frmResultEntry::ShowCodedTemplates() {}
 void frmResultEntry::ShowNormalTemplates() {}
 void frmResultEntry::CheckSpelling() {}
-void frmResultEntry::LoadVerifiedVersions()
-{
-    cmdView->setEnabled(false);
-}
 
 void frmResultEntry::cmdSave_Click() {}
 void frmResultEntry::cmdPrint1_Click() {}
 void frmResultEntry::cmdPrint_Click() {}
 void frmResultEntry::cmdSaveVerify_Click() {}
 void frmResultEntry::cmdPrintVerify_Click() {}
-void frmResultEntry::cmdView_Click() {}
-void frmResultEntry::cmdPreviousresult_Click() {}
 void frmResultEntry::cmdClose_Click()
 {
     close();
 }
 void frmResultEntry::cmdDraftHistory_Click() {}
-void frmResultEntry::Spellcheck_Click() {}
 void frmResultEntry::cmdInsert_Click() {}
 void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}
 void frmResultEntry::cmdFilmsReleased_Click() {}
 void frmResultEntry::cmdFilms_Click() {}
-void frmResultEntry::cmdOptions_Click() {}
 void frmResultEntry::cmdDirectPrintVerify_Click() {}
 
 } // namespace ris

@@ -16,6 +16,7 @@ class QTextEdit;
 class QToolBar;
 class QAction;
 class QMenu;
+class QTabWidget;
 class QTimer;
 
 namespace ris {
@@ -102,7 +103,8 @@ public:
     QFrame *Picture1;
     QLineEdit *txtTransNo, *txtHospNo, *txtAdmNo, *txtTest, *txtControlNum, *txtTransDate,
         *txtAdmDate, *txtRoomNo, *txtDoctorID, *txtDoctor, *txtRadioID, *txtRadio, *txtSname,
-        *txtFname, *txtMname, *txtBirth, *txtAge, *txtTelNum, *txtAddress, *txtPayService;
+        *txtFname, *txtMname, *txtBirth, *txtAge, *txtTelNum, *txtAddress, *txtPayService,
+        *txtInterpretationCode;
     OptionButton *optSex[2];
     OptionButton *optCivil[6];
     QDateEdit *dtpResultDate;
@@ -148,7 +150,11 @@ public:
     FlexGrid *grdInterpretations, *grdDoctors, *grdSupplies, *grdVersions, *grdList, *grdOldfile;
     QLineEdit *txtInterpretSearch, *txtEntry, *txtRevenueID, *txtVerifier, *txtDateVerification,
         *txtUserID, *txtOtherCategory, *txtUserNamePACS, *txtPasswordPACS;
-    QPushButton *cmdOkPACS, *cmdCancelPACS;
+    QPushButton *cmdOkPACS, *cmdCancelPACS, *cmdCloseVersion, *cmdPrintVersion;
+    QLabel *lblReader1;
+    QLineEdit *txtResultDate1;
+    QTabWidget *SSTab1;
+    QFrame *fraList, *frmOLDFiles;
     QTextEdit *txtInterpretPreview, *txtInterpretPreview2, *txtPrevResult, *txtReasonEdit,
         *txtDiagnosis, *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
     CheckBox *chkClassification[4];
@@ -169,6 +175,28 @@ public:
     QString GetMammogramNum(const QString &hospNum);
     // Whether the verified result may be edited once more; re-reads ResultEditCount.
     bool CheckWithEditCount();
+
+    // The verified versions: the list above the button bar, one version read-only with the
+    // reason of its edit, and closing the view.
+    void FormatVersionsGrid();
+    void grdVersions_Click();
+    void grdVersions_DblClick();
+    void cmdCloseVersion_Click();
+    void closeVersionsView();
+    void SetCompactLayout();
+    QString GetStoredInterpretation();
+    // The reason categories as "1|0|0|0" (ticked boxes in box order); "0|0|0|0|0" when the
+    // categories were not asked.
+    QString GetReasonCategory(bool &asked);
+    void ShowReasonCategory(const QString &list);
+
+    // The embedded previous-results panel.
+    void ShowPrevious();
+    void grdList_DblClick();
+    QString DepartmentFilter;
+
+    // Enter moves on as Tab does.
+    void TabOnEnter(int &keyAscii);
 
     // The image viewer, its log-in panel and the note of the viewer's procedure date.
     void cmdOkPACS_Click();
@@ -232,6 +260,18 @@ private:
     void showCivilStatus(const QString &code);
     void showSex(const QString &sex);
     QString viewerAddress(const QStringList &values);
+
+    // Panel events: closers, tool tips, dragging and the clicks that close the versions view.
+    bool panelEvent(QObject *watched, QEvent *event);
+    void wirePanels();
+    QWidget *m_dragging = nullptr;
+    // The reason panel as it was before a stored version was shown in it.
+    struct ReasonBoxes {
+        bool saved = false;
+        QString reason;
+        bool ticks[4] = {false, false, false, false};
+    } m_reasonBeforeVersion;
+    void restoreReasonBoxes();
 
     bool m_loadStarted = false;
     bool m_loadedOpen = false;

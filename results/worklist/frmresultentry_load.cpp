@@ -134,6 +134,8 @@ bool frmResultEntry::Form_Load()
                 ReqGType = section->Gtype;
         }
 
+        DepartmentFilter = ReqRevenueID;
+
         // Status and request.
         if (ReqStatus.isEmpty())
             ReqStatus = db::savedResultRow(s.connection(), ReqRequestNum, ReqRevenueID)

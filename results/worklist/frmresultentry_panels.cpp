@@ -121,6 +121,7 @@ void frmResultEntry::buildDataFields()
     add(txtTelNum, "txtTelNum");
     add(txtAddress, "txtAddress");
     add(txtPayService, "txtPayService");
+    add(txtInterpretationCode, "txtInterpretationCode");
     static const char *const sexes[] = {"Male", "Female"};
     for (int i = 0; i < 2; ++i)
         optSex[i] =
@@ -484,10 +485,13 @@ void frmResultEntry::buildFloatingPanels()
     body->addWidget(txtPrevResult);
     auto *versionButtons = new QHBoxLayout;
     versionButtons->addStretch();
-    versionButtons->addWidget(makeButton(pctResultVersion, QStringLiteral("cmdPrintVersion"),
-                                         QStringLiteral("Print Result")));
-    versionButtons->addWidget(
-        makeButton(pctResultVersion, QStringLiteral("cmdCloseVersion"), QStringLiteral("Close")));
+    cmdPrintVersion = makeButton(pctResultVersion, QStringLiteral("cmdPrintVersion"),
+                                 QStringLiteral("Print Result"));
+    cmdPrintVersion->hide();
+    cmdCloseVersion =
+        makeButton(pctResultVersion, QStringLiteral("cmdCloseVersion"), QStringLiteral("Close"));
+    versionButtons->addWidget(cmdPrintVersion);
+    versionButtons->addWidget(cmdCloseVersion);
     body->addLayout(versionButtons);
 
     pctFingerPrint = makePanel(this, "pctFingerPrint", QString(), body, "Image1");
@@ -567,26 +571,51 @@ void frmResultEntry::buildFloatingPanels()
 
     pctPreviousResults =
         makePanel(this, "pctPreviousResults", QStringLiteral("Previous Results"), body, "Image9");
-    auto *sections = new QHBoxLayout;
-    int i = 0;
-    for (const char *s : {"NUCLEAR", "WC", "XR", "US", "CT", "ALL", "MRI", "MAMMO"})
-        sections->addWidget(makeOption(pctPreviousResults, controlArrayName("optSection", i++),
-                                       QString::fromLatin1(s)));
-    body->addLayout(sections);
-    auto *SSTab1 = new QTabWidget(pctPreviousResults);
+    // The department buttons hand the panel's own filter a code; the request keeps its own.
+    QFrame *Picture5 = makeFrame(pctPreviousResults, QStringLiteral("Picture5"));
+    auto *sections = new QHBoxLayout(Picture5);
+    sections->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char *name, *caption;
+    } departments[] = {{"optNU", "NUCLEAR"}, {"optWC", "WC"},      {"optXR", "XR"},
+                       {"optUS", "US"},      {"optCT", "CT"},      {"optAll", "ALL"},
+                       {"OptMRI", "MRI"},    {"optMammo", "MAMMO"}};
+    for (const auto &d : departments)
+        sections->addWidget(
+            makeOption(Picture5, QString::fromLatin1(d.name), QString::fromLatin1(d.caption)));
+    sections->addStretch();
+    body->addWidget(Picture5);
+    SSTab1 = new QTabWidget(pctPreviousResults);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    grdList = makeGrid(SSTab1, "grdList");
-    SSTab1->addTab(grdList, QStringLiteral("Results"));
-    body->addWidget(SSTab1);
-    auto *SSTab2 = new QTabWidget(pctPreviousResults);
+    fraList = makeFrame(SSTab1, QStringLiteral("fraList"));
+    auto *listBox = new QVBoxLayout(fraList);
+    grdList = makeGrid(fraList, "grdList");
+    listBox->addWidget(grdList);
+    SSTab1->addTab(fraList, QStringLiteral("Results"));
+    auto *resultPage = new QWidget(SSTab1);
+    auto *resultBox = new QGridLayout(resultPage);
+    lblReader1 = makeLabel(resultPage, QStringLiteral("lblReader1"), QString());
+    txtResultDate1 = makeEdit(resultPage, "txtResultDate1", true);
+    resultBox->addWidget(new QLabel(QStringLiteral("Reader :"), resultPage), 0, 0);
+    resultBox->addWidget(lblReader1, 0, 1);
+    resultBox->addWidget(new QLabel(QStringLiteral("Result Date :"), resultPage), 1, 0);
+    resultBox->addWidget(txtResultDate1, 1, 1);
+    auto *SSTab2 = new QTabWidget(resultPage);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    txtRemarks = makeText(SSTab2, "txtRemarks");
-    grdOldfile = makeGrid(SSTab2, "grdOldfile");
     txtViewPrevInterpret = makeText(SSTab2, "txtViewPrevInterpret");
+    txtViewPrevInterpret->setReadOnly(true);
+    txtRemarks = makeText(SSTab2, "txtRemarks");
     SSTab2->addTab(txtViewPrevInterpret, QStringLiteral("Interpretation"));
     SSTab2->addTab(txtRemarks, QStringLiteral("Remarks"));
-    SSTab2->addTab(grdOldfile, QStringLiteral("Old File"));
-    body->addWidget(SSTab2);
+    resultBox->addWidget(SSTab2, 2, 0, 1, 2);
+    SSTab1->addTab(resultPage, QStringLiteral("Result"));
+    body->addWidget(SSTab1);
+    frmOLDFiles = makeFrame(pctPreviousResults, QStringLiteral("frmOLDFiles"));
+    auto *oldFiles = new QVBoxLayout(frmOLDFiles);
+    grdOldfile = makeGrid(frmOLDFiles, "grdOldfile");
+    oldFiles->addWidget(grdOldfile);
+    frmOLDFiles->hide();
+    body->addWidget(frmOLDFiles);
 
     // The editor's working controls for pictures, pasted text and the spell check: never shown.
     auto *picInsert = makeFrame(this, QStringLiteral("picInsert"));
@@ -608,17 +637,17 @@ void frmResultEntry::buildFloatingPanels()
         body->addWidget(new QPushButton(QString::fromLatin1(c), fraOptions));
     fraOptions->findChildren<QPushButton *>().at(3)->setObjectName(QStringLiteral("cmdPrevious"));
 
-    // Design places in twips, until the load places them again.
+    // Design places and sizes in twips, until the load places them again.
     const struct {
         QFrame *panel;
         int left, top, width, height;
     } places[] = {
-        {pctInterpretations, 150, 3660, 9000, 5000}, {pctDoctors, 1380, 1440, 6000, 4000},
-        {picSupplies, 150, 3480, 7000, 4500},        {pctOptions, 5600, 7500, 2400, 1500},
-        {pctPrevious, 7500, 6450, 5000, 2400},       {pctDiagnosis, 2040, 2100, 7000, 1500},
-        {pctToolTip, 1740, 2610, 7000, 1500},        {pctPreviousResults, 1560, 2610, 10000, 6000},
-        {picPACSLogIn, 1380, 2000, 4200, 2000},      {pctResultVersion, 3000, 1050, 7500, 6000},
-        {pctFingerPrint, 3000, 1050, 6000, 4500},    {pctReasonEdit, 3000, 1050, 7000, 5500},
+        {pctInterpretations, 150, 3660, 10245, 8385}, {pctDoctors, 1380, 1440, 5265, 5295},
+        {picSupplies, 150, 3480, 9195, 3255},         {pctOptions, 5600, 7500, 6285, 2235},
+        {pctPrevious, 7500, 6450, 5505, 2865},        {pctDiagnosis, 2040, 2100, 9465, 1725},
+        {pctToolTip, 1740, 2610, 9825, 1155},         {pctPreviousResults, 1560, 2610, 10065, 6705},
+        {picPACSLogIn, 1380, 7350, 5175, 2535},       {pctResultVersion, 3000, 1050, 9735, 4995},
+        {pctFingerPrint, 3000, 1050, 6435, 2415},     {pctReasonEdit, 3000, 1050, 9285, 2985},
     };
     for (const auto &p : places)
         p.panel->setGeometry(twipsToPx(p.left, this), twipsToPx(p.top, this),
