@@ -14,11 +14,13 @@ namespace {
 // the request number and 20 the reader's doctor code.
 QString previousResultColumns()
 {
-    return QStringLiteral("SELECT r.ResultDate AS \"Result Date\", r.Examination, ") +
+    return QStringLiteral("SELECT r.ResultDate AS \"Result Date\", r.Examination AS "
+                          "\"Examination\", ") +
            sql::doctorsName(QStringLiteral("r.RadCode")) +
            QStringLiteral(
-               " AS Reader, s.SectionName AS Section, CASE WHEN COALESCE(r.VerifyByID, '') <> "
-               "'' AND r.VerifyDate IS NOT NULL THEN 'VERIFIED' ELSE 'DRAFT' END AS Status, "
+               " AS \"Reader\", s.SectionName AS \"Section\", CASE WHEN COALESCE(r.VerifyByID, '') "
+               "<> "
+               "'' AND r.VerifyDate IS NOT NULL THEN 'VERIFIED' ELSE 'DRAFT' END AS \"Status\", "
                "r.RevenueID, r.ItemCode, r.IdNum, r.HospNum, ") +
            sql::employeeName(QStringLiteral("r.VerifyByID")) +
            QStringLiteral(" AS \"Verified By\", r.TransDate, r.ExamDate, r.RoomID, r.FileNum, "
@@ -73,7 +75,8 @@ RecordSet spRadio_ListPreviousResults(Connection &c, const ProcArgs &a)
 RecordSet spRadio_ViewInterpretationByRAdio(Connection &c, const ProcArgs &a)
 {
     QString sql = QStringLiteral(
-        "SELECT Description, Code FROM radiology.tbRadInterpretations "
+        "SELECT Description AS \"Description\", Code AS \"Code\" FROM "
+        "radiology.tbRadInterpretations "
         "WHERE RevenueID = ? AND UPPER(COALESCE(Description, '')) LIKE UPPER(?) ESCAPE '\\'");
     const QString text = a[2].trimmed();
     QVariantList values{a[1].trimmed(), QLatin1Char('%') + likeEscaped(text) + QLatin1Char('%')};

@@ -192,6 +192,7 @@ public:
 
     // The embedded previous-results panel.
     void ShowPrevious();
+    void SSTab1_Click();
     void grdList_DblClick();
     QString DepartmentFilter;
 

@@ -459,12 +459,14 @@ void frmResultEntry::buildFloatingPanels()
 
     pctOptions = makePanel(this, "pctOptions", QStringLiteral("Options"), body, "imgCloseOptions");
     body->addWidget(
-        makeButton(pctOptions, QStringLiteral("cmdOtherDetails"), QStringLiteral("Other Details")));
+        makeButton(pctOptions, QStringLiteral("cmdResultDetails"), QStringLiteral("Other Details")));
     body->addWidget(
         makeButton(pctOptions, QStringLiteral("cmdSupplies"), QStringLiteral("Supplies")));
 
     pctPrevious = makePanel(this, "pctPrevious", QStringLiteral("Verified Results"), body,
                             "imgClosePrevious");
+    pctPrevious->findChild<QLabel *>(QStringLiteral("pctPreviousTitle"))
+        ->setObjectName(QStringLiteral("Label27"));
     grdVersions = makeGrid(pctPrevious, "grdVersions");
     body->addWidget(grdVersions);
 

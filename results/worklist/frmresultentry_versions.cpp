@@ -123,7 +123,7 @@ void frmResultEntry::wirePanels()
             ShowPrevious();
         });
     }
-    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int) { ShowPrevious(); });
+    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int) { SSTab1_Click(); });
 }
 
 bool frmResultEntry::panelEvent(QObject *watched, QEvent *event)
@@ -420,6 +420,11 @@ void frmResultEntry::ShowPrevious()
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
     }
+}
+
+void frmResultEntry::SSTab1_Click()
+{
+    ShowPrevious();
 }
 
 void frmResultEntry::grdList_DblClick()

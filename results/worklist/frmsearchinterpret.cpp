@@ -142,12 +142,7 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
     FormatSearchGrid();
     m_autoSearch = chkAutoSearch->isChecked();
     connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) { m_autoSearch = on; });
-    connect(chkViewAll, &QCheckBox::stateChanged, this, [this](int state) {
-        if (state == Qt::PartiallyChecked)
-            return;
-        grdDispWindow->setRows(1);
-        SearchInterpretations();
-    });
+    connect(chkViewAll, &QCheckBox::stateChanged, this, &frmSearchInterpret::chkViewAll_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchInterpret::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearchInterpret::cmdCancel_Click);
     connect(cmdRadio, &QPushButton::clicked, this, &frmSearchInterpret::cmdRadio_Click);
@@ -317,6 +312,14 @@ void frmSearchInterpret::cmdSelect_Click()
     }
     lblIndicator->clear();
     accept();
+}
+
+void frmSearchInterpret::chkViewAll_Click(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    grdDispWindow->setRows(1);
+    SearchInterpretations();
 }
 
 void frmSearchInterpret::cmdCancel_Click()

@@ -37,6 +37,8 @@ public:
     void cmdSelect_Click();
     void cmdCancel_Click();
     void cmdRadio_Click();
+    // Either way the box turns, the same search runs again; the grey state does nothing.
+    void chkViewAll_Click(int state);
     void FormatSearchGrid();
 
     QLabel *lblTitle, *lblSTitle, *lblHospital, *lblPrevInter, *lblTotal;
