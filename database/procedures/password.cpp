@@ -9,7 +9,7 @@ namespace {
 RecordSet spPass_GetUserName(Connection &c, const ProcArgs &a)
 {
     return c.query(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM password.tbPasswordMain "
+        QStringLiteral("SELECT LastName, FirstName, MiddleName, Initial FROM password.tbPasswordMain "
                        "WHERE EmployeeID = ?"),
         {a[1].trimmed()});
 }

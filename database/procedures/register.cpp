@@ -11,6 +11,7 @@ void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerPreviousResultProcedures(ProcedureRegistry &registry);
+void registerResultSaveProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -43,6 +44,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerFilmProcedures(registry);
     registerResultInquiryProcedures(registry);
     registerPreviousResultProcedures(registry);
+    registerResultSaveProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);

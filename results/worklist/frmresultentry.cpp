@@ -33,6 +33,8 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     buildButtonBar();
     buildFloatingPanels();
     wirePanels();
+    wirePickers();
+    wireReasonPanel();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -113,7 +115,7 @@ void frmResultEntry::Form_KeyDown(int keyCode)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (panelEvent(watched, event))
+    if (pickerEvent(watched, event) || panelEvent(watched, event))
         return true;
     if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
         event->type() == QEvent::MouseButtonRelease) {
@@ -167,7 +169,6 @@ void frmResultEntry::ShowCodedTemplates() {}
 void frmResultEntry::ShowNormalTemplates() {}
 void frmResultEntry::CheckSpelling() {}
 
-void frmResultEntry::cmdSave_Click() {}
 void frmResultEntry::cmdPrint1_Click() {}
 void frmResultEntry::cmdPrint_Click() {}
 void frmResultEntry::cmdSaveVerify_Click() {}

@@ -199,6 +199,42 @@ public:
     // Enter moves on as Tab does.
     void TabOnEnter(int &keyAscii);
 
+    // Saving (results/signing/): the first save of a pending request and every later one, each
+    // in one transaction; false when nothing was saved (the error was shown).
+    bool SaveNewResult();
+    bool SaveEditedResult();
+    void Generate_NewFileNo();
+    // The employee's name, or with `fullName` off the employee's initials; empty for no code.
+    QString GetUserFullName(const QString &employeeCode, bool fullName);
+    void LoadPatientBirthDate();
+    // The verified save and what follows it, given the reason when the section asks for one.
+    void ContinueVerifyPrint(bool verify, bool print);
+
+    // The reason panel of an edit of a verified result.
+    void imgSaveReasonEdit_Click();
+    void Image12_Click();
+    void chkClassification_Click(int index);
+    void chkOthers_Click();
+    void txtOtherCategory_Click();
+    void txtOtherCategory_Validate();
+    void txtReasonEdit_Click();
+
+    // The reading doctors, the technologist and the requesting doctor.
+    void cmdRadiologist_Click();
+    void cmdRadio2_Click();
+    void cmdRadio3_Click();
+    void cmdRadio4_Click();
+    void cmdRadCode_Click();
+    void SearchRadiologists(QLineEdit *box);
+    void Init_DoctorsGrid();
+    void grdDoctors_Click();
+    void grdDoctors_DblClick();
+    void grdDoctors_KeyDown(int keyCode, int shift);
+    void cmdRadio_Click();
+    void cmdDoctor_Click();
+    // The doctors panel's title, which says what its list holds.
+    QLabel *lblDoctorsTitle() const;
+
     // The image viewer, its log-in panel and the note of the viewer's procedure date.
     void cmdOkPACS_Click();
     void HidePacsLogin();
@@ -261,6 +297,15 @@ private:
     void showCivilStatus(const QString &code);
     void showSex(const QString &sex);
     QString viewerAddress(const QStringList &values);
+
+    // Keys and focus of the reading block's boxes; true when the event was taken.
+    bool pickerEvent(QObject *watched, QEvent *event);
+    void wirePickers();
+    void wireReasonPanel();
+    // Picks the reading doctor (1) or a further doctor (2 to 4) by the request's section.
+    void pickDoctor(int box);
+    QString plainResultText() const;
+    QString storedResultText() const;
 
     // Panel events: closers, tool tips, dragging and the clicks that close the versions view.
     bool panelEvent(QObject *watched, QEvent *event);

@@ -232,6 +232,10 @@ void frmResultEntry::buildEntryPanel()
     reader(Label9_4, "Label9_4", "Co-Radiologist ", txtRadio4, "txtRadio4", txtRadioID4,
            "txtRadioID4", cmdRadio4, "cmdRadio4", 2, 0);
     dtpExamDate = makeDate(Shape1, "dtpExamDate");
+    // The picker's lowest date stands for "no exam date", shown blank.
+    dtpExamDate->setMinimumDate(QDate(1900, 1, 1));
+    dtpExamDate->setSpecialValueText(QStringLiteral(" "));
+    dtpExamDate->setDate(dtpExamDate->minimumDate());
     lblExamDate = makeCaptionLabel(Shape1, QStringLiteral("lblExamDate"),
                                    QStringLiteral("Exam Date "), dtpExamDate);
     reading->addWidget(lblExamDate, 2, 2);

@@ -1,5 +1,6 @@
 -- One row per stored wording of a result: Kind 'V' a verified wording an edit replaced, 'D' a
--- draft a later save overwrote. Numbered per request from 1.
+-- draft a later save overwrote. Each kind is numbered per request from 1, so the verified
+-- versions read 1, 2, 3 whatever drafts came between.
 CREATE TABLE radiology.tbRISResultVersion (
     RevenueID VARCHAR(10) NOT NULL,
     RequestNum VARCHAR(20) NOT NULL,
@@ -16,7 +17,7 @@ CREATE TABLE radiology.tbRISResultVersion (
     OtherCategory VARCHAR(200),
     SavedBy VARCHAR(20),
     SavedDate {{TIMESTAMP}},
-    PRIMARY KEY (RevenueID, RequestNum, Version)
+    PRIMARY KEY (RevenueID, RequestNum, Kind, Version)
 );
 
 -- The verified wordings by the form of their section, under the history names the result

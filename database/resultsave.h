@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace ris::db {
+
+class Connection;
+
+// The statements the result saves run beside their procedures, on the result of the request in
+// its own section.
+
+// EditCount: the number of saves as verified.
+void setEditCount(Connection &c, const QString &revenueId, const QString &requestNum, int count);
+// Verifier1 and Verifier2, the two further verifiers.
+void setVerifiers(Connection &c, const QString &revenueId, const QString &requestNum,
+                  const QString &verifier1, const QString &verifier2);
+
+// The patient's birth date: a walk-in's (a patient with a patient_data.tbCashPatient row), else
+// the master file's; nothing for a patient without one.
+std::optional<QDate> patientBirthDate(Connection &c, const QString &hospNum);
+
+} // namespace ris::db

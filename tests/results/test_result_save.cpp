@@ -1,0 +1,359 @@
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/resultversions.h"
+#include "platform/richtext/rtf.h"
+#include "platform/search/codesearchcomponent.h"
+#include "results/worklist/frmresultentry.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace ris::test {
+namespace {
+
+class ResultSaveTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        setSettingsFolder(m_dir.path());
+        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
+            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('NU', 'NUCLEAR', 7, 'NUCLEAR'), "
+            "('C1', 'CATH', 8, 'CATH LAB')");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
+            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RAD')");
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
+            "BirthDate, Sex) VALUES ('H1', 'CRUZ', 'ANA', 'MARIA', '1980-02-03', 'F'), "
+            "('H2', 'REYES', 'JOSE', 'GARCIA', '1970-01-01', 'M')");
+        run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, BirthDate) "
+            "VALUES ('T0001', 'ROSALES', 'ANA', '1999-09-09')");
+        run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, "
+            "Initial, StaffKind) VALUES ('RT1', 'BAUTISTA', 'RAMON', 'SILVA', 'RSB', 'RT'), "
+            "('NM1', 'PASCUAL', 'ROSA', 'DIAZ', 'RDP', 'NM')");
+        run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES "
+            "('XR', 'H2', 'XR-9')");
+        addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("RAD");
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CurrentGType = QStringLiteral("2");
+        s.SetupResultEdit = QStringLiteral("5");
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
+        // The work list's own refresh after a draft is not what these tests look at.
+        SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("AUTOSEARCHING"),
+                    QStringLiteral("ISENABLED"), QStringLiteral("0"));
+    }
+    void TearDown() override
+    {
+        DbTest::TearDown();
+        setSettingsFolder(QString());
+    }
+    void run(const char *sql, const QVariantList &values = {})
+    {
+        conn().execute(QString::fromUtf8(sql), values);
+    }
+    void addLine(const QString &request, const QString &section, int gtype)
+    {
+        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, "
+            "RequestDoctorCode, RoomID, LastName, FirstName, MiddleName, Sex) VALUES (?, ?, ?, ?, "
+            "'E', 'X', 'H1', '26A', 'X001', 'CHEST PA', '2026-12-20 08:00:00', 'D1', '301', "
+            "'CRUZ', 'ANA', 'MARIA', 'F')",
+            {request, section, section, gtype});
+    }
+    std::unique_ptr<frmResultEntry> open(const QString &request, const QString &status,
+                                         const QString &section = QStringLiteral("XR"))
+    {
+        auto w = std::make_unique<frmResultEntry>();
+        w->setPropRequestnum(request);
+        w->setPropRevenueID(section);
+        w->setPropGType(session().CurrentGType);
+        w->setPropHospNum(QStringLiteral("H1"));
+        w->setPropRequestStatus(status);
+        EXPECT_TRUE(w->ensureLoaded());
+        return w;
+    }
+    int count(const char *sql) { return conn().query(QString::fromUtf8(sql)).field(0).toInt(); }
+    QStringList callValues(const char *name)
+    {
+        for (const db::RecordedCall &call : conn().recordedCalls())
+            if (call.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return call.values;
+        return {};
+    }
+    QStringList callNames()
+    {
+        QStringList names;
+        for (const db::RecordedCall &call : conn().recordedCalls())
+            names << call.name.section(QLatin1Char('.'), -1);
+        return names;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(ResultSaveTest, DraftRefusalsWriteNothing)
+{
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    addLine(QStringLiteral("N1"), QStringLiteral("NU"), 7);
+    addLine(QStringLiteral("C1R"), QStringLiteral("C1"), 8);
+    struct Case {
+        const char *name, *request, *section, *site, *status;
+        bool radiologist, tech, text, examDateRequired, picker;
+        const char *message;
+    } cases[] = {
+        {"no radiologist", "P1", "XR", "", "X", false, true, true, false, true,
+         "Please fill up the entry for the RADIOLOGIST."},
+        {"no technologist", "P1", "XR", "", "X", true, false, true, false, false,
+         "Please fill up the entry for the Radiologic Technologist."},
+        // No nuclear-medicine doctor exists, so the look-up says so instead of listing.
+        {"no nuclear-medicine physician", "N1", "NU", "", "X", false, true, true, false, false,
+         "Please fill up the entry for the NucMed Physician."},
+        {"no text", "C1R", "C1", "", "X", false, false, false, false, false,
+         "No result has been inputed. Please input result and continue saving the result."},
+        {"TREVAN asks for nobody", "P1", "XR", "TREVAN", "X", false, false, false, false, false,
+         "No result has been inputed. Please input result and continue saving the result."},
+        {"no exam date", "P1", "XR", "", "X", true, true, true, true, false,
+         "Please Enter Exam Date."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxScript::clear();
+        session().SiteCode = QString::fromLatin1(c.site);
+        session().RisRequireExamDate = c.examDateRequired;
+        session().CurrentGType = c.section == QLatin1String("NU")   ? QStringLiteral("7")
+                                 : c.section == QLatin1String("C1") ? QStringLiteral("8")
+                                                                    : QStringLiteral("2");
+        auto w = open(QString::fromLatin1(c.request), QString::fromLatin1(c.status),
+                      QString::fromLatin1(c.section));
+        w->txtRadiologist->setText(c.radiologist ? QStringLiteral("JOSE CRUZ") : QString());
+        w->txtRadioID->setText(c.radiologist ? QStringLiteral("D1") : QString());
+        w->txtRadTech->setText(c.tech ? QStringLiteral("RAMON BAUTISTA") : QString());
+        w->txtRadTechID->setText(c.tech ? QStringLiteral("RT1") : QString());
+        w->txtInterpretation->setPlainText(c.text ? QStringLiteral("Normal.") : QString());
+        if (c.examDateRequired)
+            w->dtpExamDate->setDate(w->dtpExamDate->minimumDate());
+        if (c.picker)
+            answerNextModal([](QWidget *dialog) { dialog->close(); }, 3000);
+        w->cmdSave_Click();
+        ASSERT_GE(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResult"), 0);
+    }
+    session().SiteCode.clear();
+    session().RisRequireExamDate = false;
+    session().CurrentGType = QStringLiteral("2");
+
+    // Another workstation's draft since the window opened: asked, and No changes nothing; an
+    // unchanged text is refused; a verified result takes no draft.
+    auto w = open(QStringLiteral("P1"), QStringLiteral("X"));
+    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, Interpretation, "
+        "InterpretationText, VerifyByID) VALUES ('XR', 'P1', 2, 'H1', 'Normal.', 'Normal.', '')");
+    w->txtRadioID->setText(QStringLiteral("D1"));
+    w->txtRadiologist->setText(QStringLiteral("JOSE CRUZ"));
+    w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+    w->txtRadTechID->setText(QStringLiteral("RT1"));
+    MsgBoxScript::clear();
+    MsgBoxScript::setNextAnswer(vbNo);
+    w->cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Result has already been drafted.\r\n\r\nProceed on drafting?"));
+    EXPECT_EQ(w->ReqStatus, QStringLiteral("X"));
+    w->ReqStatus = QStringLiteral("Y");
+    w->SavedResultText = QStringLiteral("Normal.");
+    w->txtInterpretation->setPlainText(QStringLiteral("  Normal.  "));
+    MsgBoxScript::clear();
+    w->cmdSave_Click();
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("The result hasn't been altered. Unable to continue saving the "
+                             "result."));
+    run("UPDATE radiology.tbRISResult SET VerifyByID = 'D1', VerifyDate = '2026-12-21 09:00:00'");
+    MsgBoxScript::clear();
+    w->cmdSave_Click();
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Request has already been verified. Please refresh list."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), 0);
+}
+
+TEST_P(ResultSaveTest, FirstSaveDraftAgainAndAVerifiedEditKeepEveryWording)
+{
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    run("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES "
+        "('CONTROLNUM:XR', 41)");
+    auto w = open(QStringLiteral("P1"), QStringLiteral("X"));
+    w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+    w->txtRadTechID->setText(QStringLiteral("RT1"));
+    w->txtInterpretation->setHtml(QStringLiteral("<b>FINDINGS:</b> It's clear {x} \\ done."));
+    conn().setRecordCalls(true);
+    w->cmdSave_Click();
+    const QStringList first = callValues("RADIOLOGY..spRadio_SaveResult");
+    ASSERT_EQ(first.size(), 34);
+    EXPECT_EQ(first[0], QStringLiteral("2"));
+    EXPECT_EQ(first[3], QStringLiteral("P1"));
+    EXPECT_EQ(first[8], QStringLiteral("D1")) << "the user reads";
+    EXPECT_TRUE(first[9].startsWith(QStringLiteral("{\\rtf")));
+    EXPECT_FALSE(first[9].contains(QLatin1Char('\'')));
+    EXPECT_EQ(first[11], QStringLiteral("RAD"));
+    EXPECT_EQ(first[18], QStringLiteral("0000000042"));
+    EXPECT_EQ(first[22], QStringLiteral("Remarks"));
+    EXPECT_EQ(first[24], QString()) << "a draft names no verifier";
+    EXPECT_EQ(first[29], QStringLiteral("Equipment"));
+    EXPECT_EQ(first[30], QStringLiteral("0|0|0|0|0|0|0"));
+    EXPECT_EQ(first[32], QStringLiteral("FINDINGS: It`s clear {x} \\ done."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog WHERE Action = "
+                    "'Click Save as Draft for patientH1 ;IDNUM:26A'"),
+              1);
+    EXPECT_EQ(w->ReqStatus, QStringLiteral("Y"));
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT ControlNum FROM radiology.tbRISResult"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("0000000042"));
+
+    // The stored text reads back as typed.
+    auto again = open(QStringLiteral("P1"), QStringLiteral("Y"));
+    EXPECT_EQ(again->txtInterpretation->toPlainText(),
+              QStringLiteral("FINDINGS: It's clear {x} \\ done."));
+    again->txtInterpretation->setPlainText(QStringLiteral("It's clearer."));
+    conn().clearRecordedCalls();
+    again->cmdSave_Click();
+    EXPECT_EQ(callNames().filter(QStringLiteral("spRadio_Save")),
+              QStringList{QStringLiteral("spRadio_SaveRetrieve")});
+    EXPECT_EQ(callValues("RADIOLOGY..spRadio_SaveRetrieve").size(), 19);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion WHERE Kind = 'D'"), 1)
+        << "the replaced draft is kept";
+    EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 0);
+
+    // An edit of the verified result: the replaced wording becomes version 1 with its own
+    // verifier and this edit's reason.
+    run("UPDATE radiology.tbRISResult SET VerifyByID = 'D1', VerifyDate = '2026-12-21 09:00:00', "
+        "EditCount = 2");
+    auto edit = open(QStringLiteral("P1"), QStringLiteral("V"));
+    EXPECT_EQ(edit->ResultEditCount, 2);
+    edit->txtInterpretation->setPlainText(QStringLiteral("It's clear, on comparison."));
+    edit->SaveAsVerified = true;
+    edit->VerifierID = QStringLiteral("D1");
+    edit->txtReasonEdit->setPlainText(QStringLiteral("COMPARED WITH OLD FILM"));
+    edit->chkClassification[2]->setChecked(true);
+    conn().clearRecordedCalls();
+    ASSERT_TRUE(edit->SaveEditedResult());
+    EXPECT_EQ(callNames().filter(QStringLiteral("spRadio_Save")),
+              (QStringList{QStringLiteral("spRadio_SaveRetrieve"),
+                           QStringLiteral("spRadio_SaveVersion")}));
+    const QStringList version = callValues("RADIOLOGY..spRadio_SaveVersion");
+    ASSERT_EQ(version.size(), 17);
+    EXPECT_EQ(version[4], QStringLiteral("It`s clearer.")) << "the text before this save";
+    EXPECT_EQ(version[15], QStringLiteral("0|0|1|0"));
+    EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 3);
+    EXPECT_EQ(edit->ResultEditCount, 3);
+    const auto v1 = db::verifiedVersion(conn(), QStringLiteral("XR"), QStringLiteral("P1"),
+                                        QStringLiteral("1"));
+    ASSERT_TRUE(v1.has_value());
+    EXPECT_EQ(v1->reason, QStringLiteral("COMPARED WITH OLD FILM"));
+    EXPECT_EQ(v1->reasonCategory, QStringLiteral("0|0|1|0"));
+    EXPECT_EQ(v1->resident, QStringLiteral("CRUZ, JOSE LIM"));
+    EXPECT_TRUE(richtext::fromStoredRtf(v1->interpretation).contains(QStringLiteral("clearer")));
+    EXPECT_EQ(v1->verifyDate.date(), QDate(2026, 12, 21)) << "its own verification";
+}
+
+TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsText)
+{
+    session().RisFileNumber = true;
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
+        "Interpretation, InterpretationText, VerifyByID, VerifyDate, EditCount) VALUES ('XR', "
+        "'P1', 2, 'H1', '26A', 'Old.', 'Old.', 'D1', '2026-12-21 09:00:00', 1)");
+    auto w = open(QStringLiteral("P1"), QStringLiteral("V"));
+    w->show();
+    w->txtInterpretation->setPlainText(QStringLiteral("New wording."));
+    w->txtFileNo->setText(QStringLiteral("XR-9")); // another patient's number
+    w->SaveAsVerified = true;
+    w->VerifierID = QStringLiteral("D1");
+    EXPECT_FALSE(w->SaveEditedResult());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT InterpretationText FROM radiology.tbRISResult"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("Old."));
+    EXPECT_EQ(w->ResultEditCount, 1);
+
+    // A draft that fails keeps the window open with its text and writes no audit row.
+    run("UPDATE radiology.tbRISResult SET VerifyByID = '', VerifyDate = NULL");
+    w->ReqStatus = QStringLiteral("Y");
+    w->txtRadioID->setText(QStringLiteral("D1"));
+    w->txtRadiologist->setText(QStringLiteral("JOSE CRUZ"));
+    w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+    w->txtRadTechID->setText(QStringLiteral("RT1"));
+    MsgBoxScript::clear();
+    w->cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("New wording."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog"), 0);
+    w->hide();
+}
+
+TEST_P(ResultSaveTest, PickersNamesAndBirthDates)
+{
+    addLine(QStringLiteral("N1"), QStringLiteral("NU"), 7);
+    session().CurrentGType = QStringLiteral("7");
+    auto w = open(QStringLiteral("N1"), QStringLiteral("X"), QStringLiteral("NU"));
+    w->show();
+    w->txtRadTech->setText(QStringLiteral("pas"));
+    w->cmdRadCode_Click();
+    EXPECT_TRUE(w->pctDoctors->isVisible());
+    EXPECT_EQ(w->lblDoctorsTitle()->text(), QStringLiteral("Nuclear Medicine Physician"));
+    ASSERT_EQ(w->grdDoctors->Rows(), 2);
+    w->grdDoctors->setRow(1);
+    w->grdDoctors_Click();
+    EXPECT_EQ(w->txtRadTechID->text(), QStringLiteral("NM1")) << "a short list picks on a click";
+    EXPECT_EQ(w->txtRadTech->text(), QStringLiteral("PASCUAL, ROSA DIAZ"));
+    EXPECT_FALSE(w->pctDoctors->isVisible());
+
+    // A name box left empty takes its code with it.
+    w->txtRadiologist->setText(QString());
+    w->txtRadioID->setText(QStringLiteral("D1"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w->txtRadiologist, &out);
+    EXPECT_TRUE(w->txtRadioID->text().isEmpty());
+
+    EXPECT_EQ(w->GetUserFullName(QStringLiteral("RT1"), true),
+              QStringLiteral("BAUTISTA, RAMON SILVA"));
+    EXPECT_EQ(w->GetUserFullName(QStringLiteral("RT1"), false), QStringLiteral("RSB"))
+        << "the initials of the employee asked for";
+    EXPECT_EQ(w->GetUserFullName(QStringLiteral("NOBODY"), true), QStringLiteral("NOBODY"));
+    EXPECT_EQ(w->GetUserFullName(QString(), true), QString());
+    w->txtHospNo->setText(QStringLiteral("T0001"));
+    w->LoadPatientBirthDate();
+    EXPECT_EQ(w->PatientBirthDate, QStringLiteral("09/09/1999"));
+    w->txtHospNo->setText(QStringLiteral("H2"));
+    w->LoadPatientBirthDate();
+    EXPECT_EQ(w->PatientBirthDate, QStringLiteral("01/01/1970"));
+    w->hide();
+}
+
+RIS_DB_TEST_SUITE(ResultSaveTest);
+
+} // namespace
+} // namespace ris::test
