@@ -321,9 +321,6 @@ void frmResultEntry::LoadPatientBirthDate()
         PatientBirthDate = mdy(*born);
 }
 
-// The verification's hand-over: the verified save, its audit rows, printing and closing.
-void frmResultEntry::ContinueVerifyPrint(bool, bool) {}
-
 void frmResultEntry::wireReasonPanel()
 {
     for (int i = 0; i < 4; ++i)
@@ -354,6 +351,8 @@ void frmResultEntry::imgSaveReasonEdit_Click()
         MsgBox(QStringLiteral("Reason for editting field is blank."), vbInformation, kTitle);
         return;
     }
+    // A completed verification closes the window. One that did not save keeps the panel with
+    // the reason typed, so nothing is lost and the save can be tried again.
     ContinueVerifyPrint(VerifyRequested, PrintRequested);
 }
 

@@ -171,7 +171,6 @@ void frmResultEntry::CheckSpelling() {}
 
 void frmResultEntry::cmdPrint1_Click() {}
 void frmResultEntry::cmdPrint_Click() {}
-void frmResultEntry::cmdSaveVerify_Click() {}
 void frmResultEntry::cmdPrintVerify_Click() {}
 void frmResultEntry::cmdClose_Click()
 {

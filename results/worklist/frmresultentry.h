@@ -207,8 +207,17 @@ public:
     // The employee's name, or with `fullName` off the employee's initials; empty for no code.
     QString GetUserFullName(const QString &employeeCode, bool fullName);
     void LoadPatientBirthDate();
-    // The verified save and what follows it, given the reason when the section asks for one.
-    void ContinueVerifyPrint(bool verify, bool print);
+    // The verified save and what follows it, given the reason when the section asks for one;
+    // true when the result was saved as verified and the window is closing.
+    bool ContinueVerifyPrint(bool verify, bool print);
+
+    // Verifying: the checks and the verifier's identity, then the completion.
+    void ValidateResult();
+    bool VerifyThumbPrint();
+    bool GetPassword(QString &strEmployeeID, QString &strPassword);
+    bool ValidateUser();
+    void ChargeResultSupplies(const QString &refNum, const QString &examCode);
+    void PrintVerifiedResult();
 
     // The reason panel of an edit of a verified result.
     void imgSaveReasonEdit_Click();
@@ -304,6 +313,8 @@ private:
     void wireReasonPanel();
     // Picks the reading doctor (1) or a further doctor (2 to 4) by the request's section.
     void pickDoctor(int box);
+    // The doctor rule of the setup for a verifier; false with the refusal's text.
+    bool verifierMayVerify(const QString &employeeCode, QString &refusal);
     QString plainResultText() const;
     QString storedResultText() const;
 
