@@ -225,7 +225,7 @@ void frmAssess::buildControls()
     fraEmail = makeGroup(this, QStringLiteral("fraEmail"), QStringLiteral("E-mail"));
     for (int i = 0; i < 3; ++i) {
         auto *e = new QLineEdit(fraEmail);
-        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 30);
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 40);
         txtEmailAdd.add(i, e);
     }
     txtCPNum = box(fraEmail, "txtCPNum", 14);

@@ -13,6 +13,8 @@
 #include "dialogs/clsassessinfo.h"
 #include "dialogs/frmpatientlist.h"
 #include "dialogs/frmsop.h"
+#include "platform/components/components.h"
+#include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmwalkin.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
@@ -222,6 +224,14 @@ TEST_P(AssessTest, ADirectMatchAndAPickFromTheList)
         EXPECT_EQ(w.txtSname->text(), "NOBODY");
         EXPECT_FALSE(w.fraExams->isEnabled());
         EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+        // A failing look-up shows its text and leaves the window as it was.
+        conn().execute(QStringLiteral("DROP TABLE patient_data.tbCashPatient"));
+        search(w, QStringLiteral("T1001"));
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+        EXPECT_EQ(w.txtSname->text(), "T1001");
+        EXPECT_FALSE(w.fraExams->isEnabled());
     });
 }
 
@@ -368,6 +378,37 @@ TEST_P(AssessTest, APatientTypeChangeStartsAnewAndNoAddressOutlivesItsPatient)
             EXPECT_EQ(w.txtEmailAdd[i]->text(), "") << i;
         EXPECT_EQ(w.txtCPNum->text(), "");
     });
+}
+
+TEST_P(AssessTest, TheRequestingDoctor)
+{
+    Session &s = session();
+    s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+    s.CodeSearch->setConnection(&conn());
+    open([&s](frmAssess &w) {
+        w.fraExams->setEnabled(true);
+        w.txtDoctorID->clear();
+        w.txtDoctorID->setFocus();
+        QTest::keyClicks(w.txtDoctorID, QStringLiteral("5001"));
+        QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
+        EXPECT_EQ(w.txtDoctor->text(), "DR. CASTILLO,ANTONIO NAVARRO");
+        EXPECT_EQ(QApplication::focusWidget(), w.txtDoctor);
+        QTest::keyClicks(w.txtDoctor, QStringLiteral("x"));
+        EXPECT_TRUE(w.txtDoctor->text().endsWith(QLatin1Char('X')));
+
+        // The outside doctor "0" is typed only where the section takes outside doctors.
+        for (bool outside : {false, true}) {
+            s.SetupOutsideDoctors = outside;
+            w.txtDoctorID->clear();
+            w.txtDoctorID->setFocus();
+            QTest::keyClick(w.txtDoctorID, Qt::Key_0);
+            EXPECT_EQ(w.txtDoctorID->text(), outside ? "0" : "");
+        }
+        QTest::keyClick(w.txtDoctorID, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtDoctor) << "no list for the outside doctor";
+        EXPECT_EQ(w.txtDoctor->text(), "DR. CASTILLO,ANTONIO NAVARROX");
+    });
+    s.CodeSearch.reset();
 }
 
 TEST_P(AssessTest, TheGridLayoutAndItsTables)
