@@ -1,38 +1,243 @@
 #pragma once
 
-// The cashier's assessment window. Only its name, caption and what the walk-in registration
-// hands it are here yet: the patient look-up shows its hourglass over it, and the main window
-// opens the same class.
+// The cashier's assessment window: the patient type, the patient found by surname or number
+// (or registered as a walk-in from the patient list), the requesting doctor, the exam lines of
+// one cash assessment in the entry grid, the mark-up boxes, the reason boxes and the commands.
+//
+// One shared instance, shown modal, that lives for the session: its hand-over properties keep
+// their values from one showing to the next. Every showing runs the opening steps; a closing
+// that goes through puts the entry boxes back as a fresh window has them, so a caller that fills
+// the surname box before showing the window finds it filled at the opening.
 
+#include "core/controls.h"
 #include "core/forms.h"
 
 #include <QDialog>
+#include <QString>
 
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace ris {
+
+class FlexGrid;
+class GridCellEditor;
 
 class frmAssess : public QDialog, public SharedInstance<frmAssess> {
     Q_OBJECT
     friend class SharedInstance<frmAssess>;
 
 public:
-    // The patient the assessment goes on with, and whether its search runs again when the
-    // window is next activated.
-    void setHospitalNumber(const QString &v) { m_HospitalNumber = v; }
-    QString HospitalNumber() const { return m_HospitalNumber; }
+    // The exam grid's columns, read and written by these names.
+    enum Column {
+        colDepartment = 1,
+        colCode = 2,
+        colParticular = 3,
+        colPrice = 4,
+        colQuantity = 5,
+        colAmount = 6,
+        colRegularPrice = 7,
+        colPortablePrice = 8,
+        colClassification = 9,
+        colFixedPrice = 10,
+        colLocation = 11,
+        colFilm = 12,
+        colFilm1 = 13,
+        colFilm7 = 19,
+        colHighestLimit = 20,
+        colBeyondHours = 21,
+        colCompanyMarkUp = 22,
+        colStatMarkUp = 23,
+        colERPatient = 24,
+        colHoliday = 25,
+        colReaderID = 26,
+        colReader = 27,
+        colReaderFee = 28,
+        ColumnCount = 29,
+    };
+
+    // The patient-type codes the look-up and the patient list are given.
+    enum PatientType { typeWalkIn = 1, typeInPatient = 3, typeOutPatient = 4 };
+
+    // ---- hand-over properties; each only stores its value
     void setSearchNow(bool v) { m_SearchNow = v; }
     bool SearchNow() const { return m_SearchNow; }
-    QLineEdit *txtHospNum() const { return m_txtHospNum; }
-    QLineEdit *txtSname() const { return m_txtSname; }
+    void setHospitalNumber(const QString &v) { m_HospitalNumber = v; }
+    QString HospitalNumber() const { return m_HospitalNumber; }
+    void setOrNumber(const QString &v) { m_OrNumber = v; }
+    QString OrNumber() const { return m_OrNumber; }
+    void setPaid(bool v) { m_Paid = v; }
+    bool Paid() const { return m_Paid; }
+    void setItemID(const QString &v) { m_ItemID = v; }
+    QString ItemID() const { return m_ItemID; }
+    bool EntrySaved() const { return m_EntrySaved; }
+
+    // What a caller writes into the patient boxes: the walk-in registration hands over its new
+    // number with setHospitalNumber, setHospNumText, setSurnameText and setSearchNow, in this
+    // order (the surname's change empties the hospital number again; the activation that
+    // follows searches by the surname box).
+    void setHospNumText(const QString &text);
+    void setSurnameText(const QString &text);
+
+    // ---- the grid's per-column tables (the in-cell editor holds them)
+    bool LockedColumns(int col) const;
+    void setLockedColumns(int col, bool locked);
+    bool LookupColumns(int col) const;
+    int ColumnKeyFilter(int col) const;
+
+    int exec() override;
+    void done(int result) override;
+
+    // ---- opening, activation, closing and the commands
+    void Form_Load();
+    void Form_Activate();
+    // The unload's question; false when the user keeps the window.
+    bool Form_QueryUnload();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdRequestQuotation_Click();
+    void cmdClose_Click();
+    void cmdDoctor_Click();
+    void txtDoctorID_KeyPress(int &keyAscii);
+    void Label12_Click();
+
+    // ---- patient type and patient search
+    void ReadPatientTypeCaptions();
+    void RenamePatientType(int code);
+    int PatientTypeCode() const;
+    // The text and search kind the search goes by (2 by number, 3 by last name).
+    struct SearchRequest {
+        QString text;
+        int kind;
+    };
+    SearchRequest SearchCriteria() const;
+    static int SearchKindOf(const QString &text);
+    void cmdFind_Click();
+    void ClearPatientEntry();
+    void txtSname_Change();
+    void txtSname_KeyPress(int &keyAscii);
+    void ClearContactBoxes();
+    void LoadStoredEmailAddresses();
+
+    // ---- the exam grid
+    void InitAssessGrid();
+    void MoveToNextCell();
+    void grdTable_EnterCell();
+    void grdTable_LeaveCell();
+    // The code, department and reader entries of a looked-up cell.
+    void ValidateGridEntry(const QString &text, const QString &department);
+
+    // ---- the e-mail frame
+    void cmdEmailDetails_Click();
+    void cmdOkEmailAdds_Click();
+    void cmdCancelOK_Click();
+
+    // ---- steps that come with the pricing, the save, the mark-ups and the prints
+    void EvaluateMarkUps() {}
+    void InitMarkUps() {}
+    void ComputeGrossTotal() {}
+    void CmdNewFileNo_Click() {}
+    void LoadDefaultFilm() {}
+    void PrintAssessmentSlip(const QString &) {}
+    void PrintRequestForQuotation(const QString &) {}
+    // Checks and saves the entry; the new assessment number comes back in `number`.
+    bool SaveAssessment(QString &number);
+
+    // ---- controls
+    QFrame *Shape2 = nullptr;
+    QLabel *Label6 = nullptr;
+    ControlArray<QLabel> lblnote{"lblnote"};
+
+    QGroupBox *Frame2 = nullptr;
+    OptionButton *optWalkin = nullptr;
+    OptionButton *optReg = nullptr;
+    OptionButton *optConfined = nullptr;
+
+    QGroupBox *Frame1 = nullptr;
+    QLineEdit *txtSname = nullptr;
+    QLineEdit *txtFname = nullptr;
+    QLineEdit *txtMname = nullptr;
+    QLineEdit *txtIDNum = nullptr;
+    QLineEdit *txtHospNum = nullptr;
+    QLineEdit *txtAge = nullptr;
+    QPushButton *cmdFind = nullptr;
+
+    QGroupBox *fraExams = nullptr;
+    FlexGrid *grdTable = nullptr;
+    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType
+    QLineEdit *txtEntry = nullptr;
+    QToolButton *cmdFilm = nullptr;
+    QComboBox *cmbType = nullptr;
+    QLineEdit *txtDoctorID = nullptr;
+    QPushButton *cmdDoctor = nullptr;
+    QLineEdit *txtDoctor = nullptr;
+    CheckBox *chkStat = nullptr;
+    CheckBox *chkERPatient = nullptr;
+    CheckBox *chkHoliday = nullptr;
+    CheckBox *chkPortable = nullptr;
+    QGroupBox *fraFileNumber = nullptr;
+    QLineEdit *txtFileNumber = nullptr;
+    QPushButton *cmdFileNum = nullptr;
+    QPushButton *cmdSaveFileNum = nullptr;
+    QPushButton *cmdNewFileNo = nullptr;
+    QLineEdit *txtGross = nullptr;
+
+    QGroupBox *fraDiagnosis = nullptr;
+    QLineEdit *txtReason = nullptr;
+    QLineEdit *txtSurgical = nullptr;
+    QLineEdit *txtRemarks = nullptr;
+    QComboBox *patientTypeCmb = nullptr;
+    QLabel *lblTransplant = nullptr;
+
+    QGroupBox *fraEmail = nullptr;
+    ControlArray<QLineEdit> txtEmailAdd{"txtEmailAdd"};
+    QLineEdit *txtCPNum = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLineEdit *txtEmailChargeSlip = nullptr;
+    QPushButton *cmdOkEmailAdds = nullptr;
+    QPushButton *cmdCancelOK = nullptr;
+
+    QPushButton *cmdEmailDetails = nullptr;
+    QLabel *Label12 = nullptr;
+    QPushButton *cmdRequestQuotation = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     frmAssess();
+    void buildControls();
+    void connectControls();
+    // The boxes, options and grid as a fresh window has them.
+    void resetEntry();
+    // The checks the three save commands share; false stops the command.
+    bool SaveChecks();
+    void log(const QString &phrase);
+    // Fills the boxes from the look-up's patient; `cashNumber` shows "CASH" as admission number.
+    void fillFoundPatient(bool cashNumber, bool fileNumberLast);
+    OptionButton *optionOf(int code) const;
+    // The move on as the editor's callers make it: leave, move, enter.
+    void moveStep();
 
-    QString m_HospitalNumber;
     bool m_SearchNow = false;
-    QLineEdit *m_txtHospNum = nullptr;
-    QLineEdit *m_txtSname = nullptr;
+    QString m_HospitalNumber;
+    QString m_OrNumber;
+    bool m_Paid = false;
+    QString m_ItemID;
+    bool m_EntrySaved = false;
+    // The patient search is running: an activation meanwhile searches once it has ended.
+    bool m_searching = false;
+    bool m_activationPending = false;
 };
 
 } // namespace ris

@@ -135,4 +135,16 @@ void deleteEmailAddresses(Connection &c, const QString &hospNum)
               {hospNum});
 }
 
+QStringList storedEmailAddresses(Connection &c, const QString &hospNum)
+{
+    RecordSet rs = c.query(QStringLiteral("SELECT EmailAddress FROM "
+                                          "radiology.tbRISPatientEmailAddresses WHERE HospNum = ? "
+                                          "ORDER BY SortOrder LIMIT 3"),
+                           {hospNum});
+    QStringList addresses;
+    for (; !rs.eof(); rs.moveNext())
+        addresses << rs.text(QStringLiteral("EmailAddress"));
+    return addresses;
+}
+
 } // namespace ris::db

@@ -4,6 +4,7 @@
 // statements of the save that are not department procedures.
 
 #include <QString>
+#include <QStringList>
 
 namespace ris::db {
 
@@ -57,5 +58,9 @@ void setScheduleStatus(Connection &c, const QString &revenueId, const QString &s
 
 // The patient's stored e-mail addresses go before the save writes the boxes again.
 void deleteEmailAddresses(Connection &c, const QString &hospNum);
+
+// The patient's first three stored e-mail addresses in their box order (SortOrder); an address
+// stored as NULL reads as the empty text.
+QStringList storedEmailAddresses(Connection &c, const QString &hospNum);
 
 } // namespace ris::db

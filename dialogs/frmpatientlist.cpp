@@ -349,8 +349,15 @@ void frmPatientList::cmdOK_Click()
             done(QDialog::Rejected);
             return;
         }
-        // The section's cash-basis flag is not held against the pick: the ledger, reprint and
-        // scheduling windows pick patients of every billing kind here.
+        // The section's cash-basis flag is held against an admission only for the cash
+        // assessment; the ledger, reprint and scheduling windows pick every billing kind here.
+        const bool admitted = !admission.isEmpty() && admission.back().isDigit();
+        if (m_SearchingForm == QLatin1String("frmAssess") && admitted &&
+            flags->ofSection(session().SectionForm).value_or(0) != 0) {
+            MsgBox(QStringLiteral("Patient is not Under Cash Basis. Use Post Charges Option."),
+                   vbInformation, QStringLiteral("Message Alert"));
+            return;
+        }
         m_HospNumber = hospital;
         m_Idnumber = admission;
     } else {

@@ -411,7 +411,8 @@ void frmMain::cmdCharge_Click()
 
 void frmMain::btnAssessment_Click()
 {
-    showShared<frmAssess>();
+    // The assessment keeps its hand-over values from one opening to the next.
+    frmAssess::instance().exec();
 }
 
 void frmMain::btnInRequest_Click()

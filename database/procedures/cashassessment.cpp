@@ -134,6 +134,20 @@ RecordSet spGlobal_UpdateWalkIn(Connection &c, const ProcArgs &a)
     return RecordSet();
 }
 
+// Revokes the unpaid lines of one assessment of a section (a quotation is saved and revoked at
+// once). The first value is the cashier's receipt slot, unused here. A paid line keeps its
+// receipt: only the cashier's own reversal may touch it. An empty number revokes nothing.
+RecordSet spAssess_Revoke(Connection &c, const ProcArgs &a)
+{
+    const QString number = a[2].trimmed();
+    if (number.isEmpty())
+        return RecordSet();
+    c.execute(QStringLiteral("UPDATE billing.tbCashAssessment SET RecordStatus = 'R' WHERE "
+                             "refnum = ? AND RevenueID = ? AND COALESCE(RecordStatus, '') = ''"),
+              {number, a[3].trimmed()});
+    return RecordSet();
+}
+
 } // namespace
 
 void registerCashAssessmentProcedures(ProcedureRegistry &registry)
@@ -143,6 +157,7 @@ void registerCashAssessmentProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_AssessmentEntryDoctor"), {15},
                  spRadio_AssessmentEntryDoctor);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"), {11}, spRadio_AddCashPatient);
+    registry.add(QStringLiteral("RADIOLOGY..spAssess_Revoke"), {3}, spAssess_Revoke);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {2}, spGlobal_ListWalkIn);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_LoadWalkIn"), {1}, spGlobal_LoadWalkIn);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_UpdateWalkIn"), {11},

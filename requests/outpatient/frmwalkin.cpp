@@ -239,8 +239,8 @@ void frmWalkIn::handOver(const QString &number)
 {
     frmAssess &assess = frmAssess::instance();
     assess.setHospitalNumber(number);
-    assess.txtHospNum()->setText(number);
-    assess.txtSname()->setText(number);
+    assess.setHospNumText(number);
+    assess.setSurnameText(number);
     frmPatientList &list = frmPatientList::instance();
     list.setHospNumber(number);
     list.setIdnumber(number);

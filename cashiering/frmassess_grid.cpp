@@ -1,0 +1,168 @@
+// The assessment's exam grid: its 29 columns and per-column tables, the move to the next cell
+// that takes input, and the entry box over the current cell.
+
+#include "cashiering/frmassess.h"
+
+#include "core/compat.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/gridcelleditor.h"
+#include "requests/common/entrygrid.h"
+#include "requests/common/entrylines.h"
+
+#include <vector>
+
+namespace ris {
+
+namespace {
+
+bool filmColumnOpen()
+{
+    const Session &s = session();
+    return s.SetupFilm && !s.SetupFilmStockCard;
+}
+
+// The assessment's columns; those not listed (13 to 19, the film counts) are hidden and locked.
+// Widths in twips; the film and reader columns follow the settings.
+std::vector<EntryGridColumn> assessColumns()
+{
+    const bool film = filmColumnOpen();
+    const bool reader = session().OptionEnableRadioPF;
+    using C = frmAssess;
+    return {
+        {0, "", 200, true, false, gridKeyNone},
+        {C::colDepartment, "Department", 1000, false, true, gridKeyUpperCase},
+        {C::colCode, "Code", 1000, false, true, gridKeyUpperCase},
+        {C::colParticular, "Particular", 4000, true, false, gridKeyNone},
+        {C::colPrice, "Price", 1000, true, false, gridKeyNone},
+        {C::colQuantity, "Quantity", 1000, false, false, gridKeySignedNumber},
+        {C::colAmount, "Amount", 1000, true, false, gridKeyNone},
+        {C::colRegularPrice, "Regular Price", 0, true, false, gridKeyNone},
+        {C::colPortablePrice, "Portable Price", 0, true, false, gridKeyNone},
+        {C::colClassification, "Classification", 0, true, false, gridKeyNone},
+        {C::colFixedPrice, "FixedPrice", 0, true, false, gridKeyNone},
+        {C::colLocation, "FixedPrice", 0, true, false, gridKeyNone},
+        {C::colFilm, "", film ? 500 : 0, !film, false, gridKeyNone},
+        {C::colHighestLimit, "Highest Mark-up Limit", 0, true, false, gridKeyNone},
+        {C::colBeyondHours, "Beyond Regular Hrs Mark-up", 0, true, false, gridKeyNone},
+        {C::colCompanyMarkUp, "Company Mark-up", 0, true, false, gridKeyNone},
+        {C::colStatMarkUp, "Stat Mark-up", 0, true, false, gridKeyNone},
+        {C::colERPatient, "ER Patient", 0, true, false, gridKeyNone},
+        {C::colHoliday, "Holiday", 0, true, false, gridKeyNone},
+        {C::colReaderID, "ReaderID", reader ? 1000 : 0, !reader, reader, gridKeyNone},
+        {C::colReader, "Reader", reader ? 3500 : 0, true, false, gridKeyNone},
+        {C::colReaderFee, "Reader's Fee", reader ? 1000 : 0, !reader, false, gridKeyNone},
+    };
+}
+
+} // namespace
+
+bool frmAssess::LockedColumns(int col) const
+{
+    return editor->ColLocked(col);
+}
+
+void frmAssess::setLockedColumns(int col, bool locked)
+{
+    editor->setColLocked(col, locked);
+}
+
+bool frmAssess::LookupColumns(int col) const
+{
+    return editor->ColCodeEntry(col);
+}
+
+int frmAssess::ColumnKeyFilter(int col) const
+{
+    return editor->ColKeyFilter(col);
+}
+
+void frmAssess::InitAssessGrid()
+{
+    FlexGrid *g = grdTable;
+    g->setRedraw(false);
+    const std::vector<EntryGridColumn> columns = assessColumns();
+    layOutEntryGrid(g, editor, ColumnCount, columns);
+    g->setRows(2);
+    for (int col : {colPrice, colQuantity, colAmount, colReaderFee})
+        g->setColAlignment(col, 7);
+    editor->setButtonColumn(colFilm);
+    g->setRedraw(true);
+}
+
+void frmAssess::moveStep()
+{
+    grdTable_LeaveCell();
+    MoveToNextCell();
+}
+
+void frmAssess::MoveToNextCell()
+{
+    FlexGrid *g = grdTable;
+    const Session &s = session();
+    const int row = g->Row();
+    const QString department = g->TextMatrix(row, colDepartment);
+    // 1, 2: a supply's price is typed, and so are a fee line's price and quantity, whose
+    // amount follows from them.
+    editor->setColLocked(colPrice, department != QLatin1String("C2"));
+    if (isFeeDepartment(department)) {
+        editor->setColLocked(colPrice, false);
+        editor->setColLocked(colQuantity, false);
+        editor->setColLocked(colAmount, true);
+    }
+    // 3, 4.
+    auto firstOpen = [this](int from) {
+        for (int col = from; col < ColumnCount; ++col)
+            if (!editor->ColLocked(col))
+                return col;
+        return 0;
+    };
+    int nextRow = row;
+    int nextCol = firstOpen(g->Col() + 1);
+    if (nextCol == 0) {
+        nextCol = firstOpen(colDepartment);
+        if (row >= g->Rows() - 1)
+            g->setRows(g->Rows() + 1);
+        nextRow = row + 1;
+    }
+    // 5.
+    editor->hideAll();
+    g->moveTo(nextRow, nextCol);
+    // 6.
+    if (s.SetupFilmStockCard && g->Col() == colDepartment && g->Row() >= 2 &&
+        g->TextMatrix(g->Row() - 1, colDepartment) == s.CurrentRevenueID)
+        LoadDefaultFilm();
+}
+
+void frmAssess::grdTable_EnterCell()
+{
+    FlexGrid *g = grdTable;
+    const int row = g->Row(), col = g->Col();
+    if (row < 1 || row >= g->Rows() || col < 1)
+        return;
+    doEvents();
+    if (filmColumnOpen() && col == colFilm) {
+        if (g->TextMatrix(row, colClassification) == QLatin1String("A"))
+            editor->showEditor();
+        return;
+    }
+    if (compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
+        g->setTextMatrix(row, colDepartment, session().CurrentRevenueID);
+    if (!editor->ColLocked(col))
+        editor->showEditor();
+    doEvents();
+}
+
+void frmAssess::grdTable_LeaveCell()
+{
+    editor->hideAll();
+}
+
+void frmAssess::ValidateGridEntry(const QString &, const QString &)
+{
+    // The code, department and reader look-ups come with the pricing of a line; until then a
+    // looked-up cell keeps its text and the entry stays on it.
+}
+
+} // namespace ris
