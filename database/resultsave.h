@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ris::db {
 
@@ -16,6 +17,13 @@ void setEditCount(Connection &c, const QString &revenueId, const QString &reques
 // Verifier1 and Verifier2, the two further verifiers.
 void setVerifiers(Connection &c, const QString &revenueId, const QString &requestNum,
                   const QString &verifier1, const QString &verifier2);
+
+// The departments that issue supplies to the stock card ("CS") and are active for the section
+// form's result windows: RevenueID and name, by RevenueID.
+struct SupplyDepartment {
+    QString revenueId, name;
+};
+std::vector<SupplyDepartment> stockCardDepartments(Connection &c, const QString &sectionForm);
 
 // The patient's birth date: a walk-in's (a patient with a patient_data.tbCashPatient row), else
 // the master file's; nothing for a patient without one.

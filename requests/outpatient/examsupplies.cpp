@@ -83,11 +83,13 @@ void ExamSupplies::loadDefaults(FlexGrid &exams, int departmentCol, int codeCol)
     }
 }
 
-void ExamSupplies::post(const Posting &posting, const QString &examCode)
+void ExamSupplies::post(const Posting &posting, const QString &examCode, const QString &skipMark)
 {
     FlexGrid *g = m_grid;
-    for (int r = 0; r < g->Rows(); ++r) {
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         if (g->TextMatrix(r, supCode).isEmpty() || g->TextMatrix(r, supExamCode) != examCode)
+            continue;
+        if (!skipMark.isEmpty() && g->TextMatrix(r, supExamRow) == skipMark)
             continue;
         const QString inventory = g->TextMatrix(r, supInventoryCode);
         // The stock card records the supply's own item code.

@@ -34,8 +34,9 @@ public:
         QString idNum;
         QString roomID;
     };
-    // One stock-card issue for each supply row of the exam, with the row's item code.
-    void post(const Posting &posting, const QString &examCode);
+    // One stock-card issue for each supply row of the exam, with the row's item code; rows whose
+    // column 8 holds `skipMark` (when it is not empty) are left out.
+    void post(const Posting &posting, const QString &examCode, const QString &skipMark = {});
 
 private:
     FlexGrid *m_grid;

@@ -56,11 +56,16 @@ FileNumberFrame::FileNumberFrame(const Widgets &widgets, const PatientBoxes &pat
         m_options.isFoundationPatient = [](const QString &n) { return CheckBrovaskPatient(n); };
 }
 
+QString FileNumberFrame::sectionCode() const
+{
+    return m_options.section ? m_options.section() : session().CurrentRevenueID;
+}
+
 void FileNumberFrame::pickNumber()
 {
     reported([this] {
         components::RadiologySearchComponent &search = patientSearch();
-        const QString revenue = session().CurrentRevenueID;
+        const QString revenue = sectionCode();
         search.RevenueID = revenue;
         if (search.PatientListing(m_patient.lastName->text(),
                                   components::RadiologySearchComponent::FileNumberListing, true)) {
@@ -77,7 +82,7 @@ QString FileNumberFrame::proposal()
     m_proposal.clear();
     m_classPrefixes.clear();
     const db::RecordSet rs =
-        s.connection().call(QStringLiteral("Radiology..Sp_RadioFileNoSetup"), {s.CurrentRevenueID});
+        s.connection().call(QStringLiteral("Radiology..Sp_RadioFileNoSetup"), {sectionCode()});
     if (rs.eof())
         return QString();
     const qint64 last = rs.text(QStringLiteral("FileNumber")).trimmed().toLongLong();
@@ -112,7 +117,7 @@ void FileNumberFrame::confirmNewNumber()
     for (;;) {
         const QString text = m_w.txtFileNumber->text();
         if (!text.isEmpty() && text != QLatin1String(" ")) {
-            m_w.CmdNewFileNo->setEnabled(true);
+            m_w.CmdNewFileNo->setEnabled(!m_options.newOffWithNumber);
             m_w.cmdSaveFileNum->setEnabled(true);
             break;
         }
@@ -148,7 +153,7 @@ bool FileNumberFrame::validateNumber()
         return true;
     reported([&] {
         components::RadiologySearchComponent &search = patientSearch();
-        search.RevenueID = session().CurrentRevenueID;
+        search.RevenueID = sectionCode();
         if (!search.FileNumFound(text))
             return;
         const db::FileNumberRecord found = search.FileNum;
@@ -174,7 +179,7 @@ db::StoredFileNumber FileNumberFrame::storeNumber()
 {
     const Session &s = session();
     db::FileNumberEntry e;
-    e.RevenueID = s.CurrentRevenueID;
+    e.RevenueID = sectionCode();
     e.FileNum = m_w.txtFileNumber->text().trimmed();
     e.HospNum = m_patient.hospNo->text().trimmed();
     e.LastName = m_patient.lastName->text().trimmed();

@@ -42,6 +42,10 @@ public:
         std::function<bool(const QString &number)> isFoundationPatient;
         // The activity-log phrase of a stored number ("" writes none).
         QString logPhrase;
+        // The section whose numbers the frame handles; the current section when not given.
+        std::function<QString()> section;
+        // A number in the box leaves "*New" off (the result window) instead of on.
+        bool newOffWithNumber = false;
     };
 
     // The frame lives as long as the box does (it is the box's child).
@@ -68,6 +72,7 @@ public:
 
 private:
     QString proposal();
+    QString sectionCode() const;
 
     Widgets m_w;
     PatientBoxes m_patient;

@@ -272,28 +272,6 @@ bool frmResultEntry::SaveEditedResult()
     return true;
 }
 
-void frmResultEntry::Generate_NewFileNo()
-{
-    const QString number = txtFileNo->text();
-    if (!number.isEmpty() && number != QLatin1String(" ")) {
-        cmdFileNew->setEnabled(false);
-        cmdFileSave->setEnabled(true);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Do you want to generate a new File Number?"),
-               vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirmation")) == vbYes) {
-        // The "*New" look-up comes with the file-number frame's own work; it ends here again.
-        cmdFileNew->setEnabled(false);
-        cmdFileSave->setEnabled(true);
-        fraFilenum->setVisible(true);
-        txtFileNo->setFocus();
-    } else {
-        MsgBox(QStringLiteral("User cancelled the transaction!"), vbOKOnly, QString());
-        cmdFileNew->setEnabled(true);
-        cmdFileSave->setEnabled(true);
-    }
-}
-
 QString frmResultEntry::GetUserFullName(const QString &employeeCode, bool fullName)
 {
     if (employeeCode.isEmpty())

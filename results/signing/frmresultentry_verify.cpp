@@ -249,9 +249,6 @@ bool frmResultEntry::VerifyThumbPrint()
     return false;
 }
 
-// Supplies used by the exam are posted to the stock card by the supplies work of the window.
-void frmResultEntry::ChargeResultSupplies(const QString &, const QString &) {}
-
 // The print staging and the result reports come with the printing work of the window.
 void frmResultEntry::PrintVerifiedResult() {}
 

@@ -35,6 +35,8 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     wirePanels();
     wirePickers();
     wireReasonPanel();
+    wireSupplies();
+    wireFileNumbers();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -161,8 +163,6 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
 }
 
 // Built by the template, supplies, spelling and header work of the window.
-void frmResultEntry::InitSuppliesGrid() {}
-void frmResultEntry::LoadBuildSupplies() {}
 void frmResultEntry::Header_Logo1() {}
 void frmResultEntry::Header_Logo2() {}
 void frmResultEntry::ShowCodedTemplates() {}
@@ -180,8 +180,6 @@ void frmResultEntry::cmdDraftHistory_Click() {}
 void frmResultEntry::cmdInsert_Click() {}
 void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}
-void frmResultEntry::cmdFilmsReleased_Click() {}
-void frmResultEntry::cmdFilms_Click() {}
 void frmResultEntry::cmdDirectPrintVerify_Click() {}
 
 } // namespace ris

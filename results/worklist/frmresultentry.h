@@ -21,7 +21,9 @@ class QTimer;
 
 namespace ris {
 
+class FileNumberFrame;
 class FlexGrid;
+class GridCellEditor;
 class OptionButton;
 class CheckBox;
 
@@ -124,7 +126,7 @@ public:
     QDateEdit *dtpExamDate;
     QGroupBox *fraFilenum;
     QLineEdit *txtFileNo;
-    QPushButton *cmdFileSearch, *cmdFileNew, *cmdFileSave;
+    QPushButton *cmdFileNum, *CmdNewFileNo, *cmdOk;
     QLabel *imgNoteFromPacs;
     QPushButton *cmdRadiologist, *cmdRadCode, *cmdRadio2, *cmdRadio3, *cmdRadio4, *cmdRadio,
         *cmdDoctor, *cmdCoded;
@@ -244,6 +246,24 @@ public:
     // The doctors panel's title, which says what its list holds.
     QLabel *lblDoctorsTitle() const;
 
+    // The supplies grid: moves, look-ups and the grid's own operations.
+    void MoveToNextSupplyCell();
+    bool ValidateSupplyCell(const QString &text, const QString &department);
+    bool FillSupplyRow(const QString &code);
+    bool SearchSupplyItem(const QString &code, const QString &location);
+    void ClearSuppliesOfType(const QString &rowType);
+    bool IsDuplicateSupply(int row, const QString &code, const QString &department) const;
+    void cmdSupplies_Click();
+    int SupplyRowsLoaded = 0;
+
+    // The file number frame and the film buttons.
+    void cmdFileNum_Click();
+    void CmdNewFileNo_Click();
+    void cmdOk_Click();
+    void UpdateFilmsUsed();
+    int FilmAdjustOrWaste() const { return m_filmAdjustOrWaste; }
+    void setFilmAdjustOrWaste(int v) { m_filmAdjustOrWaste = v; }
+
     // The image viewer, its log-in panel and the note of the viewer's procedure date.
     void cmdOkPACS_Click();
     void HidePacsLogin();
@@ -260,7 +280,9 @@ public:
 
     // Later work of the window: templates, supplies, spelling, versions and the headers.
     void InitSuppliesGrid();
-    void LoadBuildSupplies();
+    // Appends the supplies built for the exam, marked with `rowType` ("S" at opening).
+    void LoadBuildSupplies(const QString &examCode, const QString &revenueId,
+                           const QString &rowType);
     void Header_Logo1();
     void Header_Logo2();
     void ShowCodedTemplates();
@@ -329,6 +351,14 @@ private:
         bool ticks[4] = {false, false, false, false};
     } m_reasonBeforeVersion;
     void restoreReasonBoxes();
+
+    void wireSupplies();
+    void wireFileNumbers();
+    // A new row's department: the section's one stock-card department, else the last one.
+    void supplyDepartmentDefault(int row);
+    GridCellEditor *m_supplyEditor = nullptr;
+    FileNumberFrame *m_fileFrame = nullptr;
+    int m_filmAdjustOrWaste = 0;
 
     bool m_loadStarted = false;
     bool m_loadedOpen = false;

@@ -165,7 +165,7 @@ bool frmResultEntry::Form_Load()
             return true;
         }
         InitSuppliesGrid();
-        LoadBuildSupplies();
+        LoadBuildSupplies(ReqExamID, ReqRevenueID, QStringLiteral("S"));
         txtHospNo->setText(hospNum);
         txtAdmNo->setText(admNum);
         txtTest->setText(exam);

@@ -257,11 +257,11 @@ void frmResultEntry::buildEntryPanel()
                                         QStringLiteral("File No. "), txtFileNo));
     txtFileNo->setMinimumWidth(twipsToPx(1200, this));
     fileBox->addWidget(txtFileNo, 1);
-    cmdFileSearch = makeButton(fraFilenum, QStringLiteral("cmdFileSearch"), QStringLiteral("..."));
-    cmdFileNew = makeButton(fraFilenum, QStringLiteral("cmdFileNew"), QStringLiteral("*New"));
-    cmdFileSave = makeButton(fraFilenum, QStringLiteral("cmdFileSave"), QStringLiteral("Save"));
-    cmdFileSearch->setFixedWidth(twipsToPx(375, this));
-    for (QPushButton *b : {cmdFileSearch, cmdFileNew, cmdFileSave})
+    cmdFileNum = makeButton(fraFilenum, QStringLiteral("cmdFileNum"), QStringLiteral("..."));
+    CmdNewFileNo = makeButton(fraFilenum, QStringLiteral("CmdNewFileNo"), QStringLiteral("*New"));
+    cmdOk = makeButton(fraFilenum, QStringLiteral("cmdOk"), QStringLiteral("Save"));
+    cmdFileNum->setFixedWidth(twipsToPx(375, this));
+    for (QPushButton *b : {cmdFileNum, CmdNewFileNo, cmdOk})
         fileBox->addWidget(b);
     reading->addWidget(fraFilenum, 2, 4, 1, 2);
     reading->setColumnStretch(1, 2);
