@@ -156,9 +156,16 @@ void frmInPatient::InitInPatientExamGrid()
         grid->setTextMatrix(row, colAmount,
                             moneyText(moneyVal(grid->TextMatrix(row, colPrice)) *
                                       moneyVal(grid->TextMatrix(row, colQuantity))));
+        // The line carries the mark-ups that apply now, not only when a box changes.
+        InitMarkUps(row);
         return true;
     });
-    for (int col : {colReaderFee, colPFFee, colRoutine})
+    // Enter in the type combo: its choice, then the move as after any entry.
+    e->setEnterHandler(colRoutine, [this](int, int, const QString &) {
+        examTypeConfirmed();
+        return true;
+    });
+    for (int col : {colReaderFee, colPFFee})
         e->setEnterHandler(col, [this](int, int, const QString &) {
             ComputeTotal();
             return true;
@@ -360,7 +367,9 @@ void frmInPatient::ComputeExamRowAmount()
     g->setTextMatrix(row, colAmount,
                      moneyText(moneyVal(g->TextMatrix(row, colPrice)) *
                                moneyVal(g->TextMatrix(row, colQuantity))));
-    ComputeTotal();
+    // A line added or changed on a Sunday, after hours or with a box ticked carries its
+    // mark-ups at once; the pass ends with the total.
+    InitMarkUps(row);
 }
 
 void frmInPatient::grdTable_DblClick()

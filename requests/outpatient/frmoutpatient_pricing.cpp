@@ -169,25 +169,16 @@ bool frmOutPatient::FillExamRevenueColumns(const QString &code)
 bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
 {
     Session &s = session();
-    components::DrugListComponent *list = s.DrugListComponent.get();
-    components::DrugInfoComponent *info = s.DrugInfoComponent.get();
-    if (!list || !info)
-        throw std::runtime_error("Object variable or With block variable not set");
     FlexGrid *g = m_controls->grdTable;
     const int row = g->Row();
-    list->ListTitle = compat::properCase(g->TextMatrix(row, colExam));
-    list->DrugsORCSR = false;
-    // A number is the item's code; a name is picked from the location's list.
-    const QString item = compat::isNumeric(code) ? code : list->ShowList(code, true, location);
-    if (!info->Drug.SearchDrug(item, location)) {
-        MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
+    const std::optional<SupplyItem> item =
+        lookUpSupply(code, location, g->TextMatrix(row, colExam));
+    if (!item)
         return false;
-    }
-    g->setTextMatrix(row, colCode, item);
-    g->setTextMatrix(row, colExam, info->Drug.DrugName);
+    g->setTextMatrix(row, colCode, item->code);
+    g->setTextMatrix(row, colExam, item->name);
     g->setTextMatrix(row, colPrice,
-                     moneyText(s.RisSellingPriceIn ? info->Drug.Invent.SellingPriceIn
-                                                   : info->Drug.Invent.SellingPriceOut));
+                     moneyText(s.RisSellingPriceIn ? item->sellingPriceIn : item->sellingPriceOut));
     g->setTextMatrix(row, colLocationID, location);
     if (s.SetupZeroSupply)
         g->setTextMatrix(row, colPrice, QStringLiteral("0.00"));
@@ -391,10 +382,8 @@ void frmOutPatient::ValidateHoliday()
     if (fixed.isEmpty())
         return;
     // Every fixed holiday is compared, not only the first one the table returns.
-    for (const QDate &d : fixed)
-        if (d.isValid() && d.month() == today.month() && d.day() == today.day() &&
-            d.year() == today.year())
-            m_controls->chkHoliday->setValue(vbChecked);
+    if (isFixedHoliday(fixed, today))
+        m_controls->chkHoliday->setValue(vbChecked);
     if (session().HolidayMarkUp)
         m_controls->chkHoliday->setValue(vbChecked);
 }
@@ -510,12 +499,8 @@ void frmOutPatient::ComputeTotal()
 void frmOutPatient::ComputeGrossTotal()
 {
     Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    Money total;
-    for (int r = 1; r < g->Rows() && !g->TextMatrix(r, colCode).isEmpty(); ++r)
-        total += moneyVal(g->TextMatrix(r, colAmount)) + moneyVal(g->TextMatrix(r, colReaderFee)) +
-                 moneyVal(g->TextMatrix(r, colPFFee));
-    c.txtTotal->setText(moneyText(total));
+    c.txtTotal->setText(
+        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, colPFFee}, true)));
 }
 
 void frmOutPatient::ComputeTotalReaderFee()

@@ -39,8 +39,11 @@ protected:
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
-        test::addSetupRow(conn(), QStringLiteral("US"));
+        // Regular hours the opening's clock check can read.
+        const QMap<QString, QString> hours{{"BeyondRegHrsFrom", "2000-01-01 07:00:00"},
+                                           {"BeyondRegHrsTo", "2000-01-01 17:00:00"}};
+        test::addSetupRow(conn(), QStringLiteral("XR"), hours);
+        test::addSetupRow(conn(), QStringLiteral("US"), hours);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
             "'SANTOS', 'ANA')");
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
