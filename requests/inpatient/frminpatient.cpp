@@ -489,6 +489,10 @@ void frmInPatient::Form_Unload()
     m_requestSection.clear();
     m_AccountText.clear();
     m_FirstActivationPending = false;
+    // The settings belong to one opening; the next reads its own section's.
+    m_markUps.settings = {};
+    m_markUps.state = {};
+    m_markUpSetupFound = false;
 }
 
 void frmInPatient::Unload()

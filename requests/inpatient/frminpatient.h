@@ -298,6 +298,8 @@ private:
     // The surname search is running: its list takes the focus from the box.
     bool m_searching = false;
     MarkUpEngine m_markUps;
+    // The opening found the section's setup row.
+    bool m_markUpSetupFound = false;
     ExamSupplies m_supplies;
     std::unique_ptr<Controls> m_controls;
 };

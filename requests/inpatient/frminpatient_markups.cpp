@@ -39,6 +39,7 @@ void frmInPatient::GetMarkUps()
     Session &s = session();
     const db::RecordSet row = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
                                                   {QStringLiteral("1"), s.CurrentRevenueID});
+    m_markUpSetupFound = !row.eof();
     if (row.eof())
         return;
     // The limit and the beyond-hours value keep their fractions here; the exception flags are
@@ -84,6 +85,10 @@ void frmInPatient::ValidateTime()
     Controls &c = *m_controls;
     const Session &s = session();
     m_markUps.state.beyondHours = false;
+    // A section without a setup row has no hours to test; its codes are refused by the pricing,
+    // which says why.
+    if (!m_markUpSetupFound)
+        return;
     const MarkUpSettings &m = m_markUps.settings;
     QDateTime now;
     try {

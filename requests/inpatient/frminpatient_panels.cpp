@@ -1,4 +1,4 @@
-// The smaller pieces of the in-patient entry: the exam-type combo, the admission's diagnosis and
+// The in-patient entry's smaller commands: the exam-type combo, the admission's diagnosis and
 // brief history, the supply pick, the requesting-doctor boxes, the e-mail boxes, the file-number
 // check, the panels and the SOPs, and the request form and charge slip that Save/Print prints.
 

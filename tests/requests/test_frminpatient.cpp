@@ -1,4 +1,5 @@
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/servertime.h"
 #include "core/session.h"
@@ -6,6 +7,7 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/inpatiententry.h"
 #include "platform/components/components.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/inpatient/inpatienthandover.h"
@@ -17,7 +19,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -855,6 +859,53 @@ TEST_P(InpatientMarkUpTest, TheDoctorBoxesAndTheFileNumberCheck)
     w.txtFileNumber_Validate();
     EXPECT_EQ(w.txtFileNumber()->text(), "");
     w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, SavePrintsTheChargeSlipAndTheFormWithRight44)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    QTemporaryDir out;
+    int printed = 0;
+    report::ReportEngine::setPrinterFactory([&] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out.filePath(QStringLiteral("print%1.pdf").arg(++printed)));
+        return p;
+    });
+    struct Case {
+        bool right44, admForm, nurse;
+        int prints;
+    };
+    const Case cases[] = {{false, true, true, 1},
+                          {true, false, false, 1},
+                          {true, true, false, 2},
+                          {true, false, true, 2}};
+    Session &s = session();
+    s.SetupAutoPrintForms = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.right44 << c.admForm << c.nurse);
+        printed = 0;
+        s.RightPrintRequestForm = c.right44;
+        s.SetupAdmRequestForm = c.admForm;
+        MsgBoxScript::start();
+        frmInPatient &w = frmInPatient::instance();
+        w.txtHospNo()->setText(QStringLiteral("H1"));
+        w.setNursingRequest(c.nurse); // as a ward request's entry is after its load
+        w.txtAdmNo()->setText(QStringLiteral("A1"));
+        w.PrintInPatientRequestForm(QStringLiteral("C000900X"));
+        EXPECT_EQ(printed, c.prints);
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+            << MsgBoxScript::shown().value(0).text.toStdString();
+        w.done(QDialog::Rejected);
+    }
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin "
+                                          "WHERE LogSequence = 7"))
+                    .text(QStringLiteral("Remarks"))
+                    .contains(QStringLiteral("Click Print Request Form from Communication; ")));
+    report::ReportEngine::setPrinterFactory({});
+    s.SetupAutoPrintForms = s.RightPrintRequestForm = s.SetupAdmRequestForm = false;
+    setProgramFolder(QString());
 }
 
 RIS_DB_TEST_SUITE(InpatientMarkUpTest);
