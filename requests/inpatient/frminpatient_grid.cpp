@@ -208,12 +208,15 @@ void frmInPatient::grdTable_EnterCell()
     if (col == colRoutine) {
         doEvents();
         c.editor->showEditor(true);
+        // The section's own STAT text counts as STAT too, whatever its operator and value, so
+        // entering the cell of a STAT line never turns it back to "Routine".
         const QString type = g->TextMatrix(row, colRoutine);
-        c.editor->combo()->setCurrentText(
-            type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
-                    type == QLatin1String("* .25")
-                ? QStringLiteral("Stat")
-                : QStringLiteral("Routine"));
+        const bool stat = type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
+                          type == QLatin1String("* .25") ||
+                          (m_markUps.settings.stat.value != Money() &&
+                           type == statPriorityText(m_markUps.settings.stat));
+        c.editor->combo()->setCurrentText(stat ? QStringLiteral("Stat")
+                                               : QStringLiteral("Routine"));
         doEvents();
     } else if (!ColumnLocked(col)) {
         doEvents();

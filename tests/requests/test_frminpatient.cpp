@@ -688,6 +688,12 @@ TEST_P(InpatientMarkUpTest, TheBoxesAndAStatLinePriceEveryLineAndTheTotal)
     w.cmbType_KeyPress(key);
     EXPECT_EQ(line(g, 2, {6, 28, 40}), QStringList({"700.00", "Y", "+ 150"}));
     EXPECT_EQ(w.txtTotal()->text(), "2500.00");
+    // Entering the cell again offers "Stat" and keeps the STAT text.
+    g->moveTo(2, Col::colRoutine);
+    w.grdTable_EnterCell();
+    EXPECT_EQ(w.cmbType()->currentText(), "Stat");
+    w.grdTable_LeaveCell();
+    EXPECT_EQ(g->TextMatrix(2, Col::colRoutine), "+ 150");
 
     // Clearing ER: the STAT line keeps its STAT text and its STAT mark-up.
     w.chkERPatient()->setValue(vbUnchecked);
