@@ -1,8 +1,10 @@
 #include "core/markupengine.h"
 
 #include "core/compat.h"
+#include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/widgets/flexgrid.h"
+#include "database/connection.h"
 #include "database/recordset.h"
 
 #include <QDateTime>
@@ -57,6 +59,15 @@ MarkUpExclusions markUpExclusionsOf(const db::RecordSet &row)
 {
     return {settingFlag(row, "ExStat"), settingFlag(row, "ExPortable"),
             settingFlag(row, "ExBeyond"), settingFlag(row, "ExER"), settingFlag(row, "ExHoliday")};
+}
+
+std::optional<SectionMarkUps> readSectionMarkUps(const QString &revenueID, bool wholeLimits)
+{
+    const db::RecordSet row = session().connection().call(
+        QStringLiteral("Radiology..Sp_RadioSetup"), {QStringLiteral("1"), revenueID});
+    if (row.eof())
+        return std::nullopt;
+    return SectionMarkUps{markUpSettingsOf(row, wholeLimits), markUpExclusionsOf(row)};
 }
 
 std::optional<QTime> timeOfDay(const QString &text)

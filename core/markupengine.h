@@ -104,6 +104,13 @@ QString statPriorityText(const MarkUp &stat);
 // even one), as the out-patient entry reads them; otherwise they keep their fractions.
 MarkUpSettings markUpSettingsOf(const db::RecordSet &setupRow, bool wholeLimits = true);
 MarkUpExclusions markUpExclusionsOf(const db::RecordSet &setupRow);
+// The one reader of a section's mark-ups for every entry window: its setup row
+// (`Sp_RadioSetup` '1'), nothing when the section has none. Database errors reach the caller.
+struct SectionMarkUps {
+    MarkUpSettings settings;
+    MarkUpExclusions exclusions;
+};
+std::optional<SectionMarkUps> readSectionMarkUps(const QString &revenueID, bool wholeLimits);
 // A time of day from "HH:mm:ss", "HH:mm", "hh:mm AP" or a date and time; nothing when the text
 // holds none.
 std::optional<QTime> timeOfDay(const QString &text);

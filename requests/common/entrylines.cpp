@@ -4,6 +4,7 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/controls.h"
 #include "core/markupengine.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -116,6 +117,19 @@ Money linesTotal(FlexGrid *g, const TotalColumns &cols, bool toFirstBlankCode)
             total += moneyVal(g->TextMatrix(r, cols.pfFee));
     }
     return total;
+}
+
+void disableMarkUpBoxesWithoutValue(const MarkUpSettings &m, CheckBox *stat, CheckBox *er,
+                                    CheckBox *holiday, CheckBox *portable)
+{
+    if (m.portable.value == Money())
+        portable->setEnabled(false);
+    if (m.erPatient.value == Money())
+        er->setEnabled(false);
+    if (m.holiday.value == Money())
+        holiday->setEnabled(false);
+    if (m.stat.value == Money())
+        stat->setEnabled(false);
 }
 
 void confirmExamType(FlexGrid *g, int row, int typeCol, int statFlagCol, const QString &type,

@@ -68,6 +68,13 @@ struct TotalColumns {
 };
 Money linesTotal(FlexGrid *grid, const TotalColumns &cols, bool toFirstBlankCode);
 
+// A mark-up kind without a value cannot be ticked while the entry is open: its box is disabled
+// (never enabled here).
+struct MarkUpSettings;
+class CheckBox;
+void disableMarkUpBoxesWithoutValue(const MarkUpSettings &settings, CheckBox *stat, CheckBox *er,
+                                    CheckBox *holiday, CheckBox *portable);
+
 // Enter in a line's exam-type combo: the type goes into `typeCol`; "Stat" marks the line
 // (`statFlagCol` "Y") and, while the STAT mark-up has a value, prices the line again
 // (`initMarkUps`) and shows the STAT text in place of "Stat"; then `totalToLastExam`.

@@ -10,6 +10,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
+#include "requests/common/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QLineEdit>
@@ -36,25 +37,17 @@ MarkUpOptions frmInPatient::markUpOptions()
 
 void frmInPatient::GetMarkUps()
 {
-    Session &s = session();
-    const db::RecordSet row = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
-                                                  {QStringLiteral("1"), s.CurrentRevenueID});
-    m_markUpSetupFound = !row.eof();
-    if (row.eof())
-        return;
     // The limit and the beyond-hours value keep their fractions here; the exception flags are
     // the out-patient entry's alone.
-    m_markUps.settings = markUpSettingsOf(row, false);
+    const std::optional<SectionMarkUps> found =
+        readSectionMarkUps(session().CurrentRevenueID, false);
+    m_markUpSetupFound = found.has_value();
+    if (!found)
+        return;
+    m_markUps.settings = found->settings;
     Controls &c = *m_controls;
-    const MarkUpSettings &m = m_markUps.settings;
-    if (m.portable.value == Money())
-        c.chkPortable->setEnabled(false);
-    if (m.erPatient.value == Money())
-        c.chkERPatient->setEnabled(false);
-    if (m.holiday.value == Money())
-        c.chkHoliday->setEnabled(false);
-    if (m.stat.value == Money())
-        c.chkStat->setEnabled(false);
+    disableMarkUpBoxesWithoutValue(m_markUps.settings, c.chkStat, c.chkERPatient, c.chkHoliday,
+                                   c.chkPortable);
 }
 
 void frmInPatient::IsSundayToday()

@@ -337,12 +337,11 @@ void frmOutPatient::LoadMarkUpOptions(const QString &)
 void frmOutPatient::GetMarkUps()
 {
     Session &s = session();
-    const db::RecordSet row = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
-                                                  {QStringLiteral("1"), s.CurrentRevenueID});
-    if (row.eof())
+    const std::optional<SectionMarkUps> found = readSectionMarkUps(s.CurrentRevenueID, true);
+    if (!found)
         return;
-    m_markUps.settings = markUpSettingsOf(row);
-    const MarkUpExclusions ex = markUpExclusionsOf(row);
+    m_markUps.settings = found->settings;
+    const MarkUpExclusions &ex = found->exclusions;
     s.SetupExStat = ex.stat;
     s.SetupExPortable = ex.portable;
     s.SetupExBeyond = ex.beyond;
@@ -350,15 +349,8 @@ void frmOutPatient::GetMarkUps()
     s.SetupExHoliday = ex.holiday;
     // A kind without a mark-up cannot be ticked for as long as the window is open.
     Controls &c = *m_controls;
-    const MarkUpSettings &m = m_markUps.settings;
-    if (m.portable.value == Money())
-        c.chkPortable->setEnabled(false);
-    if (m.erPatient.value == Money())
-        c.chkERPatient->setEnabled(false);
-    if (m.holiday.value == Money())
-        c.chkHoliday->setEnabled(false);
-    if (m.stat.value == Money())
-        c.chkStat->setEnabled(false);
+    disableMarkUpBoxesWithoutValue(m_markUps.settings, c.chkStat, c.chkERPatient, c.chkHoliday,
+                                   c.chkPortable);
 }
 
 void frmOutPatient::ValidateSunday()
