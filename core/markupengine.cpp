@@ -1,8 +1,10 @@
 #include "core/markupengine.h"
 
 #include "core/compat.h"
+#include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/widgets/flexgrid.h"
+#include "database/connection.h"
 #include "database/recordset.h"
 
 #include <QDateTime>
@@ -33,11 +35,14 @@ bool settingFlag(const db::RecordSet &row, const char *column)
 
 } // namespace
 
-MarkUpSettings markUpSettingsOf(const db::RecordSet &row)
+MarkUpSettings markUpSettingsOf(const db::RecordSet &row, bool wholeLimits)
 {
+    auto limitValue = [&](const char *column) {
+        return wholeLimits ? settingWhole(row, column) : settingMoney(row, column);
+    };
     MarkUpSettings s;
-    s.limit = {settingWhole(row, "HighestMarkUpLimit"), settingText(row, "HMarkUpLimitOperator")};
-    s.beyondHours = {settingWhole(row, "BeyondRegHrsMarkUp"),
+    s.limit = {limitValue("HighestMarkUpLimit"), settingText(row, "HMarkUpLimitOperator")};
+    s.beyondHours = {limitValue("BeyondRegHrsMarkUp"),
                      settingText(row, "BeyondRegHrsMarkUpOperator")};
     s.stat = {settingMoney(row, "Markup"), settingText(row, "MarkUpOperator")};
     s.portable = {settingMoney(row, "PMarkUp"), settingText(row, "Operator")};
@@ -54,6 +59,15 @@ MarkUpExclusions markUpExclusionsOf(const db::RecordSet &row)
 {
     return {settingFlag(row, "ExStat"), settingFlag(row, "ExPortable"),
             settingFlag(row, "ExBeyond"), settingFlag(row, "ExER"), settingFlag(row, "ExHoliday")};
+}
+
+std::optional<SectionMarkUps> readSectionMarkUps(const QString &revenueID, bool wholeLimits)
+{
+    const db::RecordSet row = session().connection().call(
+        QStringLiteral("Radiology..Sp_RadioSetup"), {QStringLiteral("1"), revenueID});
+    if (row.eof())
+        return std::nullopt;
+    return SectionMarkUps{markUpSettingsOf(row, wholeLimits), markUpExclusionsOf(row)};
 }
 
 std::optional<QTime> timeOfDay(const QString &text)
@@ -87,6 +101,21 @@ bool isBeyondRegularHours(const QTime &now, const QString &from, const QString &
     return n <= fs || n >= ts;
 }
 
+bool isFixedHoliday(const QList<QDate> &fixed, const QDate &day)
+{
+    if (!day.isValid())
+        return false;
+    for (const QDate &d : fixed)
+        if (d.isValid() && d == day)
+            return true;
+    return false;
+}
+
+QString statPriorityText(const MarkUp &stat)
+{
+    return stat.op + compat::str(compat::val(stat.value.toText(4)));
+}
+
 std::optional<Money> surcharge(const MarkUp &m, Money price, Money quantity, bool quantityFactor)
 {
     const Money q = quantityFactor ? quantity : wholeMoney(1);
@@ -114,11 +143,20 @@ bool MarkUpEngine::statActive(int intR) const
            m_grid->TextMatrix(intR, m_options.statFlagColumn) == m_options.statFlagValue;
 }
 
+MarkUpExclusions MarkUpEngine::activeExclusions() const
+{
+    return m_options.exceptionFlags ? exclusions : MarkUpExclusions{};
+}
+
 void MarkUpEngine::ClearMarkUps(int intR)
 {
     const MarkUpColumns &c = m_options.columns;
     for (int col : {c.portable, c.limit, c.beyond, c.company, c.stat, c.er, c.holiday})
         m_grid->setTextMatrix(intR, col, QStringLiteral("0.00"));
+    // A line typed as STAT keeps its STAT text: it is charged as STAT and saved with that
+    // priority, box or no box.
+    if (m_options.priorityColumn >= 0 && !statActive(intR))
+        m_grid->setTextMatrix(intR, m_options.priorityColumn, QStringLiteral("Routine"));
 }
 
 void MarkUpEngine::compute(int intR, const MarkUp &m, int column, bool skipZero)
@@ -150,7 +188,17 @@ void MarkUpEngine::ComputeBeyondRegHrsMarkUp(int intR)
 
 void MarkUpEngine::ComputeStatMarkUp(int intR)
 {
+    if (m_options.priorityColumn < 0) {
+        compute(intR, settings.stat, m_options.columns.stat, true);
+        return;
+    }
+    if (settings.stat.value == Money()) {
+        m_grid->setTextMatrix(intR, m_options.priorityColumn, QStringLiteral("Routine"));
+        return;
+    }
     compute(intR, settings.stat, m_options.columns.stat, true);
+    // Also after an operator the engine does not know: the line was asked for as STAT.
+    m_grid->setTextMatrix(intR, m_options.priorityColumn, statPriorityText(settings.stat));
 }
 
 void MarkUpEngine::ComputeERPatientMarkUp(int intR)
@@ -172,20 +220,21 @@ void MarkUpEngine::ComputeAmountMarkup(int intR)
 {
     const MarkUpColumns &c = m_options.columns;
     auto cell = [&](int col) { return moneyVal(m_grid->TextMatrix(intR, col)); };
+    const MarkUpExclusions ex = activeExclusions();
     Money total;
     if (cell(c.limit) != Money()) {
         // The limit stands for the kinds that count; excluded kinds come on top in full. STAT
         // applies through the box or the line's own mark, as in the passes.
         total = cell(c.limit) + cell(c.amount);
-        if (exclusions.stat && statActive(intR))
+        if (ex.stat && statActive(intR))
             total += cell(c.stat);
-        if (exclusions.portable && state.portable)
+        if (ex.portable && state.portable)
             total += cell(c.portable);
-        if (exclusions.beyond && state.beyondHours)
+        if (ex.beyond && state.beyondHours)
             total += cell(c.beyond);
-        if (exclusions.er && state.er)
+        if (ex.er && state.er)
             total += cell(c.er);
-        if (exclusions.holiday && state.holiday)
+        if (ex.holiday && state.holiday)
             total += cell(c.holiday);
     } else {
         total = cell(c.amount) + cell(c.beyond) + cell(c.portable) + cell(c.company) +
@@ -195,7 +244,7 @@ void MarkUpEngine::ComputeAmountMarkup(int intR)
     ClearMarkUps(intR);
 }
 
-void MarkUpEngine::InitMarkUps(int &intR)
+void MarkUpEngine::computeLine(int intR)
 {
     const MarkUpColumns &c = m_options.columns;
     struct Kind {
@@ -203,24 +252,24 @@ void MarkUpEngine::InitMarkUps(int &intR)
         bool excluded;
         void (MarkUpEngine::*compute)(int);
     };
-    for (intR = 1; intR <= m_grid->Rows() - 1; ++intR) {
-        if (compat::trim(m_grid->TextMatrix(intR, c.code)).isEmpty())
-            continue;
-        const Money amount = moneyVal(m_grid->TextMatrix(intR, c.price)) *
-                             moneyVal(m_grid->TextMatrix(intR, c.quantity));
-        m_grid->setTextMatrix(intR, c.amount, moneyText(amount));
-        ClearMarkUps(intR);
+    if (compat::trim(m_grid->TextMatrix(intR, c.code)).isEmpty())
+        return;
+    const Money amount = moneyVal(m_grid->TextMatrix(intR, c.price)) *
+                         moneyVal(m_grid->TextMatrix(intR, c.quantity));
+    m_grid->setTextMatrix(intR, c.amount, moneyText(amount));
+    ClearMarkUps(intR);
 
-        const Kind stat{statActive(intR), exclusions.stat, &MarkUpEngine::ComputeStatMarkUp};
-        const Kind beyond{state.beyondHours, exclusions.beyond,
-                          &MarkUpEngine::ComputeBeyondRegHrsMarkUp};
-        const Kind er{state.er, exclusions.er, &MarkUpEngine::ComputeERPatientMarkUp};
-        const Kind holiday{state.holiday, exclusions.holiday, &MarkUpEngine::ComputeHolidayMarkUp};
-        const Kind portable{state.portable, exclusions.portable, &MarkUpEngine::ComputePortable};
+    const MarkUpExclusions ex = activeExclusions();
+    const Kind stat{statActive(intR), ex.stat, &MarkUpEngine::ComputeStatMarkUp};
+    const Kind beyond{state.beyondHours, ex.beyond, &MarkUpEngine::ComputeBeyondRegHrsMarkUp};
+    const Kind er{state.er, ex.er, &MarkUpEngine::ComputeERPatientMarkUp};
+    const Kind holiday{state.holiday, ex.holiday, &MarkUpEngine::ComputeHolidayMarkUp};
+    const Kind portable{state.portable, ex.portable, &MarkUpEngine::ComputePortable};
+    const bool limit = settings.limit.value != Money();
+
+    if (m_options.exceptionFlags) {
         const Kind *all[] = {&beyond, &er, &holiday, &portable, &stat};
         auto counts = [](const Kind &k) { return k.active && !k.excluded; };
-        const bool limit = settings.limit.value != Money();
-
         // The combinations: a kind with another that counts (or an excluded one) has the limit
         // worked out beside its own surcharge.
         for (const Kind *k : all) {
@@ -238,10 +287,32 @@ void MarkUpEngine::InitMarkUps(int &intR)
         for (const Kind *k : {&stat, &beyond, &er, &holiday, &portable})
             if (counts(*k))
                 (this->*k->compute)(intR);
+    } else {
+        // Two kinds or more: the limit; then each kind that applies, once.
+        const Kind *all[] = {&stat, &beyond, &er, &holiday, &portable};
+        int applying = 0;
+        for (const Kind *k : all)
+            applying += k->active ? 1 : 0;
+        if (limit && applying >= 2)
+            ComputeHMarkUpLimit(intR);
+        for (const Kind *k : all)
+            if (k->active)
+                (this->*k->compute)(intR);
+    }
 
-        // A supply or revenue line keeps its Amount; its surcharges stay in their columns.
-        if (m_grid->TextMatrix(intR, c.location).isEmpty())
-            ComputeAmountMarkup(intR);
+    // A supply or revenue line keeps its Amount; its surcharges stay in their columns.
+    if (m_grid->TextMatrix(intR, c.location).isEmpty())
+        ComputeAmountMarkup(intR);
+}
+
+void MarkUpEngine::InitMarkUps(int &intR)
+{
+    if (m_options.singleLine) {
+        if (intR >= 1 && intR < m_grid->Rows())
+            computeLine(intR);
+    } else {
+        for (intR = 1; intR <= m_grid->Rows() - 1; ++intR)
+            computeLine(intR);
     }
     if (afterPass)
         afterPass();

@@ -8,6 +8,8 @@
 
 #include "core/money.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 #include <functional>
@@ -29,8 +31,8 @@ struct MarkUp {
 
 // The section's mark-up settings, as the setup row gives them.
 struct MarkUpSettings {
-    MarkUp limit;       // HighestMarkUpLimit, HMarkUpLimitOperator (a whole number)
-    MarkUp beyondHours; // BeyondRegHrsMarkUp, BeyondRegHrsMarkUpOperator (a whole number)
+    MarkUp limit;       // HighestMarkUpLimit, HMarkUpLimitOperator
+    MarkUp beyondHours; // BeyondRegHrsMarkUp, BeyondRegHrsMarkUpOperator
     MarkUp stat;        // Markup, MarkUpOperator
     MarkUp erPatient;   // ERPatientMarkUp, ERPatientOperator
     MarkUp holiday;     // HolidayMarkUp, HolidayOperator
@@ -83,17 +85,40 @@ struct MarkUpOptions {
     QString statFlagValue = QStringLiteral("Y");
     // Every surcharge is multiplied by the line's quantity.
     bool quantityFactor = true;
+    // The setup's exception flags put kinds outside the limit rule. Without them the limit,
+    // once two kinds apply, stands for every other surcharge of the line.
+    bool exceptionFlags = true;
+    // A pass prices the one line it is given instead of every line.
+    bool singleLine = false;
+    // The line's priority text: "Routine", or the STAT operator and value while STAT is worked
+    // out for it (-1: the grid keeps none).
+    int priorityColumn = -1;
 };
 
-// The settings of a section's setup row. An empty or unreadable value counts 0; the limit and the
-// beyond-hours mark-up are 16-bit whole numbers (halves to the even one).
-MarkUpSettings markUpSettingsOf(const db::RecordSet &setupRow);
+// The text a line's priority shows for a STAT mark-up: its operator, then its value as a number
+// is written with a blank for its sign and no zero before the point ("* .25", "+ 150").
+QString statPriorityText(const MarkUp &stat);
+
+// The settings of a section's setup row. An empty or unreadable value counts 0. With
+// `wholeLimits` the limit and the beyond-hours mark-up are 16-bit whole numbers (halves to the
+// even one), as the out-patient entry reads them; otherwise they keep their fractions.
+MarkUpSettings markUpSettingsOf(const db::RecordSet &setupRow, bool wholeLimits = true);
 MarkUpExclusions markUpExclusionsOf(const db::RecordSet &setupRow);
+// The one reader of a section's mark-ups for every entry window: its setup row
+// (`Sp_RadioSetup` '1'), nothing when the section has none. Database errors reach the caller.
+struct SectionMarkUps {
+    MarkUpSettings settings;
+    MarkUpExclusions exclusions;
+};
+std::optional<SectionMarkUps> readSectionMarkUps(const QString &revenueID, bool wholeLimits);
 // A time of day from "HH:mm:ss", "HH:mm", "hh:mm AP" or a date and time; nothing when the text
 // holds none.
 std::optional<QTime> timeOfDay(const QString &text);
 // At or before `from`, or at or after `to` (to the second). Either time unreadable: false.
 bool isBeyondRegularHours(const QTime &now, const QString &from, const QString &to);
+// Whether any of the fixed holidays is the day, as "mm/dd/yyyy" compares them. Every one counts,
+// whatever order the table gives them in.
+bool isFixedHoliday(const QList<QDate> &fixedHolidays, const QDate &day);
 
 // One surcharge: q × v ("+"), q × p × v ("*"), q × −v ("-"), q × p / v ("/"); nothing for any
 // other operator.
@@ -113,8 +138,9 @@ public:
     // Runs after every pass (the window's totals).
     std::function<void()> afterPass;
 
-    // Every line from 1: Amount = Price × Quantity, the surcharges of the kinds that apply,
-    // added under the limit rule. intR ends at Rows.
+    // Every line from 1 (or, with `singleLine`, the line intR): Amount = Price × Quantity, the
+    // surcharges of the kinds that apply, added under the limit rule; then afterPass. Over every
+    // line intR ends at Rows.
     void InitMarkUps(int &intR);
     void EvaluatedblAmount();
     void ClearMarkUps(int intR);
@@ -135,6 +161,8 @@ public:
 
 private:
     void compute(int intR, const MarkUp &m, int column, bool skipZero);
+    void computeLine(int intR);
+    MarkUpExclusions activeExclusions() const;
 
     FlexGrid *m_grid;
     MarkUpOptions m_options;

@@ -2,13 +2,22 @@
 
 #include "dialogs/clsradiorevenuecode.h"
 
+#include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/controls.h"
+#include "core/markupengine.h"
+#include "core/msgbox.h"
+#include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
 #include "database/recordset.h"
 #include "dialogs/doctorlookup.h"
+#include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 
+#include <QLineEdit>
 #include <algorithm>
+#include <stdexcept>
 
 namespace ris {
 
@@ -93,6 +102,104 @@ bool fillRevenueColumns(FlexGrid *grid, const QString &code, const RevenueColumn
     grid->setTextMatrix(row, cols.location, revenue.LocationID());
     grid->setTextMatrix(row, cols.inventoryCode, revenue.InventoryCode());
     return true;
+}
+
+Money linesTotal(FlexGrid *g, const TotalColumns &cols, bool toFirstBlankCode)
+{
+    Money total;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (toFirstBlankCode && g->TextMatrix(r, cols.code).isEmpty())
+            break;
+        total += moneyVal(g->TextMatrix(r, cols.amount));
+        if (cols.readerFee >= 0)
+            total += moneyVal(g->TextMatrix(r, cols.readerFee));
+        if (cols.pfFee >= 0)
+            total += moneyVal(g->TextMatrix(r, cols.pfFee));
+    }
+    return total;
+}
+
+void disableMarkUpBoxesWithoutValue(const MarkUpSettings &m, CheckBox *stat, CheckBox *er,
+                                    CheckBox *holiday, CheckBox *portable)
+{
+    if (m.portable.value == Money())
+        portable->setEnabled(false);
+    if (m.erPatient.value == Money())
+        er->setEnabled(false);
+    if (m.holiday.value == Money())
+        holiday->setEnabled(false);
+    if (m.stat.value == Money())
+        stat->setEnabled(false);
+}
+
+void confirmExamType(FlexGrid *g, int row, int typeCol, int statFlagCol, const QString &type,
+                     const MarkUp &stat, const std::function<void()> &initMarkUps,
+                     const std::function<void()> &totalToLastExam)
+{
+    g->setTextMatrix(row, typeCol, type);
+    if (type != QLatin1String("Stat"))
+        return;
+    g->setTextMatrix(row, statFlagCol, QStringLiteral("Y"));
+    if (stat.value != Money()) {
+        initMarkUps();
+        g->setTextMatrix(row, typeCol, statPriorityText(stat));
+    }
+    totalToLastExam();
+}
+
+std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &location,
+                                       const QString &listTitle)
+{
+    Session &s = session();
+    components::DrugListComponent *list = s.DrugListComponent.get();
+    components::DrugInfoComponent *info = s.DrugInfoComponent.get();
+    if (!list || !info)
+        throw std::runtime_error("Object variable or With block variable not set");
+    list->ListTitle = compat::properCase(listTitle);
+    list->DrugsORCSR = false;
+    // A number is the item's code; a name is picked from the location's list.
+    const QString item = compat::isNumeric(typed) ? typed : list->ShowList(typed, true, location);
+    if (!info->Drug.SearchDrug(item, location)) {
+        MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
+        return std::nullopt;
+    }
+    return SupplyItem{item, info->Drug.DrugName, info->Drug.Invent.SellingPriceIn,
+                      info->Drug.Invent.SellingPriceOut};
+}
+
+DoctorIdStep doctorIdEntered(QLineEdit *id, QLineEdit *name, bool outsideDoctors)
+{
+    doEvents();
+    const bool outsideDoctor = compat::trim(id->text()) == QLatin1String("0");
+    DoctorIdStep step = DoctorIdStep::LookUp;
+    if (outsideDoctor && outsideDoctors) {
+        name->setReadOnly(false);
+        name->clear();
+        name->setFocus();
+        step = DoctorIdStep::OutsideName;
+    } else if (outsideDoctor) {
+        // Where outside doctors are not allowed, only the whole code "0" is refused; codes that
+        // hold a 0 are looked up as typed.
+        id->clear();
+        step = DoctorIdStep::Refused;
+    } else {
+        name->setReadOnly(true);
+    }
+    doEvents();
+    return step;
+}
+
+bool checkEmailBoxKey(QLineEdit *box, int &keyAscii)
+{
+    if (keyAscii != 13 && keyAscii != 9)
+        return true;
+    if (FunctionLibrary().ValidEmail(box->text()))
+        return true;
+    keyAscii = 0;
+    MsgBox(QStringLiteral("Invalid Email address"), vbOKOnly);
+    box->clear();
+    box->setFocus();
+    return false;
 }
 
 } // namespace ris

@@ -4,14 +4,21 @@
 // quote, the binding of a loaded ward request or appointment to the exam grid by column name,
 // the doctor's fee line, and the reader and PF doctor cells of an exam line.
 
+#include "core/money.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class QLineEdit;
 
 namespace ris {
 
 class FlexGrid;
+struct MarkUp;
 
 namespace db {
 class RecordSet;
@@ -53,5 +60,49 @@ struct RevenueColumns {
     int department, exam, location, inventoryCode;
 };
 bool fillRevenueColumns(FlexGrid *grid, const QString &code, const RevenueColumns &cols);
+
+// The sum of the lines' Amount and fees from row 1 (a fee column of -1 is left out); with
+// `toFirstBlankCode` it stops at the first line without a code. Text that is no number counts 0.
+struct TotalColumns {
+    int code, amount, readerFee, pfFee;
+};
+Money linesTotal(FlexGrid *grid, const TotalColumns &cols, bool toFirstBlankCode);
+
+// A mark-up kind without a value cannot be ticked while the entry is open: its box is disabled
+// (never enabled here).
+struct MarkUpSettings;
+class CheckBox;
+void disableMarkUpBoxesWithoutValue(const MarkUpSettings &settings, CheckBox *stat, CheckBox *er,
+                                    CheckBox *holiday, CheckBox *portable);
+
+// Enter in a line's exam-type combo: the type goes into `typeCol`; "Stat" marks the line
+// (`statFlagCol` "Y") and, while the STAT mark-up has a value, prices the line again
+// (`initMarkUps`) and shows the STAT text in place of "Stat"; then `totalToLastExam`.
+void confirmExamType(FlexGrid *grid, int row, int typeCol, int statFlagCol, const QString &type,
+                     const MarkUp &stat, const std::function<void()> &initMarkUps,
+                     const std::function<void()> &totalToLastExam);
+
+// A supply picked for a line of a supply revenue: a numeric code is taken as typed, any other
+// text opens the drug list of the location (titled `listTitle` in proper case). Nothing, after
+// "Supply not found on file.", when the item is not stocked there. Throws without the drug
+// components.
+struct SupplyItem {
+    QString code;
+    QString name;
+    Money sellingPriceIn;
+    Money sellingPriceOut;
+};
+std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &location,
+                                       const QString &listTitle);
+
+// Enter in the requesting doctor's code box. With outside doctors allowed, the whole code "0"
+// opens the name box for the doctor's name; without, that code is refused and the box emptied.
+// Codes that merely hold a 0 are looked up like any other.
+enum class DoctorIdStep { OutsideName, Refused, LookUp };
+DoctorIdStep doctorIdEntered(QLineEdit *doctorId, QLineEdit *doctorName, bool outsideDoctors);
+
+// Enter or Tab in an e-mail address box: an address that is not valid is told ("Invalid Email
+// address"), removed and the key dropped. False when it was refused.
+bool checkEmailBoxKey(QLineEdit *box, int &keyAscii);
 
 } // namespace ris

@@ -58,7 +58,7 @@ void placeOverlay(QWidget *window, QWidget *w, int leftTwips, int topTwips)
 
 } // namespace
 
-frmInPatient::frmInPatient()
+frmInPatient::frmInPatient() : m_markUps(nullptr, markUpOptions())
 {
     setObjectName(QStringLiteral("frmInPatient"));
     setWindowTitle(QStringLiteral("In-Patient Request Entry"));
@@ -255,7 +255,7 @@ void frmInPatient::buildControls()
     c.cmdSendPayment = commandButton(b, "cmdSendPayment", QStringLiteral("Send for Payment"),
                                      "mail-send", QStyle::SP_ArrowForward);
     c.cmdSendPayment->hide();
-    c.cmdEmailDetails = commandButton(b, "cmdEmailDetails", QStringLiteral("&E-Mail Details"),
+    c.cmdEmailDetails = commandButton(b, "cmdEmailDetails", QStringLiteral("&E-Mail"),
                                       "mail-message-new", QStyle::SP_FileDialogContentsView);
     c.cmdCDF = commandButton(b, "cmdCDF", QStringLiteral("&CDF"), "x-office-spreadsheet",
                              QStyle::SP_FileDialogInfoView);
@@ -281,6 +281,18 @@ void frmInPatient::buildControls()
                                   QStringLiteral("<a href=\"#\">Close</a>"));
     (new QVBoxLayout(c.frmAddInfo))->addWidget(c.lblCloseAddInfo, 0, Qt::AlignRight);
     c.frmAddInfo->hide();
+    c.fraEmail = makeGroup(b, QStringLiteral("fraEmail"), QStringLiteral("E-mail"));
+    auto *email = new QGridLayout(c.fraEmail);
+    const QStringList emailCaptions{QStringLiteral("E-mail :"),
+                                    QStringLiteral("Alternate E-mail1 :"),
+                                    QStringLiteral("Alternate E-mail2 :")};
+    for (int i = 0; i < 3; ++i) {
+        auto *e = new QLineEdit(c.fraEmail);
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 30);
+        c.txtEmailAdd.add(i, e);
+        place(email, i, 0, emailCaptions[i], e);
+    }
+    c.fraEmail->hide();
     c.fraSupplies = makeGroup(b, QStringLiteral("fraSupplies"), QStringLiteral("Supplies"));
     c.grdSupplies = new FlexGrid(c.fraSupplies);
     c.grdSupplies->setObjectName(QStringLiteral("grdSupplies"));
@@ -330,15 +342,28 @@ void frmInPatient::buildControls()
     c.txtSname->installEventFilter(this);
     onKeyPress(c.txtSname, [this](int &key) { txtSname_KeyPress(key); });
     connect(c.txtAdmNo, &QLineEdit::editingFinished, this, &frmInPatient::txtAdmNo_Validate);
+    connect(c.chkStat, &CheckBox::Click, this, &frmInPatient::chkStat_Click);
+    connect(c.chkERPatient, &CheckBox::Click, this, &frmInPatient::chkERPatient_Click);
+    connect(c.chkHoliday, &CheckBox::Click, this, &frmInPatient::chkHoliday_Click);
     connect(c.chkPortable, &CheckBox::Click, this, &frmInPatient::chkPortable_Click);
+    connect(c.cmdDoctor, &QPushButton::clicked, this, &frmInPatient::cmdDoctor_Click);
+    onKeyPress(c.txtDoctorID, [this](int &key) { txtDoctorID_KeyPress(key); });
+    onKeyPress(c.txtDoctor, [this](int &key) { txtDoctor_KeyPress(key); });
+    connect(c.cmdEmailDetails, &QPushButton::clicked, this, &frmInPatient::cmdEmailDetails_Click);
+    for (const auto &[i, box] : c.txtEmailAdd) {
+        const int index = i;
+        onKeyPress(box, [this, index](int &key) { txtEmailAdd_KeyPress(index, key); });
+    }
+    onValidate(c.txtFileNumber, [this] { return txtFileNumber_Validate(); });
     connect(c.cmdSave, &QPushButton::clicked, this, &frmInPatient::cmdSave_Click);
     connect(c.cmdPrint, &QPushButton::clicked, this, &frmInPatient::cmdPrint_Click);
     connect(c.cmdSendPayment, &QPushButton::clicked, this, &frmInPatient::cmdSendPayment_Click);
     connect(c.cmdClose, &QPushButton::clicked, this, &frmInPatient::cmdClose_Click);
     connect(c.cmdSupplies, &QPushButton::clicked, c.fraSupplies,
             [f = c.fraSupplies] { f->setVisible(!f->isVisible()); });
-    connect(c.lblOpenAddInfo, &QLabel::linkActivated, c.frmAddInfo, &QWidget::show);
-    connect(c.lblCloseAddInfo, &QLabel::linkActivated, c.frmAddInfo, &QWidget::hide);
+    connect(c.lblOpenAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblOpenAddInfo_Click);
+    connect(c.lblCloseAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblCloseAddInfo_Click);
+    connect(c.Label12, &QLabel::linkActivated, this, &frmInPatient::Label12_Click);
 }
 
 void frmInPatient::Form_Load()
@@ -364,6 +389,7 @@ void frmInPatient::Form_Load()
     // 3 to 5.
     placeOverlay(this, c.frmAddInfo, 630, 1890);
     placeOverlay(this, c.fraSupplies, 60, 1800);
+    placeOverlay(this, c.fraEmail, 4200, 2400);
     s.EntryMode = QStringLiteral("INPATIENT");
     InitInPatientExamGrid();
     InitInPatientSuppliesGrid();
@@ -463,6 +489,10 @@ void frmInPatient::Form_Unload()
     m_requestSection.clear();
     m_AccountText.clear();
     m_FirstActivationPending = false;
+    // The settings belong to one opening; the next reads its own section's.
+    m_markUps.settings = {};
+    m_markUps.state = {};
+    m_markUpSetupFound = false;
 }
 
 void frmInPatient::Unload()
@@ -605,6 +635,10 @@ RIS_CONTROL(CheckBox, chkPortable)
 RIS_CONTROL(QGroupBox, fraFileNumber)
 RIS_CONTROL(QLineEdit, txtFileNumber)
 RIS_CONTROL(QLabel, lblOpenAddInfo)
+RIS_CONTROL(QLabel, lblCloseAddInfo)
+RIS_CONTROL(QLabel, Label12)
+RIS_CONTROL(QGroupBox, fraEmail)
+RIS_CONTROL(QPushButton, cmdDoctor)
 RIS_CONTROL(QGroupBox, frmAddInfo)
 RIS_CONTROL(QGroupBox, fraSupplies)
 RIS_CONTROL(FlexGrid, grdSupplies)
@@ -628,6 +662,10 @@ QToolButton *frmInPatient::cmdFilm()
 QComboBox *frmInPatient::cmbType()
 {
     return controls().editor->combo();
+}
+QLineEdit *frmInPatient::txtEmailAdd(int index)
+{
+    return controls().txtEmailAdd[index];
 }
 ControlArray<OptionButton> &frmInPatient::optSex()
 {

@@ -54,6 +54,10 @@ public:
         colLocation = 20,
         colInventoryCode = 21,
         colHighestLimit = 22,
+        colBeyondHours = 23,
+        colCompanyMarkUp = 24,
+        colStatMarkUp = 25,
+        colERMarkUp = 26,
         colHoliday = 27,
         colStatMark = 28,
         colRequestRef = 29,
@@ -133,6 +137,11 @@ public:
     QGroupBox *fraFileNumber();
     QLineEdit *txtFileNumber();
     QLabel *lblOpenAddInfo();
+    QLabel *lblCloseAddInfo();
+    QLabel *Label12();
+    QGroupBox *fraEmail();
+    QLineEdit *txtEmailAdd(int index);
+    QPushButton *cmdDoctor();
     QGroupBox *frmAddInfo();
     QGroupBox *fraSupplies();
     FlexGrid *grdSupplies();
@@ -180,7 +189,12 @@ public:
     bool ValidateReaderColumn(QString &code) { return ValidateReaderDoctor(code); }
     bool ValidatePFColumn(QString &code) { return ValidatePFDoctor(code); }
     void txtAdmNo_Validate();
-    void GetMarkUps();
+    // The totals: every line (ComputeTotal, the window's own), to the first line without a
+    // code (after a STAT choice), and the two sums nothing calls.
+    void ComputeGrossTotal();
+    void ComputeTotalToLastExam() { ComputeGrossTotal(); }
+    void ComputeTotalWithReader();
+    void ComputeTotalWithFees();
 
     // ---- the admitted patient
     void txtSname_Validate();
@@ -193,14 +207,57 @@ public:
     void LoadDefaultExamSupplies();
     void ClearExamSupplies(int examRow);
 
-    // ---- the mark-ups, diagnosis, supplies and commands that come with the save
-    // For now the section's settings only; the clock tests come with the mark-up passes.
+    // ---- mark-up settings and the checks of the opening
+    // The engine's options for this grid: the one line given, no quantity factor, no exception
+    // flags, the STAT mark in column 28 and the priority text in column 40.
+    static MarkUpOptions markUpOptions();
+    MarkUpEngine &markUps() { return m_markUps; }
+    bool BeyondRegularHours() const { return m_markUps.state.beyondHours; }
+    void GetMarkUps();
+    void IsSundayToday();
+    void ValidateHoliday();
+    void ValidateTime();
+    void ValidateStat();
+    void ValidateER();
     void EvaluateMarkUps();
-    void ValidateStat() {}
-    void InitMarkUps(int) {}
-    void GetDiagnosis() {}
-    bool PickInPatientSupply(QString &, QString &) { return false; }
-    void chkPortable_Click() {}
+
+    // ---- the line computation (Amount, the mark-up cells and the priority text of one row)
+    void InitMarkUps(int row);
+    void ClearMarkUps(int row);
+    void ComputeAmountMarkup(int row);
+    void ComputeHMarkUpLimit(int row);
+    void ComputeBeyondRegHrsMarkUp(int row);
+    void ComputeStatMarkUp(int row);
+    void ComputeERPatientMarkUp(int row);
+    void ComputeHolidayMarkUp(int row);
+    void ComputePortable(int row);
+    void chkStat_Click();
+    void chkERPatient_Click();
+    void chkHoliday_Click();
+    void chkPortable_Click();
+
+    // ---- exam type, diagnosis, supplies, doctor, e-mail, file number, panels
+    void cmbType_Change();
+    void cmbType_KeyPress(int &keyAscii);
+    void GetDiagnosis();
+    bool PickInPatientSupply(QString &code, QString &location);
+    void cmdDoctor_Click();
+    void txtDoctorID_KeyPress(int &keyAscii);
+    void txtDoctor_KeyPress(int &keyAscii);
+    void cmdEmailDetails_Click();
+    void txtEmailAdd_KeyPress(int index, int &keyAscii);
+    bool txtFileNumber_Validate();
+    void lblOpenAddInfo_Click();
+    void lblCloseAddInfo_Click();
+    void Label12_Click();
+    // Prints what Save/Print prints after the save: the request form (right 44, for a ward
+    // request or with the section's AdmRequestForm) and always the charge slip.
+    void PrintInPatientRequestForm(const QString &chargeSlip);
+    // Kept as the window always had them; nothing calls them.
+    void GoToTransplantCombo(int &keyAscii);
+    QString GetInPatientClass(const QString &patientKey);
+
+    // ---- commands that come with the save
     void cmdFilm_Click() {}
     void cmdSave_Click() {}
     void cmdPrint_Click() {}
@@ -222,6 +279,10 @@ private:
     void moveStep();
     // Moves on with the Price, Quantity and Amount locks as they stood before the move.
     void moveKeepingLocks();
+    // The engine sees the grid, the four boxes, the message and the total.
+    void syncMarkUpState();
+    // The type chosen in the combo of the current line (Enter), before the move.
+    void examTypeConfirmed();
 
     bool m_NursingRequest = false;
     bool m_SchedRequest = false;
@@ -237,6 +298,8 @@ private:
     // The surname search is running: its list takes the focus from the box.
     bool m_searching = false;
     MarkUpEngine m_markUps;
+    // The opening found the section's setup row.
+    bool m_markUpSetupFound = false;
     ExamSupplies m_supplies;
     std::unique_ptr<Controls> m_controls;
 };

@@ -65,6 +65,9 @@ struct frmInPatient::Controls {
     QGroupBox *fraFileNumber = nullptr;
     QLineEdit *txtFileNumber = nullptr;
 
+    QGroupBox *fraEmail = nullptr;
+    ControlArray<QLineEdit> txtEmailAdd{"txtEmailAdd"};
+
     QGroupBox *frmAddInfo = nullptr;
     QLabel *lblCloseAddInfo = nullptr;
     QGroupBox *fraSupplies = nullptr;

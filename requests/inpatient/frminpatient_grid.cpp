@@ -156,9 +156,16 @@ void frmInPatient::InitInPatientExamGrid()
         grid->setTextMatrix(row, colAmount,
                             moneyText(moneyVal(grid->TextMatrix(row, colPrice)) *
                                       moneyVal(grid->TextMatrix(row, colQuantity))));
+        // The line carries the mark-ups that apply now, not only when a box changes.
+        InitMarkUps(row);
         return true;
     });
-    for (int col : {colReaderFee, colPFFee, colRoutine})
+    // Enter in the type combo: its choice, then the move as after any entry.
+    e->setEnterHandler(colRoutine, [this](int, int, const QString &) {
+        examTypeConfirmed();
+        return true;
+    });
+    for (int col : {colReaderFee, colPFFee})
         e->setEnterHandler(col, [this](int, int, const QString &) {
             ComputeTotal();
             return true;
@@ -201,12 +208,15 @@ void frmInPatient::grdTable_EnterCell()
     if (col == colRoutine) {
         doEvents();
         c.editor->showEditor(true);
+        // The section's own STAT text counts as STAT too, whatever its operator and value, so
+        // entering the cell of a STAT line never turns it back to "Routine".
         const QString type = g->TextMatrix(row, colRoutine);
-        c.editor->combo()->setCurrentText(
-            type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
-                    type == QLatin1String("* .25")
-                ? QStringLiteral("Stat")
-                : QStringLiteral("Routine"));
+        const bool stat = type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
+                          type == QLatin1String("* .25") ||
+                          (m_markUps.settings.stat.value != Money() &&
+                           type == statPriorityText(m_markUps.settings.stat));
+        c.editor->combo()->setCurrentText(stat ? QStringLiteral("Stat")
+                                               : QStringLiteral("Routine"));
         doEvents();
     } else if (!ColumnLocked(col)) {
         doEvents();
@@ -360,7 +370,9 @@ void frmInPatient::ComputeExamRowAmount()
     g->setTextMatrix(row, colAmount,
                      moneyText(moneyVal(g->TextMatrix(row, colPrice)) *
                                moneyVal(g->TextMatrix(row, colQuantity))));
-    ComputeTotal();
+    // A line added or changed on a Sunday, after hours or with a box ticked carries its
+    // mark-ups at once; the pass ends with the total.
+    InitMarkUps(row);
 }
 
 void frmInPatient::grdTable_DblClick()

@@ -343,34 +343,33 @@ bool frmInPatient::ValidatePFDoctor(QString &code)
 void frmInPatient::ComputeTotal()
 {
     Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    Money total;
-    for (int r = 1; r < g->Rows(); ++r)
-        total += moneyVal(g->TextMatrix(r, colAmount)) + moneyVal(g->TextMatrix(r, colReaderFee)) +
-                 moneyVal(g->TextMatrix(r, colPFFee));
-    c.txtTotal->setText(moneyText(total));
-    m_markUps.state.holiday = c.chkHoliday->value() == vbChecked;
+    c.txtTotal->setText(
+        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, colPFFee}, false)));
+}
+
+void frmInPatient::ComputeGrossTotal()
+{
+    Controls &c = *m_controls;
+    c.txtTotal->setText(
+        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, colPFFee}, true)));
+}
+
+void frmInPatient::ComputeTotalWithReader()
+{
+    Controls &c = *m_controls;
+    c.txtTotal->setText(
+        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, -1}, false)));
+}
+
+void frmInPatient::ComputeTotalWithFees()
+{
+    ComputeTotal();
 }
 
 void frmInPatient::txtAdmNo_Validate()
 {
     if (m_controls && m_controls->txtAdmNo->text().isEmpty())
         MsgBox(QStringLiteral("Enter a Valid Patient!"), vbOKOnly);
-}
-
-void frmInPatient::GetMarkUps()
-{
-    Session &s = session();
-    const db::RecordSet row = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
-                                                  {QStringLiteral("1"), s.CurrentRevenueID});
-    if (row.eof())
-        return;
-    m_markUps.settings = markUpSettingsOf(row);
-}
-
-void frmInPatient::EvaluateMarkUps()
-{
-    GetMarkUps();
 }
 
 } // namespace ris

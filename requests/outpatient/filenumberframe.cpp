@@ -146,9 +146,9 @@ void FileNumberFrame::confirmNewNumber()
     }
 }
 
-bool FileNumberFrame::validateNumber()
+bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo)
 {
-    const QString text = m_w.txtFileNumber->text();
+    const QString text = box->text();
     if (text.isEmpty())
         return true;
     reported([&] {
@@ -157,17 +157,22 @@ bool FileNumberFrame::validateNumber()
         if (!search.FileNumFound(text))
             return;
         const db::FileNumberRecord found = search.FileNum;
-        if (m_patient.hospNo->text().trimmed() == found.HospNum)
+        if (hospNo->text().trimmed() == found.HospNum)
             return;
         if (MsgBox(fileNumberAssignedTo(found) +
                        QStringLiteral("Do you want to use a computer generated number?"),
                    vbYesNo | vbQuestion) == vbYes)
-            m_w.txtFileNumber->setText(QStringLiteral("%1").arg(
-                found.ControlNum.trimmed().toLongLong() + 1, 10, 10, QLatin1Char('0')));
+            box->setText(QStringLiteral("%1").arg(found.ControlNum.trimmed().toLongLong() + 1, 10,
+                                                  10, QLatin1Char('0')));
         else
-            m_w.txtFileNumber->clear();
+            box->clear();
     });
     return true;
+}
+
+bool FileNumberFrame::validateNumber()
+{
+    return validateFileNumberBox(m_w.txtFileNumber, m_patient.hospNo);
 }
 
 bool FileNumberFrame::holdsProposal() const

@@ -18,6 +18,12 @@ namespace ris {
 // "The File Num. <n> is assigned to <name>. ": the start of every refusal of a held number.
 QString fileNumberAssignedTo(const db::FileNumberRecord &holder);
 
+// The check of a file-number box as the focus leaves it, in every entry window: an empty box, a
+// new number or the patient's own (`hospNo`) stands; a number another patient holds is never
+// kept silently: the clerk empties the box or takes the number after the highest given
+// (ControlNum + 1, ten digits). It never keeps the focus.
+bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo);
+
 class FileNumberFrame : public QObject {
     Q_OBJECT
 public:

@@ -331,22 +331,13 @@ void frmOutPatient::cmbType_Change()
 void frmOutPatient::requestTypeConfirmed()
 {
     Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    const Session &s = session();
-    const int row = g->Row();
+    const int row = c.grdTable->Row();
     const QString type = c.editor->combo()->currentText();
-    g->setTextMatrix(row, colRequestType, type);
-    if (type == QLatin1String("Stat")) {
-        g->setTextMatrix(row, colStatFlag, QStringLiteral("Y"));
-        LoadMarkUpOptions(s.CurrentRevenueID);
-        const MarkUp &stat = m_markUps.settings.stat;
-        if (stat.value != Money()) {
-            InitMarkUps(row);
-            g->setTextMatrix(row, colRequestType,
-                             stat.op + compat::str(compat::val(stat.value.toText(4))));
-        }
-        ComputeGrossTotal();
-    }
+    if (type == QLatin1String("Stat"))
+        LoadMarkUpOptions(session().CurrentRevenueID);
+    confirmExamType(
+        c.grdTable, row, colRequestType, colStatFlag, type, m_markUps.settings.stat,
+        [&] { InitMarkUps(row); }, [this] { ComputeGrossTotal(); });
 }
 
 void frmOutPatient::cmbType_KeyPress(int &keyAscii)

@@ -18,6 +18,7 @@
 #include "dialogs/frmfilms.h"
 #include "dialogs/frmsop.h"
 #include "platform/search/codesearchcomponent.h"
+#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QApplication>
@@ -133,26 +134,14 @@ void frmOutPatient::txtDoctor_KeyPress(int &keyAscii)
 void frmOutPatient::txtDoctorID_KeyPress(int &keyAscii)
 {
     Controls &c = *m_controls;
-    const Session &s = session();
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    doEvents();
-    const bool outsideDoctor = compat::trim(c.txtDoctorID->text()) == QLatin1String("0");
-    if (outsideDoctor && s.SetupOutsideDoctors) {
-        // An outside doctor's name is typed in.
-        c.txtDoctor->setReadOnly(false);
-        c.txtDoctor->clear();
-        c.txtDoctor->setFocus();
-    } else if (outsideDoctor) {
-        // Where outside doctors are not allowed, only the whole code "0" is refused; codes that
-        // hold a 0 are looked up as typed.
-        c.txtDoctorID->clear();
-    } else {
-        c.txtDoctor->setReadOnly(true);
+    if (doctorIdEntered(c.txtDoctorID, c.txtDoctor, session().SetupOutsideDoctors) ==
+        DoctorIdStep::LookUp) {
         cmdDoctor_Click();
+        doEvents();
     }
-    doEvents();
 }
 
 // ---- E-mail details --------------------------------------------------------------------------
@@ -196,15 +185,7 @@ void frmOutPatient::cmdCancelOK_Click()
 
 void frmOutPatient::txtEmailAdd_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13 && keyAscii != 9)
-        return;
-    QLineEdit *box = m_controls->txtEmailAdd[index];
-    if (FunctionLibrary().ValidEmail(box->text()))
-        return;
-    keyAscii = 0;
-    MsgBox(QStringLiteral("Invalid Email address"), vbOKOnly);
-    box->clear();
-    box->setFocus();
+    checkEmailBoxKey(m_controls->txtEmailAdd[index], keyAscii);
 }
 
 bool frmOutPatient::txtEmailChargeSlip_Validate()

@@ -169,25 +169,16 @@ bool frmOutPatient::FillExamRevenueColumns(const QString &code)
 bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
 {
     Session &s = session();
-    components::DrugListComponent *list = s.DrugListComponent.get();
-    components::DrugInfoComponent *info = s.DrugInfoComponent.get();
-    if (!list || !info)
-        throw std::runtime_error("Object variable or With block variable not set");
     FlexGrid *g = m_controls->grdTable;
     const int row = g->Row();
-    list->ListTitle = compat::properCase(g->TextMatrix(row, colExam));
-    list->DrugsORCSR = false;
-    // A number is the item's code; a name is picked from the location's list.
-    const QString item = compat::isNumeric(code) ? code : list->ShowList(code, true, location);
-    if (!info->Drug.SearchDrug(item, location)) {
-        MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
+    const std::optional<SupplyItem> item =
+        lookUpSupply(code, location, g->TextMatrix(row, colExam));
+    if (!item)
         return false;
-    }
-    g->setTextMatrix(row, colCode, item);
-    g->setTextMatrix(row, colExam, info->Drug.DrugName);
+    g->setTextMatrix(row, colCode, item->code);
+    g->setTextMatrix(row, colExam, item->name);
     g->setTextMatrix(row, colPrice,
-                     moneyText(s.RisSellingPriceIn ? info->Drug.Invent.SellingPriceIn
-                                                   : info->Drug.Invent.SellingPriceOut));
+                     moneyText(s.RisSellingPriceIn ? item->sellingPriceIn : item->sellingPriceOut));
     g->setTextMatrix(row, colLocationID, location);
     if (s.SetupZeroSupply)
         g->setTextMatrix(row, colPrice, QStringLiteral("0.00"));
@@ -346,12 +337,11 @@ void frmOutPatient::LoadMarkUpOptions(const QString &)
 void frmOutPatient::GetMarkUps()
 {
     Session &s = session();
-    const db::RecordSet row = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
-                                                  {QStringLiteral("1"), s.CurrentRevenueID});
-    if (row.eof())
+    const std::optional<SectionMarkUps> found = readSectionMarkUps(s.CurrentRevenueID, true);
+    if (!found)
         return;
-    m_markUps.settings = markUpSettingsOf(row);
-    const MarkUpExclusions ex = markUpExclusionsOf(row);
+    m_markUps.settings = found->settings;
+    const MarkUpExclusions &ex = found->exclusions;
     s.SetupExStat = ex.stat;
     s.SetupExPortable = ex.portable;
     s.SetupExBeyond = ex.beyond;
@@ -359,15 +349,8 @@ void frmOutPatient::GetMarkUps()
     s.SetupExHoliday = ex.holiday;
     // A kind without a mark-up cannot be ticked for as long as the window is open.
     Controls &c = *m_controls;
-    const MarkUpSettings &m = m_markUps.settings;
-    if (m.portable.value == Money())
-        c.chkPortable->setEnabled(false);
-    if (m.erPatient.value == Money())
-        c.chkERPatient->setEnabled(false);
-    if (m.holiday.value == Money())
-        c.chkHoliday->setEnabled(false);
-    if (m.stat.value == Money())
-        c.chkStat->setEnabled(false);
+    disableMarkUpBoxesWithoutValue(m_markUps.settings, c.chkStat, c.chkERPatient, c.chkHoliday,
+                                   c.chkPortable);
 }
 
 void frmOutPatient::ValidateSunday()
@@ -391,10 +374,8 @@ void frmOutPatient::ValidateHoliday()
     if (fixed.isEmpty())
         return;
     // Every fixed holiday is compared, not only the first one the table returns.
-    for (const QDate &d : fixed)
-        if (d.isValid() && d.month() == today.month() && d.day() == today.day() &&
-            d.year() == today.year())
-            m_controls->chkHoliday->setValue(vbChecked);
+    if (isFixedHoliday(fixed, today))
+        m_controls->chkHoliday->setValue(vbChecked);
     if (session().HolidayMarkUp)
         m_controls->chkHoliday->setValue(vbChecked);
 }
@@ -510,12 +491,8 @@ void frmOutPatient::ComputeTotal()
 void frmOutPatient::ComputeGrossTotal()
 {
     Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    Money total;
-    for (int r = 1; r < g->Rows() && !g->TextMatrix(r, colCode).isEmpty(); ++r)
-        total += moneyVal(g->TextMatrix(r, colAmount)) + moneyVal(g->TextMatrix(r, colReaderFee)) +
-                 moneyVal(g->TextMatrix(r, colPFFee));
-    c.txtTotal->setText(moneyText(total));
+    c.txtTotal->setText(
+        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, colPFFee}, true)));
 }
 
 void frmOutPatient::ComputeTotalReaderFee()

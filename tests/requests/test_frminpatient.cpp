@@ -1,4 +1,5 @@
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/servertime.h"
 #include "core/session.h"
@@ -6,6 +7,7 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/inpatiententry.h"
 #include "platform/components/components.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/inpatient/inpatienthandover.h"
@@ -14,11 +16,15 @@
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
+#include <vector>
 
 namespace ris {
 namespace {
@@ -39,8 +45,11 @@ protected:
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
-        test::addSetupRow(conn(), QStringLiteral("US"));
+        // Regular hours the opening's clock check can read.
+        const QMap<QString, QString> hours{{"BeyondRegHrsFrom", "2000-01-01 07:00:00"},
+                                           {"BeyondRegHrsTo", "2000-01-01 17:00:00"}};
+        test::addSetupRow(conn(), QStringLiteral("XR"), hours);
+        test::addSetupRow(conn(), QStringLiteral("US"), hours);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
             "'SANTOS', 'ANA')");
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
@@ -480,6 +489,432 @@ TEST_P(InpatientWindowTest, FeeLinesReaderCellsAndTheTotal)
 }
 
 RIS_DB_TEST_SUITE(InpatientWindowTest);
+
+// ---- Mark-ups, exam type, diagnosis, supplies, doctor and file number ----------------------
+
+class InpatientMarkUpTest : public InpatientWindowTest {
+protected:
+    void SetUp() override
+    {
+        InpatientWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // STAT "+" 150, ER "*" 0.5, holiday "+" 100, portable "+" 50, a limit "+" 300 and
+        // beyond regular hours "+" 80, between 08:00 and 17:00.
+        run("UPDATE radiology.tbRadioSetup SET HighestMarkUpLimit = '300', "
+            "HMarkUpLimitOperator = '+', Markup = '150', MarkUpOperator = '+', "
+            "ERPatientMarkUp = '0.5', ERPatientOperator = '*', HolidayMarkUp = '100', "
+            "HolidayOperator = '+', PMarkUp = '50', Operator = '+', BeyondRegHrsMarkUp = '80', "
+            "BeyondRegHrsMarkUpOperator = '+', BeyondRegHrsFrom = '2000-01-01 08:00:00', "
+            "BeyondRegHrsTo = '2000-01-01 17:00:00' WHERE RevenueID = 'XR'");
+        at(QDate(2026, 12, 30), QTime(10, 0)); // a Wednesday, regular hours
+    }
+    void TearDown() override
+    {
+        session().HolidayMarkUp = false;
+        session().SiteCode.clear();
+        InpatientWindowTest::TearDown();
+    }
+    void at(const QDate &d, const QTime &t)
+    {
+        conn().dialect().setFixedServerTime(QDateTime(d, t));
+    }
+};
+
+TEST_P(InpatientMarkUpTest, TheOpeningChecksTickTheHolidayBoxAndSetTheClock)
+{
+    const QDate sunday(2026, 12, 27), wednesday(2026, 12, 30);
+    struct Case {
+        const char *name;
+        QDate day;
+        QTime time;
+        std::vector<QDate> fixed;
+        bool sessionFlag;
+        bool holiday, beyond;
+        const char *amount; // of X2, 1200 in a class C room
+    };
+    const Case cases[] = {
+        {"a Sunday", sunday, QTime(10, 0), {}, false, true, false, "1300.00"},
+        {"a Sunday that is a fixed holiday: one mark-up",
+         sunday,
+         QTime(10, 0),
+         {sunday},
+         false,
+         true,
+         false,
+         "1300.00"},
+        {"the second of two fixed holidays",
+         wednesday,
+         QTime(10, 0),
+         {QDate(2026, 12, 25), wednesday},
+         false,
+         true,
+         false,
+         "1300.00"},
+        {"no fixed holiday row: the session flag is not read",
+         wednesday,
+         QTime(10, 0),
+         {},
+         true,
+         false,
+         false,
+         "1200.00"},
+        {"a fixed holiday row and the session flag",
+         wednesday,
+         QTime(10, 0),
+         {QDate(2026, 12, 25)},
+         true,
+         true,
+         false,
+         "1300.00"},
+        {"at the start of regular hours",
+         wednesday,
+         QTime(8, 0),
+         {},
+         false,
+         false,
+         true,
+         "1280.00"},
+        {"just after it", wednesday, QTime(8, 0, 1), {}, false, false, false, "1200.00"},
+        {"just before the end", wednesday, QTime(16, 59, 59), {}, false, false, false, "1200.00"},
+        {"at the end", wednesday, QTime(17, 0), {}, false, false, true, "1280.00"},
+        {"after hours on a Sunday: the limit",
+         sunday,
+         QTime(19, 0),
+         {},
+         false,
+         true,
+         true,
+         "1500.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM build_file.tbcoHolidays");
+        for (const QDate &d : c.fixed)
+            conn().execute(QStringLiteral("INSERT INTO build_file.tbcoHolidays (HolidayDate, "
+                                          "isFixed, HolidayName) VALUES (?, '1', 'H')"),
+                           {d.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))});
+        session().HolidayMarkUp = c.sessionFlag;
+        at(c.day, c.time);
+        MsgBoxScript::start();
+        frmInPatient &w = openFor("A1", "R-C");
+        EXPECT_EQ(w.chkHoliday()->value() == vbChecked, c.holiday);
+        EXPECT_EQ(w.BeyondRegularHours(), c.beyond);
+        // A line added after the opening carries the mark-ups that apply.
+        enterCode(w, 1, "X2");
+        EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colAmount), c.amount);
+        EXPECT_EQ(w.txtTotal()->text(), c.amount);
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+        w.done(QDialog::Rejected);
+    }
+    // Regular hours in reverse order: every time of day is beyond them.
+    run("UPDATE radiology.tbRadioSetup SET BeyondRegHrsFrom = '2000-01-01 17:00:00', "
+        "BeyondRegHrsTo = '2000-01-01 08:00:00' WHERE RevenueID = 'XR'");
+    at(wednesday, QTime(12, 0));
+    frmInPatient &w = openFor("A1", "R-C");
+    EXPECT_TRUE(w.BeyondRegularHours());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, UnreadableRegularHoursStopTheEntry)
+{
+    run("UPDATE radiology.tbRadioSetup SET BeyondRegHrsTo = NULL WHERE RevenueID = 'XR'");
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "Please provide setup for XRAY. Please contact IT department for details.");
+    EXPECT_FALSE(w.grdTable()->isEnabled());
+    EXPECT_FALSE(w.cmdSave()->isEnabled());
+    EXPECT_FALSE(w.cmdPrint()->isEnabled());
+    EXPECT_TRUE(w.cmdClose()->isEnabled());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, AWardRequestsStatAndStationTickTheirBoxes)
+{
+    struct Case {
+        const char *stat, *station, *site;
+        bool statBox, holidayBox, erBox;
+    };
+    const Case cases[] = {
+        {"Y", "ER", "QIR", true, false, false},
+        {"", "ER", "QIR", false, true, false},
+        {"", "ER", "DEMO", false, false, false},
+        {"", "4S", "QIR", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.stat) + "/" + c.station + "/" + c.site);
+        run("DELETE FROM station.tbNurseCommunicationFile");
+        conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
+                                      "RequestNum, ItemID, RevenueID, Stat, StationID, "
+                                      "RecordStatus) VALUES ('A1', 'NR1', 'X2', 'XR', ?, ?, "
+                                      "NULL)"),
+                       {QString::fromLatin1(c.stat), QString::fromLatin1(c.station)});
+        session().SiteCode = QString::fromLatin1(c.site);
+        MsgBoxScript::start();
+        frmInPatient &w = frmInPatient::instance();
+        ASSERT_TRUE(handOverNurseRequest(w, nurseRequest("X2")));
+        EXPECT_EQ(w.chkStat()->value() == vbChecked, c.statBox);
+        EXPECT_EQ(w.chkHoliday()->value() == vbChecked, c.holidayBox);
+        EXPECT_EQ(w.chkERPatient()->value() == vbChecked, c.erBox);
+        // The loaded line (600 as the request gives it) is priced with what the boxes say:
+        // STAT 150 alone.
+        if (c.statBox) {
+            EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colAmount), "750.00");
+            EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colRoutine), "+ 150");
+        }
+        w.done(QDialog::Rejected);
+    }
+}
+
+TEST_P(InpatientMarkUpTest, TheBoxesAndAStatLinePriceEveryLineAndTheTotal)
+{
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    FlexGrid *g = w.grdTable();
+    enterCode(w, 1, "X2"); // 1200
+    enterCode(w, 2, "X1"); // 400
+    w.chkERPatient()->setValue(vbChecked);
+    EXPECT_EQ(line(g, 1, {6, 40}), QStringList({"1800.00", "Routine"}));
+    EXPECT_EQ(line(g, 2, {6, 40}), QStringList({"600.00", "Routine"}));
+    EXPECT_EQ(w.txtTotal()->text(), "2400.00");
+
+    // "Stat" for the second line: its own STAT with ER makes two, so the limit.
+    g->moveTo(2, Col::colRoutine);
+    w.grdTable_EnterCell();
+    w.cmbType()->setCurrentText(QStringLiteral("Stat"));
+    int key = 13;
+    w.cmbType_KeyPress(key);
+    EXPECT_EQ(line(g, 2, {6, 28, 40}), QStringList({"700.00", "Y", "+ 150"}));
+    EXPECT_EQ(w.txtTotal()->text(), "2500.00");
+    // Entering the cell again offers "Stat" and keeps the STAT text.
+    g->moveTo(2, Col::colRoutine);
+    w.grdTable_EnterCell();
+    EXPECT_EQ(w.cmbType()->currentText(), "Stat");
+    w.grdTable_LeaveCell();
+    EXPECT_EQ(g->TextMatrix(2, Col::colRoutine), "+ 150");
+
+    // Clearing ER: the STAT line keeps its STAT text and its STAT mark-up.
+    w.chkERPatient()->setValue(vbUnchecked);
+    EXPECT_EQ(line(g, 1, {6, 40}), QStringList({"1200.00", "Routine"}));
+    EXPECT_EQ(line(g, 2, {6, 40}), QStringList({"550.00", "+ 150"}));
+    EXPECT_EQ(w.txtTotal()->text(), "1750.00");
+    // The STAT box on every line; clearing it leaves the typed line as it was.
+    w.chkStat()->setValue(vbChecked);
+    EXPECT_EQ(line(g, 1, {6, 40}), QStringList({"1350.00", "+ 150"}));
+    w.chkStat()->setValue(vbUnchecked);
+    EXPECT_EQ(line(g, 1, {6, 40}), QStringList({"1200.00", "Routine"}));
+    EXPECT_EQ(line(g, 2, {6, 40}), QStringList({"550.00", "+ 150"}));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, AStatChoiceWithoutAStatMarkUpAndTheTotalToTheLastExam)
+{
+    run("UPDATE radiology.tbRadioSetup SET Markup = '0' WHERE RevenueID = 'XR'");
+    frmInPatient &w = openFor("A1", "R-C");
+    EXPECT_FALSE(w.chkStat()->isEnabled());
+    FlexGrid *g = w.grdTable();
+    enterCode(w, 1, "X2");
+    g->setRows(5);
+    g->setTextMatrix(3, Col::colAmount, QStringLiteral("999.00")); // after a line without code
+    g->moveTo(1, Col::colRoutine);
+    w.grdTable_EnterCell();
+    w.cmbType()->setCurrentText(QStringLiteral("Stat"));
+    int key = 13;
+    w.cmbType_KeyPress(key);
+    EXPECT_EQ(line(g, 1, {6, 28, 40}), QStringList({"1200.00", "Y", "Stat"}));
+    EXPECT_EQ(w.txtTotal()->text(), "1200.00");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, TheDiagnosisOfTheAdmission)
+{
+    run("INSERT INTO patient_data.tbPatientHistory (IDNum, ChiefComplaint, AdmDiagnosis) VALUES "
+        "('A1', 'COUGH', 'PNEUMONIA'), ('A2', 'FALL', NULL)");
+    run("INSERT INTO radiology.tbRadioBriefHistory (IdNum, Reason, SurgicalReason) VALUES "
+        "('A1', 'R/O EFFUSION', 'APPENDECTOMY 2019')");
+    session().InPatientIdNum = QStringLiteral("A2");
+    frmInPatient &w = frmInPatient::instance();
+    w.txtBriefKo()->setText(QStringLiteral("TYPED"));
+    w.txtDiagnosis()->setText(QStringLiteral("OLD"));
+    // The handed-in admission while the box is empty: no history, the diagnosis emptied.
+    w.GetDiagnosis();
+    EXPECT_EQ(w.txtDiagnosis()->text(), "");
+    EXPECT_EQ(w.txtBriefKo()->text(), "TYPED");
+    // The typed admission wins (a typed history would be stored for it first).
+    w.txtBriefKo()->clear();
+    w.txtAdmNo()->setText(QStringLiteral("A1"));
+    w.GetDiagnosis();
+    EXPECT_EQ(w.txtDiagnosis()->text(), "PNEUMONIA");
+    EXPECT_EQ(w.txtBriefKo()->text(), "APPENDECTOMY 2019");
+    EXPECT_EQ(w.txtReason()->text(), "");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, ASupplyLineIsPricedFromTheDrugList)
+{
+    run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, RecordStatus, "
+        "risactive) VALUES ('C2', 'CONTRAST MEDIA', 'LOC1', 'A', '1')");
+    run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES "
+        "('1001', 'IOHEXOL 300 50ML', 0, 1), ('1002', 'SYRINGE 10CC', 0, 1)");
+    run("INSERT INTO inventory.tbInvLocationItems (LocationID, ItemID, SellingPriceIn, "
+        "SellingPriceOut) VALUES ('LOC1', '1001', 1450, 1200.5), ('LOC1', '1002', 30, 25)");
+    Session &s = session();
+    s.DrugListComponent = components::createComponent<components::DrugListComponent>();
+    s.DrugListComponent->InitConnection(&conn());
+    s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
+    s.DrugInfoComponent->InitConnect(&conn());
+    auto supply = [&](frmInPatient &w, int row, const char *typed) {
+        FlexGrid *g = w.grdTable();
+        if (g->Rows() <= row)
+            g->setRows(row + 1);
+        g->moveTo(row, Col::colDepartment);
+        w.grdTable_EnterCell();
+        w.txtEntry()->setText(QStringLiteral("C2"));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+        ASSERT_EQ(g->Col(), Col::colCode);
+        w.txtEntry()->setText(QString::fromLatin1(typed));
+        QTest::keyClick(w.txtEntry(), Qt::Key_Return);
+    };
+    MsgBoxScript::start();
+    for (const bool zero : {false, true}) {
+        SCOPED_TRACE(zero);
+        s.SetupZeroSupply = zero;
+        frmInPatient &w = openFor("A1", "R-C");
+        w.chkStat()->setValue(vbChecked);
+        // A number skips the list.
+        supply(w, 1, "1001");
+        FlexGrid *g = w.grdTable();
+        EXPECT_EQ(line(g, 1, {1, 2, 3, 4, 20}), QStringList({"C2", "1001", "IOHEXOL 300 50ML",
+                                                             zero ? "0.00" : "1450.00", "LOC1"}));
+        EXPECT_FALSE(w.ColumnLocked(Col::colQuantity));
+        w.done(QDialog::Rejected);
+    }
+    s.SetupZeroSupply = false;
+    frmInPatient &w = openFor("A1", "R-C");
+    QString title;
+    test::answerNextModal([&](QWidget *list) {
+        title = list->windowTitle();
+        QTest::keyClick(list->focusWidget(), Qt::Key_Return);
+    });
+    supply(w, 1, "syr");
+    EXPECT_EQ(title, "Contrast Media");
+    EXPECT_EQ(line(w.grdTable(), 1, {2, 3, 4}), QStringList({"1002", "SYRINGE 10CC", "30.00"}));
+    // Not stocked there: told, and the typed code stays.
+    supply(w, 2, "9999");
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Supply not found on file.");
+    EXPECT_EQ(w.grdTable()->TextMatrix(2, Col::colCode), "9999");
+    w.done(QDialog::Rejected);
+    s.DrugListComponent.reset();
+    s.DrugInfoComponent.reset();
+}
+
+TEST_P(InpatientMarkUpTest, TheDoctorBoxesAndTheFileNumberCheck)
+{
+    Session &s = session();
+    MsgBoxScript::start();
+    frmInPatient &w = openFor("A1", "R-C");
+    // Without outside doctors the whole code "0" is refused at Enter; codes holding a 0 are not.
+    for (const bool outside : {false, true}) {
+        s.SetupOutsideDoctors = outside;
+        w.txtDoctor()->setText(QStringLiteral("SOMEONE"));
+        w.txtDoctorID()->setText(QStringLiteral(" 0"));
+        int key = 13;
+        w.txtDoctorID_KeyPress(key);
+        EXPECT_EQ(w.txtDoctorID()->text(), outside ? " 0" : "");
+        EXPECT_EQ(w.txtDoctor()->text(), outside ? "" : "SOMEONE");
+        EXPECT_EQ(w.txtDoctor()->isReadOnly(), false);
+    }
+    s.SetupOutsideDoctors = false;
+    w.txtDoctorID()->setText(QStringLiteral("D1"));
+    int key = 13;
+    w.txtDoctorID_KeyPress(key);
+    EXPECT_EQ(w.txtDoctor()->text(), "GARCIA, PEDRO SANTOS");
+    EXPECT_TRUE(w.txtDoctor()->isReadOnly());
+
+    // An e-mail address that is not one is removed.
+    w.txtEmailAdd(1)->setText(QStringLiteral("ana@"));
+    key = 13;
+    w.txtEmailAdd_KeyPress(1, key);
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Invalid Email address");
+    EXPECT_EQ(w.txtEmailAdd(1)->text(), "");
+
+    // The file number: the patient's own passes; another patient's is never kept silently.
+    s.PatientSearch = components::createComponent<components::RadiologySearchComponent>();
+    s.PatientSearch->setInitConnection(&conn());
+    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, "
+        "MiddleName, ControlNum) VALUES ('XR', 'H1', 'XR-0001', 'SANTOS', 'ANA', '', '40'), "
+        "('XR', 'H9', 'XR-0041', 'REYES', 'JOSE', 'CRUZ', '41')");
+    MsgBoxScript::clear();
+    w.txtHospNo()->setText(QStringLiteral("H1"));
+    w.txtFileNumber()->setText(QStringLiteral("XR-0001"));
+    EXPECT_TRUE(w.txtFileNumber_Validate());
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    w.txtFileNumber()->setText(QStringLiteral("XR-0041"));
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.txtFileNumber_Validate();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "The File Num. XR-0041 is assigned to REYES, JOSE CRUZ. Do you want to use a "
+              "computer generated number?");
+    EXPECT_EQ(w.txtFileNumber()->text(), "0000000042");
+    w.txtFileNumber()->setText(QStringLiteral("XR-0041"));
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.txtFileNumber_Validate();
+    EXPECT_EQ(w.txtFileNumber()->text(), "");
+    w.done(QDialog::Rejected);
+}
+
+TEST_P(InpatientMarkUpTest, SavePrintsTheChargeSlipAndTheFormWithRight44)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    QTemporaryDir out;
+    int printed = 0;
+    report::ReportEngine::setPrinterFactory([&] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out.filePath(QStringLiteral("print%1.pdf").arg(++printed)));
+        return p;
+    });
+    struct Case {
+        bool right44, admForm, nurse;
+        int prints;
+    };
+    const Case cases[] = {{false, true, true, 1},
+                          {true, false, false, 1},
+                          {true, true, false, 2},
+                          {true, false, true, 2}};
+    Session &s = session();
+    s.SetupAutoPrintForms = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.right44 << c.admForm << c.nurse);
+        printed = 0;
+        s.RightPrintRequestForm = c.right44;
+        s.SetupAdmRequestForm = c.admForm;
+        MsgBoxScript::start();
+        frmInPatient &w = frmInPatient::instance();
+        w.txtHospNo()->setText(QStringLiteral("H1"));
+        w.setNursingRequest(c.nurse); // as a ward request's entry is after its load
+        w.txtAdmNo()->setText(QStringLiteral("A1"));
+        w.PrintInPatientRequestForm(QStringLiteral("C000900X"));
+        EXPECT_EQ(printed, c.prints);
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+            << MsgBoxScript::shown().value(0).text.toStdString();
+        w.done(QDialog::Rejected);
+    }
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin "
+                                          "WHERE LogSequence = 7"))
+                    .text(QStringLiteral("Remarks"))
+                    .contains(QStringLiteral("Click Print Request Form from Communication; ")));
+    report::ReportEngine::setPrinterFactory({});
+    s.SetupAutoPrintForms = s.RightPrintRequestForm = s.SetupAdmRequestForm = false;
+    setProgramFolder(QString());
+}
+
+RIS_DB_TEST_SUITE(InpatientMarkUpTest);
 
 } // namespace
 } // namespace ris
