@@ -146,14 +146,14 @@ void FileNumberFrame::confirmNewNumber()
     }
 }
 
-bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo)
+bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo, const QString &revenueID)
 {
     const QString text = box->text();
     if (text.isEmpty())
         return true;
     reported([&] {
         components::RadiologySearchComponent &search = patientSearch();
-        search.RevenueID = sectionCode();
+        search.RevenueID = revenueID.isEmpty() ? session().CurrentRevenueID : revenueID;
         if (!search.FileNumFound(text))
             return;
         const db::FileNumberRecord found = search.FileNum;
@@ -172,7 +172,7 @@ bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo)
 
 bool FileNumberFrame::validateNumber()
 {
-    return validateFileNumberBox(m_w.txtFileNumber, m_patient.hospNo);
+    return validateFileNumberBox(m_w.txtFileNumber, m_patient.hospNo, sectionCode());
 }
 
 bool FileNumberFrame::holdsProposal() const
