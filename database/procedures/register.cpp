@@ -10,6 +10,7 @@ void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerResultInquiryProcedures(ProcedureRegistry &registry);
+void registerResultPrintProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -41,6 +42,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
     registerResultInquiryProcedures(registry);
+    registerResultPrintProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);
