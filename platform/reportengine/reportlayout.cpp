@@ -451,7 +451,14 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
         p.translate(0, y);
         p.scale(kDotsPerDocUnit, kDotsPerDocUnit);
         p.translate(0, -line.sliceTop);
-        doc.drawContents(&p, QRectF(0, line.sliceTop, doc.textWidth(), h));
+        // The painter clips to the slice; the layout's clip, a little inside it, leaves out the
+        // lines of the neighbouring slices altogether, so no text is written twice in the file.
+        const QRectF slice(0, line.sliceTop, doc.textWidth(), h);
+        p.setClipRect(slice, Qt::IntersectClip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, kInk);
+        context.clip = slice.adjusted(0, 0.5, 0, -0.5);
+        doc.documentLayout()->draw(&p, context);
         p.restore();
         break;
     }
