@@ -74,6 +74,17 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
         {mark, releasedBy, requestNum, hospNum, resultTableName});
 }
 
+std::optional<QString> resultSection(Connection &c, const QString &requestNum,
+                                     const QString &hospNum)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT RevenueID FROM radiology.tbRISResult WHERE "
+                                                "RequestNum = ? AND HospNum = ?"),
+                                 {requestNum, hospNum});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("RevenueID"));
+}
+
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum)
 {
     const RecordSet rs = c.query(QStringLiteral("SELECT EmailAddress FROM "

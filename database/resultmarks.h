@@ -36,6 +36,11 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
                 const QString &hospNum, const QString &releasedBy,
                 const QString &mark = QStringLiteral("1"));
 
+// The section (RevenueID) of the request's result; nothing when the request has no result of
+// that patient.
+std::optional<QString> resultSection(Connection &c, const QString &requestNum,
+                                     const QString &hospNum);
+
 // The patient's e-mail addresses for results, in the order of their boxes (SortOrder).
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum);
 

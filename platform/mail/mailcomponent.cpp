@@ -320,13 +320,19 @@ void MailComponent::release()
         throw MailError(QStringLiteral("The mail was sent; the result could not be marked "
                                        "released without a connection"));
     try {
-        const std::optional<db::SectionRow> section = db::sectionRow(*c, r.revenueId);
+        // The request's own section, whichever section is current on this workstation.
+        const QString revenueId =
+            db::resultSection(*c, r.requestNum, r.hospNum).value_or(r.revenueId);
+        const std::optional<db::SectionRow> section = db::sectionRow(*c, revenueId);
         if (!section)
             throw MailError(QStringLiteral("The mail was sent; the section %1 of its result is "
                                            "not known")
-                                .arg(r.revenueId));
-        db::setReleased(*c, section->ResultTableName, r.requestNum, r.hospNum,
-                        TALVEXUser->employeecode(), r.mark);
+                                .arg(revenueId));
+        if (db::setReleased(*c, section->ResultTableName, r.requestNum, r.hospNum,
+                            TALVEXUser->employeecode(), r.mark) == 0)
+            throw MailError(QStringLiteral("The mail was sent; request %1 has no result to mark "
+                                           "released")
+                                .arg(r.requestNum));
     } catch (const db::DbError &e) {
         throw MailError(QStringLiteral("The mail was sent; the result could not be marked "
                                        "released: ") +

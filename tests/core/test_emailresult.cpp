@@ -34,11 +34,12 @@ QString run(const QString &program, const QStringList &args)
 // The local SMTP server of the system's python3 and aiosmtpd, on a free port.
 class SmtpSink {
 public:
-    bool start()
+    bool start(const QStringList &options = {})
     {
         m_process.setProgram(QStringLiteral("/usr/bin/python3"));
         m_process.setArguments(
-            {QStringLiteral(RIS_SOURCE_DIR "/tests/support/smtpsink.py"), m_dir.path()});
+            QStringList{QStringLiteral(RIS_SOURCE_DIR "/tests/support/smtpsink.py"), m_dir.path()} +
+            options);
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return false;
@@ -117,12 +118,13 @@ protected:
         s.RisEmailFooter.clear();
         DbTest::TearDown();
     }
-    void useServer(int port)
+    void useServer(int port, const QString &more = QStringLiteral("Security=none\n"))
     {
         QFile ini(m_settings.filePath(QStringLiteral("RIS.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Mail]\nServer=127.0.0.1\nPort=%1\nSecurity=none\nTimeout=10\n")
+        ini.write(QStringLiteral("[Mail]\nServer=127.0.0.1\nPort=%1\nTimeout=10\n%2")
                       .arg(port)
+                      .arg(more)
                       .toUtf8());
     }
     QString released()
@@ -158,11 +160,15 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
     SmtpSink sink;
     ASSERT_TRUE(sink.start());
     useServer(sink.port);
+    // The second mailing runs while another section is current: the result is still marked in
+    // its own section.
     const struct {
         bool charge;
         const char *mark;
-    } cases[] = {{true, "1"}, {false, "2"}};
+        const char *current;
+    } cases[] = {{true, "1", "XR"}, {false, "2", "US"}};
     for (const auto &c : cases) {
+        session().CurrentRevenueID = QString::fromLatin1(c.current);
         mail(c.charge);
         EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(released(), QLatin1String(c.mark));
@@ -208,7 +214,50 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
         "UserID = 'AdminEmail' AND CTNum = '280104'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("Sex")), QStringLiteral("MALE"));
-    EXPECT_EQ(row.text(QStringLiteral("RevenueID")), QStringLiteral("XR"));
+    EXPECT_EQ(row.text(QStringLiteral("RevenueID")), QStringLiteral("US"));
+}
+
+TEST_P(EmailResultTest, SendsOverStartTlsWithTheOwnersPasswordFile)
+{
+    // A certificate of this machine's address, which the mail settings trust as their CA.
+    const QString cert = m_settings.filePath(QStringLiteral("server.pem"));
+    const QString key = m_settings.filePath(QStringLiteral("server.key"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start({QStringLiteral("--starttls"), cert, key, QStringLiteral("--auth"),
+                            QStringLiteral("radiology"), QStringLiteral("pa55-word")}));
+    const QString passwordFile = m_settings.filePath(QStringLiteral("mail.password"));
+    const struct {
+        const char *name;
+        const char *password;
+        bool sent;
+    } cases[] = {{"a wrong password", "guess", false}, {"the password", "pa55-word", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(passwordFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(c.password) + "\n");
+        f.close();
+        ::chmod(QFile::encodeName(passwordFile).constData(), 0600);
+        useServer(sink.port, QStringLiteral("Security=starttls\nUser=radiology\nPasswordFile=%1\n"
+                                            "CAFile=%2\n")
+                                 .arg(passwordFile, cert));
+        mail(true);
+        EXPECT_EQ(released(), c.sent ? QStringLiteral("1") : QString());
+        EXPECT_EQ(int(sink.mails().size()), c.sent ? 1 : 0);
+        const QString shown = messages().join(QLatin1Char('|'));
+        EXPECT_EQ(shown.isEmpty(), c.sent) << shown.toStdString();
+        // No message ever shows the password.
+        EXPECT_FALSE(shown.contains(QLatin1String(c.password)));
+        MsgBoxScript::clear();
+    }
 }
 
 TEST_P(EmailResultTest, MarksNothingWhenTheMailDoesNotGo)

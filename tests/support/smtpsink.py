@@ -1,6 +1,11 @@
 """A local SMTP server for the mail tests: each accepted mail becomes mail-N.json in the folder
 (sender, recipients, subject, body) with its attachments saved beside it. A recipient whose
-address begins with "refuse" is refused with 550. Prints "ready PORT" once it listens."""
+address begins with "refuse" is refused with 550. Prints "ready PORT" once it listens.
+
+    smtpsink.py FOLDER [--starttls CERT KEY] [--auth USER PASSWORD]
+
+--starttls offers STARTTLS and takes no mail before it; --auth takes mail only after that log-in
+(only over TLS)."""
 import json
 import os
 import socket
@@ -53,12 +58,32 @@ class Sink:
 
 
 def main():
-    folder = sys.argv[1]
+    args = sys.argv[1:]
+    folder = args.pop(0)
+    params = {}
+    while args:
+        option = args.pop(0)
+        if option == "--starttls":
+            import ssl
+
+            context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+            context.load_cert_chain(args.pop(0), args.pop(0))
+            params.update(tls_context=context, require_starttls=True)
+        elif option == "--auth":
+            from aiosmtpd.smtp import AuthResult
+
+            user, password = args.pop(0).encode(), args.pop(0).encode()
+
+            def check(server, session, envelope, mechanism, auth_data):
+                ok = getattr(auth_data, "login", None) == user and auth_data.password == password
+                return AuthResult(success=ok)
+
+            params.update(authenticator=check, auth_required=True)
     probe = socket.socket()
     probe.bind(("127.0.0.1", 0))
     port = probe.getsockname()[1]
     probe.close()
-    controller = Controller(Sink(folder), hostname="127.0.0.1", port=port)
+    controller = Controller(Sink(folder), hostname="127.0.0.1", port=port, **params)
     controller.start()
     print("ready %d" % port, flush=True)
     try:
