@@ -63,15 +63,41 @@ int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence
 }
 
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
-                const QString &hospNum, const QString &releasedBy)
+                const QString &hospNum, const QString &releasedBy, const QString &mark)
 {
     return c.execute(
-        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', ReleasedDate = ") +
+        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = ?, ReleasedDate = ") +
             c.dialect().nowSql() +
             QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
                            "RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
                            "WHERE LOWER(resultTableName) = LOWER(?))"),
-        {releasedBy, requestNum, hospNum, resultTableName});
+        {mark, releasedBy, requestNum, hospNum, resultTableName});
+}
+
+std::optional<QString> resultSection(Connection &c, const QString &requestNum,
+                                     const QString &hospNum)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT RevenueID FROM radiology.tbRISResult WHERE "
+                                                "RequestNum = ? AND HospNum = ?"),
+                                 {requestNum, hospNum});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("RevenueID"));
+}
+
+QStringList patientEmailAddresses(Connection &c, const QString &hospNum)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT EmailAddress FROM "
+                                                "radiology.tbRISPatientEmailAddresses WHERE "
+                                                "HospNum = ? ORDER BY SortOrder"),
+                                 {hospNum});
+    QStringList addresses;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QString a = rs.fieldAt(i, 0).text().trimmed();
+        if (!a.isEmpty())
+            addresses << a;
+    }
+    return addresses;
 }
 
 } // namespace ris::db

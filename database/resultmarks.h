@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ris::db {
@@ -29,8 +30,18 @@ int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence
                     const QString &workstation);
 
 // Marks the result of the request released in the sections whose result table is
-// `resultTableName`; gives the rows changed (0 for a request without a result).
+// `resultTableName`; gives the rows changed (0 for a request without a result). `mark` is
+// isReleased's letter: "1" printed or mailed with the e-mail charge, "2" mailed without it.
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
-                const QString &hospNum, const QString &releasedBy);
+                const QString &hospNum, const QString &releasedBy,
+                const QString &mark = QStringLiteral("1"));
+
+// The section (RevenueID) of the request's result; nothing when the request has no result of
+// that patient.
+std::optional<QString> resultSection(Connection &c, const QString &requestNum,
+                                     const QString &hospNum);
+
+// The patient's e-mail addresses for results, in the order of their boxes (SortOrder).
+QStringList patientEmailAddresses(Connection &c, const QString &hospNum);
 
 } // namespace ris::db

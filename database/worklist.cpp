@@ -8,6 +8,9 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -210,6 +213,96 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
     }
     st.sql = s;
     return st;
+}
+
+namespace {
+
+// Every field of the filter under one key, so that the writer and the reader cannot drift.
+template <class Visit> void visitFilter(WorkListFilter &f, Visit &&v)
+{
+    v("patientText", f.patientText);
+    v("hospNum", f.hospNum);
+    v("residentId", f.residentId);
+    v("accession", f.accession);
+    v("radiologist", f.radiologist);
+    v("coRadiologist", f.coRadiologist);
+    v("searchByExam", f.searchByExam);
+    v("examByCode", f.examByCode);
+    v("exams", f.exams);
+    v("reportBody", f.reportBody);
+    v("allDates", f.allDates);
+    v("startDate", f.startDate);
+    v("endDate", f.endDate);
+    v("rowLimit", f.rowLimit);
+    v("allStatuses", f.allStatuses);
+    v("statuses", f.statuses);
+    v("statOnly", f.statOnly);
+    v("routineOnly", f.routineOnly);
+    v("pemeOnly", f.pemeOnly);
+    v("emailOnly", f.emailOnly);
+    v("currentWorkOnly", f.currentWorkOnly);
+    v("sections", f.sections);
+    v("excludeSupply", f.excludeSupply);
+    v("siteCode", f.siteCode);
+    v("resultOngoing", f.resultOngoing);
+    v("procedureTimes", f.procedureTimes);
+    v("pacsExamList", f.pacsExamList);
+    v("patientEmail", f.patientEmail);
+    v("pemeFilter", f.pemeFilter);
+}
+
+struct FilterWriter {
+    QJsonObject &o;
+    void operator()(const char *k, const QString &v) { o.insert(QLatin1String(k), v); }
+    void operator()(const char *k, bool v) { o.insert(QLatin1String(k), v); }
+    void operator()(const char *k, const QDate &v)
+    {
+        o.insert(QLatin1String(k), v.toString(Qt::ISODate));
+    }
+    void operator()(const char *k, const QStringList &v)
+    {
+        o.insert(QLatin1String(k), QJsonArray::fromStringList(v));
+    }
+};
+
+struct FilterReader {
+    const QJsonObject &o;
+    void operator()(const char *k, QString &v) { v = o.value(QLatin1String(k)).toString(); }
+    void operator()(const char *k, bool &v) { v = o.value(QLatin1String(k)).toBool(); }
+    void operator()(const char *k, QDate &v)
+    {
+        v = QDate::fromString(o.value(QLatin1String(k)).toString(), Qt::ISODate);
+    }
+    void operator()(const char *k, QStringList &v)
+    {
+        v.clear();
+        for (const QJsonValue &e : o.value(QLatin1String(k)).toArray())
+            v << e.toString();
+    }
+};
+
+} // namespace
+
+QString workListFilterText(const WorkListFilter &filter)
+{
+    WorkListFilter f = filter;
+    QJsonObject o;
+    visitFilter(f, FilterWriter{o});
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+WorkListFilter workListFilterFromText(const QString &text)
+{
+    WorkListFilter f;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return f;
+    const QJsonObject o = doc.object();
+    visitFilter(f, FilterReader{o});
+    // A date range that does not read lists no dates rather than every date.
+    if (!f.allDates && (!f.startDate.isValid() || !f.endDate.isValid()))
+        f.sections.clear();
+    return f;
 }
 
 namespace {

@@ -85,6 +85,12 @@ QStringList workListExamCodes(const QString &text);
 // run in SQL on the computed letter, the limit after the filter and newest first.
 WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter &filter);
 
+// The filter as data: the list printout hands it to its report as one parameter value, and
+// the report's procedure reads it back into the same statement. A text that does not read
+// gives a filter of no sections, which lists nothing.
+QString workListFilterText(const WorkListFilter &filter);
+WorkListFilter workListFilterFromText(const QString &text);
+
 // The 30 cells of the grid row for the current record of the statement above.
 constexpr int WorkListColumnCount = 30;
 QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEmail);

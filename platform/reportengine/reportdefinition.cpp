@@ -52,7 +52,7 @@ std::vector<RowDef> readRows(const QJsonValue &v, const QString &where, const QS
         const QJsonObject o = item.toObject();
         checkKeys(o,
                   {"Left", "Center", "Right", "Size", "Bold", "Italic", "Height", "Rule", "Space",
-                   "Totals", "Label", "Subreport", "ShowIf"},
+                   "Totals", "Label", "Subreport", "RichText", "ShowIf"},
                   where, file);
         RowDef r;
         r.left = o.value(QLatin1String("Left")).toString();
@@ -83,6 +83,12 @@ std::vector<RowDef> readRows(const QJsonValue &v, const QString &where, const QS
         } else if (o.contains(QLatin1String("Subreport"))) {
             r.kind = RowDef::Subreport;
             r.subreport = o.value(QLatin1String("Subreport")).toString();
+        } else if (o.contains(QLatin1String("RichText"))) {
+            r.kind = RowDef::RichText;
+            r.richField = o.value(QLatin1String("RichText")).toString();
+            if (r.richField.isEmpty())
+                throw ReportError(
+                    QStringLiteral("%1: a rich-text row in %2 names no field.").arg(file, where));
         }
         if (r.size <= 0 || r.size > 72)
             throw ReportError(QStringLiteral("%1: a size in %2 is out of range.").arg(file, where));

@@ -43,7 +43,7 @@ struct ColumnDef {
 // One row of a text band: texts at the left, centre and right, a rule, column totals, or a
 // subreport placed here.
 struct RowDef {
-    enum Kind { Text, Rule, Totals, Space, Subreport } kind = Text;
+    enum Kind { Text, Rule, Totals, Space, Subreport, RichText } kind = Text;
     QString left, center, right;
     double size = 9; // points
     bool bold = false;
@@ -53,6 +53,10 @@ struct RowDef {
     QList<QPair<QString, QString>> totals;
     QString label;
     QString subreport;
+    // RichText: the field of the band's row holding a result's stored rich text (RTF with its
+    // apostrophes as backticks, or plain text), drawn across the page and over as many pages as
+    // it needs; `size` is the points of text that names no size.
+    QString richField;
     // The row prints only when this text, its placeholders filled in, is not blank.
     QString showIf;
 };

@@ -1,11 +1,16 @@
 #include "platform/reportengine/reportlayout.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/richtext/rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace ris::report {
@@ -14,6 +19,8 @@ namespace {
 
 constexpr double kDotsPerMm = 720.0 / 25.4;
 constexpr double kPad = 25; // dots between a column's edge and its text
+// The rich text's documents lay out in pixels of 1/96 inch.
+constexpr double kDotsPerDocUnit = 720.0 / 96.0;
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kRule(0x70, 0x70, 0x70);
 
@@ -105,6 +112,9 @@ void Layout::addRows(Report &r, const std::vector<RowDef> &rows, int context, bo
             line.kind = Line::Totals;
             line.height = textHeight(row.size) + 30;
             break;
+        case RowDef::RichText:
+            addRichText(r, row, context, into);
+            continue;
         case RowDef::Subreport: {
             Report *sub = r.OpenSubreport(row.subreport);
             if (sub->connection() == nullptr)
@@ -114,6 +124,68 @@ void Layout::addRows(Report &r, const std::vector<RowDef> &rows, int context, bo
         }
         }
         into.push_back(line);
+    }
+}
+
+void Layout::addRichText(Report &r, const RowDef &row, int context, std::vector<Line> &into)
+{
+    const Context &ctx = contexts[context];
+    QString stored;
+    if (ctx.row >= 0) {
+        const int idx = ctx.report->data().fieldIndex(row.richField);
+        if (idx >= 0)
+            stored = ctx.report->data().rows.fieldAt(ctx.row, idx).text();
+    }
+    if (stored.trimmed().isEmpty())
+        return;
+    auto doc = std::make_unique<QTextDocument>();
+    QFont base(r.def().font);
+    base.setPointSizeF(row.size);
+    doc->setDefaultFont(base);
+    doc->setDocumentMargin(0);
+    richtext::readStoredRtf(stored, *doc);
+    doc->setTextWidth(width / kDotsPerDocUnit);
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const double total = layout->documentSize().height();
+
+    // A page may end only between lines: at a line's foot that no other line (a neighbouring
+    // table cell's) runs across.
+    std::vector<std::pair<double, double>> spans;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *tl = b.layout();
+        if (!tl)
+            continue;
+        const QRectF box = layout->blockBoundingRect(b);
+        const double origin = box.top() - tl->boundingRect().top();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            spans.emplace_back(origin + line.y(), origin + line.y() + line.height());
+        }
+    }
+    std::vector<double> breaks;
+    for (const auto &[top, bottom] : spans) {
+        bool inside = false;
+        for (const auto &[t, b] : spans)
+            inside = inside || (t < bottom - 0.01 && b > bottom + 0.01);
+        if (!inside && bottom > 0 && bottom < total)
+            breaks.push_back(bottom);
+    }
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end(),
+                             [](double a, double b) { return std::abs(a - b) < 0.01; }),
+                 breaks.end());
+    breaks.push_back(total);
+
+    const int index = int(documents.size());
+    documents.push_back(std::move(doc));
+    double top = 0;
+    for (double bottom : breaks) {
+        if (bottom - top < 0.01)
+            continue;
+        Line line{Line::RichText, &r, &row, context, index, (bottom - top) * kDotsPerDocUnit,
+                  false,          top};
+        into.push_back(line);
+        top = bottom;
     }
 }
 
@@ -372,6 +444,24 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
     }
     case Line::Space:
         break;
+    case Line::RichText: {
+        QTextDocument &doc = *documents[size_t(line.cells)];
+        const double h = line.height / kDotsPerDocUnit;
+        p.save();
+        p.translate(0, y);
+        p.scale(kDotsPerDocUnit, kDotsPerDocUnit);
+        p.translate(0, -line.sliceTop);
+        // The painter clips to the slice; the layout's clip, a little inside it, leaves out the
+        // lines of the neighbouring slices altogether, so no text is written twice in the file.
+        const QRectF slice(0, line.sliceTop, doc.textWidth(), h);
+        p.setClipRect(slice, Qt::IntersectClip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, kInk);
+        context.clip = slice.adjusted(0, 0.5, 0, -0.5);
+        doc.documentLayout()->draw(&p, context);
+        p.restore();
+        break;
+    }
     case Line::Headings: {
         p.setFont(font(r, d.detailSize, true));
         p.setPen(kInk);

@@ -9,9 +9,12 @@
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
+#include <QTextDocument>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QTextDocument;
 
 namespace ris::report {
 
@@ -19,13 +22,16 @@ class Report;
 
 struct Layout {
     struct Line {
-        enum Kind : unsigned char { Text, Rule, Space, Totals, Headings, Detail } kind;
+        enum Kind : unsigned char { Text, Rule, Space, Totals, Headings, Detail, RichText } kind;
         Report *report;    // whose data and columns the line shows
         const RowDef *row; // Text, Rule, Totals
         int context = -1;  // the group (or whole report) a band row belongs to
         int cells = -1;    // Detail: first of its formatted texts in `cells`
         double height = 0; // dots
         bool keepWithNext = false;
+        // RichText: the document (`cells` is its index in `documents`) and the top of the
+        // slice of it this line shows, in the document's units.
+        double sliceTop = 0;
     };
     // The rows a group (or a whole report's footer) sums and counts.
     struct Context {
@@ -55,6 +61,7 @@ struct Layout {
     std::vector<Context> contexts;
     std::vector<Page> pages;
     QHash<Report *, Columns> columns;
+    std::vector<std::unique_ptr<QTextDocument>> documents;
     QList<QPair<QString, int>> groupStarts; // outermost group value, its page
 
 private:
@@ -62,6 +69,7 @@ private:
                  std::vector<Line> &into);
     void addBody(Report &r, bool withHeader);
     void paginate();
+    void addRichText(Report &r, const RowDef &row, int context, std::vector<Line> &into);
     void paintLine(QPainter &p, const Line &line, double y, int page);
     QString resolve(const QString &text, const Line &line, int page) const;
     double sum(const Context &c, const QString &field) const;

@@ -616,6 +616,7 @@ void frmStatusPatientList::buildCommands()
     mnuPrintGrid->setObjectName(QStringLiteral("mnuPrintGrid"));
     addAction(mnuPrintGrid);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    buildEmailAndPrint();
 
     connect(cmdSearchPatients, &QPushButton::clicked, this,
             &frmStatusPatientList::cmdSearchPatients_Click);

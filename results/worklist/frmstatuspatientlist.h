@@ -66,6 +66,18 @@ public:
     void grdRequest_MouseUp();
     // Opens the selected row only when its result is verified.
     void OpenResultForRelease();
+    // "Email": mails the selected row's verified result to the patient.
+    void cmdESend_Click();
+    // "Print List" and "Print Grid": previews the requests the filters select, under a typed
+    // title.
+    void cmdPrintGrid_Click();
+    void mnuPrintGrid_Click();
+    // What the printout lists: the list's own filter, without the result-text search.
+    db::WorkListFilter printFilter() const;
+    // How the e-mail reaches the patient; tests stand in for the mailing.
+    std::function<void(const QString &gtype, const QString &hospNum, const QString &requestNum,
+                       const QString &idNum, bool emailCharge)>
+        emailResult;
     void CmdToday_Click();
     void cmdYesterday_Click();
     void cmdSearchPatients_Click();
@@ -206,6 +218,8 @@ public:
     QPushButton *cmdESend = nullptr;
     QPushButton *cmdPrintGrid = nullptr;
     QAction *mnuPrintGrid = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLineEdit *txtReportTitle = nullptr;
     QPushButton *cmdSettings = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdStop = nullptr;
@@ -256,6 +270,7 @@ private:
     void buildFilterPanel(QWidget *box);
     void buildCommands();
     void buildSettingsPanel();
+    void buildEmailAndPrint();
     void applyColourScheme();
     void LoadModalityChecks();
     void LoadMonitoringColumns();

@@ -356,6 +356,41 @@ TEST_P(ReportDataTest, SqlWithBindsGroupsTotalsPagesAndASubreport)
     EXPECT_NE(r->recordCount(), expected);
 }
 
+TEST_P(ReportDataTest, ARichTextRowRunsOverPagesLineByLine)
+{
+    // 90 numbered paragraphs with an apostrophe stored as a backtick, then a two-cell table.
+    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b "
+                                 "IMPRESSION:\\b0\\par ");
+    for (int i = 1; i <= 90; ++i)
+        rtf += QStringLiteral("Finding number %1 of the patient`s study.\\par ").arg(i);
+    rtf += QStringLiteral("\\trowd\\cellx3000\\cellx6000 Left cell\\intbl\\cell Right "
+                          "cell\\intbl\\cell\\row }");
+    conn().execute(
+        QStringLiteral(
+            "UPDATE radiology.tbRadiology_UserLogin SET Remarks = ? WHERE LogSequence = 1"),
+        {rtf});
+    auto r = reportFrom(R"({
+      "Tables": [{"Name": "tbRadiology_UserLogin", "Location": "RADIOLOGY.dbo.tbRadiology_UserLogin"}],
+      "Data": {"Sql": "SELECT Remarks FROM {{tbRadiology_UserLogin}} WHERE LogSequence = 1"},
+      "PageHeader": [{"Center": "Result"}],
+      "ReportHeader": [{"RichText": "Remarks", "Size": 10}, {"Left": "End of result"}]
+    })");
+    r->setConnection(&conn());
+    const int pages = r->pageCount();
+    EXPECT_GE(pages, 2);
+    r->exportPdf(path("rich.pdf"));
+    const QString text = pdfText(path("rich.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("IMPRESSION:")));
+    // Every line once: none lost or doubled where a page ends.
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(text.count(QStringLiteral("Finding number %1 of the patient's study.").arg(i)), 1)
+            << i;
+    EXPECT_TRUE(text.contains(QStringLiteral("Left cell")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Right cell")));
+    EXPECT_TRUE(text.contains(QStringLiteral("End of result")));
+    EXPECT_THROW(reportFrom(R"({"ReportHeader": [{"RichText": ""}]})"), ReportError);
+}
+
 TEST_P(ReportDataTest, ExcelExportHoldsTheHeadingsAndTypedRows)
 {
     auto r = userLogs({"1", "BEN", "04/01/2024", "04/30/2024", "", "", "", ""});

@@ -1,0 +1,37 @@
+-- The print staging row: a per-user copy of one result, written just before the result report
+-- prints or is exported, and read by that report. Nothing but the next staging of the same
+-- user and request replaces it.
+CREATE TABLE radiology.tbRadioResult (
+    UserID VARCHAR(20) NOT NULL,
+    AdmNum VARCHAR(20) NOT NULL,
+    CTNum VARCHAR(20) NOT NULL,
+    HOSPNUM VARCHAR(20),
+    PatientName VARCHAR(200),
+    Doctor VARCHAR(200),
+    Examination VARCHAR(200),
+    CivilStatus VARCHAR(20),
+    Age VARCHAR(20),
+    BirthDate {{TIMESTAMP}},
+    Sex VARCHAR(10),
+    RoomNo VARCHAR(20),
+    TransDate {{TIMESTAMP}},
+    ResultDate {{TIMESTAMP}},
+    ExamDate {{TIMESTAMP}},
+    Interpretation TEXT,
+    Radiologist VARCHAR(200),
+    Address VARCHAR(60),
+    TelNum VARCHAR(60),
+    FileNum VARCHAR(30),
+    ControlNum VARCHAR(20),
+    Radiologist2 VARCHAR(200),
+    Radiologist3 VARCHAR(200),
+    Radiologist4 VARCHAR(200),
+    Remarks VARCHAR(60),
+    Version VARCHAR(20),
+    Verifier VARCHAR(200),
+    RevenueID VARCHAR(10),
+    Equipment VARCHAR(60),
+    Transplant VARCHAR(60),
+    numCase VARCHAR(20),
+    PRIMARY KEY (UserID, AdmNum, CTNum)
+);
