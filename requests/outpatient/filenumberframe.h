@@ -22,8 +22,7 @@ QString fileNumberAssignedTo(const db::FileNumberRecord &holder);
 // new number or the patient's own (`hospNo`) stands; a number another patient holds is never
 // kept silently: the clerk empties the box or takes the number after the highest given
 // (ControlNum + 1, ten digits). It never keeps the focus.
-bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo,
-                           const QString &revenueID = QString());
+bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo, const QString &revenueID = QString());
 
 class FileNumberFrame : public QObject {
     Q_OBJECT

@@ -67,7 +67,8 @@ void frmResultEntry::UpdateFilmsUsed()
             const QString request = SelectRequestRecord();
             if (request.isEmpty())
                 return;
-            if (MsgBox(QStringLiteral("Adjust Films Used?"), vbYesNo | vbQuestion | vbDefaultButton2,
+            if (MsgBox(QStringLiteral("Adjust Films Used?"),
+                       vbYesNo | vbQuestion | vbDefaultButton2,
                        QStringLiteral("FilmsUsed/Waste Update")) == vbYes) {
                 frmFilmsUsedEntry &used = frmFilmsUsedEntry::instance();
                 used.setRequestNum(request);

@@ -83,8 +83,7 @@ void frmResultEntry::wireSupplies()
         const int row = grdSupplies->Row(), col = grdSupplies->Col();
         if (col == colDepartment && grdSupplies->TextMatrix(row, colDepartment).trimmed().isEmpty())
             supplyDepartmentDefault(row);
-        if (col == colQuantity &&
-            compat::val(grdSupplies->TextMatrix(row, colQuantity)) == 0)
+        if (col == colQuantity && compat::val(grdSupplies->TextMatrix(row, colQuantity)) == 0)
             grdSupplies->setTextMatrix(row, colQuantity, QStringLiteral("1"));
         m_supplyEditor->showEditor();
     });
@@ -174,13 +173,17 @@ bool frmResultEntry::SearchSupplyItem(const QString &code, const QString &locati
     Session &s = session();
     components::DrugListComponent *list = s.DrugListComponent.get();
     components::DrugInfoComponent *info = s.DrugInfoComponent.get();
-    if (!list || !info)
+    const bool numeric = compat::isNumeric(code);
+    if (!info || (!numeric && !list))
         throw std::runtime_error("Object variable or With block variable not set");
     const int row = grdSupplies->Row();
-    list->ListTitle = compat::properCase(grdSupplies->TextMatrix(row, colExam));
-    list->DrugsORCSR = false;
     // A number is the item's code; a name is picked from the location's list.
-    const QString item = compat::isNumeric(code) ? code : list->ShowList(code, true, location);
+    QString item = code;
+    if (!numeric) {
+        list->ListTitle = compat::properCase(grdSupplies->TextMatrix(row, colExam));
+        list->DrugsORCSR = false;
+        item = list->ShowList(code, true, location);
+    }
     if (!info->Drug.SearchDrug(item, location)) {
         MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
         return false;
