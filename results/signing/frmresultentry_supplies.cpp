@@ -76,6 +76,8 @@ void frmResultEntry::LoadBuildSupplies(const QString &examCode, const QString &r
 void frmResultEntry::wireSupplies()
 {
     m_supplyEditor = new GridCellEditor(grdSupplies);
+    // The grid's own editor takes the typing; the design's entry box is never shown.
+    txtEntry->hide();
     // The window opens the editor itself: a new row's department is filled in first.
     m_supplyEditor->setAutoShow(false);
     InitSuppliesGrid();
