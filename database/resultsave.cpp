@@ -43,6 +43,37 @@ std::vector<SupplyDepartment> stockCardDepartments(Connection &c, const QString 
     return list;
 }
 
+void deleteStaging(Connection &c, const QString &userId, const QString &admNum)
+{
+    c.execute(QStringLiteral("DELETE FROM radiology.tbRadioResult WHERE UserID = ? AND AdmNum = ?"),
+              {userId, admNum});
+}
+
+std::optional<QVariantMap> stagedResult(Connection &c, const QString &requestNum,
+                                        const QString &hospNum, const QString &userId)
+{
+    const RecordSet rs = c.query(QStringLiteral("SELECT * FROM radiology.tbRadioResult WHERE CTNum "
+                                                "= ? AND HOSPNUM = ? AND UserID = ?"),
+                                 {requestNum, hospNum.trimmed(), userId});
+    if (rs.eof())
+        return std::nullopt;
+    QVariantMap row;
+    for (int col = 0; col < rs.fieldCount(); ++col)
+        row.insert(rs.fieldName(col),
+                   QString(rs.field(col).text()).replace(QLatin1Char('`'), QLatin1Char('\'')));
+    const auto when = [&rs](const char *column, const char *pattern) {
+        const Field f = rs.field(QLatin1String(column));
+        return f.isNull() ? QString() : f.toDateTime().toString(QLatin1String(pattern));
+    };
+    // One text form on both engines, within the report fields' 19 and 11 characters.
+    row.insert(QStringLiteral("ResDate"), when("ResultDate", "MM/dd/yyyy hh:mm AP"));
+    row.insert(QStringLiteral("ExDate"), when("ExamDate", "MM/dd/yyyy"));
+    row.insert(QStringLiteral("TransaDate"), when("TransDate", "MM/dd/yyyy hh:mm AP"));
+    row.insert(QStringLiteral("dateToday"),
+               c.dialect().serverNow(c).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
+    return row;
+}
+
 std::optional<QDate> patientBirthDate(Connection &c, const QString &hospNum)
 {
     for (const char *table : {"patient_data.tbCashPatient", "patient_data.tbMaster"}) {

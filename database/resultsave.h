@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct SupplyDepartment {
     QString revenueId, name;
 };
 std::vector<SupplyDepartment> stockCardDepartments(Connection &c, const QString &sectionForm);
+
+// Removes the user's print staging rows of an admission before the user stages it again.
+void deleteStaging(Connection &c, const QString &userId, const QString &admNum);
+
+// The staged print row of a request, every column with backticks turned back into apostrophes,
+// and its dates as text ("MM/dd/yyyy hh:mm AP"; ExDate the date alone); nothing without a row.
+std::optional<QVariantMap> stagedResult(Connection &c, const QString &requestNum,
+                                        const QString &hospNum, const QString &userId);
 
 // The patient's birth date: a walk-in's (a patient with a patient_data.tbCashPatient row), else
 // the master file's; nothing for a patient without one.

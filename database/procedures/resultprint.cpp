@@ -113,11 +113,136 @@ RecordSet spRadio_PrintMonitoringList(Connection &c, const ProcArgs &a)
         out);
 }
 
+// "NAME, TITLE|Position" of a doctor from the doctor file; the empty text for no doctor.
+QString doctorLine(Connection &c, const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return {};
+    const RecordSet rs = c.query(
+        QStringLiteral("SELECT TRIM(LastName || ', ' || FirstName || ' ' || MiddleName) || ', ' || "
+                       "CASE WHEN TRIM(Title) = '' THEN 'M.D.' ELSE Title END AS Doctor, "
+                       "COALESCE(Specialization, '') AS Position FROM build_file.tbCoDoctor WHERE "
+                       "DoctorID = ? OR userid = ? ORDER BY CASE WHEN DoctorID = ? THEN 0 ELSE 1 "
+                       "END LIMIT 1"),
+        {code.trimmed(), code.trimmed(), code.trimmed()});
+    if (rs.eof())
+        return {};
+    return rs.text(QStringLiteral("Doctor")) + QLatin1Char('|') +
+           rs.text(QStringLiteral("Position"));
+}
+
+// The print form of the staging row (28 values, 29 with the case number): the window's values
+// of one result as it prints it. The result's own reading radiologist and verifier are staged
+// as "name|position" from the doctor file; a version number (value 21) stages that version's
+// wording, verifier and date instead of the result's.
+RecordSet spRadio_ResultPrintForPrint(Connection &c, const ProcArgs &a)
+{
+    const QString user = a[18].trimmed();
+    const QString requestNum = a[9].trimmed();
+    const QString hospNum = a[2].trimmed();
+    const QString admNum = a[8];
+    const QString revenueId = a[25].trimmed();
+    QVariant resultDate;
+    QString interpretation = a[12];
+    QString radCode, verifier = a[22].trimmed();
+    const RecordSet result =
+        c.query(QStringLiteral("SELECT r.ResultDate, r.VerifyDate, r.RadCode, "
+                               "l.Transplant FROM radiology.tbRISResult r LEFT "
+                               "JOIN radiology.tbRISRequestLine l ON "
+                               "l.RequestNum = r.RequestNum WHERE r.RevenueID "
+                               "= ? AND r.RequestNum = ?"),
+                {revenueId, requestNum});
+    QString transplant;
+    if (!result.eof()) {
+        if (const Field f = result.field(QStringLiteral("ResultDate")); !f.isNull())
+            resultDate = f.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        radCode = result.text(QStringLiteral("RadCode"));
+        transplant = result.text(QStringLiteral("Transplant"));
+    }
+    const QString version = a[21].trimmed();
+    bool numeric = false;
+    const int number = version.toInt(&numeric);
+    if (!version.isEmpty() && numeric) {
+        const RecordSet v = c.query(QStringLiteral("SELECT Interpretation, VerifybyID, VerifyDate, "
+                                                   "RadCode FROM radiology.tbRISResultVersion "
+                                                   "WHERE RevenueID = ? AND RequestNum = ? AND "
+                                                   "Kind = 'V' AND Version = ?"),
+                                    {revenueId, requestNum, number});
+        if (!v.eof()) {
+            interpretation = v.text(QStringLiteral("Interpretation"));
+            verifier = v.text(QStringLiteral("VerifybyID"));
+            radCode = v.text(QStringLiteral("RadCode"));
+            if (const Field f = v.field(QStringLiteral("VerifyDate")); !f.isNull())
+                resultDate = f.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+    }
+    const RecordSet born =
+        c.query(QStringLiteral("SELECT BirthDate FROM patient_data.tbMaster WHERE "
+                               "HospNum = ? UNION ALL SELECT BirthDate FROM "
+                               "patient_data.tbCashPatient WHERE Hospnum = ?"),
+                {hospNum, hospNum});
+    QVariant birthDate;
+    if (!born.eof() && !born.field(QStringLiteral("BirthDate")).isNull())
+        birthDate = born.field(QStringLiteral("BirthDate"))
+                        .toDateTime()
+                        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString radiologist = doctorLine(c, radCode.isEmpty() ? QString() : radCode);
+    c.execute(QStringLiteral("DELETE FROM radiology.tbRadioResult WHERE UserID = ? AND (AdmNum = ? "
+                             "OR (CTNum = ? AND HOSPNUM = ?))"),
+              {user, admNum, requestNum, hospNum});
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO radiology.tbRadioResult (PatientName, HOSPNUM, Doctor, Examination, "
+            "CivilStatus, Age, Sex, AdmNum, CTNum, RoomNo, ExamDate, Interpretation, Radiologist, "
+            "Address, TelNum, FileNum, ControlNum, UserID, Radiologist2, Remarks, Version, "
+            "Verifier, Radiologist3, Radiologist4, RevenueID, TransDate, Equipment, numCase, "
+            "ResultDate, BirthDate, Transplant) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {a[1],
+         hospNum,
+         a[3],
+         a[4],
+         a[5],
+         a[6],
+         a[7],
+         admNum,
+         requestNum,
+         a[10],
+         stampBind(a, 11),
+         interpretation,
+         radiologist.isEmpty() ? QVariant(a[13]) : QVariant(radiologist),
+         a[14].left(60),
+         a[15],
+         a[16],
+         a[17],
+         user,
+         a[19],
+         a[20].left(60),
+         version,
+         doctorLine(c, verifier),
+         a[23],
+         a[24],
+         revenueId,
+         stampBind(a, 26),
+         a[27].left(60),
+         a[29],
+         resultDate,
+         birthDate,
+         transplant.left(60)});
+    return {};
+}
+
+RecordSet spRadio_ResultPrintAny(Connection &c, const ProcArgs &a)
+{
+    return a.count() == 26 ? spRadio_ResultPrint(c, a) : spRadio_ResultPrintForPrint(c, a);
+}
+
 } // namespace
 
 void registerResultPrintProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_ResultPrint"), {26}, spRadio_ResultPrint);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ResultPrint"), {26, 28, 29},
+                 spRadio_ResultPrintAny);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_PrintMonitoringList"), {1},
                  spRadio_PrintMonitoringList);
 }

@@ -423,6 +423,11 @@ QString formatVariant(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return QString();
+    // A doctor staged as "name|position": the part before the bar, or after it.
+    if (format == QLatin1String("name"))
+        return value.toString().section(QLatin1Char('|'), 0, 0);
+    if (format == QLatin1String("position"))
+        return value.toString().section(QLatin1Char('|'), 1);
     if (format.isEmpty()) {
         switch (value.typeId()) {
         case QMetaType::QDate:

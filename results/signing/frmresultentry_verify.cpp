@@ -249,7 +249,5 @@ bool frmResultEntry::VerifyThumbPrint()
     return false;
 }
 
-// The print staging and the result reports come with the printing work of the window.
-void frmResultEntry::PrintVerifiedResult() {}
 
 } // namespace ris

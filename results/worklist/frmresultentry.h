@@ -27,6 +27,9 @@ class GridCellEditor;
 class OptionButton;
 class CheckBox;
 
+// The four commands that stage a result for printing; they differ as the staging table says.
+enum class StagingWriter { Preview, DirectPrintVerify, PrintVersion, VerifyPrint };
+
 // Builds tables into the interpretation; the editor's table work fills it in.
 class clsRTFtable {
 public:
@@ -245,6 +248,13 @@ public:
     void cmdDoctor_Click();
     // The doctors panel's title, which says what its list holds.
     QLabel *lblDoctorsTitle() const;
+
+    // Printing through the report files: the staging row, then the standard or formatted report.
+    QStringList StagingValues(StagingWriter writer, QString &stagingUser);
+    void StagePrintResult(StagingWriter writer);
+    void PrintResultReport();
+    void PrintResultReport2();
+    void PrintFormattedResultReport();
 
     // The supplies grid: moves, look-ups and the grid's own operations.
     void MoveToNextSupplyCell();

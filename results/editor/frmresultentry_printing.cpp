@@ -1,0 +1,267 @@
+// Printing a result through the report files: the print staging row the report reads, and the
+// standard and formatted result reports with their mode, caption, copies and signatures.
+#include "core/audit.h"
+#include "core/controls.h"
+#include "core/lookups.h"
+#include "core/msgbox.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/storedprocs.h"
+#include "database/connection.h"
+#include "database/resultsave.h"
+#include "platform/richtext/rtf.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "results/worklist/frmresultentry.h"
+#include "shell/usersetup.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <exception>
+#include <limits>
+
+namespace ris {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+
+// How the four writers differ; everything else they stage alike.
+struct StagingRule {
+    StagingWriter writer;
+    bool actingUser;    // the acting user's code, else the logged-in user's
+    bool vornLine;      // radiologist line 1 as "name|position" at VORN
+    bool versionNumber; // value 21 is the picked version
+    enum CaseNumber { WithMss, Never, Always } caseNumber;
+};
+
+const StagingRule kStagingRules[] = {
+    {StagingWriter::Preview, false, true, false, StagingRule::WithMss},
+    {StagingWriter::DirectPrintVerify, true, false, false, StagingRule::Never},
+    {StagingWriter::PrintVersion, false, false, true, StagingRule::Never},
+    {StagingWriter::VerifyPrint, true, true, false, StagingRule::Always},
+};
+
+const StagingRule &ruleOf(StagingWriter writer)
+{
+    for (const StagingRule &r : kStagingRules)
+        if (r.writer == writer)
+            return r;
+    return kStagingRules[0];
+}
+
+QString backticked(QString text)
+{
+    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
+}
+
+// A further reader's line: empty for an empty name box, else the name with the doctor's title.
+QString readerLine(const QLineEdit *name, const QLineEdit *code)
+{
+    if (name->text().isEmpty())
+        return {};
+    return name->text().trimmed() + QStringLiteral(", ") + GetDoctorTitle(code->text());
+}
+
+} // namespace
+
+QStringList frmResultEntry::StagingValues(StagingWriter writer, QString &stagingUser)
+{
+    const Session &s = session();
+    const StagingRule &rule = ruleOf(writer);
+    const QString userCode = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    stagingUser = rule.actingUser ? ActingUser() : userCode;
+    static const char *const civil[] = {"CHILD",    "SINGLE",    "MARRIED",
+                                        "WIDOW/ER", "SEPARATED", "DIVORCED"};
+    QString civilWord;
+    for (int i = 0; i < 6; ++i)
+        if (optCivil[i]->isChecked())
+            civilWord = QString::fromLatin1(civil[i]);
+    const QString radiologist = rule.vornLine && s.SiteCode == QLatin1String("VORN")
+                                    ? GetDoctorSpecialization(txtRadioID->text())
+                                    : txtRadio->text().trimmed() + QStringLiteral(", ") +
+                                          GetDoctorTitle(txtRadioID->text());
+    // The request date as shown ("mm/dd/yyyy", with or without its time).
+    const QDate requested =
+        QDate::fromString(txtTransDate->text().left(10), QStringLiteral("MM/dd/yyyy"));
+    QStringList values{
+        txtSname->text().trimmed() + QStringLiteral(", ") + txtFname->text().trimmed() +
+            QLatin1Char(' ') + txtMname->text().trimmed(),
+        txtHospNo->text().trimmed(),
+        txtDoctor->text().trimmed().isEmpty() ? QString()
+                                              : txtDoctor->text() + QStringLiteral(", M.D."),
+        txtTest->text().trimmed(),
+        civilWord,
+        txtAge->text(),
+        optSex[0]->isChecked() ? QStringLiteral("MALE") : QStringLiteral("FEMALE"),
+        txtAdmNo->text(),
+        txtTransNo->text(),
+        txtRoomNo->text(),
+        dtpExamDate->dateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+        backticked(richtext::writeRtf(*txtInterpretation->document())),
+        radiologist,
+        backticked(txtAddress->text().left(60)),
+        txtTelNum->text().trimmed(),
+        txtFileNo->text(),
+        txtControlNum->text(),
+        stagingUser,
+        readerLine(txtRadio2, txtRadioID2),
+        QStringLiteral("Remarks"),
+        rule.versionNumber ? SelectedVersion : QString(),
+        IsResultVerified(txtTransNo->text().trimmed(), ReqGType) ? txtRadioID->text().trimmed()
+                                                                 : QString(),
+        readerLine(txtRadio3, txtRadioID3),
+        readerLine(txtRadio4, txtRadioID4),
+        ReqRevenueID,
+        requested.isValid() ? requested.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+        InterpretationEquipment,
+        QStringLiteral("0|0|0|0|0|0|0")};
+    if (rule.caseNumber == StagingRule::Always ||
+        (rule.caseNumber == StagingRule::WithMss && s.RisMssClassification))
+        values << txtNumcase->text();
+    return values;
+}
+
+void frmResultEntry::StagePrintResult(StagingWriter writer)
+{
+    if (session().SetupResultFormatted)
+        return;
+    QString user;
+    const QStringList values = StagingValues(writer, user);
+    db::Connection &c = session().connection();
+    db::Transaction t(c);
+    db::deleteStaging(c, user, txtAdmNo->text());
+    c.call(QStringLiteral("RADIOLOGY..spRadio_ResultPrint"), values);
+    t.commit();
+}
+
+void frmResultEntry::PrintResultReport()
+{
+    Session &s = session();
+    try {
+        ClearDoctorUser();
+        QString me = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+        LoadDoctorUser(me);
+        QString mode, caption;
+        if (IsResultVerified(txtTransNo->text(), ReqGType)) {
+            if (!s.UserDoctorID.isEmpty() || s.RightPrintResult) {
+                mode = QStringLiteral("PRINTRESULT");
+                caption = QStringLiteral("Patient's Examination Result Viewing and Printing");
+            } else {
+                mode = QStringLiteral("VIEWRESULTONLY");
+                caption = QStringLiteral("--[Patient's Examination Result Viewing Only]--");
+            }
+        }
+        const QString path = ReportsPrefix() + QStringLiteral("RadioResult.rpt");
+        if (!FileExists(path)) {
+            MsgBox(QStringLiteral("The file ") + path +
+                       QStringLiteral(" does not exists. Please contact IT department."),
+                   vbCritical, kTitle);
+            return;
+        }
+        OpenReport(path, QStringLiteral("RADIOLOGY"),
+                   {QString(), s.InstitutionName, s.InstitutionAddress, ActingUser(),
+                    txtAdmNo->text(), PatientBirthDate});
+        if (s.RisRadiologistSignature)
+            OpenSubreport(QStringLiteral("Signature.rpt"), QStringLiteral("Build_file"),
+                          {txtRadioID->text().trimmed()});
+        if (s.RisTechSignature)
+            OpenSubreport(QStringLiteral("TechSignature.rpt"), QStringLiteral("Build_file"),
+                          {txtRadTechID->text().trimmed()});
+        const bool direct =
+            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                       QStringLiteral("DIRECTRESULTPRINTING"),
+                       QStringLiteral("0")) == QLatin1String("1");
+        bool numeric = false;
+        const int copies =
+            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                       QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("1"))
+                .trimmed()
+                .toInt(&numeric);
+        if (!numeric || copies < std::numeric_limits<qint16>::min() ||
+            copies > std::numeric_limits<qint16>::max())
+            throw std::runtime_error("Type mismatch (RESULTPRINTCOPIES)");
+        PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
+                             txtHospNo->text(), txtAdmNo->text());
+    } catch (const std::exception &e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (text == QLatin1String("Invalid subreport name."))
+            text += s.RisRadiologistSignature ? QStringLiteral(" Physician signature.")
+                                              : QStringLiteral(" Tech signature.");
+        MsgBox(text, vbCritical, kTitle);
+    }
+}
+
+void frmResultEntry::PrintResultReport2()
+{
+    PrintResultReport();
+}
+
+void frmResultEntry::PrintFormattedResultReport()
+{
+    Session &s = session();
+    try {
+        ClearDoctorUser();
+        QString me = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+        LoadDoctorUser(me);
+        QString mode, caption;
+        if (IsResultVerified(txtTransNo->text(), ReqGType)) {
+            const bool mayPrint = !s.UserDoctorID.isEmpty() || s.RightPrintResult;
+            mode = mayPrint ? QStringLiteral("PRINTRESULT") : QStringLiteral("VIEWRESULTONLY");
+            caption = mayPrint ? QStringLiteral("Patient's Examination Result Viewing and Printing")
+                               : QStringLiteral("--[Patient's Examination Result Viewing Only]--");
+        }
+        const QString path = ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt");
+        if (!FileExists(path)) {
+            MsgBox(QStringLiteral("The file ") + path +
+                       QStringLiteral(" does not exists. Please inform Technical Support."),
+                   vbCritical);
+            return;
+        }
+        const QVariantList values{txtTransNo->text(),
+                                  ReqRevenueID,
+                                  SelectedVersion,
+                                  QString(),
+                                  s.InstitutionName,
+                                  s.InstitutionAddress,
+                                  GetUserFullName(TranscribedByID, false),
+                                  txtAdmNo->text(),
+                                  ReqRevenueID};
+        // The view-only mode prints nothing, not even the copy the header's opening prints.
+        if (mode == QLatin1String("VIEWRESULTONLY"))
+            OpenReport(path, QStringLiteral("RADIOLOGY"), values);
+        else
+            OpenReportWithHeader(path, QStringLiteral("RADIOLOGY"), values);
+        const bool direct =
+            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                       QStringLiteral("DIRECTRESULTPRINTING"),
+                       QStringLiteral("0")) == QLatin1String("1");
+        bool numeric = false;
+        const int copies =
+            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                       QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("1"))
+                .trimmed()
+                .toInt(&numeric);
+        if (!numeric || copies < std::numeric_limits<qint16>::min() ||
+            copies > std::numeric_limits<qint16>::max())
+            throw std::runtime_error("Type mismatch (RESULTPRINTCOPIES)");
+        PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
+                             txtHospNo->text(), txtAdmNo->text());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+    }
+}
+
+void frmResultEntry::PrintVerifiedResult()
+{
+    if (session().SetupResultFormatted) {
+        PrintFormattedResultReport();
+        return;
+    }
+    StagePrintResult(StagingWriter::VerifyPrint);
+    PrintResultReport();
+}
+
+} // namespace ris

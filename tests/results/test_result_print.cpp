@@ -1,0 +1,171 @@
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "database/connection.h"
+#include "database/resultsave.h"
+#include "platform/search/codesearchcomponent.h"
+#include "results/worklist/frmresultentry.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace ris::test {
+namespace {
+
+class ResultPrintTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        setSettingsFolder(m_dir.path());
+        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
+            "VALUES ('XR', 'XRAY', 2, 'X-RAY')");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, "
+            "Specialization, radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'FPCR', "
+            "'RADIOLOGIST', 'Y', 'RAD'), ('D2', 'REYES', 'ANA', 'DIAZ', '', '', 'Y', NULL)");
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+            "BirthDate, HouseStreet, ZipCode) VALUES ('H1', 'PEÑA', 'ANA', 'MARIA', 'F', "
+            "'1980-02-03', ?, '')",
+            {QStringLiteral(
+                "Lot 4 O'Donnell Compound, Sitio Malinis, Barangay San Isidro Labrador")});
+        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, RoomID, "
+            "LastName, FirstName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', 'H1', '26A', 'X001', "
+            "'CHEST PA', '2026-12-20 08:00:00', '301', 'PEÑA', 'ANA')");
+        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
+            "Interpretation, InterpretationText, RadCode, ResultDate, VerifyByID, VerifyDate) "
+            "VALUES ('XR', 'P1', 2, 'H1', '26A', '{\\rtf1 Old.\\par}', 'Old.', 'D1', "
+            "'2026-12-21 09:00:00', 'RAD', '2026-12-21 09:00:00')");
+        addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("RAD");
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CurrentGType = QStringLiteral("2");
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
+    }
+    void TearDown() override
+    {
+        DbTest::TearDown();
+        setSettingsFolder(QString());
+    }
+    void run(const char *sql, const QVariantList &values = {})
+    {
+        conn().execute(QString::fromUtf8(sql), values);
+    }
+    std::unique_ptr<frmResultEntry> open()
+    {
+        auto w = std::make_unique<frmResultEntry>();
+        w->setPropRequestnum(QStringLiteral("P1"));
+        w->setPropRevenueID(QStringLiteral("XR"));
+        w->setPropGType(QStringLiteral("2"));
+        w->setPropHospNum(QStringLiteral("H1"));
+        w->setPropRequestStatus(QStringLiteral("V"));
+        EXPECT_TRUE(w->ensureLoaded());
+        return w;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(ResultPrintTest, TheFourWritersStageOneRowThatReadsBackAsTyped)
+{
+    auto w = open();
+    w->txtHospNo->setText(QStringLiteral(" H1 "));
+    w->txtInterpretation->setPlainText(QStringLiteral("It's clear {x}."));
+    w->txtRadio2->setText(QStringLiteral("  "));
+    w->txtRadioID2->setText(QStringLiteral("D2"));
+    for (OptionButton *o : w->optCivil)
+        o->setChecked(false);
+    struct Case {
+        StagingWriter writer;
+        int count;
+        const char *version;
+    } cases[] = {
+        {StagingWriter::Preview, 28, ""},
+        {StagingWriter::DirectPrintVerify, 28, ""},
+        {StagingWriter::PrintVersion, 28, "3"},
+        {StagingWriter::VerifyPrint, 29, ""},
+    };
+    w->SelectedVersion = QStringLiteral("3");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.writer));
+        QString user;
+        const QStringList v = w->StagingValues(c.writer, user);
+        ASSERT_EQ(v.size(), c.count);
+        EXPECT_EQ(user, QStringLiteral("RAD"));
+        EXPECT_EQ(v[1], QStringLiteral("H1")) << "trimmed";
+        EXPECT_EQ(v[4], QString()) << "no civil option";
+        EXPECT_EQ(v[12], w->txtRadio->text().trimmed() + QStringLiteral(", FPCR"));
+        EXPECT_EQ(v[13].size(), 60);
+        EXPECT_TRUE(v[13].contains(QLatin1Char('`')));
+        EXPECT_EQ(v[18], QStringLiteral(", M.D.")) << "blanks are a name: its code's title";
+        EXPECT_EQ(v[20], QString::fromLatin1(c.version));
+        EXPECT_FALSE(v[11].contains(QLatin1Char('\'')));
+    }
+
+    w->StagePrintResult(StagingWriter::VerifyPrint);
+    w->StagePrintResult(StagingWriter::Preview);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRadioResult"))
+                  .field(0)
+                  .toInt(),
+              1)
+        << "one row per request, patient and user";
+    const auto row = db::stagedResult(conn(), QStringLiteral("P1"), QStringLiteral(" H1 "),
+                                      QStringLiteral("RAD"));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->value(QStringLiteral("Radiologist")).toString(),
+              QStringLiteral("CRUZ, JOSE LIM, FPCR|RADIOLOGIST"));
+    EXPECT_TRUE(
+        row->value(QStringLiteral("Address")).toString().contains(QStringLiteral("O'Donnell")));
+    EXPECT_TRUE(
+        row->value(QStringLiteral("Interpretation")).toString().contains(QStringLiteral("It's")));
+    EXPECT_EQ(row->value(QStringLiteral("ResDate")).toString(),
+              QStringLiteral("12/21/2026 09:00 AM"));
+    EXPECT_EQ(row->value(QStringLiteral("PatientName")).toString().left(4), QStringLiteral("PEÑA"));
+}
+
+TEST_P(ResultPrintTest, AVersionStagesItsOwnWordingAndAMissingReportSaysSo)
+{
+    run("INSERT INTO radiology.tbRISResultVersion (RevenueID, RequestNum, Version, Kind, "
+        "VerifyDate, VerifybyID, Interpretation, RadCode) VALUES ('XR', 'P1', 1, 'V', "
+        "'2026-12-19 10:00:00', 'D2', '{\\rtf1 First wording.\\par}', 'D2')");
+    auto w = open();
+    w->SelectedVersion = QStringLiteral("1");
+    w->StagePrintResult(StagingWriter::PrintVersion);
+    const auto row =
+        db::stagedResult(conn(), QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_TRUE(row->value(QStringLiteral("Interpretation"))
+                    .toString()
+                    .contains(QStringLiteral("First wording")));
+    EXPECT_EQ(row->value(QStringLiteral("Verifier")).toString(),
+              QStringLiteral("REYES, ANA DIAZ, M.D.|"));
+    EXPECT_EQ(row->value(QStringLiteral("ResDate")).toString(),
+              QStringLiteral("12/19/2026 10:00 AM"));
+
+    // Without the report file the user is told, and nothing opens.
+    setProgramFolder(m_dir.path());
+    MsgBoxScript::clear();
+    w->PrintResultReport();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("The file ") + ReportsPrefix() +
+                  QStringLiteral("RadioResult.rpt does not exists. Please contact IT department."));
+    setProgramFolder(QString());
+}
+
+RIS_DB_TEST_SUITE(ResultPrintTest);
+
+} // namespace
+} // namespace ris::test
