@@ -10,6 +10,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
           breeze-icon-theme libqt6svg6
           libsodium-dev libxlsxwriter-dev poppler-utils unzip
+          libfprint-2-dev libglib2.0-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           postgresql)
 
