@@ -54,6 +54,7 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
     txtRadio->setReadOnly(true);
     cmdRadio = makeButton(Frame1, QStringLiteral("cmdRadio"), QStringLiteral("..."));
     cmdRadio->setAutoDefault(false);
+    cmdRadio->setFixedWidth(twipsToPx(450, this));
     txtFinger = new QLineEdit(Frame1);
     txtFinger->setObjectName(QStringLiteral("txtFinger"));
     txtFinger->setReadOnly(true);
@@ -62,7 +63,7 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
     employee->addWidget(new QLabel(QStringLiteral("Radiologist"), Frame1), 0, 0);
     employee->addWidget(txtRadioID, 0, 1);
     employee->addWidget(cmdRadio, 0, 2);
-    employee->addWidget(txtRadio, 0, 3, 1, 3);
+    employee->addWidget(txtRadio, 0, 3, 1, 2);
     employee->addWidget(new QLabel(QStringLiteral("Fingers :"), Frame1), 1, 0);
     for (int i = 0; i < 10; ++i) {
         optFinger.add(
@@ -70,6 +71,7 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
         employee->addWidget(optFinger[i], 1 + i % 5, 1 + i / 5 * 2, 1, 2);
     }
     employee->addWidget(txtFinger, 6, 1);
+    employee->setColumnStretch(1, 1);
     employee->setColumnStretch(3, 1);
 
     fmeUsers = makeGroup(this, QStringLiteral("fmeUsers"));
@@ -91,6 +93,10 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
         dot[i]->setPixmap(
             themeIcon(QStringLiteral("emblem-important"), QStyle::SP_ArrowUp).pixmap(16, 16));
         dot[i]->setAlignment(Qt::AlignCenter);
+        // A hidden mark keeps its room, so the pictures stay in line.
+        QSizePolicy keep = dot[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        dot[i]->setSizePolicy(keep);
         dot[i]->setVisible(false);
         column->addWidget(picSample[i]);
         column->addWidget(dot[i]);
