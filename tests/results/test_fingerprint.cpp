@@ -258,6 +258,35 @@ TEST_P(FingerPrintTest, TheResultWindowPanelVerifiesWithTheMatchedCode)
     EXPECT_EQ(w.VerifierID, "RADIO");
     EXPECT_TRUE(w.pctFingerPrint->isHidden());
     EXPECT_EQ(w.txtUserID->text(), "");
+    w.pctFingerPrint->show();
+    QTest::keyClick(w.txtUserID, Qt::Key_F2);
+    EXPECT_TRUE(w.pctFingerPrint->isHidden());
+}
+
+TEST_P(FingerPrintTest, TheVerifierMustReadTheLatestResultWhereOnlyRadiologistsChangeResults)
+{
+    conn().execute(QStringLiteral(
+        "INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, ResultDate, RadCode, RadCode2) "
+        "VALUES ('XR', '7001', '2026-12-02 08:00:00', 'DOC1', 'RADIO'), "
+        "('XR', '7002', '2026-12-02 08:00:00', NULL, 'DOC2'), "
+        "('XR', '7003', '2026-12-02 08:00:00', 'DOC1', NULL)"));
+    struct Case {
+        bool restricted;
+        const char *request;
+        bool verified;
+    };
+    const Case cases[] = {{false, "none", true},
+                          {true, "7001", true},  // RADIO is the second reader
+                          {true, "7002", true},  // no reading radiologist yet
+                          {true, "7003", false}, // another doctor reads it
+                          {true, "none", false}};
+    frmResultEntry w;
+    w.ReqRevenueID = QStringLiteral("XR");
+    for (const Case &c : cases) {
+        session().SetupResultUpdateOnlyByRadiologist = c.restricted;
+        w.txtTransNo->setText(QString::fromLatin1(c.request));
+        EXPECT_EQ(w.VerifiedFingerPrint(), c.verified) << c.request;
+    }
 }
 
 RIS_DB_TEST_SUITE(FingerPrintTest);
