@@ -320,6 +320,23 @@ public:
     void cmdOptions_Click();
     void cmdDirectPrintVerify_Click();
 
+    // Fingerprint panel
+    // The window's own fingerprint step in pctFingerPrint, the twin of frmFingerPrintScan: a
+    // finger matching a template of the typed code verifies with that code. Nothing shows the
+    // panel (the verify commands use the dialog); wireFingerPrintPanel() connects its keys and
+    // OpenFP() its reader.
+    class FingerPrintCheck *fingerPrintCheck = nullptr;
+    bool FingerAccepted = false;
+    void wireFingerPrintPanel();
+    void OpenFP();
+    void CloseFP();
+    void fingerPrintAccepted(const QString &code);
+    void txtUserid_KeyDown(int keyCode);
+    void txtUserid_KeyPress(int &keyAscii);
+    // Whether the verifying user is one of the reading doctors of the request's latest result,
+    // where the section keeps result changes to its radiologists.
+    bool VerifiedFingerPrint();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing frees the request's ongoing mark, and only while the mark is this user's.
