@@ -84,6 +84,11 @@ void frmResultEntry::CloseFP()
 
 void frmResultEntry::fingerPrintAccepted(const QString &code)
 {
+    QString refusal;
+    if (!matchedVerifierMayVerify(code.trimmed(), refusal)) {
+        MsgBox(refusal, vbInformation, QStringLiteral("Diagnostic Imaging System"));
+        return;
+    }
     FingerAccepted = true;
     VerifierID = code;
     QPointer<frmResultEntry> self(this);

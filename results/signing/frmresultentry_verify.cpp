@@ -7,7 +7,9 @@
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
+#include "database/rightsadmin.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "results/signing/frmfingerprintscan.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmdeletepassword.h"
@@ -243,10 +245,48 @@ bool frmResultEntry::ValidateUser()
     return true;
 }
 
-// The fingerprint dialog comes with the fingerprint reader's work.
+bool frmResultEntry::matchedVerifierMayVerify(const QString &employeeCode, QString &refusal)
+{
+    const Session &s = session();
+    db::Connection &c = s.connection();
+    const auto listHolds = [](const QString &list, const QString &code) {
+        const QStringList parts = list.split(QLatin1Char('|'));
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            if (parts.at(i).trimmed() == code)
+                return true;
+        return false;
+    };
+    const QString cannot = QStringLiteral("The employee ") + employeeCode +
+                           QStringLiteral(" may not verify the results of this section.");
+    if (!listHolds(db::activeGrant(c, employeeCode).rights, QStringLiteral("6"))) {
+        refusal = cannot;
+        return false;
+    }
+    if (s.RisVerifyRights && !listHolds(db::verificationAccess(c, employeeCode), ReqGType.trimmed())) {
+        refusal = cannot;
+        return false;
+    }
+    return verifierMayVerify(employeeCode, refusal);
+}
+
 bool frmResultEntry::VerifyThumbPrint()
 {
-    return false;
+    if (VerifierID.isEmpty())
+        return false;
+    frmFingerPrintScan dialog(this);
+    dialog.exec();
+    // The verifier changes only on a match, and the matched employee must pass the same checks
+    // as a verifier who signs otherwise.
+    if (!dialog.OkFingerPrint())
+        return false;
+    const QString code = dialog.Verifier().trimmed();
+    QString refusal;
+    if (!matchedVerifierMayVerify(code, refusal)) {
+        MsgBox(refusal, vbInformation, kTitle);
+        return false;
+    }
+    VerifierID = code;
+    return true;
 }
 
 

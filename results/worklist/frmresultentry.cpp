@@ -37,6 +37,7 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     wireReasonPanel();
     wireSupplies();
     wireFileNumbers();
+    wireFingerPrintPanel();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);

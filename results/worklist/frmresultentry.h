@@ -364,6 +364,9 @@ private:
     void pickDoctor(int box);
     // The doctor rule of the setup for a verifier; false with the refusal's text.
     bool verifierMayVerify(const QString &employeeCode, QString &refusal);
+    // The employee whose finger matched: right 6, the grant for the request's GType under
+    // setting 37, and the doctor rule.
+    bool matchedVerifierMayVerify(const QString &employeeCode, QString &refusal);
     QString plainResultText() const;
     QString storedResultText() const;
 
