@@ -12,6 +12,7 @@ void registerFilmProcedures(ProcedureRegistry &registry);
 void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerPreviousResultProcedures(ProcedureRegistry &registry);
 void registerResultSaveProcedures(ProcedureRegistry &registry);
+void registerResultCancelProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -45,6 +46,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerResultInquiryProcedures(registry);
     registerPreviousResultProcedures(registry);
     registerResultSaveProcedures(registry);
+    registerResultCancelProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);
