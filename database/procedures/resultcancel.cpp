@@ -68,9 +68,9 @@ QString versionKind(const QString &asked)
 }
 
 // RevenueID, hospital number, kind, request number: the request's versions of that kind, oldest
-// first. The windows read the list by position: 1 date, 2 version, 4 time, 5 saved by, 10 kind
-// and 17 reader are shown; 12 (request number) and 2 pick one entry. With five values (RevenueID,
-// hospital number, kind, request number, version) the one entry's text.
+// first. The windows read the list by position: 1 kind, 2 version, 4 reader, 5 date saved,
+// 10 user and 17 request number are shown; 12 (request number) and 2 pick one entry. With
+// five values (RevenueID, hospital number, kind, request number, version) the one entry's text.
 RecordSet spRadio_ResultHistory(Connection &c, const ProcArgs &a)
 {
     const bool one = a.count() == 5;
@@ -78,14 +78,13 @@ RecordSet spRadio_ResultHistory(Connection &c, const ProcArgs &a)
     if (one)
         sql = QStringLiteral("SELECT v.Interpretation");
     else
-        sql = QStringLiteral("SELECT v.SavedDate AS \"Date\", v.Version AS \"Version\", "
-                             "v.RevenueID, v.SavedDate AS \"Time\", ") +
+        sql = QStringLiteral("SELECT CASE v.Kind WHEN 'V' THEN 'VERIFIED' ELSE 'DRAFT' END AS "
+                             "\"Kind\", v.Version AS \"Version\", v.RevenueID, v.RadCode AS "
+                             "\"Reader\", v.SavedDate AS \"Date Saved\", r.HospNum, "
+                             "r.Examination, v.RadCode2, v.VerifybyID, v.SavedBy AS \"User\", ") +
               sql::employeeName(QStringLiteral("v.SavedBy")) +
-              QStringLiteral(
-                  " AS \"Saved By\", r.HospNum, r.Examination, v.RadCode2, v.VerifybyID, "
-                  "CASE v.Kind WHEN 'V' THEN 'VERIFIED' ELSE 'DRAFT' END AS \"Kind\", v.SavedBy, "
-                  "v.RequestNum, v.Reason, v.ReasonCategory, v.OtherCategory, v.VerifyDate, "
-                  "v.RadCode AS \"Reader\"");
+              QStringLiteral(" AS SavedByName, v.RequestNum, v.Reason, v.ReasonCategory, "
+                             "v.OtherCategory, v.VerifyDate, v.RequestNum AS \"Request\"");
     sql += QStringLiteral(" FROM radiology.tbRISResultVersion v JOIN radiology.tbRISResult r ON "
                           "r.RevenueID = v.RevenueID AND r.RequestNum = v.RequestNum WHERE "
                           "v.RevenueID = ? AND r.HospNum = ? AND v.Kind = ?");
@@ -103,21 +102,18 @@ RecordSet spRadio_ResultHistory(Connection &c, const ProcArgs &a)
     }
     sql += QStringLiteral(" ORDER BY v.RequestNum, v.Version");
     const RecordSet rs = c.query(sql, values);
+    // The dates as the list shows them.
     std::vector<QVariantList> rows;
     for (int i = 0; i < rs.recordCount(); ++i) {
         QVariantList row;
         for (int col = 0; col < rs.fieldCount(); ++col) {
             const Field f = rs.fieldAt(i, col);
             const QString name = rs.fieldName(col);
-            if (f.isNull() || (name != QLatin1String("Date") && name != QLatin1String("Time") &&
-                               name.compare(QLatin1String("VerifyDate"), Qt::CaseInsensitive)))
-                row << f.value();
-            else if (name == QLatin1String("Time"))
-                row << f.toDateTime().toString(QStringLiteral("hh:mm AP"));
-            else if (name == QLatin1String("Date"))
-                row << f.toDateTime().toString(QStringLiteral("MM/dd/yyyy"));
-            else
-                row << f.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+            const bool isDate = name == QLatin1String("Date Saved") ||
+                                !name.compare(QLatin1String("VerifyDate"), Qt::CaseInsensitive);
+            row << (isDate && !f.isNull()
+                        ? QVariant(f.toDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")))
+                        : f.value());
         }
         rows.push_back(row);
     }

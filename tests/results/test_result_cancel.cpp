@@ -396,7 +396,8 @@ TEST_P(ResultCancelTest, HistoryListsTheRequestsDraftsAndShowsTheirText)
     ASSERT_GE(grid->Cols(), 18);
     EXPECT_EQ(grid->TextMatrix(1, 2), "1");
     EXPECT_EQ(grid->TextMatrix(2, 2), "2");
-    EXPECT_EQ(grid->TextMatrix(2, 1), "12/20/2026");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "DRAFT");
+    EXPECT_EQ(grid->TextMatrix(2, 5), "12/20/2026 09:30");
     EXPECT_EQ(grid->TextMatrix(2, 12), "P1");
     const std::map<int, int> shown = {{1, 800},  {2, 800},  {4, 800},
                                       {5, 2000}, {10, 800}, {17, 800}};
