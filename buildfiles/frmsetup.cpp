@@ -1,5 +1,9 @@
 #include "buildfiles/frmsetup.h"
 
+#include "core/msgbox.h"
+#include "results/signing/frmrequestnumentry.h"
+#include "shell/showshared.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +15,13 @@ frmSetup::frmSetup(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(QStringLiteral("Settings"));
     auto *layout = new QVBoxLayout(this);
+    cmdDeleteResult = new QPushButton(QStringLiteral("[Administrator] - Cancel Result"), this);
+    cmdDeleteResult->setObjectName(QStringLiteral("cmdDeleteResult"));
+    cmdDeleteResult->setAutoDefault(false);
+    auto *admin = new QHBoxLayout;
+    admin->addWidget(cmdDeleteResult);
+    admin->addStretch();
+    layout->addLayout(admin);
     layout->addStretch();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -20,7 +31,15 @@ frmSetup::frmSetup(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     // CLOSE is the cancel button: Esc presses it too (QDialog's own Esc handling).
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdDeleteResult, &QPushButton::clicked, this, &frmSetup::cmdDeleteResult_Click);
     resize(640, 480);
+}
+
+void frmSetup::cmdDeleteResult_Click()
+{
+    MsgBox(QStringLiteral("You are about to cancel doctor's reading!"), vbInformation,
+           QStringLiteral("ADMINISTRATOR RIGHT!"));
+    showShared<frmRequestNumEntry>();
 }
 
 } // namespace ris

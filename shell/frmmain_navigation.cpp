@@ -96,12 +96,6 @@ void accessDenied()
     MsgBox(QStringLiteral("Access Denied!"), vbExclamation, appTitle());
 }
 
-bool holdsRight(int right)
-{
-    const std::vector<int> &granted = session().RightsGranted;
-    return std::find(granted.begin(), granted.end(), right) != granted.end();
-}
-
 bool hasRightsLetter(const QString &letter)
 {
     const Session &s = session();
@@ -468,13 +462,8 @@ void frmMain::cmdVerifyRights_Click()
 
 void frmMain::cmdDeleteResult_Click()
 {
-    // The doctors' button asks for the menu item's right and check, and refuses as it does.
-    if (!holdsRight(35) || !AdministrativeCheck()) {
-        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                         QStringLiteral("Tried opening cancel result.; "));
-        accessDenied();
-        return;
-    }
+    // The window itself asks for right 35 and the administrative check, and refuses with the
+    // menu item's phrase and message.
     showShared<frmRequestNumEntry>();
 }
 
@@ -588,13 +577,7 @@ void frmMain::mnuTat_Click()
 
 void frmMain::mnuCancelResult_Click()
 {
-    if (!AdministrativeCheck()) {
-        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                         QStringLiteral("Tried opening cancel result.; "));
-        accessDenied();
-        return;
-    }
-    showShared<frmRequestNumEntry>();
+    showShared<frmRequestNumEntry>(); // the window checks the user
 }
 
 void frmMain::mnuSetup_Click()

@@ -13,6 +13,7 @@ void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerPreviousResultProcedures(ProcedureRegistry &registry);
 void registerResultSaveProcedures(ProcedureRegistry &registry);
 void registerResultPrintProcedures(ProcedureRegistry &registry);
+void registerResultCancelProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
@@ -47,6 +48,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPreviousResultProcedures(registry);
     registerResultSaveProcedures(registry);
     registerResultPrintProcedures(registry);
+    registerResultCancelProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);

@@ -37,7 +37,8 @@ RecordSet spRadio_InquiryInterpret(Connection &c, const ProcArgs &a)
                    values);
 }
 
-// GType, request number: the saved result with its doctors, dates and the visit's reasons.
+// GType, request number: the saved result with its doctors, dates and the visit's reasons,
+// and the patient it belongs to.
 RecordSet spRadio_InquiryResult(Connection &c, const ProcArgs &a)
 {
     QVariantList values;
@@ -55,7 +56,7 @@ RecordSet spRadio_InquiryResult(Connection &c, const ProcArgs &a)
                 "COALESCE(l.TransDate, r.TransDate) AS TransDate, r.TranscribedbyID AS "
                 "TranscribedByID, r.VerifyByID, r.Resultcode, r.RadCode2 AS CoRadiologistID, "
                 "r.RadCode3 AS CoRadiologistID3, r.RadCode4 AS CoRadiologistID4, x.SectionID, "
-                "b.Reason AS ImagingReason, b.SurgicalReason"
+                "b.Reason AS ImagingReason, b.SurgicalReason, r.HospNum"
                 " FROM radiology.tbRISResult r"
                 " LEFT JOIN radiology.tbRISRequestLine l ON l.RequestNum = r.RequestNum"
                 " LEFT JOIN radiology.tbBillExamListing x ON x.RevenueID = r.RevenueID"
