@@ -262,7 +262,8 @@ bool frmResultEntry::matchedVerifierMayVerify(const QString &employeeCode, QStri
         refusal = cannot;
         return false;
     }
-    if (s.RisVerifyRights && !listHolds(db::verificationAccess(c, employeeCode), ReqGType.trimmed())) {
+    if (s.RisVerifyRights &&
+        !listHolds(db::verificationAccess(c, employeeCode), ReqGType.trimmed())) {
         refusal = cannot;
         return false;
     }
@@ -288,6 +289,5 @@ bool frmResultEntry::VerifyThumbPrint()
     VerifierID = code;
     return true;
 }
-
 
 } // namespace ris

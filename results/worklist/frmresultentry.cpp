@@ -177,7 +177,6 @@ void frmResultEntry::cmdClose_Click()
 {
     close();
 }
-void frmResultEntry::cmdDraftHistory_Click() {}
 void frmResultEntry::cmdInsert_Click() {}
 void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}

@@ -9,6 +9,7 @@
 #include "database/resultversions.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
+#include "results/signing/frmresulthistory.h"
 #include "results/worklist/frmprevious.h"
 #include "results/worklist/frmresultentry.h"
 
@@ -459,6 +460,16 @@ void frmResultEntry::grdList_DblClick()
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
     }
+}
+
+void frmResultEntry::cmdDraftHistory_Click()
+{
+    frmResultHistory history(this);
+    history.setHospNum(txtHospNo->text());
+    history.setPatientName(txtPatientName->text());
+    history.setDraftVerified(QStringLiteral("Draft "));
+    history.setRequestNum(txtTransNo->text());
+    history.exec();
 }
 
 void frmResultEntry::cmdPreviousresult_Click()
