@@ -57,10 +57,21 @@ std::optional<QVariantMap> stagedResult(Connection &c, const QString &requestNum
                                  {requestNum, hospNum.trimmed(), userId});
     if (rs.eof())
         return std::nullopt;
+    // The columns under their own spelling, whatever case the engine gives back.
+    static const char *const columns[] = {
+        "UserID",      "AdmNum",       "CTNum",        "HOSPNUM",
+        "PatientName", "Doctor",       "Examination",  "CivilStatus",
+        "Age",         "BirthDate",    "Sex",          "RoomNo",
+        "TransDate",   "ResultDate",   "ExamDate",     "Interpretation",
+        "Radiologist", "Address",      "TelNum",       "FileNum",
+        "ControlNum",  "Radiologist2", "Radiologist3", "Radiologist4",
+        "Remarks",     "Version",      "Verifier",     "RevenueID",
+        "Equipment",   "Transplant",   "numCase"};
     QVariantMap row;
-    for (int col = 0; col < rs.fieldCount(); ++col)
-        row.insert(rs.fieldName(col),
-                   QString(rs.field(col).text()).replace(QLatin1Char('`'), QLatin1Char('\'')));
+    for (const char *column : columns)
+        row.insert(
+            QLatin1String(column),
+            QString(rs.text(QLatin1String(column))).replace(QLatin1Char('`'), QLatin1Char('\'')));
     const auto when = [&rs](const char *column, const char *pattern) {
         const Field f = rs.field(QLatin1String(column));
         return f.isNull() ? QString() : f.toDateTime().toString(QLatin1String(pattern));

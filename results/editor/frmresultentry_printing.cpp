@@ -1,6 +1,7 @@
 // Printing a result through the report files: the print staging row the report reads, and the
 // standard and formatted result reports with their mode, caption, copies and signatures.
 #include "core/audit.h"
+#include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -251,6 +252,77 @@ void frmResultEntry::PrintFormattedResultReport()
                              txtHospNo->text(), txtAdmNo->text());
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+    }
+}
+
+void frmResultEntry::cmdDirectPrintVerify_Click()
+{
+    Session &s = session();
+    const bool nuclear = ReqRevenueID == QLatin1String("P4") || ReqRevenueID == QLatin1String("NU");
+    if (txtRadioID->text().isEmpty()) {
+        MsgBox(nuclear ? QStringLiteral("Please fill up the entry for the NucMed Physician.")
+                       : QStringLiteral("Please fill up the entry for the RADIOLOGIST."),
+               vbInformation, QString());
+        return;
+    }
+    try {
+        if (!VerifyThumbPrint()) {
+            MsgBox(QStringLiteral("Fingerprint is not accepted. Unable to continue verifying the "
+                                  "result."),
+                   vbExclamation, QString());
+            return;
+        }
+        if (VerifierID.isEmpty())
+            VerifierID = ActingUser();
+        SaveAsVerified = true;
+        const bool saved = SaveEditedResult();
+        SaveAsVerified = false;
+        // A verification that did not save prints nothing.
+        if (!saved)
+            return;
+        if (s.SetupResultFormatted) {
+            OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt"),
+                                 QStringLiteral("RADIOLOGY"),
+                                 {txtTransNo->text(), ReqRevenueID, SelectedVersion, QString(),
+                                  s.InstitutionName, s.InstitutionAddress,
+                                  s.CurrentUser ? s.CurrentUser->Initial() : QString(),
+                                  txtAdmNo->text(), QString()});
+            return;
+        }
+        StagePrintResult(StagingWriter::DirectPrintVerify);
+        LogUserUpdate(ActingUser(), ReqSectionForm,
+                      audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
+        FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
+                                         QStringLiteral("Click Print and Verify Exam Result of ") +
+                                             txtHospNo->text().trimmed() +
+                                             QStringLiteral(" and Request: ") + txtTransNo->text() +
+                                             QStringLiteral("; "));
+        LoadPatientBirthDate();
+        OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult.rpt"),
+                             QStringLiteral("RADIOLOGY"),
+                             {s.CurrentSectionName, s.InstitutionName, s.InstitutionAddress,
+                              ActingUser(), txtAdmNo->text(), PatientBirthDate});
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+    }
+}
+
+void frmResultEntry::cmdPrintVersion_Click()
+{
+    VerifierID.clear();
+    try {
+        if (session().SetupResultFormatted) {
+            PrintFormattedResultReport();
+            return;
+        }
+        StagePrintResult(StagingWriter::PrintVersion);
+        const QString user = session().CurrentUser ? session().CurrentUser->employeecode() : QString();
+        LogUserUpdate(user, ReqSectionForm,
+                      audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
+        PrintResultReport();
+    } catch (const std::exception &e) {
+        MsgBox(QStringLiteral("@Ref_cmdPrintVersion. ") + QString::fromLocal8Bit(e.what()),
+               vbOKOnly, QString());
     }
 }
 

@@ -127,6 +127,9 @@ bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // F2 in the fingerprint panel's code box is the panel's own (it hides the panel).
+        if (watched == txtUserID && key->key() == Qt::Key_F2)
+            return false;
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
             Form_KeyDown(key->key());
             return true;
@@ -180,6 +183,5 @@ void frmResultEntry::cmdClose_Click()
 void frmResultEntry::cmdInsert_Click() {}
 void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}
-void frmResultEntry::cmdDirectPrintVerify_Click() {}
 
 } // namespace ris

@@ -255,6 +255,8 @@ public:
     void PrintResultReport();
     void PrintResultReport2();
     void PrintFormattedResultReport();
+    // "Print Result" of the version panel: the picked version through the report.
+    void cmdPrintVersion_Click();
 
     // The supplies grid: moves, look-ups and the grid's own operations.
     void MoveToNextSupplyCell();

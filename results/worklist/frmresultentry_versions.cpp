@@ -97,6 +97,7 @@ void frmResultEntry::wirePanels()
     }
 
     connect(cmdCloseVersion, &QPushButton::clicked, this, &frmResultEntry::cmdCloseVersion_Click);
+    connect(cmdPrintVersion, &QPushButton::clicked, this, &frmResultEntry::cmdPrintVersion_Click);
     connect(grdVersions, &FlexGrid::Click, this, &frmResultEntry::grdVersions_Click);
     connect(grdVersions, &FlexGrid::DblClick, this, &frmResultEntry::grdVersions_DblClick);
     connect(grdList, &FlexGrid::DblClick, this, &frmResultEntry::grdList_DblClick);

@@ -250,6 +250,19 @@ TEST_P(FingerPrintTest, TheResultWindowPanelVerifiesWithTheMatchedCode)
     EXPECT_TRUE(w.pctFingerPrint->isHidden());
     EXPECT_EQ(w.VerifierID, "CLERK");
     EXPECT_EQ(ScriptedReader::current(), nullptr);
+    // A matched employee without the verify right is no verifier.
+    w.OpenFP();
+    w.pctFingerPrint->show();
+    w.txtUserID->setText(QStringLiteral("RADIO "));
+    MsgBoxScript::clear();
+    ScriptedReader::current()->layFinger(QStringLiteral("radio-ri"));
+    EXPECT_FALSE(w.FingerAccepted);
+    EXPECT_EQ(w.VerifierID, "CLERK");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("may not verify")));
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioUserRights (EmployeeID, "
+                                  "EmployeeRights, isActive) VALUES ('RADIO', '|6', '1')"));
+    w.CloseFP();
     w.OpenFP();
     w.pctFingerPrint->show();
     w.txtUserID->setText(QStringLiteral("RADIO "));

@@ -165,6 +165,36 @@ TEST_P(ResultPrintTest, AVersionStagesItsOwnWordingAndAMissingReportSaysSo)
     setProgramFolder(QString());
 }
 
+TEST_P(ResultPrintTest, DirectPrintVerifyRefusalsChangeNothing)
+{
+    auto w = open();
+    const auto editCount = [this] {
+        return conn()
+            .query(QStringLiteral("SELECT EditCount FROM radiology.tbRISResult"))
+            .field(0)
+            .toInt();
+    };
+    w->txtRadioID->clear();
+    MsgBoxScript::clear();
+    w->cmdDirectPrintVerify_Click();
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Please fill up the entry for the RADIOLOGIST."));
+    // No verifier in the window (a preview cleared it): refused before any fingerprint window.
+    w->txtRadioID->setText(QStringLiteral("D1"));
+    w->VerifierID.clear();
+    MsgBoxScript::clear();
+    w->cmdDirectPrintVerify_Click();
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Fingerprint is not accepted. Unable to continue verifying the "
+                             "result."));
+    EXPECT_EQ(editCount(), 0);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRadioResult"))
+                  .field(0)
+                  .toInt(),
+              0);
+}
+
 RIS_DB_TEST_SUITE(ResultPrintTest);
 
 } // namespace
