@@ -66,7 +66,41 @@ QString readerLine(const QLineEdit *name, const QLineEdit *code)
     return name->text().trimmed() + QStringLiteral(", ") + GetDoctorTitle(code->text());
 }
 
+// The per-user print settings: direct printing (exactly "1") and the copies (16-bit).
+void readPrintSettings(bool &direct, int &copies)
+{
+    const QString app = QStringLiteral("VORIVARIDIRAVAD"), section = QStringLiteral("RESULTENTRY");
+    direct = GetSetting(app, section, QStringLiteral("DIRECTRESULTPRINTING"),
+                        QStringLiteral("0")) == QLatin1String("1");
+    bool numeric = false;
+    copies = GetSetting(app, section, QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("1"))
+                 .trimmed()
+                 .toInt(&numeric);
+    if (!numeric || copies < std::numeric_limits<qint16>::min() ||
+        copies > std::numeric_limits<qint16>::max())
+        throw std::runtime_error("Type mismatch (RESULTPRINTCOPIES)");
+}
+
 } // namespace
+
+void frmResultEntry::resultPrintMode(QString &mode, QString &caption)
+{
+    Session &s = session();
+    ClearDoctorUser();
+    QString me = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    LoadDoctorUser(me);
+    mode.clear();
+    caption.clear();
+    if (!IsResultVerified(txtTransNo->text(), ReqGType))
+        return;
+    if (!s.UserDoctorID.isEmpty() || s.RightPrintResult) {
+        mode = QStringLiteral("PRINTRESULT");
+        caption = QStringLiteral("Patient's Examination Result Viewing and Printing");
+    } else {
+        mode = QStringLiteral("VIEWRESULTONLY");
+        caption = QStringLiteral("--[Patient's Examination Result Viewing Only]--");
+    }
+}
 
 QStringList frmResultEntry::StagingValues(StagingWriter writer, QString &stagingUser)
 {
@@ -142,19 +176,8 @@ void frmResultEntry::PrintResultReport()
 {
     Session &s = session();
     try {
-        ClearDoctorUser();
-        QString me = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-        LoadDoctorUser(me);
         QString mode, caption;
-        if (IsResultVerified(txtTransNo->text(), ReqGType)) {
-            if (!s.UserDoctorID.isEmpty() || s.RightPrintResult) {
-                mode = QStringLiteral("PRINTRESULT");
-                caption = QStringLiteral("Patient's Examination Result Viewing and Printing");
-            } else {
-                mode = QStringLiteral("VIEWRESULTONLY");
-                caption = QStringLiteral("--[Patient's Examination Result Viewing Only]--");
-            }
-        }
+        resultPrintMode(mode, caption);
         const QString path = ReportsPrefix() + QStringLiteral("RadioResult.rpt");
         if (!FileExists(path)) {
             MsgBox(QStringLiteral("The file ") + path +
@@ -171,19 +194,9 @@ void frmResultEntry::PrintResultReport()
         if (s.RisTechSignature)
             OpenSubreport(QStringLiteral("TechSignature.rpt"), QStringLiteral("Build_file"),
                           {txtRadTechID->text().trimmed()});
-        const bool direct =
-            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
-                       QStringLiteral("DIRECTRESULTPRINTING"),
-                       QStringLiteral("0")) == QLatin1String("1");
-        bool numeric = false;
-        const int copies =
-            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
-                       QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("1"))
-                .trimmed()
-                .toInt(&numeric);
-        if (!numeric || copies < std::numeric_limits<qint16>::min() ||
-            copies > std::numeric_limits<qint16>::max())
-            throw std::runtime_error("Type mismatch (RESULTPRINTCOPIES)");
+        bool direct = false;
+        int copies = 1;
+        readPrintSettings(direct, copies);
         PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
                              txtHospNo->text(), txtAdmNo->text());
     } catch (const std::exception &e) {
@@ -204,16 +217,8 @@ void frmResultEntry::PrintFormattedResultReport()
 {
     Session &s = session();
     try {
-        ClearDoctorUser();
-        QString me = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-        LoadDoctorUser(me);
         QString mode, caption;
-        if (IsResultVerified(txtTransNo->text(), ReqGType)) {
-            const bool mayPrint = !s.UserDoctorID.isEmpty() || s.RightPrintResult;
-            mode = mayPrint ? QStringLiteral("PRINTRESULT") : QStringLiteral("VIEWRESULTONLY");
-            caption = mayPrint ? QStringLiteral("Patient's Examination Result Viewing and Printing")
-                               : QStringLiteral("--[Patient's Examination Result Viewing Only]--");
-        }
+        resultPrintMode(mode, caption);
         const QString path = ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt");
         if (!FileExists(path)) {
             MsgBox(QStringLiteral("The file ") + path +
@@ -235,19 +240,9 @@ void frmResultEntry::PrintFormattedResultReport()
             OpenReport(path, QStringLiteral("RADIOLOGY"), values);
         else
             OpenReportWithHeader(path, QStringLiteral("RADIOLOGY"), values);
-        const bool direct =
-            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
-                       QStringLiteral("DIRECTRESULTPRINTING"),
-                       QStringLiteral("0")) == QLatin1String("1");
-        bool numeric = false;
-        const int copies =
-            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
-                       QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("1"))
-                .trimmed()
-                .toInt(&numeric);
-        if (!numeric || copies < std::numeric_limits<qint16>::min() ||
-            copies > std::numeric_limits<qint16>::max())
-            throw std::runtime_error("Type mismatch (RESULTPRINTCOPIES)");
+        bool direct = false;
+        int copies = 1;
+        readPrintSettings(direct, copies);
         PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
                              txtHospNo->text(), txtAdmNo->text());
     } catch (const std::exception &e) {
@@ -292,11 +287,10 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
         StagePrintResult(StagingWriter::DirectPrintVerify);
         LogUserUpdate(ActingUser(), ReqSectionForm,
                       audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
-        FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
-                                         QStringLiteral("Click Print and Verify Exam Result of ") +
-                                             txtHospNo->text().trimmed() +
-                                             QStringLiteral(" and Request: ") + txtTransNo->text() +
-                                             QStringLiteral("; "));
+        FunctionLibrary().Update_LogFile(
+            s.CurrentEmployeeID,
+            QStringLiteral("Click Print and Verify Exam Result of ") + txtHospNo->text().trimmed() +
+                QStringLiteral(" and Request: ") + txtTransNo->text() + QStringLiteral("; "));
         LoadPatientBirthDate();
         OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult.rpt"),
                              QStringLiteral("RADIOLOGY"),
@@ -316,7 +310,8 @@ void frmResultEntry::cmdPrintVersion_Click()
             return;
         }
         StagePrintResult(StagingWriter::PrintVersion);
-        const QString user = session().CurrentUser ? session().CurrentUser->employeecode() : QString();
+        const QString user =
+            session().CurrentUser ? session().CurrentUser->employeecode() : QString();
         LogUserUpdate(user, ReqSectionForm,
                       audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
         PrintResultReport();

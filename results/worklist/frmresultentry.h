@@ -369,6 +369,8 @@ private:
     // The employee whose finger matched: right 6, the grant for the request's GType under
     // setting 37, and the doctor rule.
     bool matchedVerifierMayVerify(const QString &employeeCode, QString &refusal);
+    // The report viewer's mode and caption for the result as it stands and the user's rights.
+    void resultPrintMode(QString &mode, QString &caption);
     QString plainResultText() const;
     QString storedResultText() const;
 
