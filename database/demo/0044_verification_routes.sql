@@ -15,3 +15,8 @@ INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum,
 SELECT l.RevenueID, l.RequestNum, l.GType, l.HospNum, l.IdNum, l.ItemID, l.Description, l.TransDate, l.TransDate, l.TransDate, '1001', 'RADTECH',
        '{\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20{\b ' || l.Description || '}\par Draft reading, to be verified.\par}', l.Description || ' Draft reading, to be verified.', 'RADTECH', '', 0
 FROM radiology.tbRISRequestLine l WHERE l.RequestNum IN ('440001', '440002', '440003', '440004', '440005');
+
+-- CT SCAN BRAIN PLAIN is read on the free entry form, so CT's fingerprint route can be shown;
+-- CT SCAN BRAIN WITH CONTRAST keeps its result format (the formatted entry it would need does
+-- not exist, which Select says).
+UPDATE radiology.tbBillExamListing SET FORMTYPE = NULL WHERE RevenueID = 'CT' AND ItemID = 'CT001';

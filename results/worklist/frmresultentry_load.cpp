@@ -261,6 +261,7 @@ bool frmResultEntry::Form_Load()
         if (const auto tech = db::resultTechnologist(s.connection(), txtTransNo->text())) {
             txtRadTechID->setText(tech->id);
             txtRadTech->setText(tech->name);
+            txtRadTech->home(false);
         }
 
         // Caption, log and versions.
