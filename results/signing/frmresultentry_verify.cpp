@@ -169,10 +169,10 @@ void frmResultEntry::ValidateResult()
     }
 }
 
-bool frmResultEntry::ContinueVerifyPrint(bool verify, bool print)
+bool frmResultEntry::ContinueVerifyPrint(bool blnVerify, bool blnPrint)
 {
     Session &s = session();
-    if (verify && s.SetupReasonEdit && ReqStatus == QLatin1String("V") &&
+    if (blnVerify && s.SetupReasonEdit && ReqStatus == QLatin1String("V") &&
         txtReasonEdit->toPlainText().trimmed().isEmpty()) {
         pctReasonEdit->move(width() / 2 - pctReasonEdit->width() / 2,
                             height() / 2 - pctReasonEdit->height() / 2);
@@ -185,7 +185,7 @@ bool frmResultEntry::ContinueVerifyPrint(bool verify, bool print)
     const QString hospNum = txtHospNo->text(), admNum = txtAdmNo->text();
     const QString request = txtTransNo->text();
     try {
-        if (verify) {
+        if (blnVerify) {
             SaveAsVerified = true;
             const bool saved =
                 ReqStatus == QLatin1String("X") ? SaveNewResult() : SaveEditedResult();
@@ -202,7 +202,7 @@ bool frmResultEntry::ContinueVerifyPrint(bool verify, bool print)
             cmdSave->setEnabled(false);
             cmdPrint->setEnabled(false);
         }
-        if (print)
+        if (blnPrint)
             PrintVerifiedResult();
         pctFingerPrint->hide();
         txtUserID->clear();

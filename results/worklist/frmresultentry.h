@@ -214,7 +214,7 @@ public:
     void LoadPatientBirthDate();
     // The verified save and what follows it, given the reason when the section asks for one;
     // true when the result was saved as verified and the window is closing.
-    bool ContinueVerifyPrint(bool verify, bool print);
+    bool ContinueVerifyPrint(bool blnVerify, bool blnPrint);
 
     // Verifying: the checks and the verifier's identity, then the completion.
     void ValidateResult();
