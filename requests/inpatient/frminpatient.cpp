@@ -274,6 +274,10 @@ void frmInPatient::buildControls()
                              QStyle::SP_FileDialogInfoView);
     c.cmdSupplies = commandButton(b, "cmdSupplies", QStringLiteral("Supplies"), "view-list-details",
                                   QStyle::SP_FileDialogListView);
+    // Nothing in this window shows the CDF or the supplies: the default supplies are posted
+    // with the save without being looked at.
+    c.cmdCDF->hide();
+    c.cmdSupplies->hide();
     c.cmdClose = commandButton(b, "cmdClose", QStringLiteral("E&xit"), "application-exit",
                                QStyle::SP_DialogCloseButton);
     c.Label12 =
