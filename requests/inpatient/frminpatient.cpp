@@ -410,6 +410,7 @@ void frmInPatient::buildControls()
     for (QWidget *w : c.body->findChildren<QWidget *>())
         w->installEventFilter(this);
     c.body->installEventFilter(this);
+    installEventFilter(this);
 }
 
 void frmInPatient::Form_Load()

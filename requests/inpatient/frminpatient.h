@@ -286,6 +286,8 @@ public:
     void CheckFileNumber();
     void cmdSaveFileNum_Click();
     FileNumberFrame *fileNumbers();
+    // The exam's default film on the current row.
+    void LoadDefaultFilm();
     void SaveInPatientBuildSupplies(const QString &examCode, const QString &revenueID, int examRow)
     {
         LoadExamBuildSupplies(examCode, revenueID, examRow);

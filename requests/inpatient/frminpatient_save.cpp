@@ -16,6 +16,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/inpatiententry.h"
+#include "database/outpatiententry.h"
 #include "dialogs/frmfilms.h"
 #include "dialogs/frmsop.h"
 #include "platform/reportengine/reportengine.h"
@@ -356,6 +357,32 @@ void frmInPatient::Form_Activate()
             setColumnLocked(col, true);
     }
     m_FirstActivationPending = false;
+}
+
+// ---- Default film --------------------------------------------------------------------------
+
+// Kept for the assessment window's steps; in this window the exam's default supplies take its
+// place, so nothing calls it.
+void frmInPatient::LoadDefaultFilm()
+{
+    FlexGrid *g = controls().grdTable;
+    const int row = g->Row();
+    if (row < 2)
+        return;
+    const auto film = db::defaultFilm(session().connection(), g->TextMatrix(row - 1, colCode),
+                                      session().CurrentRevenueID);
+    if (!film)
+        return;
+    g->setTextMatrix(row, colDepartment, film->RevenueID);
+    FillExamRevenueColumns(film->RevenueID);
+    g->setTextMatrix(row, colCode, film->FilmCode);
+    QString code = g->TextMatrix(row, colCode);
+    QString location = g->TextMatrix(row, colLocation);
+    PickInPatientSupply(code, location);
+    g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+    g->setTextMatrix(row, colAmount, moneyText(moneyVal(g->TextMatrix(row, colPrice))));
+    g->setCol(colDepartment);
+    MoveToNextExamCell();
 }
 
 // ---- File number ---------------------------------------------------------------------------
