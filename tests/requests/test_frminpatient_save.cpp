@@ -375,6 +375,31 @@ TEST_P(InpatientSaveTest, AddressesAreReplacedOnlyByTypedOnesAndAHeldFileNumberI
                   QStringList{"1|ana@example.org"});
         dropAllSharedInstances();
     }
+    // "*New" twice proposes one number; the save reserves it for the patient.
+    run("UPDATE radiology.tbRadioSetup SET FileNoSetup = '1', FileNoPrefix = 'XR-' WHERE "
+        "RevenueID = 'XR'");
+    run("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES ('FILENO:XR', 40)");
+    {
+        frmInPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+        MsgBoxScript::start();
+        w.CmdNewFileNo_Click();
+        const QString first = w.txtFileNumber()->text();
+        w.CmdNewFileNo_Click();
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+        MsgBoxScript::stop();
+        EXPECT_EQ(first, "XR-41");
+        EXPECT_EQ(w.txtFileNumber()->text(), first);
+        EXPECT_EQ(save(w), QStringList());
+        EXPECT_EQ(rows("SELECT HospNum, FileNum FROM radiology.tbRadioFileNumbers"),
+                  QStringList{"H1|XR-41"});
+        dropAllSharedInstances();
+        frmInPatient &next = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+        MsgBoxScript::start();
+        next.CmdNewFileNo_Click();
+        MsgBoxScript::stop();
+        EXPECT_EQ(next.txtFileNumber()->text(), "XR-42");
+        dropAllSharedInstances();
+    }
     run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES ('XR', 'H2', "
         "'XR-77')");
     run("DELETE FROM radiology.tbRISRequestLine");
