@@ -410,7 +410,6 @@ void frmInPatient::buildControls()
     for (QWidget *w : c.body->findChildren<QWidget *>())
         w->installEventFilter(this);
     c.body->installEventFilter(this);
-    installEventFilter(this);
 }
 
 void frmInPatient::Form_Load()
@@ -547,6 +546,10 @@ void frmInPatient::Unload()
     if (!m_controls)
         return;
     Form_Unload();
+    // The controls go one by one; none may reach the filter once its siblings are gone.
+    for (QWidget *w : m_controls->body->findChildren<QWidget *>())
+        w->removeEventFilter(this);
+    m_controls->body->removeEventFilter(this);
     delete m_controls->body;
     m_controls.reset();
 }

@@ -329,6 +329,9 @@ bool frmInPatient::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && m_controls)
         Form_Activate();
+    // The bare window's own key presses; its controls' come through the filter.
+    if (m_controls && handleF12(e))
+        return true;
     return QDialog::event(e);
 }
 
