@@ -215,6 +215,7 @@ void frmInPatient::buildControls()
         fileNumber->addWidget(c.txtFileNumber, 1);
         for (QPushButton *button : {c.cmdFileNum, c.CmdNewFileNo, c.cmdSaveFileNum}) {
             button->setAutoDefault(false);
+            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             fileNumber->addWidget(button);
         }
     }
