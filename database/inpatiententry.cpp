@@ -30,6 +30,13 @@ QString cashBasisFlag(Connection &c, const QString &idNum, const QString &gType)
     return rows.text(QStringLiteral("Flag")).trimmed();
 }
 
+bool admissionExists(Connection &c, const QString &idNum)
+{
+    return !c.query(QStringLiteral("SELECT IDNum FROM patient_data.tbPatient WHERE IDNum = ?"),
+                    {idNum.trimmed()})
+                .eof();
+}
+
 QList<AdmissionSchedule> openAdmissionSchedules(Connection &c, const QString &revenueID)
 {
     RecordSet rs = c.query(

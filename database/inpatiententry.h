@@ -15,6 +15,9 @@ class Connection;
 // unknown admission and any other GType all read "1".
 QString cashBasisFlag(Connection &c, const QString &idNum, const QString &gType);
 
+// Whether the admission number is on file (patient_data.tbPatient).
+bool admissionExists(Connection &c, const QString &idNum);
+
 // An open schedule (Status '' or NULL) of an admission in the section, as the schedule list
 // shows it and hands it to the in-patient entry.
 struct AdmissionSchedule {

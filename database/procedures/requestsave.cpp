@@ -110,6 +110,65 @@ RecordSet spRadio_SaveOutCharge(Connection &c, const ProcArgs &a)
     return {};
 }
 
+// The admission's charge: GType, IdNum, code, description, quantity, amount, HospNum,
+// requesting doctor, user, RefNum, films 1 to 7, classification, doctor name, the line's
+// section, portable, the section again, the ward or schedule reference, the nine clinical texts,
+// priority flag and value, reader (36 values). The 23-value call of the charge-slip window leaves
+// value 21 empty, and the section comes from value 23.
+RecordSet spRadio_SaveInCharge(Connection &c, const ProcArgs &a)
+{
+    SavedRequestLine l;
+    l.GType = a[1].trimmed();
+    l.IdNum = a[2].trimmed();
+    l.ItemID = a[3].trimmed();
+    l.Description = a[4].trimmed();
+    l.Quantity = a.money(5).toText(2);
+    l.Amount = a.money(6).toText(2);
+    l.HospNum = a[7].trimmed();
+    l.RequestDoctorCode = a[8].trimmed();
+    l.RoomID = a[9].trimmed();
+    l.EnteredBy = a[10].trimmed();
+    l.RefNum = a[11].trimmed();
+    l.SlipNum = l.RefNum;
+    l.Classification = a[19];
+    l.RequestDoctorName = a[20].trimmed();
+    l.RevenueID = a[21].trimmed().isEmpty() ? a[23].trimmed() : a[21].trimmed();
+    if (l.RevenueID.isEmpty())
+        throw DbError(QStringLiteral("The charge of %1 names no section.").arg(l.ItemID));
+    l.SectionRevenueID = l.RevenueID;
+    l.isPortable = a.flag(22) ? QStringLiteral("1") : QStringLiteral("0");
+    l.LineKind = QString(letters::line::Exam);
+    l.PatientType = QStringLiteral("I");
+    if (a.count() == 36) {
+        l.NurseRequestRef = a[24].trimmed();
+        readClinicalTexts(l, a, 25);
+        l.isStat = a[34].trimmed().isEmpty() ? QStringLiteral("0") : a[34].trimmed();
+        l.PriorityValue = a[35];
+        const QString reader = a[36].trimmed();
+        l.ProfID = reader == QLatin1String("0") ? QString() : reader;
+    } else {
+        l.isStat = QStringLiteral("0");
+        l.PriorityValue = QStringLiteral("0");
+    }
+    const QString requestNum = insertRequestLine(c, l);
+    c.execute(
+        QStringLiteral("INSERT INTO billing.tbBillDailyBill (IDNum, HospNum, RefNum, "
+                       "RevenueID, ItemID, Description, Quantity, Amount, TransDate, "
+                       "UserID, RequestNum, DoctorID, DrCr) SELECT ?, ?, ?, ?, ?, "
+                       "COALESCE(NULLIF(?, ''), (SELECT Description FROM "
+                       "radiology.tbBillExamListing WHERE RevenueID = ? AND ItemID = ?), ''), "
+                       "?, ?, %1, ?, ?, ?, 'D'")
+            .arg(c.dialect().nowSql()),
+        {l.IdNum, l.HospNum, l.RefNum, l.RevenueID, l.ItemID, l.Description, l.RevenueID, l.ItemID,
+         l.Quantity, l.Amount, l.EnteredBy, requestNum, l.RequestDoctorCode});
+    writeFilmCounts(c, requestNum, l.GType, a, 12);
+    c.execute(QStringLiteral("UPDATE radiology.tbBillExamListing SET ChargeCount = "
+                             "COALESCE(ChargeCount, 0) + 1 WHERE RevenueID = ? AND ItemID = ? AND "
+                             "isFreeItem = '1'"),
+              {l.RevenueID, l.ItemID});
+    return {};
+}
+
 bool isFeeDepartment(const QString &department)
 {
     return department == QLatin1String("RD") || department == QLatin1String("MD") ||
@@ -118,9 +177,12 @@ bool isFeeDepartment(const QString &department)
 
 // The line of a doctor's fee or another department's item. 22 values: section, HospNum, IdNum,
 // code, requesting doctor, quantity, amount, room, RefNum, the item's department, user, the nine
-// clinical texts, priority flag and value. 13 values (a reader's or PF doctor's fee of a charged
-// exam): section, HospNum, IdNum, doctor, requesting doctor, quantity, fee, room, RefNum, the
-// fee department, user, priority flag and value.
+// clinical texts, priority flag and value. 20 values (an admission's item of another
+// department): the first eleven, the seven request texts before the reason, priority flag and
+// value. 13 values (a reader's or PF doctor's fee of a charged exam): section, HospNum, IdNum,
+// doctor, requesting doctor, quantity, fee, room, RefNum, the fee department, user, priority flag
+// and value; 14 values add the transplant choice, which no window fills. An IdNum of an
+// admission makes an in-patient line.
 RecordSet spRadio_SaveRequestOnly(Connection &c, const ProcArgs &a)
 {
     SavedRequestLine l;
@@ -136,11 +198,22 @@ RecordSet spRadio_SaveRequestOnly(Connection &c, const ProcArgs &a)
     l.SlipNum = paidByReceipt(l.RefNum) ? QString() : l.RefNum;
     l.RevenueID = a[10].trimmed();
     l.EnteredBy = a[11].trimmed();
-    l.PatientType = QStringLiteral("O");
+    l.PatientType = c.query(QStringLiteral("SELECT IDNum FROM patient_data.tbPatient WHERE "
+                                           "IDNum = ?"),
+                            {l.IdNum})
+                            .eof()
+                        ? QStringLiteral("O")
+                        : QStringLiteral("I");
     int priority = 12;
     if (a.count() == 22) {
         readClinicalTexts(l, a, 12);
         priority = 21;
+    } else if (a.count() == 20) {
+        QString *texts[] = {&l.ContrastMedia, &l.CreatinineResult, &l.NeedEKG,   &l.NeedOximeter,
+                            &l.Particular,    &l.Relevant,         &l.Precaution};
+        for (int i = 0; i < 7; ++i)
+            *texts[i] = a[12 + i];
+        priority = 19;
     }
     l.isStat = a[priority].trimmed().isEmpty() ? QStringLiteral("0") : a[priority].trimmed();
     l.PriorityValue = a[priority + 1];
@@ -256,7 +329,8 @@ void registerRequestSaveProcedures(ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveOutCharge"), {21, 37},
                  spRadio_SaveOutCharge);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), {13, 22},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveInCharge"), {23, 36}, spRadio_SaveInCharge);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), {13, 14, 20, 22},
                  spRadio_SaveRequestOnly);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge"), {6, 7}, spRadio_DoctorCharge);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge1"), {8}, spRadio_DoctorCharge1);

@@ -204,7 +204,21 @@ void frmInPatient::buildControls()
 
     c.fraFileNumber = makeGroup(b, QStringLiteral("fraFileNumber"), QStringLiteral("File Number"));
     c.txtFileNumber = box(c.fraFileNumber, "txtFileNumber", 10);
-    (new QHBoxLayout(c.fraFileNumber))->addWidget(c.txtFileNumber);
+    c.cmdFileNum = new QPushButton(QStringLiteral("..."), c.fraFileNumber);
+    c.cmdFileNum->setObjectName(QStringLiteral("cmdFileNum"));
+    c.CmdNewFileNo = new QPushButton(QStringLiteral("*New"), c.fraFileNumber);
+    c.CmdNewFileNo->setObjectName(QStringLiteral("CmdNewFileNo"));
+    c.cmdSaveFileNum = new QPushButton(QStringLiteral("Save"), c.fraFileNumber);
+    c.cmdSaveFileNum->setObjectName(QStringLiteral("cmdSaveFileNum"));
+    {
+        auto *fileNumber = new QHBoxLayout(c.fraFileNumber);
+        fileNumber->addWidget(c.txtFileNumber, 1);
+        for (QPushButton *button : {c.cmdFileNum, c.CmdNewFileNo, c.cmdSaveFileNum}) {
+            button->setAutoDefault(false);
+            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            fileNumber->addWidget(button);
+        }
+    }
 
     // ---- diagnosis
     c.fraDiagnosis = makeGroup(b, QStringLiteral("fraDiagnosis"));
@@ -261,6 +275,10 @@ void frmInPatient::buildControls()
                              QStyle::SP_FileDialogInfoView);
     c.cmdSupplies = commandButton(b, "cmdSupplies", QStringLiteral("Supplies"), "view-list-details",
                                   QStyle::SP_FileDialogListView);
+    // Nothing in this window shows the CDF or the supplies: the default supplies are posted
+    // with the save without being looked at.
+    c.cmdCDF->hide();
+    c.cmdSupplies->hide();
     c.cmdClose = commandButton(b, "cmdClose", QStringLiteral("E&xit"), "application-exit",
                                QStyle::SP_DialogCloseButton);
     c.Label12 =
@@ -279,7 +297,30 @@ void frmInPatient::buildControls()
     c.frmAddInfo = makeGroup(b, QStringLiteral("frmAddInfo"), QStringLiteral("Patient Diagnosis"));
     c.lblCloseAddInfo = makeLabel(c.frmAddInfo, QStringLiteral("lblCloseAddInfo"),
                                   QStringLiteral("<a href=\"#\">Close</a>"));
-    (new QVBoxLayout(c.frmAddInfo))->addWidget(c.lblCloseAddInfo, 0, Qt::AlignRight);
+    {
+        auto *info = new QGridLayout(c.frmAddInfo);
+        info->addWidget(c.lblCloseAddInfo, 0, 1, Qt::AlignRight);
+        const std::pair<QLineEdit **, const char *> texts[] = {{&c.txtMedia, "txtMedia"},
+                                                               {&c.txtCreatinine, "txtCreatinine"},
+                                                               {&c.txtEKG, "txtEKG"},
+                                                               {&c.txtOximeter, "txtOximeter"},
+                                                               {&c.txtParticular, "txtParticular"},
+                                                               {&c.txtRelevant, "txtRelevant"},
+                                                               {&c.txtPrecaution, "txtPrecaution"}};
+        const QStringList captions{QStringLiteral("Contrast Media Used :"),
+                                   QStringLiteral("Creatinine Result :"),
+                                   QStringLiteral("Need EKG Monitor? :"),
+                                   QStringLiteral("Need Pulse Oximeter? :"),
+                                   QStringLiteral("Particular Clinical Attention :"),
+                                   QStringLiteral("Relevant Clinical Data :"),
+                                   QStringLiteral("Precaution to the Patient :")};
+        int row = 1;
+        for (const auto &[slot, name] : texts) {
+            *slot = box(c.frmAddInfo, name, 30);
+            place(info, row, 0, captions[row - 1], *slot);
+            ++row;
+        }
+    }
     c.frmAddInfo->hide();
     c.fraEmail = makeGroup(b, QStringLiteral("fraEmail"), QStringLiteral("E-mail"));
     auto *email = new QGridLayout(c.fraEmail);
@@ -361,9 +402,15 @@ void frmInPatient::buildControls()
     connect(c.cmdClose, &QPushButton::clicked, this, &frmInPatient::cmdClose_Click);
     connect(c.cmdSupplies, &QPushButton::clicked, c.fraSupplies,
             [f = c.fraSupplies] { f->setVisible(!f->isVisible()); });
+    connect(c.cmdCDF, &QPushButton::clicked, this, &frmInPatient::cmdCDF_Click);
     connect(c.lblOpenAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblOpenAddInfo_Click);
     connect(c.lblCloseAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblCloseAddInfo_Click);
     connect(c.Label12, &QLabel::linkActivated, this, &frmInPatient::Label12_Click);
+    wireFileNumbers();
+    // F12 works from every control: the window sees each key press first.
+    for (QWidget *w : c.body->findChildren<QWidget *>())
+        w->installEventFilter(this);
+    c.body->installEventFilter(this);
 }
 
 void frmInPatient::Form_Load()
@@ -500,6 +547,10 @@ void frmInPatient::Unload()
     if (!m_controls)
         return;
     Form_Unload();
+    // The controls go one by one; none may reach the filter once its siblings are gone.
+    for (QWidget *w : m_controls->body->findChildren<QWidget *>())
+        w->removeEventFilter(this);
+    m_controls->body->removeEventFilter(this);
     delete m_controls->body;
     m_controls.reset();
 }
@@ -523,11 +574,6 @@ void frmInPatient::done(int result)
 {
     QDialog::done(result);
     Unload();
-}
-
-void frmInPatient::cmdClose_Click()
-{
-    done(QDialog::Rejected);
 }
 
 void frmInPatient::txtSname_KeyPress(int &keyAscii)
@@ -569,6 +615,8 @@ void frmInPatient::ClearExamSupplies(int examRow)
 
 bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
 {
+    if (m_controls && handleF12(e))
+        return true;
     if (m_controls) {
         if (watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
             txtEntry_GotFocus();

@@ -11,9 +11,11 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
+#include "requests/common/requestsave.h"
 #include "requests/outpatient/examsupplies.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -27,6 +29,7 @@ class QToolButton;
 
 namespace ris {
 
+class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
 
@@ -257,15 +260,42 @@ public:
     void GoToTransplantCombo(int &keyAscii);
     QString GetInPatientClass(const QString &patientKey);
 
-    // ---- commands that come with the save
-    void cmdFilm_Click() {}
-    void cmdSave_Click() {}
-    void cmdPrint_Click() {}
-    void cmdSendPayment_Click() {}
+    // ---- the commands and the save
+    void cmdFilm_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdSendPayment_Click();
     void cmdClose_Click();
+    void cmdCDF_Click();
+    // The first activation's column locks; later activations change nothing.
+    void Form_Activate();
+    // Checks the entry, charges the admission under one new charge-slip number (handed back in
+    // chargeSlip as soon as it is taken) and writes the audit row, in one transaction. False,
+    // with its message shown, when refused or failed.
+    bool SaveInPatientRequest(QString &chargeSlip, const QString &auditText);
+    // The exam's supplies to the stock card under the slip, and the activity-log line.
+    void SaveInPatientSupplies(const QString &chargeSlip, const QString &examCode);
+    // The entry as one cash assessment instead of charges; the ward request is revoked.
+    bool SendInPatientForPayment(QString &assessmentNum);
+    QString GetInPatientAssessmentNum();
+    // The slip of the last successful save.
+    QString LastChargeSlip() const { return m_LastChargeSlip; }
+    // ---- file number
+    void cmdFileNum_Click();
+    void CmdNewFileNo_Click();
+    void CheckFileNumber();
+    void cmdSaveFileNum_Click();
+    FileNumberFrame *fileNumbers();
+    // The exam's default film on the current row.
+    void LoadDefaultFilm();
+    void SaveInPatientBuildSupplies(const QString &examCode, const QString &revenueID, int examRow)
+    {
+        LoadExamBuildSupplies(examCode, revenueID, examRow);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     frmInPatient();
@@ -297,6 +327,14 @@ private:
     bool m_FirstActivationPending = false;
     // The surname search is running: its list takes the focus from the box.
     bool m_searching = false;
+    bool SecondLogInPassed();
+    bool CashBasisPassed();
+    RequestSaveEntry saveEntry();
+    void SaveEntry(bool print);
+    bool handleF12(QEvent *e);
+    void wireFileNumbers();
+    QPointer<FileNumberFrame> m_fileNumbers;
+    QString m_LastChargeSlip;
     MarkUpEngine m_markUps;
     // The opening found the section's setup row.
     bool m_markUpSetupFound = false;

@@ -64,12 +64,23 @@ struct frmInPatient::Controls {
     CheckBox *chkPortable = nullptr;
     QGroupBox *fraFileNumber = nullptr;
     QLineEdit *txtFileNumber = nullptr;
+    QPushButton *cmdFileNum = nullptr;
+    QPushButton *CmdNewFileNo = nullptr;
+    QPushButton *cmdSaveFileNum = nullptr;
 
     QGroupBox *fraEmail = nullptr;
     ControlArray<QLineEdit> txtEmailAdd{"txtEmailAdd"};
 
     QGroupBox *frmAddInfo = nullptr;
     QLabel *lblCloseAddInfo = nullptr;
+    // The request texts the save passes with every line.
+    QLineEdit *txtMedia = nullptr;
+    QLineEdit *txtCreatinine = nullptr;
+    QLineEdit *txtEKG = nullptr;
+    QLineEdit *txtOximeter = nullptr;
+    QLineEdit *txtParticular = nullptr;
+    QLineEdit *txtRelevant = nullptr;
+    QLineEdit *txtPrecaution = nullptr;
     QGroupBox *fraSupplies = nullptr;
     FlexGrid *grdSupplies = nullptr;
 

@@ -11,6 +11,7 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
+#include "requests/common/requestsave.h"
 #include "requests/outpatient/examsupplies.h"
 
 #include <QDialog>
@@ -399,9 +400,8 @@ private:
     // has been shown when it answers false.
     bool SecondLogInPassed();
     bool CheckSaveEntries();
-    // The row loop of the save; a section switch of unified sections takes a number when the
-    // save has none yet.
-    void WriteRequestLines(QString &refNum, bool orMode, bool emailFlag);
+    // The entry as the shared request save reads it.
+    RequestSaveEntry saveEntry();
     QString m_fundNotice;
     void SaveEntry(bool print);
     QString m_LastSavedRefNum;

@@ -27,6 +27,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "requests/common/requestsave.h"
 #include "requests/outpatient/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
@@ -41,13 +42,6 @@ namespace ris {
 
 namespace {
 
-// The departments whose lines are doctors' professional fees.
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
-
 QString trimmedText(const QLineEdit *box)
 {
     return compat::trim(box->text());
@@ -59,17 +53,6 @@ bool flagOn(const QString &text)
 }
 
 } // namespace
-
-// What differs between the entry windows' request saves.
-struct RequestEntryType {
-    QString patientType;
-    QString noEntriesMessage;
-    QString quantityTitle;
-};
-
-static const RequestEntryType kOutPatientEntry{QStringLiteral("O"),
-                                               QStringLiteral("There are no entries to be saved."),
-                                               QStringLiteral("Outpatient Charges")};
 
 bool frmOutPatient::SecondLogInPassed()
 {
@@ -85,227 +68,51 @@ bool frmOutPatient::SecondLogInPassed()
     return false;
 }
 
-bool frmOutPatient::CheckSaveEntries()
+RequestSaveEntry frmOutPatient::saveEntry()
 {
-    Session &s = session();
-    FlexGrid *g = grdTable();
-    const bool orMode = txtORNo()->text().startsWith(QLatin1String("OR"));
-    bool anyExam = false;
-    for (int row = 1; row < g->Rows(); ++row)
-        anyExam = anyExam || !g->TextMatrix(row, colExam).isEmpty();
-    if (!anyExam) {
-        MsgBox(kOutPatientEntry.noEntriesMessage, vbExclamation);
-        return false;
-    }
-    const bool byQuantity = m_startUp.NursingRequest || m_startUp.SchedRequest;
-    auto refuse = [&](int row, int col, const QString &text) {
-        MsgBox(text, vbInformation, kOutPatientEntry.quantityTitle);
-        g->setRow(row);
-        g->setCol(col);
-        return false;
-    };
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString code = compat::trim(g->TextMatrix(row, colCode));
-        const QString exam = compat::trim(g->TextMatrix(row, colExam));
-        // A line the loop cannot write would be passed over while the save reports success;
-        // the clerk must mend or remove it before anything is written.
-        if (code.isEmpty()) {
-            if (!exam.isEmpty())
-                return refuse(row, colCode,
-                              QStringLiteral("The line '") + exam +
-                                  QStringLiteral("' has no code. Please enter its code or "
-                                                 "remove it."));
-            continue;
-        }
-        const QString department = g->TextMatrix(row, colDepartment);
-        const Money value = moneyVal(g->TextMatrix(row, byQuantity ? colQuantity : colAmount));
-        if (value == Money() && !orMode && !IsFreeExamItem(department, code))
-            return refuse(row, colQuantity,
-                          QStringLiteral("Please indicate the quantity for the exam '") + exam +
-                              QStringLiteral("'."));
-        if (department.isEmpty())
-            return refuse(row, colDepartment,
-                          QStringLiteral("The line '") + exam +
-                              QStringLiteral("' has no department and cannot be saved."));
-        const bool written = isFeeDepartment(department) || department == s.CurrentRevenueID ||
-                             !compat::trim(g->TextMatrix(row, colLocationID)).isEmpty() ||
-                             (s.SetupUnifiedSections && GetRevenuetype(department, false) > 0);
-        if (!written)
-            return refuse(row, colCode,
-                          QStringLiteral("The line '") + exam + QStringLiteral("' of ") +
-                              department +
-                              QStringLiteral(" has no stock location and cannot be saved. Please "
-                                             "enter it again or remove it."));
-    }
-    return true;
-}
-
-namespace {
-
-// The values every line of one save shares, read once from the window.
-struct EntryValues {
-    QString opdNo, hospNo, roomNo, doctorId, doctorName, accountNo, portable, orText;
-    QStringList clinical;
-    QString actingUser, loggedInUser;
-};
-
-// "Routine" is the plain priority; any other choice is sent with its text.
-std::pair<QString, QString> priorityOf(const QString &cell)
-{
-    if (cell == QLatin1String("Routine"))
-        return {QStringLiteral("0"), QStringLiteral("0")};
-    return {QStringLiteral("1"), cell};
-}
-
-} // namespace
-
-void frmOutPatient::WriteRequestLines(QString &refNum, bool orMode, bool emailFlag)
-{
-    Session &s = session();
-    db::Connection &c = s.connection();
     Controls &w = *m_controls;
-    FlexGrid *g = grdTable();
-    EntryValues e;
-    e.opdNo = w.txtOPDNo->text();
-    e.hospNo = w.txtHospNo->text();
-    e.roomNo = w.txtRoomNo->text();
-    e.doctorId = w.txtDoctorID->text();
-    e.doctorName = compat::trim(w.txtDoctor->text());
-    e.accountNo = w.txtAccountNum->text();
-    e.portable = w.chkPortable->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    e.orText = w.txtORNo->text();
+    RequestSaveEntry e;
+    e.grid = grdTable();
+    e.cols = {colDepartment,     colCode,         colExam,       colQuantity,      colAmount,
+              colClassification, colPortable + 1, colLocationID, colInventoryCode, colRequestRef,
+              colReader,         colReaderFee,    colPF,         colPFFee,         colRequestType};
+    e.idNum = w.txtOPDNo;
+    e.hospNo = w.txtHospNo;
+    e.roomNo = w.txtRoomNo;
+    e.doctorId = w.txtDoctorID;
+    e.doctor = w.txtDoctor;
+    e.fileNumber = w.txtFileNumber;
+    for (int i = 0; i < 3; ++i)
+        e.emails[i] = w.txtEmailAdd[i];
     for (const QLineEdit *box :
          {w.txtMedia, w.txtCreatinine, w.txtEKG, w.txtOximeter, w.txtParticular, w.txtRelevant,
           w.txtPrecaution, w.txtReason, w.txtBriefHistory})
         e.clinical << box->text();
-    e.actingUser = ActingUser();
-    e.loggedInUser = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-    const bool fundsOn = flagOn(s.PdafEnabled);
-    const bool byRequest = m_startUp.NursingRequest || m_startUp.SchedRequest;
-
-    // One fund object for the whole save; every posting sets all its values again.
-    clsPDAF fund;
-    fund.setRaiseFailures(true);
-    auto postFund = [&](const QString &department, const QString &code, const Money &amount) {
-        if (!fundsOn)
-            return;
-        fund.setAccountNum(compat::trim(e.accountNo));
-        fund.setDeptID(department);
-        fund.setDrCr(QStringLiteral("C"));
-        fund.setHospNum(compat::trim(e.hospNo));
-        fund.setIdNum(compat::trim(e.opdNo));
-        fund.setItemAmount(amount);
-        fund.setItemID(code);
-        fund.setRefNum(refNum);
-        fund.setRevenueID(department);
-        fund.setUserID(e.loggedInUser);
-        if (fund.With_Fund() && amount > Money())
-            fund.Save_PDAF();
-    };
-
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString department = g->TextMatrix(row, colDepartment);
-        // Fee departments are no sections: their lines stay with the section of the exam.
-        if (s.SetupUnifiedSections && !isFeeDepartment(department) &&
-            department != s.CurrentRevenueID && GetRevenuetype(department, false) > 0) {
-            s.ExamRevenueID = department;
-            SetCurrentRevenue(s.ExamRevenueID);
-            LoadRadioSetup(s.CurrentRevenueID);
-            if (refNum.isEmpty())
-                refNum = orMode ? compat::trim(e.orText) : GetNextChargeSlipNum();
-        }
-        const QString code = g->TextMatrix(row, colCode);
-        if (compat::trim(code).isEmpty())
-            continue;
-        const QString quantity = g->TextMatrix(row, colQuantity);
-        const QString amount = moneyVal(g->TextMatrix(row, colAmount)).toText(2);
-        const auto [priorityFlag, priorityValue] = priorityOf(g->TextMatrix(row, colRequestType));
-        const QString requestRef = compat::trim(g->TextMatrix(row, colRequestRef));
-        if (department == s.CurrentRevenueID) {
-            if (orMode)
-                c.call(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"),
-                       {e.orText, code, s.CurrentRevenueID});
-            QStringList films;
-            for (int col = colPortable + 1; col <= colPortable + 7; ++col)
-                films << (s.SectionForm == QLatin1String("XRAY") ? g->TextMatrix(row, col)
-                                                                 : QString());
-            QStringList values{s.CurrentGType, e.opdNo,    code,         quantity, amount,
-                               e.hospNo,       e.doctorId, e.actingUser, refNum,   e.roomNo};
-            values << films << (byRequest ? g->TextMatrix(row, colClassification) : QString())
-                   << e.doctorName << e.portable << department << requestRef << e.clinical
-                   << priorityFlag << priorityValue << g->TextMatrix(row, colReader)
-                   << QStringLiteral("0") << (emailFlag ? QStringLiteral("1") : QStringLiteral("0"))
-                   << (s.RisQueueNumber ? s.QueueNumber : QString());
-            c.call(QStringLiteral("RADIOLOGY..spRadio_SaveOutCharge"), values);
-            postFund(s.CurrentRevenueID, code, moneyVal(amount));
-            if (!orMode) {
-                // The reader's fee first, then the professional fee.
-                const std::pair<int, int> fees[] = {{colReader, colReaderFee}, {colPF, colPFFee}};
-                for (const auto &[doctorCol, feeCol] : fees) {
-                    const QString doctor = g->TextMatrix(row, doctorCol);
-                    if (doctor.isEmpty())
-                        continue;
-                    const QString fee = g->TextMatrix(row, feeCol);
-                    const Money feeAmount = moneyVal(fee);
-                    if (feeAmount > Money()) {
-                        c.call(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge1"),
-                               {QStringLiteral("O"), refNum, e.opdNo, doctor, fee, e.loggedInUser,
-                                e.hospNo, e.accountNo});
-                        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"),
-                               {s.CurrentRevenueID, e.hospNo, e.opdNo, doctor, e.doctorId, quantity,
-                                fee, e.roomNo, refNum, QStringLiteral("MD"), e.loggedInUser,
-                                priorityFlag, priorityValue});
-                    }
-                    postFund(QStringLiteral("MD"), doctor, feeAmount);
-                }
-            }
-            if (m_startUp.NursingRequest)
-                c.call(QStringLiteral("RADIOLOGY..spRadio_InNurseUpdate"),
-                       {e.hospNo, e.opdNo, code, s.CurrentRevenueID, requestRef});
-            if (m_startUp.SchedRequest)
-                db::setScheduleStatus(c, s.CurrentRevenueID, requestRef);
-        } else {
-            QStringList values{s.CurrentRevenueID, e.hospNo, e.opdNo,  code,   e.doctorId,
-                               quantity,           amount,   e.roomNo, refNum, department,
-                               e.actingUser};
-            values << e.clinical << priorityFlag << priorityValue;
-            if (isFeeDepartment(department)) {
-                if (!orMode) {
-                    c.call(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge"),
-                           {QStringLiteral("O"), refNum, e.opdNo, code, amount, e.actingUser,
-                            department});
-                    c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
-                }
-            } else {
-                const QString location = g->TextMatrix(row, colLocationID);
-                // The checks refused a line without a stock location before anything was
-                // written; this guards the loop itself.
-                if (compat::trim(location).isEmpty())
-                    throw db::DbError(QStringLiteral("The line %1 has no stock location.")
-                                          .arg(compat::trim(code)));
-                PostStockCardIssue(g->TextMatrix(row, colInventoryCode), e.hospNo, e.opdNo, code,
-                                   refNum, quantity.toDouble(), amount.toDouble(), QString(),
-                                   location, e.roomNo);
-                c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
-                postFund(s.CurrentRevenueID, code, moneyVal(amount));
-            }
-        }
-        // The supplies were entered under the row's own exam code.
+    e.portable = w.chkPortable->isChecked();
+    e.nursing = m_startUp.NursingRequest;
+    e.schedule = m_startUp.SchedRequest;
+    e.orText = w.txtORNo->text();
+    e.accountNo = w.txtAccountNum->text();
+    e.fileNumbers = m_fileNumbers;
+    e.saveSupplies = [this](const QString &refNum, const QString &code) {
         SaveOutPatientSupplies(refNum, code);
-    }
-    m_fundNotice = fund.Notice();
+    };
+    return e;
+}
+
+bool frmOutPatient::CheckSaveEntries()
+{
+    return CheckRequestLines(saveEntry(), kOutPatientEntry);
 }
 
 bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditText)
 {
     Session &s = session();
     Controls &w = *m_controls;
-    const bool orMode = w.txtORNo->text().startsWith(QLatin1String("OR"));
-    if (!CheckSaveEntries())
+    RequestSaveEntry entry = saveEntry();
+    if (!CheckRequestLines(entry, kOutPatientEntry))
         return false;
-    // The number is committed when taken: a later refusal or failure leaves a gap, never a
-    // duplicate.
-    RefNum = orMode ? compat::trim(w.txtORNo->text()) : GetNextChargeSlipNum();
+    const bool orMode = w.txtORNo->text().startsWith(QLatin1String("OR"));
     bool emailFlag = false;
     if (s.RisPatientEmail) {
         FlexGrid *g = grdTable();
@@ -321,54 +128,47 @@ bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditT
             return false;
         }
     }
-    // A failure must leave the window as it was: the section the entry started in and the
-    // file number as typed.
-    const QString startRevenueID = s.CurrentRevenueID;
-    const QString typedFileNumber = w.txtFileNumber->text();
     m_fundNotice.clear();
-    try {
-        db::Connection &c = s.connection();
-        db::Transaction t(c);
-        if (emailFlag) {
-            const QString hospNo = compat::trim(w.txtHospNo->text());
-            db::deleteEmailAddresses(c, hospNo);
-            for (int i = 0; i < 3; ++i)
-                if (!w.txtEmailAdd[i]->text().isEmpty())
-                    c.call(QStringLiteral("radiology..spRadio_SaveEmailAddresses"),
-                           {hospNo, RefNum, w.txtEmailAdd[i]->text(), QString::number(i)});
-        }
-        WriteRequestLines(RefNum, orMode, emailFlag);
-        // Only a receipt's lines are in the cash file; a charged entry has none there.
+    const bool fundsOn = flagOn(s.PdafEnabled);
+    // One fund object for the whole save; every posting sets all its values again.
+    clsPDAF fund;
+    fund.setRaiseFailures(true);
+    const QString loggedInUser = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    entry.postFund = [&](const QString &department, const QString &code, const Money &amount) {
+        if (!fundsOn)
+            return;
+        fund.setAccountNum(compat::trim(entry.accountNo));
+        fund.setDeptID(department);
+        fund.setDrCr(QStringLiteral("C"));
+        fund.setHospNum(compat::trim(w.txtHospNo->text()));
+        fund.setIdNum(compat::trim(w.txtOPDNo->text()));
+        fund.setItemAmount(amount);
+        fund.setItemID(code);
+        fund.setRefNum(RefNum);
+        fund.setRevenueID(department);
+        fund.setUserID(loggedInUser);
+        if (fund.With_Fund() && amount > Money())
+            fund.Save_PDAF();
+    };
+    // Only a receipt's lines are in the cash file; a charged entry has none there.
+    entry.afterLines = [&](const QString &) {
         if (orMode)
-            c.call(QStringLiteral("RADIOLOGY..Radio_UpdateCashCommunicationFile"),
-                   {compat::trim(w.txtORNo->text()), s.CurrentRevenueID});
-        if (s.RisFileNumber && !w.txtFileNumber->text().isEmpty() && m_fileNumbers) {
-            const db::StoredFileNumber stored = m_fileNumbers->storeNumber();
-            if (stored.outcome == db::StoredFileNumber::Outcome::HeldByAnother)
-                throw db::DbError(fileNumberAssignedTo(stored.holder) +
-                                  QStringLiteral("It cannot be saved for this patient."));
-        }
-        LogUserUpdate(ActingUser(), s.SectionForm, auditText);
-        t.commit();
-    } catch (const std::exception &e) {
-        if (s.CurrentRevenueID != startRevenueID) {
-            SetCurrentRevenue(startRevenueID);
-            LoadRadioSetup(startRevenueID);
-        }
-        w.txtFileNumber->setText(typedFileNumber);
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+            s.connection().call(QStringLiteral("RADIOLOGY..Radio_UpdateCashCommunicationFile"),
+                                {compat::trim(w.txtORNo->text()), s.CurrentRevenueID});
+    };
+    if (!SaveRequest(entry, kOutPatientEntry, RefNum, emailFlag, emailFlag, auditText))
         return false;
-    }
+    m_fundNotice = fund.Notice();
     if (!m_fundNotice.isEmpty())
         MsgBox(m_fundNotice, vbOKOnly);
     if (flagOn(s.PdafEnabled) && isCompanyAccount(compat::trim(w.txtOPDNo->text()))) {
-        frmPDAF &fund = frmPDAF::instance();
-        fund.setHospNum(compat::trim(w.txtHospNo->text()));
-        fund.setIdNum(compat::trim(w.txtOPDNo->text()));
-        fund.setWindowTitle(w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
-                            QStringLiteral(" [ ") + w.txtHospNo->text() + QStringLiteral(" ]"));
-        fund.exec();
+        frmPDAF &fundWindow = frmPDAF::instance();
+        fundWindow.setHospNum(compat::trim(w.txtHospNo->text()));
+        fundWindow.setIdNum(compat::trim(w.txtOPDNo->text()));
+        fundWindow.setWindowTitle(w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
+                                  QStringLiteral(" [ ") + w.txtHospNo->text() +
+                                  QStringLiteral(" ]"));
+        fundWindow.exec();
     }
     return true;
 }

@@ -1,0 +1,432 @@
+// The request save shared by the entry windows; see requestsave.h.
+
+#include "requests/common/requestsave.h"
+
+#include "core/audit.h"
+#include "core/chargeslips.h"
+#include "core/compat.h"
+#include "core/lookups.h"
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
+#include "core/session.h"
+#include "core/storedprocs.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/requestsave.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "requests/outpatient/filenumberframe.h"
+
+#include <QLineEdit>
+
+#include <stdexcept>
+#include <utility>
+
+namespace ris {
+
+using V = ChargeValue;
+
+const RequestEntryType kOutPatientEntry = [] {
+    RequestEntryType t;
+    t.patientType = QStringLiteral("O");
+    t.noEntriesMessage = QStringLiteral("There are no entries to be saved.");
+    t.quantityPrefix = QStringLiteral("Please indicate the quantity for the exam '");
+    t.quantitySuffix = QStringLiteral("'.");
+    t.quantityTitle = QStringLiteral("Outpatient Charges");
+    t.quantityTrimsDescription = true;
+    t.freeItemsExempt = true;
+    t.receiptNumbers = true;
+    t.chargeProcedure = QStringLiteral("RADIOLOGY..spRadio_SaveOutCharge");
+    t.chargeValues = {V::GType,      V::IdNum,        V::Code,          V::Quantity,
+                      V::Amount,     V::HospNum,      V::DoctorId,      V::ActingUser,
+                      V::RefNum,     V::Room,         V::Films,         V::Classification,
+                      V::DoctorName, V::Portable,     V::Department,    V::RequestRef,
+                      V::Clinical,   V::PriorityFlag, V::PriorityValue, V::Reader,
+                      V::Zero,       V::EmailFlag,    V::Queue};
+    t.feeChargeProcedure = QStringLiteral("RADIOLOGY..spRadio_DoctorCharge1");
+    t.feeChargeWithAccount = true;
+    return t;
+}();
+
+const RequestEntryType kInPatientEntry = [] {
+    RequestEntryType t;
+    t.patientType = QStringLiteral("I");
+    t.noEntriesMessage = QStringLiteral("There are no entries to be saved.");
+    t.quantityPrefix = QStringLiteral("Enter the quantity for ");
+    t.quantitySuffix = QStringLiteral(".");
+    t.chargeProcedure = QStringLiteral("RADIOLOGY..spRadio_SaveInCharge");
+    t.chargeValues = {V::GType,          V::IdNum,      V::Code,       V::Description,
+                      V::Quantity,       V::Amount,     V::HospNum,    V::DoctorId,
+                      V::Room,           V::ActingUser, V::RefNum,     V::Films,
+                      V::Classification, V::DoctorName, V::Department, V::Portable,
+                      V::Department,     V::RequestRef, V::Clinical,   V::PriorityFlag,
+                      V::PriorityValue,  V::Reader};
+    t.filmsOfOrdinaryClassA = true;
+    t.classificationAlways = true;
+    t.feesNeedSetup = true;
+    t.feeChargeProcedure = QStringLiteral("RADIOLOGY..spRadio_DoctorCharge");
+    t.readerLineWithTransplant = true;
+    t.shortSupplyLine = true;
+    return t;
+}();
+
+namespace {
+
+// The departments whose lines are doctors' professional fees.
+bool isFeeDepartment(const QString &department)
+{
+    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
+           department == QLatin1String("SN") || department == QLatin1String("RS");
+}
+
+// "Routine" is the plain priority; any other choice is sent with its text.
+std::pair<QString, QString> priorityOf(const QString &cell)
+{
+    if (cell == QLatin1String("Routine"))
+        return {QStringLiteral("0"), QStringLiteral("0")};
+    return {QStringLiteral("1"), cell};
+}
+
+bool orMode(const RequestSaveEntry &e, const RequestEntryType &t)
+{
+    return t.receiptNumbers && e.orText.startsWith(QLatin1String("OR"));
+}
+
+// A line of another section under unified sections is written as an exam of that section.
+bool isSectionLine(const QString &department)
+{
+    const Session &s = session();
+    return department == s.CurrentRevenueID ||
+           (s.SetupUnifiedSections && GetRevenuetype(department, false) > 0);
+}
+
+void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
+                bool emailFlag)
+{
+    Session &s = session();
+    db::Connection &c = s.connection();
+    FlexGrid *g = e.grid;
+    const RequestColumns &k = e.cols;
+    const bool paid = orMode(e, t);
+    const QString idNo = e.idNum->text(), hospNo = e.hospNo->text(), roomNo = e.roomNo->text(),
+                  doctorId = e.doctorId->text(), doctorName = compat::trim(e.doctor->text());
+    const QString portable = e.portable ? QStringLiteral("1") : QStringLiteral("0");
+    const QString actingUser = ActingUser();
+    const QString employeeCode = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    const bool byRequest = e.nursing || e.schedule;
+
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString department = g->TextMatrix(row, k.department);
+        // Fee departments are no sections: their lines stay with the section of the exam.
+        if (s.SetupUnifiedSections && !isFeeDepartment(department) &&
+            department != s.CurrentRevenueID && GetRevenuetype(department, false) > 0) {
+            s.ExamRevenueID = department;
+            SetCurrentRevenue(s.ExamRevenueID);
+            LoadRadioSetup(s.CurrentRevenueID);
+        }
+        const QString code = g->TextMatrix(row, k.code);
+        if (compat::trim(code).isEmpty())
+            continue;
+        const QString quantity = g->TextMatrix(row, k.quantity);
+        const QString amount = moneyVal(g->TextMatrix(row, k.amount)).toText(2);
+        const auto [priorityFlag, priorityValue] = priorityOf(g->TextMatrix(row, k.priority));
+        const QString requestRef = compat::trim(g->TextMatrix(row, k.requestRef));
+        const QString classification = g->TextMatrix(row, k.classification);
+        if (department == s.CurrentRevenueID) {
+            if (paid)
+                c.call(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"),
+                       {e.orText, code, s.CurrentRevenueID});
+            const bool films =
+                s.SectionForm == QLatin1String("XRAY") &&
+                (!t.filmsOfOrdinaryClassA || (!byRequest && classification == QLatin1String("A")));
+            QStringList values;
+            for (const ChargeValue v : t.chargeValues) {
+                switch (v) {
+                case V::GType:
+                    values << s.CurrentGType;
+                    break;
+                case V::IdNum:
+                    values << idNo;
+                    break;
+                case V::Code:
+                    values << code;
+                    break;
+                case V::Description:
+                    values << g->TextMatrix(row, k.exam);
+                    break;
+                case V::Quantity:
+                    values << quantity;
+                    break;
+                case V::Amount:
+                    values << amount;
+                    break;
+                case V::HospNum:
+                    values << hospNo;
+                    break;
+                case V::DoctorId:
+                    values << doctorId;
+                    break;
+                case V::ActingUser:
+                    values << actingUser;
+                    break;
+                case V::RefNum:
+                    values << refNum;
+                    break;
+                case V::Room:
+                    values << roomNo;
+                    break;
+                case V::Films:
+                    for (int col = k.firstFilm; col < k.firstFilm + 7; ++col)
+                        values << (films ? g->TextMatrix(row, col) : QString());
+                    break;
+                case V::Classification:
+                    values << ((byRequest || t.classificationAlways) ? classification : QString());
+                    break;
+                case V::DoctorName:
+                    values << doctorName;
+                    break;
+                case V::Portable:
+                    values << portable;
+                    break;
+                case V::Department:
+                    values << department;
+                    break;
+                case V::RequestRef:
+                    values << requestRef;
+                    break;
+                case V::Clinical:
+                    values << e.clinical;
+                    break;
+                case V::PriorityFlag:
+                    values << priorityFlag;
+                    break;
+                case V::PriorityValue:
+                    values << priorityValue;
+                    break;
+                case V::Reader:
+                    values << g->TextMatrix(row, k.reader);
+                    break;
+                case V::Zero:
+                    values << QStringLiteral("0");
+                    break;
+                case V::EmailFlag:
+                    values << (emailFlag ? QStringLiteral("1") : QStringLiteral("0"));
+                    break;
+                case V::Queue:
+                    values << (s.RisQueueNumber ? s.QueueNumber : QString());
+                    break;
+                }
+            }
+            c.call(t.chargeProcedure, values);
+            if (e.postFund)
+                e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
+            if (!paid) {
+                // The reader's fee first, then the professional fee.
+                struct Fee {
+                    int doctorCol, feeCol;
+                    bool inUse, reader;
+                };
+                const Fee fees[] = {
+                    {k.reader, k.readerFee, !t.feesNeedSetup || s.SetupItemReader, true},
+                    {k.pf, k.pfFee, !t.feesNeedSetup || s.SetupItemPF, false}};
+                for (const Fee &f : fees) {
+                    const QString doctor = g->TextMatrix(row, f.doctorCol);
+                    if (doctor.isEmpty() || !f.inUse)
+                        continue;
+                    const QString fee = g->TextMatrix(row, f.feeCol);
+                    const Money feeAmount = moneyVal(fee);
+                    if (feeAmount > Money()) {
+                        QStringList charge{t.patientType, refNum, idNo, doctor, fee, employeeCode};
+                        if (t.feeChargeWithAccount)
+                            charge << hospNo << e.accountNo;
+                        c.call(t.feeChargeProcedure, charge);
+                        QStringList line{s.CurrentRevenueID,
+                                         hospNo,
+                                         idNo,
+                                         doctor,
+                                         doctorId,
+                                         quantity,
+                                         fee,
+                                         roomNo,
+                                         refNum,
+                                         QStringLiteral("MD"),
+                                         employeeCode,
+                                         priorityFlag,
+                                         priorityValue};
+                        if (f.reader && t.readerLineWithTransplant)
+                            line << QStringLiteral("-1");
+                        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), line);
+                    }
+                    if (e.postFund)
+                        e.postFund(QStringLiteral("MD"), doctor, feeAmount);
+                }
+            }
+        } else if (isFeeDepartment(department)) {
+            if (!paid) {
+                c.call(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge"),
+                       {t.patientType, refNum, idNo, code, amount, actingUser, department});
+                QStringList values{s.CurrentRevenueID, hospNo, idNo,   code,   doctorId,
+                                   quantity,           amount, roomNo, refNum, department,
+                                   actingUser};
+                values << e.clinical << priorityFlag << priorityValue;
+                c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
+            }
+        } else {
+            const QString location = g->TextMatrix(row, k.location);
+            // The checks refused a line without a stock location before anything was
+            // written; this guards the loop itself.
+            if (compat::trim(location).isEmpty())
+                throw db::DbError(
+                    QStringLiteral("The line %1 has no stock location.").arg(compat::trim(code)));
+            // The stock card shares the save's connection and so its transaction.
+            PostStockCardIssue(g->TextMatrix(row, k.inventoryCode), hospNo, idNo, code, refNum,
+                               quantity.toDouble(), amount.toDouble(), QString(), location, roomNo);
+            QStringList values{s.CurrentRevenueID,
+                               hospNo,
+                               idNo,
+                               code,
+                               doctorId,
+                               quantity,
+                               amount,
+                               roomNo,
+                               refNum,
+                               department,
+                               t.shortSupplyLine ? employeeCode : actingUser};
+            values << (t.shortSupplyLine ? e.clinical.mid(0, 7) : e.clinical) << priorityFlag
+                   << priorityValue;
+            c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
+            if (e.postFund)
+                e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
+        }
+        // Only a ward or schedule entry has a request to close, and each line names its own.
+        if (department == s.CurrentRevenueID) {
+            if (e.nursing)
+                c.call(QStringLiteral("RADIOLOGY..spRadio_InNurseUpdate"),
+                       {hospNo, idNo, code, s.CurrentRevenueID, requestRef});
+            if (e.schedule)
+                db::setScheduleStatus(c, s.CurrentRevenueID, requestRef);
+        }
+        // The supplies were entered under the row's own exam code.
+        if (e.saveSupplies)
+            e.saveSupplies(refNum, code);
+    }
+}
+
+} // namespace
+
+bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
+{
+    FlexGrid *g = e.grid;
+    const RequestColumns &k = e.cols;
+    bool anyExam = false;
+    for (int row = 1; row < g->Rows(); ++row)
+        anyExam = anyExam || !g->TextMatrix(row, k.exam).isEmpty();
+    if (!anyExam) {
+        MsgBox(t.noEntriesMessage, vbExclamation);
+        return false;
+    }
+    const bool paid = orMode(e, t);
+    const bool byQuantity = e.nursing || e.schedule;
+    auto refuse = [&](int row, int col, const QString &text, const QString &title) {
+        if (title.isEmpty())
+            MsgBox(text, vbInformation);
+        else
+            MsgBox(text, vbInformation, title);
+        if (e.showCell) {
+            e.showCell(row, col);
+        } else {
+            g->setRow(row);
+            g->setCol(col);
+        }
+        return false;
+    };
+    const QString ownTitle = t.quantityTitle;
+    for (int row = 1; row < g->Rows(); ++row) {
+        const QString code = compat::trim(g->TextMatrix(row, k.code));
+        const QString exam = g->TextMatrix(row, k.exam);
+        // A line the loop cannot write would be passed over while the save reports success;
+        // the clerk must mend or remove it before anything is written.
+        if (code.isEmpty()) {
+            if (!compat::trim(exam).isEmpty())
+                return refuse(row, k.code,
+                              QStringLiteral("The line '") + compat::trim(exam) +
+                                  QStringLiteral("' has no code. Please enter its code or "
+                                                 "remove it."),
+                              ownTitle);
+            continue;
+        }
+        const QString department = g->TextMatrix(row, k.department);
+        const Money value = moneyVal(g->TextMatrix(row, byQuantity ? k.quantity : k.amount));
+        const bool exempt = t.freeItemsExempt && (paid || IsFreeExamItem(department, code));
+        if (value == Money() && !exempt)
+            return refuse(row, k.quantity,
+                          t.quantityPrefix +
+                              (t.quantityTrimsDescription ? compat::trim(exam) : exam) +
+                              t.quantitySuffix,
+                          ownTitle);
+        if (department.isEmpty())
+            return refuse(row, k.department,
+                          QStringLiteral("The line '") + compat::trim(exam) +
+                              QStringLiteral("' has no department and cannot be saved."),
+                          ownTitle);
+        const bool written = isFeeDepartment(department) || isSectionLine(department) ||
+                             !compat::trim(g->TextMatrix(row, k.location)).isEmpty();
+        if (!written)
+            return refuse(row, k.code,
+                          QStringLiteral("The line '") + compat::trim(exam) +
+                              QStringLiteral("' of ") + department +
+                              QStringLiteral(" has no stock location and cannot be saved. Please "
+                                             "enter it again or remove it."),
+                          ownTitle);
+    }
+    return true;
+}
+
+bool SaveRequest(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
+                 bool writeEmails, bool emailCharge, const QString &auditText)
+{
+    Session &s = session();
+    // The number is committed when taken: a later failure leaves a gap, never a duplicate.
+    refNum = orMode(e, t) ? compat::trim(e.orText) : GetNextChargeSlipNum();
+    // A failure must leave the window as it was: the section the entry started in and the
+    // file number as typed.
+    const QString startRevenueID = s.CurrentRevenueID;
+    const QString typedFileNumber = e.fileNumber ? e.fileNumber->text() : QString();
+    try {
+        db::Connection &c = s.connection();
+        db::Transaction tx(c);
+        if (writeEmails) {
+            const QString hospNo = compat::trim(e.hospNo->text());
+            db::deleteEmailAddresses(c, hospNo);
+            for (int i = 0; i < 3; ++i)
+                if (e.emails[i] && !e.emails[i]->text().isEmpty())
+                    c.call(QStringLiteral("radiology..spRadio_SaveEmailAddresses"),
+                           {hospNo, refNum, e.emails[i]->text(), QString::number(i)});
+        }
+        writeLines(e, t, refNum, emailCharge);
+        if (e.afterLines)
+            e.afterLines(refNum);
+        if (s.RisFileNumber && e.fileNumber && !e.fileNumber->text().isEmpty() && e.fileNumbers) {
+            const db::StoredFileNumber stored = e.fileNumbers->storeNumber();
+            if (stored.outcome == db::StoredFileNumber::Outcome::HeldByAnother)
+                throw db::DbError(fileNumberAssignedTo(stored.holder) +
+                                  QStringLiteral("It cannot be saved for this patient."));
+        }
+        LogUserUpdate(ActingUser(), s.SectionForm, auditText);
+        tx.commit();
+    } catch (const std::exception &x) {
+        if (s.CurrentRevenueID != startRevenueID) {
+            SetCurrentRevenue(startRevenueID);
+            LoadRadioSetup(startRevenueID);
+        }
+        if (e.fileNumber)
+            e.fileNumber->setText(typedFileNumber);
+        const auto *dbe = dynamic_cast<const db::DbError *>(&x);
+        MsgBox(dbe ? dbe->description() : QString::fromUtf8(x.what()), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ris
