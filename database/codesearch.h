@@ -27,6 +27,7 @@ struct CodeSearchRow {
     QString LastName, FirstName, MiddleName;
     QString Province;
     QString Classification;
+    QString FixRate;               // "N": the exam's rate is not fixed
     std::array<double, 8> Rates{}; // RateA to RateH
 };
 
