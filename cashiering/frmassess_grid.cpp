@@ -153,12 +153,8 @@ void frmAssess::grdTable_EnterCell()
     // No event loop runs inside a cell handler: the grid repaints once the handler returns,
     // and no click or key can come in while a line is being filled.
     if (filmColumnOpen() && col == colFilm) {
-        if (g->TextMatrix(row, colClassification) == QLatin1String("A")) {
+        if (g->TextMatrix(row, colClassification) == QLatin1String("A"))
             editor->showEditor();
-            return;
-        }
-        // A line that counts no films has nothing to enter here.
-        moveStep();
         return;
     }
     const Session &s = session();

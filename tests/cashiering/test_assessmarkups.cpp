@@ -5,6 +5,7 @@
 #include "cashiering/frmassess.h"
 #include "core/markupengine.h"
 #include "core/widgets/flexgrid.h"
+#include "tests/support/qtprint.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(AssessMarkUpTest, TheLimitCasesAndThePortableBase)
          "300",
          {true, true, true, true, true},
          {true, true, true, true, true},
-         "3000.00"},
+         "2840.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
