@@ -4,7 +4,7 @@
 -- RateG (cash basis 1), carries every mark-up with STAT and ER outside the limit, and a
 -- portable "*" mark-up that the other "*" mark-ups take into their base. The exams have all
 -- eight class rates; the spot film and the soft-tissue ultrasound are typed by quantity, the
--- thyroid ultrasound's rate is not fixed. The ICU admission 260030 is priced as class G
+-- thyroid ultrasound's rate is not fixed. The ICU admission 260021 is priced as class G
 -- (program setting 24), and the radiology supplies of "C2" have an inside and an outside price.
 
 UPDATE radiology.tbRadioSetup SET CashBasis = '3', EvaluCashBaseWalkIn = '1',
@@ -38,8 +38,5 @@ INSERT INTO build_file.tbcoUltraExam (ULTRAExamID, Fixrate, RateF, OpenQuantity,
 INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, DepartmentCode, RecordStatus, risactive, AccountCode, GroupCode, WithItems, SearchInventory, CashCommunication, InvCode)
 VALUES ('RD', 'RADIOLOGIST`S FEE', NULL, NULL, 'A', '1', '4300-RD', 'PF', '0', '0', '0', NULL);
 
--- REYES is admitted to the ICU, on cash basis for X-ray and ultrasound.
-INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, stationID, AdmDate, AdmTime, DcrDate, DcrTime, AccountNum)
-VALUES ('260030', '100003', 'ICU-2', '2001', 'ICU', {{DAYS_AGO 1 22:40}}, '10:40 PM', NULL, NULL, NULL);
-INSERT INTO patient_data.tbPatient2 (IDNum, OkeyCT, OkeyXRay, OkeyUltra, OkeyMRI, OkeyMM, OkeyOB, OkeyNU, OkeyPH, AskCashbasis, AdmissionTypeID)
-VALUES ('260030', 1, 0, 0, 1, 1, 1, 1, 1, 0, '1');
+-- The admission on cash basis for X-ray lies in the ICU: class G with program setting 24.
+UPDATE patient_data.tbPatient SET RoomID = 'ICU-2', stationID = 'ICU' WHERE IDNum = '260021';

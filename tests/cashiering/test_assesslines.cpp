@@ -119,7 +119,7 @@ protected:
 
 TEST_P(AssessLinesTest, AnExamPricedForTheAdmissionWithItsQuantityAndTheCursor)
 {
-    open(&A::optConfined, "260030", [this](frmAssess &w) {
+    open(&A::optConfined, "260021", [this](frmAssess &w) {
         FlexGrid *g = w.grdTable;
         // The ICU admission is class G; X-ray's cash basis 3 and setting 24 both give RateG.
         enter(w, 1, A::colCode, QStringLiteral("XR001"));
