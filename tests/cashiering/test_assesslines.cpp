@@ -175,6 +175,18 @@ TEST_P(AssessLinesTest, AnOutPatientPaysRateAUnlessTheEmergencyRateApplies)
         enter(w, 1, A::colCode, QStringLiteral("XR001"));
         EXPECT_EQ(w.grdTable->TextMatrix(1, A::colPrice), "420.00") << "RateB";
     });
+    // A cash basis that is no number, where it applies: its error, and the line stays empty.
+    conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET CashBasis = 'X', "
+                                  "EvaluCashBaseOPD = '1' WHERE RevenueID = 'XR'"));
+    LoadRadioSetup(QStringLiteral("XR"));
+    open(&A::optReg, "260012B", [this](frmAssess &w) {
+        enter(w, 1, A::colCode, QStringLiteral("XR001"));
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(lastMessage(), "Type mismatch");
+        EXPECT_EQ(MsgBoxScript::shown().last().style, vbOKOnly);
+        EXPECT_EQ(cells(w, 1, {3, 4}), QStringList({"", ""}));
+        EXPECT_EQ(w.grdTable->Col(), A::colCode);
+    });
 }
 
 TEST_P(AssessLinesTest, SuppliesAtTheirPriceAndFeeLines)
