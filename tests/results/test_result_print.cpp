@@ -270,6 +270,8 @@ TEST_P(ResultPrintTest, TheResultReportsPrintTheirRowsWithTheSignatures)
     const QString text = pdfText(*s.CurrentReport, m_dir.filePath(QStringLiteral("r.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Clear lungs {no edema}."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Signed: JOSE LIM CRUZ, FPCR")));
+    // Staged with backticks, printed as typed.
+    EXPECT_TRUE(text.contains(QStringLiteral("O'Donnell"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Performed by: RAMON SILVA BAUTISTA")));
 
     // The formatted report: the saved result, or the picked version, of the request.
