@@ -1,6 +1,7 @@
 #include "core/resultblocks.h"
 
 #include "core/settings.h"
+#include "database/rtftext.h"
 #include "platform/richtext/rtf.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace ris {
 
 namespace {
 
-using richtext::escapeRtfText;
+using db::escapeRtfText;
 
 const QString kOpeningA = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{"
                                          "\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss Arial;}}"
@@ -292,6 +293,7 @@ ResultPageBlocks::ResultPageBlocks(QObject *owner) : m_owned(owner == nullptr)
 {
     for (auto &d : m_blocks)
         d = new QTextDocument(owner);
+    m_body = new QTextDocument(owner);
 }
 
 ResultPageBlocks::~ResultPageBlocks()
@@ -299,6 +301,8 @@ ResultPageBlocks::~ResultPageBlocks()
     if (m_owned)
         for (auto &d : m_blocks)
             delete d.data();
+    if (m_owned)
+        delete m_body.data();
 }
 
 QTextDocument *ResultPageBlocks::block(int box) const

@@ -90,6 +90,9 @@ public:
 
     // nullptr for a number outside 2 to 12.
     QTextDocument *block(int box) const;
+    // The result text a printout of the staging row or the templates lays out; the window's
+    // own text box stays as the user has it.
+    QTextDocument *body() const { return m_body.data(); }
     // Replaces the block's content with the RTF's; false when its groups do not close.
     bool setRtf(int box, const QString &rtf);
     void clear(int box);
@@ -97,6 +100,7 @@ public:
 private:
     bool m_owned;
     std::array<QPointer<QTextDocument>, Last - First + 1> m_blocks;
+    QPointer<QTextDocument> m_body;
 };
 
 } // namespace ris

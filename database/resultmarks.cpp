@@ -74,6 +74,17 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
         {mark, releasedBy, requestNum, hospNum, resultTableName});
 }
 
+int setReleasedInSection(Connection &c, const QString &revenueId, const QString &requestNum,
+                         const QString &hospNum, const QString &releasedBy)
+{
+    return c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', "
+                                    "ReleasedDate = ") +
+                         c.dialect().nowSql() +
+                         QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
+                                        "RevenueID = ?"),
+                     {releasedBy, requestNum, hospNum, revenueId});
+}
+
 std::optional<QString> resultSection(Connection &c, const QString &requestNum,
                                      const QString &hospNum)
 {

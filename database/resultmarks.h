@@ -36,6 +36,10 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
                 const QString &hospNum, const QString &releasedBy,
                 const QString &mark = QStringLiteral("1"));
 
+// Marks the request's result of the section `revenueId` released ("1"); gives the rows changed.
+int setReleasedInSection(Connection &c, const QString &revenueId, const QString &requestNum,
+                         const QString &hospNum, const QString &releasedBy);
+
 // The section (RevenueID) of the request's result; nothing when the request has no result of
 // that patient.
 std::optional<QString> resultSection(Connection &c, const QString &requestNum,

@@ -13,6 +13,7 @@ void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerPreviousResultProcedures(ProcedureRegistry &registry);
 void registerResultSaveProcedures(ProcedureRegistry &registry);
 void registerResultPrintProcedures(ProcedureRegistry &registry);
+void registerResultPageProcedures(ProcedureRegistry &registry);
 void registerResultCancelProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
@@ -48,6 +49,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPreviousResultProcedures(registry);
     registerResultSaveProcedures(registry);
     registerResultPrintProcedures(registry);
+    registerResultPageProcedures(registry);
     registerResultCancelProcedures(registry);
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);

@@ -172,9 +172,6 @@ void frmResultEntry::ShowCodedTemplates() {}
 void frmResultEntry::ShowNormalTemplates() {}
 void frmResultEntry::CheckSpelling() {}
 
-void frmResultEntry::cmdPrint1_Click() {}
-void frmResultEntry::cmdPrint_Click() {}
-void frmResultEntry::cmdPrintVerify_Click() {}
 void frmResultEntry::cmdClose_Click()
 {
     close();

@@ -320,6 +320,12 @@ public:
     void BuildDisclaimerRtf();
     void BuildDraftNoticeRtf(const QString &resultDate);
     void BuildPrintDateFooterRtf(const QString &printDate);
+
+    // The result on the program's own pages: composed from the print staging row, or the
+    // server's templates; on the printer, or (templates) in the preview window.
+    void PrintResult(const QString &mRefnum, const QString &mHospNum, const QString &UserID);
+    void PrintResultSP(const QString &mRefnum, const QString &mHospNum, const QString &UserID,
+                       bool forPrint);
     void ShowCodedTemplates();
     void ShowNormalTemplates();
     void CheckSpelling();
