@@ -5,6 +5,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/widgets/richtextbox.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmhelp.h"
 
@@ -38,6 +39,7 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     wireSupplies();
     wireFileNumbers();
     wireFingerPrintPanel();
+    wireEditor();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -64,8 +66,7 @@ frmResultEntry::~frmResultEntry()
 
 void frmResultEntry::setInterpretationStored(const QString &stored)
 {
-    richtext::readStoredRtf(stored, *txtInterpretation->document());
-    txtInterpretation->moveCursor(QTextCursor::Start);
+    txtInterpretation->setTextRTF(richtext::fromStoredRtf(stored));
 }
 
 QChar frmResultEntry::Form_KeyPress(QChar ch)
@@ -118,7 +119,7 @@ void frmResultEntry::Form_KeyDown(int keyCode)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pickerEvent(watched, event) || panelEvent(watched, event))
+    if (pickerEvent(watched, event) || panelEvent(watched, event) || editorEvent(watched, event))
         return true;
     if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
         event->type() == QEvent::MouseButtonRelease) {
@@ -169,8 +170,6 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
 // Built by the template, supplies, spelling and header work of the window.
 void frmResultEntry::Header_Logo1() {}
 void frmResultEntry::Header_Logo2() {}
-void frmResultEntry::ShowCodedTemplates() {}
-void frmResultEntry::ShowNormalTemplates() {}
 void frmResultEntry::CheckSpelling() {}
 
 void frmResultEntry::cmdPrint1_Click() {}
@@ -180,8 +179,6 @@ void frmResultEntry::cmdClose_Click()
 {
     close();
 }
-void frmResultEntry::cmdInsert_Click() {}
-void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}
 
 } // namespace ris
