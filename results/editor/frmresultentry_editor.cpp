@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/compat.h"
 #include "core/filedialog.h"
+#include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
 #include "core/widgets/formbehaviours.h"
@@ -49,6 +50,46 @@ QImage loadPicture(const QString &path)
 
 void frmResultEntry::wireEditor()
 {
+    // The toolbar's pictures by key, as its image list held them.
+    static const struct {
+        const char *key, *icon;
+    } pictures[] = {
+        {"Undo", "edit-undo"},
+        {"AlignLeft", "format-justify-left"},
+        {"AlignRight", "format-justify-right"},
+        {"Bold", "format-text-bold"},
+        {"Bullets", "format-list-unordered"},
+        {"Color", "format-text-color"},
+        {"Copy", "edit-copy"},
+        {"Cut", "edit-cut"},
+        {"DateTime", "view-calendar"},
+        {"Font", "preferences-desktop-font"},
+        {"Italic", "format-text-italic"},
+        {"New", "document-new"},
+        {"Open", "document-open"},
+        {"Paste", "edit-paste"},
+        {"Print", "document-print"},
+        {"Save", "document-save"},
+        {"Find", "edit-find"},
+        {"Underline", "format-text-underline"},
+        {"Center", "format-justify-center"},
+        {"Subscript", "format-text-subscript"},
+        {"Superscript", "format-text-superscript"},
+        {"Lowercase", "format-text-lowercase"},
+        {"Uppercase", "format-text-uppercase"},
+    };
+    for (const auto &p : pictures)
+        imlToolbarIcons.insert(QString::fromLatin1(p.key),
+                               themeIcon(QString::fromLatin1(p.icon), QStyle::SP_FileIcon));
+    static const char *const pictureKeys[17] = {
+        nullptr,     "Font",   nullptr,      "Bold",      "Italic",    "Underline",
+        nullptr,     "Paste",  "Color",      "Lowercase", "Uppercase", nullptr,
+        "AlignLeft", "Center", "AlignRight", "Bullets",   nullptr};
+    for (int position = 1; position <= 16; ++position)
+        if (pictureKeys[position])
+            tbrButton[position]->setIcon(
+                imlToolbarIcons.value(QString::fromLatin1(pictureKeys[position])));
+
     for (int position : {3, 4, 5, 12, 13, 14, 15})
         tbrButton[position]->setCheckable(true);
     auto *alignment = new QActionGroup(tbrFormatting);
@@ -274,7 +315,7 @@ void frmResultEntry::SelectPicture()
         // The picture goes in through a bitmap file of its own, gone again afterwards.
         const QString temporary =
             QDir(QDir::tempPath())
-                .filePath(Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                .filePath(compat::formatDate(Clock::now(), QStringLiteral("yyyymmddhhnnss")) +
                           QStringLiteral("_temppic.bmp"));
         if (!picture.save(temporary, "BMP"))
             throw EditorError(75, QStringLiteral("Path/File access error"));

@@ -71,7 +71,7 @@ void frmResultEntry::txtInterpretation_SelChange()
 
 void frmResultEntry::txtInterpretation_Click()
 {
-    closeVersionsView();
+    imgClosePrevious_Click();
 }
 
 void frmResultEntry::txtInterpretation_MouseMove(int twipsX)

@@ -7,6 +7,8 @@
 #include "results/worklist/resultloadstate.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QString>
 
 class QDateEdit;
@@ -137,6 +139,7 @@ public:
     QLabel *lblVersioNum, *lblPageNum, *Label38;
     QToolBar *tbrFormatting;
     QAction *tbrButton[17]; // positions 1 to 16
+    QHash<QString, QIcon> imlToolbarIcons;
     ris::RichTextBox *txtInterpretation;
     QLabel *lblLineBreaks;
 
@@ -188,6 +191,7 @@ public:
     void grdVersions_DblClick();
     void cmdCloseVersion_Click();
     void closeVersionsView();
+    void imgClosePrevious_Click() { closeVersionsView(); }
     void SetCompactLayout();
     QString GetStoredInterpretation();
     // The reason categories as "1|0|0|0" (ticked boxes in box order); "0|0|0|0|0" when the

@@ -532,6 +532,8 @@ void frmResultEntry::buildFloatingPanels()
     pctReasonEdit =
         makePanel(this, "pctReasonEdit", QStringLiteral("Reason of Editing Verified Results"), body,
                   "Image12");
+    pctReasonEdit->findChild<QLabel *>(QStringLiteral("pctReasonEditTitle"))
+        ->setObjectName(QStringLiteral("Label44"));
     static const char *const reasons[] = {
         "Typographical Error", "After receiving additional clinical information",
         "After comparison w/ previous result", "Classification 1"};
