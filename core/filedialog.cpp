@@ -152,12 +152,12 @@ std::optional<QString> GetSaveFileName(QWidget *parent, const QString &title,
 }
 
 std::optional<QString> GetOpenFileName(QWidget *parent, const QString &title,
-                                       const QString &legacyFilter)
+                                       const QString &legacyFilter, const QString &proposedName)
 {
     if (script().active)
         return scripted(title, legacyFilter);
     const QString name =
-        QFileDialog::getOpenFileName(parent, title, QString(), qtFileFilter(legacyFilter));
+        QFileDialog::getOpenFileName(parent, title, proposedName, qtFileFilter(legacyFilter));
     return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 

@@ -19,8 +19,10 @@ std::optional<QString> GetSaveFileName(QWidget *parent, const QString &title,
                                        const QString &legacyFilter,
                                        const QString &defaultExtension = QString(),
                                        const QString &proposedName = QString());
+// The dialog opens on `proposedName` (a file chosen before) when one is given.
 std::optional<QString> GetOpenFileName(QWidget *parent, const QString &title,
-                                       const QString &legacyFilter);
+                                       const QString &legacyFilter,
+                                       const QString &proposedName = QString());
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*" as Qt writes it: "Text (*.txt);;All (*.*)".
 QString qtFileFilter(const QString &legacyFilter);

@@ -283,7 +283,7 @@ void frmResultEntry::cmdInsertImage_Click()
     WaitCursor wait(this);
     try {
         const std::optional<QString> path =
-            GetOpenFileName(this, QStringLiteral("Insert Picture"), kPictureFilter);
+            GetOpenFileName(this, QStringLiteral("Insert Picture"), kPictureFilter, m_lastPicture);
         if (!path)
             return;
         m_lastPicture = *path;
