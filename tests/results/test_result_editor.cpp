@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +307,27 @@ TEST_F(ResultEditor, PicturesComeInThroughTheClipboard)
     const QString rtf = box.TextRTF();
     EXPECT_TRUE(rtf.contains(QLatin1String("\\pngblip\\picw8\\pich5")));
     EXPECT_EQ(FileDialogScript::shown().first().title, QStringLiteral("Insert Picture"));
+
+    // The embedded way: through a bitmap file of its own in the temporary folder, gone again.
+    const auto temporaryBitmaps = [] {
+        return QDir(QDir::tempPath())
+            .entryList({QStringLiteral("*_temppic.bmp")}, QDir::Files)
+            .size();
+    };
+    const int before = temporaryBitmaps();
+    box.setPlainText(QStringLiteral("xy"));
+    box.setSelStart(1);
+    FileDialogScript::setNextFileName(file);
+    w.SelectPicture();
+    EXPECT_EQ(box.toPlainText().size(), 3);
+    EXPECT_EQ(temporaryBitmaps(), before);
+    EXPECT_EQ(FileDialogScript::shown().last().title, QStringLiteral("Select Picture"));
+    FileDialogScript::setNextFileName(notPicture);
+    w.SelectPicture();
+    EXPECT_EQ(MsgBoxScript::shown().last().title, QStringLiteral("Select Picture Error"));
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("The following error has occurred:\r\nError # 481 - Invalid picture"));
+    EXPECT_EQ(box.toPlainText().size(), 3);
 }
 
 TEST_F(ResultEditor, PageCounterFollowsTheCaret)
@@ -431,6 +453,18 @@ TEST_F(ResultEditor, BoxClickClosesTheVersionsAndTheRulerFollowsTheMouse)
     QApplication::sendEvent(w.lblPageNum, &dbl);
     EXPECT_EQ(lastMessage(),
               QStringLiteral("Please contact IT Department for result template settings."));
+    QMouseEvent dblPage(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                        w.Label38->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w.Label38, &dblPage);
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("Please contact IT Department for template, page, formattin "
+                             "settings."));
+
+    // Delete empties the requesting doctor's name.
+    w.txtDoctor->setText(QStringLiteral("REYES, ANA"));
+    QTest::keyClick(w.txtDoctor, Qt::Key_Delete);
+    EXPECT_TRUE(w.txtDoctor->text().isEmpty());
 }
 
 } // namespace
