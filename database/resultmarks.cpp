@@ -85,6 +85,19 @@ std::optional<QString> resultSection(Connection &c, const QString &requestNum,
     return rs.text(QStringLiteral("RevenueID"));
 }
 
+std::optional<QString> resultTableOfRequest(Connection &c, const QString &requestNum,
+                                            const QString &hospNum)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT v.resultTableName FROM radiology.tbRISResult r JOIN "
+                               "radiology.tbRadiologyRevenues v ON v.RevenueID = r.RevenueID WHERE "
+                               "r.RequestNum = ? AND r.HospNum = ?"),
+                {requestNum, hospNum});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("resultTableName"));
+}
+
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum)
 {
     const RecordSet rs = c.query(QStringLiteral("SELECT EmailAddress FROM "

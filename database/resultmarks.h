@@ -41,6 +41,11 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
 std::optional<QString> resultSection(Connection &c, const QString &requestNum,
                                      const QString &hospNum);
 
+// The result table name of the section of the request's own result (see resultSection);
+// nothing when the request has no result of that patient.
+std::optional<QString> resultTableOfRequest(Connection &c, const QString &requestNum,
+                                            const QString &hospNum);
+
 // The patient's e-mail addresses for results, in the order of their boxes (SortOrder).
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum);
 

@@ -30,6 +30,10 @@ inline constexpr double TwipsPerPixel = 15.0;
 bool readRtf(const QString &rtf, QTextDocument &doc);
 QString writeRtf(const QTextDocument &doc);
 
+// A value for the text of an RTF document: "\", "{" and "}" escaped, characters above 127 as
+// \'hh in Windows-1252 where it has them and as \uN? otherwise, line breaks as \line.
+QString escapeRtfText(const QString &text);
+
 // The document's text with its paragraphs and line breaks as CR LF, a table's cells parted by
 // tabs and its rows by CR LF, pictures left out.
 QString plainText(const QTextDocument &doc);

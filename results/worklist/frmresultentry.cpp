@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/msgbox.h"
+#include "core/resultblocks.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/richtextbox.h"
@@ -167,9 +168,7 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
     source->move(twipsToPx(twipsPoint.x(), this), twipsToPx(twipsPoint.y(), this));
 }
 
-// Built by the template, supplies, spelling and header work of the window.
-void frmResultEntry::Header_Logo1() {}
-void frmResultEntry::Header_Logo2() {}
+// Built by the spelling work of the window.
 void frmResultEntry::CheckSpelling() {}
 
 void frmResultEntry::cmdPrint1_Click() {}

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 class QDateEdit;
 class QFrame;
 class QGroupBox;
@@ -32,6 +34,7 @@ class RichTextBox;
 class asRuler1;
 class GridCellEditor;
 class OptionButton;
+class ResultPageBlocks;
 class CheckBox;
 
 // The four commands that stage a result for printing; they differ as the staging table says.
@@ -301,6 +304,26 @@ public:
                            const QString &rowType);
     void Header_Logo1();
     void Header_Logo2();
+
+    // The blocks framing the printed result (RichTextBox2 to RichTextBox12 show them).
+    std::unique_ptr<ResultPageBlocks> PageBlocks;
+    void BuildLetterheadRtf(const QString &revenueCode, bool print);
+    void BuildPatientBlockRtf(const QString &patientName, const QString &age,
+                              const QString &birthDate, const QString &sex,
+                              const QString &requestingDoctor);
+    void BuildRequestBlockRtf(const QString &hospNum, const QString &requestNum,
+                              const QString &roomNo, const QString &patientType,
+                              const QString &revenueCode, const QString &dateRequested,
+                              const QString &dateOfProcedure, const QString &dateFinalized,
+                              const QString &nucMedNumber, bool print);
+    void BuildEndOfReportRtf(const QString &resultDate);
+    void BuildResidentSignatureRtf(const QString &firstName, const QString &secondName,
+                                   const QString &title);
+    void BuildSignatoriesRtf(const QString &firstName, const QString &secondName,
+                             const QString &position);
+    void BuildDisclaimerRtf();
+    void BuildDraftNoticeRtf(const QString &resultDate);
+    void BuildPrintDateFooterRtf(const QString &printDate);
     void ShowCodedTemplates();
     void ShowNormalTemplates();
     void CheckSpelling();

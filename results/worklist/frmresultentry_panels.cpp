@@ -4,6 +4,7 @@
 
 #include "core/controls.h"
 #include "core/icons.h"
+#include "core/resultblocks.h"
 #include "core/twips.h"
 #include "core/widgets/asruler.h"
 #include "core/widgets/flexgrid.h"
@@ -139,6 +140,10 @@ void frmResultEntry::buildDataFields()
         RichTextBox[i] = new QTextEdit(Picture1);
         RichTextBox[i]->setObjectName(QStringLiteral("RichTextBox%1").arg(i));
     }
+    // Made after the boxes, so the window deletes the documents after the boxes showing them.
+    PageBlocks = std::make_unique<ResultPageBlocks>(this);
+    for (int i = ResultPageBlocks::First; i <= ResultPageBlocks::Last; ++i)
+        RichTextBox[i]->setDocument(PageBlocks->block(i));
     cmdDirectPrintVerify = makeButton(Picture1, QStringLiteral("cmdDirectPrintVerify"),
                                       QStringLiteral("Direct Print/Verif&y"));
     connect(cmdDirectPrintVerify, &QPushButton::clicked, this,
