@@ -165,6 +165,8 @@ void frmBuildFilms::Form_Load()
     }
     log(QStringLiteral("Open Build Films; "));
     cmdSave->setEnabled(false);
+    // Without one list for all sections the window works on the current group alone.
+    fraDepartment->setVisible(s.SetupUnifiedSections);
     try {
         if (s.SetupUnifiedSections) {
             const int listed = ShowSectionButtons(optDepartment, kDepartmentButtons);

@@ -306,6 +306,9 @@ void frmFilmInventory::Form_Load()
         MsgBox(e.description(), vbCritical, appTitle());
     }
     grdTable->moveTo(1, kUsedColumn);
+    // The cell may have been current at the last opening already, which enters nothing.
+    if (!editor->isEditing())
+        editor->showEditor();
 }
 
 void frmFilmInventory::FormatGrid()

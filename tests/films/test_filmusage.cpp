@@ -2,8 +2,11 @@
 // what it refuses), its phrases, and the main window's and the result window's hand-over.
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
+#include "database/buildfilms.h"
 #include "database/dberror.h"
+#include "database/demodata.h"
 #include "database/procedures.h"
+#include "dialogs/filmcountgrid.h"
 #include "films/filmusagerecord.h"
 #include "films/frmfilminventory.h"
 #include "films/frmsearchradtech.h"
@@ -152,6 +155,7 @@ TEST_P(FilmUsageTest, TheLoadShowsWhatTheRequestHasStored)
     useSection(QStringLiteral("CT"), QStringLiteral("CTSCAN"), QStringLiteral("1"));
     open(QStringLiteral("R9"), [](frmFilmInventory &w) {
         EXPECT_EQ(column(w.grdTable, 2), "Used|3");
+        EXPECT_TRUE(w.editor->isEditing()); // again at a second opening
         EXPECT_EQ(w.txtRadCode->text(), "RT01");
         EXPECT_EQ(w.lblRadTech->text(), "BAUTISTA, RAMON SILVA");
         EXPECT_EQ(w.dtTimeDone->time(), QTime(14, 5));
@@ -424,5 +428,71 @@ TEST_P(FilmUsageTest, EnterInTheRadTechBoxSearchesWithItsTrimmedText)
 } // namespace
 
 RIS_DB_TEST_SUITE(FilmUsageTest);
+
+} // namespace ris
+
+namespace ris {
+namespace {
+
+class DemoFilmUsageTest : public test::DbTest {
+protected:
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        DbTest::TearDown();
+    }
+};
+
+// Slot n is one film everywhere: the demo's X-ray films 1 to 8 are the window's sizes, and its
+// X-ray and CT requests open with their stored usage and spoiled film.
+TEST_P(DemoFilmUsageTest, TheDemoFilmsAreTheSlotsAndItsRequestsHaveStoredUsage)
+{
+    db::loadDemoData(conn());
+    Session &s = session();
+    s.SiteCode = QStringLiteral("DEMO");
+    QStringList xray;
+    for (const db::FilmType &f : db::activeFilmTypes(conn(), QStringLiteral("2"), 8))
+        xray << f.Description.toLower();
+    QStringList sizes = xrayFilmSizes(s.SiteCode);
+    for (QString &size : sizes)
+        size = size.toLower();
+    EXPECT_EQ(xray, sizes);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbBuildFilms WHERE "
+                                        "GType IN ('1', '2') AND COALESCE(revenue, '') = ''"))
+                  .field(0)
+                  .toInt(),
+              0);
+
+    const struct {
+        const char *revenue, *form, *gtype, *request;
+    } requests[] = {{"XR", "XRAY", "2", "1003"}, {"CT", "CTSCAN", "1", "1009"}};
+    for (const auto &r : requests) {
+        SCOPED_TRACE(r.request);
+        s.CurrentRevenueID = QString::fromLatin1(r.revenue);
+        s.SectionForm = QString::fromLatin1(r.form);
+        s.CurrentGType = QString::fromLatin1(r.gtype);
+        frmFilmInventory &w = frmFilmInventory::instance();
+        w.setRequestNum(QString::fromLatin1(r.request));
+        test::answerNextModal([&w](QWidget *) {
+            int used = 0, spoiled = 0;
+            for (int row = 1; row < w.grdTable->Rows(); ++row) {
+                used += w.grdTable->TextMatrix(row, 2).toInt();
+                spoiled += w.grdTable->TextMatrix(row, 3).toInt();
+            }
+            EXPECT_GT(used, 0);
+            EXPECT_GT(spoiled, 0);
+            EXPECT_FALSE(w.txtRemarks->toPlainText().isEmpty());
+            EXPECT_FALSE(w.Location().isEmpty());
+            EXPECT_FALSE(w.lblRadTech->text().isEmpty());
+            w.cmdClose->click();
+        });
+        w.exec();
+    }
+}
+
+} // namespace
+
+RIS_DB_TEST_SUITE(DemoFilmUsageTest);
 
 } // namespace ris
