@@ -52,9 +52,9 @@ INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, AccountNum, OP
 VALUES ('260051B', '100051', '2001', NULL, 'A', {{DAYS_AGO 0 07:45}}, NULL, NULL);
 -- An old visit of the same patient left unpaid.
 INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, AccountNum, OPDStatus, AdmDate, DcrDate, BillingDate)
-VALUES ('250051B', '100051', '2001', NULL, 'D', {{DAYS_AGO 40 10:00}}, {{DAYS_AGO 40 15:00}}, NULL);
+VALUES ('250151B', '100051', '2001', NULL, 'D', {{DAYS_AGO 40 10:00}}, {{DAYS_AGO 40 15:00}}, NULL);
 INSERT INTO billing.tbBillOPDailyOut (IDNum, HospNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, DrCr)
-VALUES ('250051B', '100051', 'C9051X', 'XR', '1001', 'CHEST PA', 1, 850.00, {{DAYS_AGO 40 10:30}}, 'DEMO', 'D');
+VALUES ('250151B', '100051', 'C9051X', 'XR', '1001', 'CHEST PA', 1, 850.00, {{DAYS_AGO 40 10:30}}, 'DEMO', 'D');
 INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, AccountNum, OPDStatus, AdmDate, DcrDate, BillingDate)
 VALUES ('260052B', '100052', '5001', NULL, 'R', {{DAYS_AGO 0 08:10}}, NULL, NULL);
 INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, AccountNum, OPDStatus, AdmDate, DcrDate, BillingDate)
