@@ -6,6 +6,7 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 
@@ -78,22 +79,12 @@ frmRegisteredOPD::frmRegisteredOPD()
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmRegisteredOPD::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRegisteredOPD::cmdClose_Click);
-    connect(chkCurrent, &CheckBox::Click, this, [this] {
-        try {
-            LoadRegisteredList();
-        } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical);
-        }
-    });
+    connect(chkCurrent, &CheckBox::Click, this, &frmRegisteredOPD::chkCurrent_Click);
     connect(grdTable, &FlexGrid::DblClick, this, [this] {
         if (cmdSelect->isEnabled())
             cmdSelect_Click();
     });
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int at = txtSearch->cursorPosition();
-        txtSearch->setText(text.toUpper());
-        txtSearch->setCursorPosition(at);
-    });
+    onKeyPress(txtSearch, [this](int &keyAscii) { txtSearch_KeyPress(keyAscii); });
     txtSearch->installEventFilter(this);
     grdTable->installEventFilter(this);
     resize(760, 480);
@@ -180,7 +171,7 @@ void frmRegisteredOPD::SetListLayout()
         const QDateTime at =
             QDateTime::fromString(g->TextMatrix(r, 5), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (at.isValid())
-            g->setTextMatrix(r, 5, QLocale::c().toString(at, u"MM/dd/yyyy hh:mmAP"));
+            g->setTextMatrix(r, 5, QLocale::c().toString(at, u"MM/dd/yyyy"));
     }
     cmdSelect->setEnabled(false);
 }
@@ -222,12 +213,32 @@ bool frmRegisteredOPD::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == grdTable && enter) {
-            if (cmdSelect->isEnabled())
-                cmdSelect_Click();
+            grdTable_KeyPress(13);
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmRegisteredOPD::txtSearch_KeyPress(int &keyAscii)
+{
+    if (keyAscii > 0)
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+}
+
+void frmRegisteredOPD::grdTable_KeyPress(int keyAscii)
+{
+    if (keyAscii == 13 && cmdSelect->isEnabled())
+        cmdSelect_Click();
+}
+
+void frmRegisteredOPD::chkCurrent_Click()
+{
+    try {
+        LoadRegisteredList();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
 }
 
 } // namespace ris

@@ -63,6 +63,9 @@ private:
     frmRegisteredOPD();
     void Form_Load();
     void LoadRegisteredList();
+    void txtSearch_KeyPress(int &keyAscii);
+    void grdTable_KeyPress(int keyAscii);
+    void chkCurrent_Click();
     void SetListLayout();
 
     QString m_patientRecord;

@@ -12,6 +12,7 @@
 #include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/pharmacyrequests.h"
@@ -75,6 +76,9 @@ namespace {
 constexpr int kGridWidthTwips = 11400;
 
 const QString kSaveFailure = QStringLiteral("Error While Saving Pharmacy Requests  ");
+// clang-format off
+const QString kCashBasisNotice = QStringLiteral("Cannot post charges because the patient's account has been made under cash basis. ");
+// clang-format on
 
 template <class T> T &component(const std::unique_ptr<T> &held)
 {
@@ -285,17 +289,30 @@ void RequestEntryWindow::keyPressEvent(QKeyEvent *event)
 bool RequestEntryWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPname && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PickPatient();
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (txtPname_KeyDown(vbKeyCode(key)))
             return true;
-        }
-        if (key == Qt::Key_Escape) {
-            reject();
+        int ascii = keyAscii(key);
+        if (ascii == 13) {
+            txtPname_KeyPress(ascii);
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool RequestEntryWindow::txtPname_KeyDown(int keyCode)
+{
+    if (keyCode != 27)
+        return false;
+    reject();
+    return true;
+}
+
+void RequestEntryWindow::txtPname_KeyPress(int keyAscii)
+{
+    if (keyAscii == 13)
+        PickPatient();
 }
 
 void RequestEntryWindow::PickPatient()
@@ -397,9 +414,7 @@ bool RequestEntryWindow::PickOutPatient()
         const std::optional<db::AccountFlags> flags =
             db::accountFlags(session().connection(), compat::trim(visit.Idnumber()));
         if (flags && flags->AskCashbasis != 0)
-            MsgBox(QStringLiteral("Cannot post charges because the patient's account has been "
-                                  "made under cash basis. "),
-                   vbInformation, QStringLiteral("Message"));
+            MsgBox(kCashBasisNotice, vbInformation, QStringLiteral("Message"));
     }
     if (!IsRegistrationActive(visit.Idnumber())) {
         MsgBox(QStringLiteral("Patient's Registration is Revoked."), vbInformation,

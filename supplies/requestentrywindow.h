@@ -82,6 +82,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Escape closes the window (true when the key was taken); Enter picks the patient.
+    bool txtPname_KeyDown(int keyCode);
+    void txtPname_KeyPress(int keyAscii);
     bool PickConfinedPatient();
     bool PickOutPatient();
     bool IsRegistrationActive(const QString &idNum);
