@@ -164,6 +164,9 @@ TEST_P(RequestWindowTest, SaveWritesTheCompleteRowsWithOneRequestTimeAndCloses)
     typeRow(*w, {QStringLiteral("30001")}); // the same item: refused
     EXPECT_EQ(messages().last(), "Can't Request the Same Medicine!");
     ASSERT_EQ(w->mshflexEntry->Rows(), 4); // two complete rows and an empty one
+    // A row without its frequency and quantity is not written.
+    w->mshflexEntry->setTextMatrix(3, Col::colCode, QStringLiteral("30009"));
+    w->mshflexEntry->setTextMatrix(3, Col::colAmount, QStringLiteral("1"));
     w->cmdMedOption[0]->click();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     db::RecordSet rs = conn().query(QStringLiteral(
@@ -388,6 +391,40 @@ TEST_P(RequestWindowTest, ValidatePatientFindsOneVisitOrAsksThePicker)
     });
     EXPECT_FALSE(picked.ValidatePatient(QString()));
     EXPECT_EQ(picked.Idnumber(), "V1B");
+}
+
+TEST_P(RequestWindowTest, DeleteAsksThenClearsTheOnlyRowOrRemovesAnotherAndRenumbers)
+{
+    auto w = open<frmPHEntry>();
+    pick(*w, 2, QStringLiteral("SAN"));
+    FlexGrid *g = w->mshflexEntry;
+    w->cmdMedOption[2]->click(); // nothing typed yet
+    EXPECT_EQ(messages().last(), "Row cannot be deleted because there are no entries yet.");
+    typeRow(*w, {QStringLiteral("30001"), QStringLiteral("BID"), QString(), QString()});
+    typeRow(*w, {QStringLiteral("30002"), QStringLiteral("BID"), QString(), QString()});
+    ASSERT_EQ(g->Rows(), 4);
+    g->setRow(1);
+    MsgBoxScript::setNextAnswer(vbNo);
+    w->cmdMedOption[2]->click();
+    EXPECT_EQ(messages().last(), "Are you sure to delete the request?");
+    EXPECT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, Col::colNumber), "2"); // renumbered all the same
+    MsgBoxScript::setNextAnswer(vbYes);
+    w->cmdMedOption[2]->click();
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(w->grid->RowCounter, 2);
+    EXPECT_EQ(g->TextMatrix(1, Col::colCode), "30002");
+    // F3 deletes the current row without asking: row 1 is emptied and stays.
+    const int asked = int(MsgBoxScript::shown().size());
+    g->setRow(1);
+    QTest::keyClick(w->txtEntry, Qt::Key_F3);
+    EXPECT_EQ(int(MsgBoxScript::shown().size()), asked);
+    EXPECT_EQ(g->TextMatrix(1, Col::colCode), "");
+    EXPECT_EQ(g->Rows(), 3);
+    // No complete row left: Save writes nothing and closes.
+    w->cmdMedOption[0]->click();
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
 }
 
 RIS_DB_TEST_SUITE(RequestWindowTest);
