@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/keys.h"
+#include "database/dberror.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -338,22 +339,31 @@ void RequestItemGrid::txtEntry_KeyDown(int keyCode)
     case kKeyEnter: {
         const int col = g->Col();
         bool go = true;
-        switch (col) {
-        case colCode:
-            go = enterOnCode();
-            break;
-        case colDescription:
-        case colRemarks:
-            g->setTextMatrix(g->Row(), col, txtEntry->text());
-            break;
-        case colFreq:
-            go = enterOnFreq();
-            break;
-        case colQuantity:
-            go = enterOnQuantity();
-            break;
-        default:
-            break;
+        try {
+            switch (col) {
+            case colCode:
+                go = enterOnCode();
+                break;
+            case colDescription:
+            case colRemarks:
+                g->setTextMatrix(g->Row(), col, txtEntry->text());
+                break;
+            case colFreq:
+                go = enterOnFreq();
+                break;
+            case colQuantity:
+                go = enterOnQuantity();
+                break;
+            default:
+                break;
+            }
+        } catch (const db::DbError &e) {
+            // A failed look-up is told and leaves the row as it was; it never ends the program.
+            MsgBox(e.description(), vbCritical);
+            return;
+        } catch (const std::exception &e) {
+            MsgBox(QString::fromStdString(e.what()), vbCritical);
+            return;
         }
         if (!go)
             return;

@@ -57,6 +57,8 @@ protected:
         RequestItemLookups l;
         l.searchItem = [this](const QString &code) -> std::optional<Item> {
             calls << QStringLiteral("search ") + code;
+            if (failSearch)
+                throw std::runtime_error("Object required (DrugInfo.SearchDrug)");
             const auto it = items.constFind(code);
             return it == items.constEnd() ? std::nullopt : std::optional<Item>(*it);
         };
@@ -117,6 +119,7 @@ protected:
     QMap<QString, RequestItemLookups::Dosage> dosages;
     QString listAnswer;
     bool declineRequested = false;
+    bool failSearch = false;
     bool outPatient = false;
     QStringList calls;
     std::unique_ptr<QWidget> window;
@@ -235,6 +238,15 @@ TEST_F(RequestItemGridTest, RefusedEntriesShowTheirMessageAndLeaveTheRow)
         EXPECT_EQ(cell(2, Col::colCode), "");
         EXPECT_EQ(col(), Col::colCode);
     }
+    // A failing look-up is told and changes nothing.
+    failSearch = true;
+    MsgBoxScript::clear();
+    grid->txtEntry->setText(QStringLiteral("0012"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Object required (DrugInfo.SearchDrug)")});
+    EXPECT_EQ(cell(2, Col::colCode), "");
+    EXPECT_EQ(col(), Col::colCode);
+    failSearch = false;
     // Declining an item already requested empties the code and keeps the rest of the row.
     declineRequested = true;
     grid->mshflexEntry->setTextMatrix(2, Col::colRemarks, QStringLiteral("KEPT"));
