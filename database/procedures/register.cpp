@@ -20,6 +20,7 @@ void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
+void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
@@ -56,6 +57,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerOutpatientEntryProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientListProcedures(registry);
+    registerPharmacyRequestProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerRadioSearchProcedures(registry);
