@@ -5,6 +5,7 @@
 #include "core/msgbox.h"
 #include "core/twips.h"
 #include "platform/reportengine/reportengine.h"
+#include "results/editor/modprinting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -518,10 +519,7 @@ bool frmPreview::eventFilter(QObject *watched, QEvent *event)
 
 void frmPreview::PrintPreviewPages()
 {
-    const QString printerText = QStringLiteral(
-        "Make sure that you have a printer installed.  If a printer is installed, go into your "
-        "printer properties look under the Setup tab, and make sure the ICM checkbox is checked "
-        "and try printing again.");
+    const QString printerText = printerErrorText();
     std::unique_ptr<QPrinter> printer = report::ReportEngine::makePrinter();
     if (!printer || !printer->isValid()) {
         MsgBox(printerText, vbOKOnly, QStringLiteral("Printer Error"));

@@ -14,6 +14,7 @@
 #include "tests/support/dbtest.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -418,6 +419,69 @@ TEST_P(ResultPagesTest, PreviewTakesTheRouteOfThePrintMode)
     EXPECT_TRUE(
         db::stagedResult(conn(), QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"))
             .has_value());
+}
+
+TEST_P(ResultPagesTest, DraftAndPrintRefusesBeforeSavingAndPreviewsAfter)
+{
+    addResult(10, false);
+    session().RisResultPrintMode = 3;
+    struct Case {
+        const char *name;
+        const char *status;
+        bool requireDate, clearText, alter, foreignDoctor;
+        const char *message;
+    } cases[] = {
+        {"drafted elsewhere, No", "X", false, false, true, false, "Proceed on drafting?"},
+        {"no exam date", "Y", true, false, true, false, "Please Enter Exam Date."},
+        {"unaltered", "Y", false, false, false, false, "The result hasn't been altered."},
+        {"empty", "Y", false, true, true, false, "No result has been inputed."},
+        {"another doctor, No", "Y", false, false, true, true, "ID Mismatched. Try Again?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open();
+        w->setPropRequestStatus(QLatin1String(c.status));
+        session().RisRequireExamDate = c.requireDate;
+        if (c.requireDate)
+            w->dtpExamDate->setDate(w->dtpExamDate->minimumDate());
+        if (c.clearText)
+            w->txtInterpretation->clear();
+        else if (c.alter)
+            w->txtInterpretation->setPlainText(QStringLiteral("A new finding."));
+        if (c.foreignDoctor) {
+            w->txtRadioID->setText(QStringLiteral("D9"));
+            w->txtRadioID2->setText(QString());
+        }
+        MsgBoxScript::clear();
+        MsgBoxScript::setNextAnswer(vbNo);
+        w->cmdPrint_Click();
+        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+        EXPECT_TRUE(MsgBoxScript::shown().back().text.contains(QLatin1String(c.message)))
+            << MsgBoxScript::shown().back().text.toStdString();
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRISResult WHERE "
+                                            "InterpretationText LIKE '%new finding%'"))
+                      .field(0)
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(frmPreview::exists() && frmPreview::instance().isVisible());
+    }
+    session().RisRequireExamDate = false;
+
+    // Saved as a draft, then previewed, and the window closes.
+    auto w = open();
+    w->setPropRequestStatus(QStringLiteral("Y"));
+    w->txtInterpretation->setPlainText(QStringLiteral("A new finding."));
+    MsgBoxScript::clear();
+    w->cmdPrint_Click();
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRISResult WHERE "
+                                        "InterpretationText LIKE '%new finding%'"))
+                  .field(0)
+                  .toInt(),
+              1);
+    EXPECT_TRUE(frmPreview::instance().isVisible());
+    EXPECT_EQ(w->ReqStatus, QStringLiteral("Y"));
 }
 
 RIS_DB_TEST_SUITE(ResultPagesTest);
