@@ -21,6 +21,7 @@ void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
+void registerProcedureTimeProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerResultFileProcedures(ProcedureRegistry &registry);
@@ -56,6 +57,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientListProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
+    registerProcedureTimeProcedures(registry);
     registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerResultFileProcedures(registry);
