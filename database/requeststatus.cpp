@@ -54,6 +54,9 @@ RequestStatusList requestStatusList(Connection &c, const RequestStatusSearch &se
                      QStringLiteral("refnum"),
                      QStringLiteral("requestnum"),
                      QStringLiteral("RevenueID")};
+    // The view joins each line to its result in the line's own section, the one result a request
+    // has there (tbRadiologyResults is keyed by section and request): with the line's section the
+    // current one, its VerifyDate is the latest verify date of the request's results in it.
     const QString section = sectionOfGroupType(c, search.gType);
     if (section.isEmpty())
         return list;
@@ -61,23 +64,23 @@ RequestStatusList requestStatusList(Connection &c, const RequestStatusSearch &se
     const QString sql =
         QStringLiteral(
             "SELECT A.HospNum, A.IdNum, A.LastName, A.FirstName, A.MiddleName, A.ItemID, "
-            "A.Description, A.TransDate, A.swfin, (SELECT MAX(R.VerifyDate) FROM "
-            "radiology.tbRadiologyResults R WHERE R.RequestNum = A.RequestNum AND "
-            "R.RevenueID = ?) AS LatestVerifyDate, A.RoomID, A.RequestDoctorCode, A.Birthdate, "
-            "A.Sex, A.RefNum, A.RequestNum, A.RevenueID FROM ") +
+            "A.Description, A.TransDate, A.swfin, A.VerifyDate, A.RoomID, A.RequestDoctorCode, "
+            "A.Birthdate, A.Sex, A.RefNum, A.RequestNum, A.RevenueID FROM ") +
         radiologyRequestsView(c.engine()) + QStringLiteral(" A WHERE ") +
         (search.allDates ? QString()
-                         : QStringLiteral("A.TransDate >= ? AND A.TransDate <= ? AND ")) +
+                         : QStringLiteral("A.TransDate >= ? AND A.TransDate < ? AND ")) +
         d.digitsOnlySql(QStringLiteral("A.HospNum")) + QStringLiteral(" AND ") +
         d.likeTypedPatternSql(QStringLiteral("A.LastName")) +
         QStringLiteral(" AND COALESCE(A.RevenueID, '') NOT IN ('RS', 'RD', 'SN', 'MD') AND "
                        "A.RevenueID = ? ORDER BY A.LastName");
-    QVariantList binds{section};
+    QVariantList binds;
+    // Up to the end date's last moment: before the next day begins, which also holds for the
+    // times SQLite keeps with a "T" between date and time.
     if (!search.allDates)
         binds << search.startDate.toString(QStringLiteral("yyyy-MM-dd")) +
                      QStringLiteral(" 00:00:00")
-              << search.endDate.toString(QStringLiteral("yyyy-MM-dd")) +
-                     QStringLiteral(" 23:59:59.990");
+              << search.endDate.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) +
+                     QStringLiteral(" 00:00:00");
     binds << search.lastName + QLatin1Char('%') << section;
     const RecordSet rs = c.query(sql, binds);
     const QDateTime now = d.serverNow(c);

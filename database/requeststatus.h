@@ -45,8 +45,10 @@ RequestStatusList requestStatusList(Connection &c, const RequestStatusSearch &se
 std::optional<QString> requestCancelReason(Connection &c, const QString &refNum,
                                            const QString &itemId, const QString &revenueId);
 
-// Stores the reason on the item of the line's own section, reference number and item code (every
-// section's request table is a view of the one request record). Returns the lines changed.
+// Stores the reason on the item of the line's own section, reference number and item code. The
+// seven section request tables (tbXRRequest ... tbNucMaster) and tbrequestmaster of the other
+// forms are all views of the one request record, so one statement serves every form. Returns the
+// lines changed.
 int setCancelReason(Connection &c, const QString &revenueId, const QString &refNum,
                     const QString &code, const QString &reason);
 

@@ -120,7 +120,7 @@ frmRequestStatus::frmRequestStatus()
     connect(mnuRequestFormPrinting, &QAction::triggered, this, &frmRequestStatus::cmdPrint_Click);
     connect(mnuChargeslipPrinting, &QAction::triggered, this,
             &frmRequestStatus::PrintStatusChargeSlip);
-    connect(mnuDateandTime, &QAction::triggered, this, &frmRequestStatus::CmdTime_Click);
+    connect(mnuDateandTime, &QAction::triggered, this, &frmRequestStatus::mnuDateandTime_Click);
     connect(CmdTime, &QPushButton::clicked, this, &frmRequestStatus::CmdTime_Click);
     connect(cmdEditWOResult, &QPushButton::clicked, this, &frmRequestStatus::cmdEditWOResult_Click);
     connect(lblUpdateWoResult, &QPushButton::clicked, this,

@@ -73,10 +73,13 @@ public:
     void PrintStatusChargeSlip();
 
     void cmdEditWOResult_Click();
+    // The stored reason of the current line's item; false when reading it failed (shown).
+    bool LoadRequestCancelReason();
     void lblUpdateWoResult_Click();
     void lblCancelNoResult_Click();
 
     void CmdTime_Click();
+    void mnuDateandTime_Click();
     void SaveProcedureStartEnd(int flag);
     void cmdStart_Click();
     void cmdEnd_Click();

@@ -264,9 +264,17 @@ void frmRequestStatus::cmdEditWOResult_Click()
 {
     if (!hasDataLine() || !isProcessed(statusOf(grdRequest->Row())))
         return;
-    Session &s = session();
     txtCancelReason->setEnabled(false);
     lblCancelReason->setVisible(false);
+    if (!LoadRequestCancelReason())
+        return;
+    fraNoResult->show();
+    CentreOverList(fraNoResult);
+}
+
+bool frmRequestStatus::LoadRequestCancelReason()
+{
+    Session &s = session();
     const int current = grdRequest->Row();
     try {
         const std::optional<QString> stored =
@@ -276,7 +284,7 @@ void frmRequestStatus::cmdEditWOResult_Click()
             txtCancelReason->setText(*stored);
     } catch (const db::DbError &e) {
         MsgBox(e.description(), vbCritical);
-        return;
+        return false;
     }
     const int selected = grdRequest->RowSel();
     txtPatientName->setText(cell(selected, colPatientName));
@@ -285,8 +293,7 @@ void frmRequestStatus::cmdEditWOResult_Click()
     txtHospNum->setText(cell(selected, colHospNum));
     txtProcedure->setText(cell(selected, colDescription));
     txtRefNum->setText(cell(selected, colRefNum));
-    fraNoResult->show();
-    CentreOverList(fraNoResult);
+    return true;
 }
 
 void frmRequestStatus::ClearReasonPanel()
@@ -375,6 +382,11 @@ void frmRequestStatus::CmdTime_Click()
     }
     frmDatetime->show();
     CentreOverList(frmDatetime);
+}
+
+void frmRequestStatus::mnuDateandTime_Click()
+{
+    CmdTime_Click();
 }
 
 void frmRequestStatus::SaveProcedureStartEnd(int flag)
