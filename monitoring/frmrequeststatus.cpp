@@ -622,8 +622,11 @@ void frmRequestStatus::LoadRequestStatusList(bool dayOnly)
         } else {
             std::vector<QString> heading(1);
             heading.insert(heading.end(), list.headings.begin(), list.headings.end());
-            for (std::vector<QString> &row : list.rows)
+            // Stored names carry a backtick for each apostrophe; the list shows the apostrophe.
+            for (std::vector<QString> &row : list.rows) {
                 row.insert(row.begin(), QString());
+                row[colPatientName] = compat::fromStored(row[colPatientName]);
+            }
             grdRequest->setRedraw(false);
             const int cols = int(heading.size());
             grdRequest->gridModel()->fill(cols, std::move(heading), std::move(list.rows));
