@@ -574,6 +574,34 @@ TEST_P(RequestStatusTest, BadInputIsRefusedOrShown)
     EXPECT_FALSE(w.grdRequest->isVisibleTo(&w));
 }
 
+TEST_P(RequestStatusTest, ASectionButtonMakesItsSectionCurrentAndEmptiesTheList)
+{
+    session().SetupUnifiedSections = true;
+    add({"1", "XR", "C1X", "100001", "A", "2026-12-27 08:00:00"});
+    {
+        frmRequestStatus &w = open();
+        int ct = 0, xr = 0;
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FALSE(w.optDepartment[i]->isHidden());
+            if (w.optDepartment.tag(i) == QLatin1String("CT"))
+                ct = i;
+            if (w.optDepartment.tag(i) == QLatin1String("XR"))
+                xr = i;
+        }
+        EXPECT_TRUE(w.optDepartment[5]->isHidden());
+        ASSERT_GT(ct, 0);
+        ASSERT_GT(xr, 0);
+        EXPECT_TRUE(w.optDepartment[xr]->value()) << "the current section's button";
+        w.Command1_Click();
+        EXPECT_EQ(w.grdRequest->Rows(), 2);
+        w.optDepartment[ct]->setValue(true);
+        EXPECT_EQ(w.grdRequest->Rows(), 1);
+        EXPECT_EQ(w.windowTitle(), "CT-SCAN REQUESTS STATUS");
+        frmRequestStatus::dropInstance();
+    }
+    EXPECT_EQ(session().CurrentRevenueID, "CT") << "the section stays current after the window";
+}
+
 RIS_DB_TEST_SUITE(RequestStatusTest);
 
 } // namespace
