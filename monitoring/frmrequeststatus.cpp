@@ -19,7 +19,6 @@
 #include "database/requeststatus.h"
 #include "database/statusletters.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
@@ -448,11 +447,6 @@ int frmRequestStatus::exec()
     return QDialog::exec();
 }
 
-void frmRequestStatus::done(int result)
-{
-    QDialog::done(result);
-}
-
 void frmRequestStatus::Form_Load()
 {
     Session &s = session();
@@ -513,7 +507,6 @@ void frmRequestStatus::optDepartment_Click(int index)
     }
     setWindowTitle(session().CurrentSectionName + QStringLiteral(" REQUESTS STATUS"));
     grdRequest->setRows(1);
-    ClearDetails();
 }
 
 void frmRequestStatus::InitRequestStatusGrid()

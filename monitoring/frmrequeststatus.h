@@ -47,7 +47,6 @@ public:
     };
 
     int exec() override;
-    void done(int result) override;
 
     // The opening steps.
     void Form_Load();
