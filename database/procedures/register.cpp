@@ -23,6 +23,7 @@ void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
+void registerProcedureTimeProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerResultFileProcedures(ProcedureRegistry &registry);
@@ -60,6 +61,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPharmacyRequestProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
+    registerProcedureTimeProcedures(registry);
     registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerResultFileProcedures(registry);
