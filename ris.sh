@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
-          breeze-icon-theme libqt6svg6
+          breeze-icon-theme libqt6svg6 fonts-liberation2
           libsodium-dev libxlsxwriter-dev libcurl4-openssl-dev poppler-utils unzip
           python3 python3-aiosmtpd libfprint-2-dev libglib2.0-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev

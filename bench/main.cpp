@@ -6,6 +6,7 @@ void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
+void releaseRequestStatusBenchFixtures();
 void releaseWorkListBenchFixtures();
 
 int main(int argc, char **argv)
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     releaseDoctorSearchBenchFixtures();
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
+    releaseRequestStatusBenchFixtures();
     releaseWorkListBenchFixtures();
     return 0;
 }

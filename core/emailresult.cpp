@@ -187,35 +187,43 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                 .replace(QLatin1Char('\''), QLatin1Char('`'));
         const QString storedText =
             QString(interpretation).replace(QLatin1Char('\''), QLatin1Char('`'));
-        s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
-                            {patientName,
-                             hospNum,
-                             doctor,
-                             examination,
-                             ResultMailCivilStatus(patient.CivilStatus()),
-                             patient.Age(),
-                             patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE")
-                                                                 : QStringLiteral("FEMALE"),
-                             idNum,
-                             requestNum,
-                             result.text(QStringLiteral("RoomID")),
-                             dateText(resultDate, QStringLiteral("MM/dd/yyyy")),
-                             storedText,
-                             radiologist,
-                             address,
-                             patient.TelNum(),
-                             QString(),
-                             result.text(QStringLiteral("ControlNum")),
-                             kStagingUser,
-                             coRad1,
-                             QStringLiteral("Remarks"),
-                             QString(),
-                             radiologist,
-                             coRad3,
-                             coRad4,
-                             s.CurrentRevenueID,
-                             dateText(result.field(QStringLiteral("examDate")),
-                                      QStringLiteral("MM/dd/yyyy HH:mm:ss"))});
+        // The staging row in the print form, like the result window's: the procedure reads
+        // the result's own date and radiologist by its section.
+        const QString section =
+            db::resultSection(s.connection(), requestNum, hospNum).value_or(s.CurrentRevenueID);
+        s.connection().call(
+            QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
+            {patientName,
+             hospNum,
+             doctor,
+             examination,
+             ResultMailCivilStatus(patient.CivilStatus()),
+             patient.Age(),
+             patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE")
+                                                 : QStringLiteral("FEMALE"),
+             idNum,
+             requestNum,
+             result.text(QStringLiteral("RoomID")),
+             dateText(result.field(QStringLiteral("examDate")),
+                      QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+             storedText,
+             radiologist,
+             address,
+             patient.TelNum(),
+             result.text(QStringLiteral("FileNum")),
+             result.text(QStringLiteral("ControlNum")),
+             kStagingUser,
+             coRad1,
+             QStringLiteral("Remarks"),
+             QString(),
+             result.text(QStringLiteral("VerifyByID")).trimmed(),
+             coRad3,
+             coRad4,
+             section,
+             dateText(result.field(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy")),
+             QString(),
+             QStringLiteral("0|0|0|0|0|0|0"),
+             QString()});
 
         OpenReport(ReportsPrefix() + QStringLiteral("RadioResult.rpt"), QStringLiteral("RADIOLOGY"),
                    {s.EntryMode, s.InstitutionName, s.InstitutionAddress, kStagingUser, idNum,

@@ -1,8 +1,14 @@
 #include "core/filedialog.h"
 
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QQueue>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace ris {
 
@@ -11,6 +17,8 @@ namespace {
 struct Script {
     bool active = false;
     QQueue<std::optional<QString>> answers;
+    QQueue<std::optional<FontChoice>> fonts;
+    QQueue<std::optional<QColor>> colours;
     QList<FileDialogScript::Shown> shown;
 };
 
@@ -28,7 +36,86 @@ std::optional<QString> scripted(const QString &title, const QString &filter)
     return answer;
 }
 
+template <class T>
+std::optional<T> scriptedChoice(QQueue<std::optional<T>> &queue, const char *title)
+{
+    std::optional<T> answer = queue.isEmpty() ? std::nullopt : queue.dequeue();
+    script().shown.append(
+        {QString::fromLatin1(title), QString(),
+         answer ? std::optional<QString>(QString::fromLatin1(title)) : std::nullopt});
+    return answer;
+}
+
+QFont fontOf(const FontChoice &c)
+{
+    QFont f;
+    if (!c.name.isEmpty())
+        f.setFamily(c.name);
+    if (c.size > 0)
+        f.setPointSizeF(c.size);
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    f.setUnderline(c.underline);
+    f.setStrikeOut(c.strikeThru);
+    return f;
+}
+
 } // namespace
+
+std::optional<FontChoice> ChooseFont(QWidget *parent, const FontChoice &last,
+                                     const std::function<void(const FontChoice &)> &apply)
+{
+    if (script().active)
+        return scriptedChoice(script().fonts, "Font");
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *fonts = new QFontDialog(fontOf(last), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons);
+    fonts->setWindowFlags(Qt::Widget);
+    layout->addWidget(fonts);
+    QColor colour = last.colour.isValid() ? last.colour : QColor(Qt::black);
+    auto *colourButton = new QPushButton(QStringLiteral("Color..."), &dialog);
+    const auto showColour = [colourButton, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(colour);
+        colourButton->setIcon(QIcon(swatch));
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(colour, &dialog);
+        if (c.isValid()) {
+            colour = c;
+            showColour();
+        }
+    });
+    layout->addWidget(colourButton);
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog);
+    layout->addWidget(buttons);
+    const auto choice = [&] {
+        const QFont f = fonts->currentFont();
+        return FontChoice{f.family(),    f.pointSizeF(), f.bold(), f.italic(),
+                          f.underline(), f.strikeOut(),  colour};
+    };
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &dialog, [&] {
+        if (apply)
+            apply(choice());
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choice();
+}
+
+std::optional<QColor> ChooseColor(QWidget *parent, const QColor &last)
+{
+    if (script().active)
+        return scriptedChoice(script().colours, "Color");
+    const QColor c = QColorDialog::getColor(last.isValid() ? last : QColor(Qt::black), parent);
+    return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+}
 
 QString qtFileFilter(const QString &legacyFilter)
 {
@@ -65,12 +152,12 @@ std::optional<QString> GetSaveFileName(QWidget *parent, const QString &title,
 }
 
 std::optional<QString> GetOpenFileName(QWidget *parent, const QString &title,
-                                       const QString &legacyFilter)
+                                       const QString &legacyFilter, const QString &proposedName)
 {
     if (script().active)
         return scripted(title, legacyFilter);
     const QString name =
-        QFileDialog::getOpenFileName(parent, title, QString(), qtFileFilter(legacyFilter));
+        QFileDialog::getOpenFileName(parent, title, proposedName, qtFileFilter(legacyFilter));
     return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 
@@ -93,6 +180,16 @@ bool FileDialogScript::isActive()
 void FileDialogScript::setNextFileName(const std::optional<QString> &name)
 {
     script().answers.enqueue(name);
+}
+
+void FileDialogScript::setNextFont(const std::optional<FontChoice> &font)
+{
+    script().fonts.enqueue(font);
+}
+
+void FileDialogScript::setNextColor(const std::optional<QColor> &colour)
+{
+    script().colours.enqueue(colour);
 }
 
 const QList<FileDialogScript::Shown> &FileDialogScript::shown()

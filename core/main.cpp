@@ -1,6 +1,7 @@
 #include "core/forms.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
+#include "core/resultblocks.h"
 #include "core/singleinstance.h"
 #include "core/updatebatch.h"
 #include "database/connection.h"
@@ -47,6 +48,8 @@ static int loadDemo(const QString &folder)
         settings.createIfMissing = true;
         auto c = db::Connection::open(settings);
         db::loadDemoData(*c);
+        // The demo installation's letterhead telephones, beside the demo hospital.
+        writeDemoLetterheadSettings();
         std::printf("Demo data loaded into %s\n", qPrintable(folder));
         return 0;
     } catch (const db::DbError &e) {

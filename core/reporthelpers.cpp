@@ -4,6 +4,8 @@
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "database/dberror.h"
+#include "database/resultmarks.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -254,7 +256,17 @@ void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct
     frmReport window(mode);
     window.setRequestNum(requestNum);
     window.setHospNum(hospNum);
-    window.setREsultTable(s.ResultTableName);
+    // A printed result is released in its own section's table, whatever section is current.
+    QString resultTable = s.ResultTableName;
+    if (mode == QLatin1String("PRINTRESULT")) {
+        try {
+            if (auto own = db::resultTableOfRequest(s.connection(), requestNum, hospNum))
+                resultTable = *own;
+        } catch (const db::DbError &) {
+            // The release then tries the current section and says so if it fails.
+        }
+    }
+    window.setREsultTable(resultTable);
     window.setUserID(s.CurrentUser ? s.CurrentUser->employeecode() : QString());
     window.setForm(s.SectionForm);
     window.setIdNum(idNum);

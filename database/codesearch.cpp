@@ -69,6 +69,13 @@ Source sourceOf(Connection &c, const CodeSearchScope &scope)
                 QStringLiteral("COALESCE(z.Town, '')"),
                 QStringLiteral("z.Town %1, z.ZipCode %1").arg(byteOrder),
                 {}};
+    case Table::Dosages:
+        return {QStringLiteral("SELECT d.DosageID AS Code, d.Dosage AS Name, d.Frequency "
+                               "FROM build_file.tbCoDosage d WHERE 1 = 1"),
+                QStringLiteral("d.DosageID"),
+                QStringLiteral("d.Dosage"),
+                QStringLiteral("d.Dosage %1, d.DosageID %1").arg(byteOrder),
+                {}};
     }
     return {};
 }
@@ -101,6 +108,10 @@ CodeSearchRow rowOf(const RecordSet &rs, Table table)
     case Table::ZipCodes:
         row.Name = rs.text(QStringLiteral("Name"));
         row.Province = rs.text(QStringLiteral("Province"));
+        break;
+    case Table::Dosages:
+        row.Name = rs.text(QStringLiteral("Name"));
+        row.Frequency = QString::number(rs.field(QStringLiteral("Frequency")).toLongLong());
         break;
     }
     return row;

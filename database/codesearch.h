@@ -10,9 +10,10 @@ namespace ris::db {
 class Connection;
 
 // What one code look-up searches: the active exams of a section (radiology.tbBillExamListing)
-// named by its RevenueID or by its form, the doctors, the company accounts or the zip codes.
+// named by its RevenueID or by its form, the doctors, the company accounts, the zip codes or the
+// dosage frequencies.
 struct CodeSearchScope {
-    enum class Table { Exams, Doctors, Companies, ZipCodes };
+    enum class Table { Exams, Doctors, Companies, ZipCodes, Dosages };
     Table table = Table::Exams;
     // Exams only: the section's RevenueID or, when that is empty, the Form of radiology.
     // tbRadiologyRevenues (as stored, "CTSCAN", "XRAY"...) of the sections searched.
@@ -22,12 +23,13 @@ struct CodeSearchScope {
 
 // One row found: the code and name the pick list shows, and what the caller takes from the row.
 struct CodeSearchRow {
-    QString Code; // ItemID, DoctorID, AccountNum or ZipCode
-    QString Name; // Description, "LAST, FIRST MIDDLE", Company or Town
+    QString Code; // ItemID, DoctorID, AccountNum, ZipCode or DosageID
+    QString Name; // Description, "LAST, FIRST MIDDLE", Company, Town or Dosage
     QString LastName, FirstName, MiddleName;
     QString Province;
     QString Classification;
     QString FixRate;               // "N": the exam's rate is not fixed
+    QString Frequency;             // a dosage's doses, as a whole number
     std::array<double, 8> Rates{}; // RateA to RateH
 };
 

@@ -54,6 +54,20 @@ QString Dialect::likeAnyCaseSql(const QString &expr) const
     return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expr);
 }
 
+QString Dialect::likeTypedPatternSql(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE ''").arg(expr);
+    return QStringLiteral("%1 LIKE ?").arg(expr);
+}
+
+QString Dialect::digitsOnlySql(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return QStringLiteral("(%1 ~ '^[0-9]+$')").arg(expr);
+    return QStringLiteral("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*')").arg(expr);
+}
+
 QDateTime Dialect::serverNow(Connection &connection) const
 {
     RecordSet rs =

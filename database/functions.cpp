@@ -2,6 +2,7 @@
 
 #include "database/connection.h"
 #include "database/sqlfunctions.h"
+#include "database/worklist.h"
 
 namespace ris::db {
 
@@ -91,6 +92,11 @@ QString hmoClass(Connection &c, const QString &idNum)
 QString erPatientFlag(Connection &c, const QString &idNum)
 {
     return valueOf(c, sql::erPatientFlag(QStringLiteral("?")), idNum);
+}
+
+QString labComputeAge(const QDate &birth, const QDateTime &at)
+{
+    return workListAge(birth, at);
 }
 
 } // namespace ris::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace ris::db {
@@ -22,5 +23,10 @@ QString hmoClass(Connection &c, const QString &idNum);
 // fn_CheckIfERPatient: the visit's ERPatient text as stored ('1' through the emergency room);
 // '0' for an unknown visit.
 QString erPatientFlag(Connection &c, const QString &idNum);
+
+// Laboratory.dbo.fn_LabComputeAge: the age of a patient born on `birth` at `at` as the
+// laboratory writes it: whole years, or months and days under one ("8M 3D"); empty without a
+// birth date. Computed here, row by row, so long lists need no call per line.
+QString labComputeAge(const QDate &birth, const QDateTime &at);
 
 } // namespace ris::db

@@ -9,10 +9,12 @@ namespace ris::db {
 
 namespace {
 
-const char *const Selected = "SELECT m.ItemID, m.ItemName, l.SellingPriceIn, l.SellingPriceOut "
-                             "FROM inventory.tbInvLocationItems l "
-                             "JOIN inventory.tbInvMaster m ON m.ItemID = l.ItemID "
-                             "WHERE l.LocationID = ? AND m.IsActive = 1";
+const char *const Selected =
+    "SELECT m.ItemID, m.ItemName, l.SellingPriceIn, l.SellingPriceOut, l.Inactive, "
+    "l.StockOnHand "
+    "FROM inventory.tbInvLocationItems l "
+    "JOIN inventory.tbInvMaster m ON m.ItemID = l.ItemID "
+    "WHERE l.LocationID = ? AND m.IsActive = 1";
 
 Money priceOf(const RecordSet &rs, const char *column)
 {
@@ -29,8 +31,12 @@ Money priceOf(const RecordSet &rs, const char *column)
 
 StockedItem itemOf(const RecordSet &rs)
 {
-    return {rs.text(QStringLiteral("ItemID")), rs.text(QStringLiteral("ItemName")),
-            priceOf(rs, "SellingPriceIn"), priceOf(rs, "SellingPriceOut")};
+    return {rs.text(QStringLiteral("ItemID")),
+            rs.text(QStringLiteral("ItemName")),
+            priceOf(rs, "SellingPriceIn"),
+            priceOf(rs, "SellingPriceOut"),
+            rs.field(QStringLiteral("Inactive")).toInt() != 0,
+            rs.field(QStringLiteral("StockOnHand")).toDouble()};
 }
 
 } // namespace

@@ -16,6 +16,10 @@ struct StockedItem {
     QString ItemName;
     Money SellingPriceIn;
     Money SellingPriceOut;
+    // The location has put the item on hold: found, but not to be requested.
+    bool Inactive = false;
+    // What the location has on its shelf.
+    double StockOnHand = 0;
 };
 
 // The active item `itemId` as `locationId` stocks it, drug or supply; nothing when the location

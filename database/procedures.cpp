@@ -113,8 +113,9 @@ QDateTime ProcArgs::dateTime(int oneBased) const
     if (t.isEmpty())
         return QDateTime();
     static const char *const formats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "MM/dd/yyyy HH:mm:ss",
-        "M/d/yyyy H:mm:ss",    "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm"};
+        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+        "MM/dd/yyyy HH:mm:ss", "M/d/yyyy H:mm:ss",    "MM/dd/yyyy hh:mm:ss AP",
+        "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP",    "M/d/yyyy H:mm"};
     for (const char *f : formats) {
         const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
         if (dt.isValid())

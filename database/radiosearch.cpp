@@ -60,10 +60,11 @@ std::optional<AdmittedPatient> admittedPatient(Connection &c, const QString &idN
         c.query(QStringLiteral(
                     "SELECT a.IDNum, a.HospNum, a.RoomID, a.AdmDate, a.AttendingDR1, a.AccountNum, "
                     "a.BillingDate, m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.Sex, "
-                    "m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province, k.Company "
-                    "FROM patient_data.tbPatient a "
+                    "m.CivilStatus, m.HouseStreet, m.Barangay, m.Town, m.Province, k.Company, "
+                    "r.RoomClassID FROM patient_data.tbPatient a "
                     "LEFT JOIN patient_data.tbMaster m ON m.HospNum = a.HospNum "
                     "LEFT JOIN build_file.tbCoCompany k ON k.AccountNum = a.AccountNum "
+                    "LEFT JOIN build_file.tbCoRoom r ON r.RoomID = a.RoomID "
                     "WHERE ? <> '' AND UPPER(a.IDNum) = UPPER(?)"),
                 {idNum.trimmed(), idNum.trimmed()});
     if (rs.eof())
@@ -75,6 +76,7 @@ std::optional<AdmittedPatient> admittedPatient(Connection &c, const QString &idN
     p.FirstName = rs.text(QStringLiteral("FirstName"));
     p.MiddleName = rs.text(QStringLiteral("MiddleName"));
     p.RoomID = rs.text(QStringLiteral("RoomID"));
+    p.RoomClassID = rs.text(QStringLiteral("RoomClassID"));
     p.AdmDate = shownDate(rs.field(QStringLiteral("AdmDate")));
     p.BirthDate = shownDate(rs.field(QStringLiteral("BirthDate")));
     p.Age = ageInYears(rs.field(QStringLiteral("BirthDate")).toDate(), c.dialect().serverToday(c));

@@ -45,6 +45,7 @@ struct AdmittedPatient {
     QString FirstName;
     QString MiddleName;
     QString RoomID;
+    QString RoomClassID; // the room's class letter (build_file.tbCoRoom)
     QString AdmDate;
     QString BirthDate;
     QString Age;

@@ -116,4 +116,21 @@ QString requestStudyUID(Connection &c, const QString &hospNum, const QString &re
     return rs.eof() ? QString() : rs.text(QStringLiteral("studyUID"));
 }
 
+RequestPatientNameRow requestPatientNames(Connection &c, const QString &requestNum,
+                                          const QString &hospNum)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT \"Patient Name\" AS FullName, LastName, "
+                               "FirstName, MiddleName FROM ") +
+                    radiologyRequestsView(c.engine()) +
+                    QStringLiteral(" WHERE RequestNum = ? AND HospNum = ? LIMIT 1"),
+                {requestNum, hospNum.trimmed()});
+    if (rs.eof())
+        return {};
+    const auto text = [&rs](const char *column) {
+        return rs.text(QLatin1String(column)).replace(QLatin1Char('`'), QLatin1Char('\''));
+    };
+    return {text("FullName"), text("LastName"), text("FirstName"), text("MiddleName")};
+}
+
 } // namespace ris::db

@@ -60,4 +60,12 @@ std::optional<QString> nurseRequestRemark(Connection &c, const QString &revenueI
 QString requestStudyUID(Connection &c, const QString &hospNum, const QString &requestNum,
                         const QString &revenueId);
 
+// The patient's names on the department's record of the request (the first row of the request
+// and the hospital number), backticks turned back into apostrophes; all empty without a row.
+struct RequestPatientNameRow {
+    QString fullName, lastName, firstName, middleName;
+};
+RequestPatientNameRow requestPatientNames(Connection &c, const QString &requestNum,
+                                          const QString &hospNum);
+
 } // namespace ris::db

@@ -74,6 +74,17 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
         {mark, releasedBy, requestNum, hospNum, resultTableName});
 }
 
+int setReleasedInSection(Connection &c, const QString &revenueId, const QString &requestNum,
+                         const QString &hospNum, const QString &releasedBy)
+{
+    return c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = '1', "
+                                    "ReleasedDate = ") +
+                         c.dialect().nowSql() +
+                         QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
+                                        "RevenueID = ?"),
+                     {releasedBy, requestNum, hospNum, revenueId});
+}
+
 std::optional<QString> resultSection(Connection &c, const QString &requestNum,
                                      const QString &hospNum)
 {
@@ -83,6 +94,19 @@ std::optional<QString> resultSection(Connection &c, const QString &requestNum,
     if (rs.eof())
         return std::nullopt;
     return rs.text(QStringLiteral("RevenueID"));
+}
+
+std::optional<QString> resultTableOfRequest(Connection &c, const QString &requestNum,
+                                            const QString &hospNum)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT v.resultTableName FROM radiology.tbRISResult r JOIN "
+                               "radiology.tbRadiologyRevenues v ON v.RevenueID = r.RevenueID WHERE "
+                               "r.RequestNum = ? AND r.HospNum = ?"),
+                {requestNum, hospNum});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("resultTableName"));
 }
 
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum)

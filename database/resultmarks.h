@@ -36,10 +36,19 @@ int setReleased(Connection &c, const QString &resultTableName, const QString &re
                 const QString &hospNum, const QString &releasedBy,
                 const QString &mark = QStringLiteral("1"));
 
+// Marks the request's result of the section `revenueId` released ("1"); gives the rows changed.
+int setReleasedInSection(Connection &c, const QString &revenueId, const QString &requestNum,
+                         const QString &hospNum, const QString &releasedBy);
+
 // The section (RevenueID) of the request's result; nothing when the request has no result of
 // that patient.
 std::optional<QString> resultSection(Connection &c, const QString &requestNum,
                                      const QString &hospNum);
+
+// The result table name of the section of the request's own result (see resultSection);
+// nothing when the request has no result of that patient.
+std::optional<QString> resultTableOfRequest(Connection &c, const QString &requestNum,
+                                            const QString &hospNum);
 
 // The patient's e-mail addresses for results, in the order of their boxes (SortOrder).
 QStringList patientEmailAddresses(Connection &c, const QString &hospNum);

@@ -42,6 +42,26 @@ private:
 
 } // namespace
 
+QStringList xrayFilmSizes(const QString &siteCode)
+{
+    if (siteCode == QLatin1String("TREVAN"))
+        return {QStringLiteral("8x10"),  QStringLiteral("10x12"), QStringLiteral("11x14"),
+                QStringLiteral("14x14"), QStringLiteral("14x17"), QStringLiteral("17x24"),
+                QStringLiteral("15x30"), QStringLiteral("12x12")};
+    return {QStringLiteral("8x10"),  QStringLiteral("10x12"), QStringLiteral("11x14"),
+            QStringLiteral("14x14"), QStringLiteral("14x17"), QStringLiteral("15x30"),
+            QStringLiteral("17x24"), QStringLiteral("SCF")};
+}
+
+void attachFilmRowMoves(FlexGrid *grid, GridCellEditor *editor)
+{
+    editor->setMoveHandler([grid] {
+        if (grid->Row() < grid->Rows() - 1)
+            grid->setRow(grid->Row() + 1);
+    });
+    editor->textBox()->installEventFilter(new RowKeys(grid, editor->textBox()));
+}
+
 GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName)
 {
     auto *editor = new GridCellEditor(grid);
@@ -52,11 +72,7 @@ GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName)
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), box));
     editor->setColMaxLen(kFilmCountColumn, 3);
-    editor->setMoveHandler([grid] {
-        if (grid->Row() < grid->Rows() - 1)
-            grid->setRow(grid->Row() + 1);
-    });
-    box->installEventFilter(new RowKeys(grid, box));
+    attachFilmRowMoves(grid, editor);
     // A click on the current cell opens the editor again after it was hidden.
     QObject::connect(grid, &FlexGrid::Click, editor, [editor, grid] {
         if (grid->Col() == kFilmCountColumn && !editor->isEditing())

@@ -5,6 +5,7 @@
 // moves with Up, Down and Enter between the film rows.
 
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -15,6 +16,15 @@ class GridCellEditor;
 
 constexpr int kFilmCountColumn = 2;
 constexpr int kMaxFilmCount = 999;
+
+// The X-ray film sizes of slots 1 to 8 at a site: "TREVAN" swaps slots 6 and 7 of the others and
+// has 12x12 for the scatter-control film of slot 8. The X-ray group's films 1 to 8 of the build
+// file are these sizes, so a slot is the same film in every window and report.
+QStringList xrayFilmSizes(const QString &siteCode);
+
+// Up and Down move the editor to the row above or below, Enter to the row below; the first and
+// the last row keep it where it is.
+void attachFilmRowMoves(FlexGrid *grid, GridCellEditor *editor);
 
 // Lays the editor over `grid`'s count column; the editor's text box is named `editorName`.
 GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName);

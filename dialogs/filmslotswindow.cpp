@@ -41,14 +41,6 @@ struct Slot {
     const char *size;
 };
 
-// Film sizes by slot: "TREVAN" swaps slots 6 and 7 of the others and has 12x12 for the
-// scatter-control film of slot 8.
-constexpr Slot kTrevanSlots[kSlots] = {{"1", "8x10"},  {"2", "10x12"}, {"3", "11x14"},
-                                       {"4", "14x14"}, {"5", "14x17"}, {"6", "17x24"},
-                                       {"7", "15x30"}, {"8", "12x12"}};
-constexpr Slot kOtherSlots[kSlots] = {{"1", "8x10"},  {"2", "10x12"}, {"3", "11x14"},
-                                      {"4", "14x14"}, {"5", "14x17"}, {"6", "15x30"},
-                                      {"7", "17x24"}, {"8", "SCF"}};
 // At "QIR" the slots are the film items of the inventory.
 constexpr Slot kQirXraySlots[5] = {{"1170", "(8X10)"},
                                    {"1171", "(10X12)"},
@@ -226,11 +218,10 @@ void FilmSlotsWindow::InitFilmSizeGrid()
         grdTable->setTextMatrix(0, 1, QStringLiteral("Film Size"));
         grdTable->setTextMatrix(
             0, 2, m_kind == Kind::Used ? QStringLiteral("Films Used") : QStringLiteral("Wasted"));
-        const Slot *layout =
-            session().SiteCode == QLatin1String("TREVAN") ? kTrevanSlots : kOtherSlots;
+        const QStringList sizes = xrayFilmSizes(session().SiteCode);
         for (int i = 0; i < kSlots; ++i) {
-            grdTable->setTextMatrix(i + 1, 0, QString::fromLatin1(layout[i].code));
-            grdTable->setTextMatrix(i + 1, 1, QString::fromLatin1(layout[i].size));
+            grdTable->setTextMatrix(i + 1, 0, QString::number(i + 1));
+            grdTable->setTextMatrix(i + 1, 1, sizes.value(i));
         }
     }
     grdTable->setColWidth(0, 1100);

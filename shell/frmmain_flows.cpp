@@ -101,27 +101,11 @@ void frmMain::AdjustFilmsOfRequest()
             return;
         }
 
+        // The window's Save stores the record itself, once, under the user it verified; its
+        // one instance keeps the record for whoever reads it next.
         frmFilmInventory &w = frmFilmInventory::instance();
         w.setRequestNum(request);
         w.exec();
-        const bool saved = w.Valid();
-        QStringList used{s.CurrentGType, request};
-        for (int slot = 1; slot <= 8; ++slot)
-            used << QString::number(w.Film(slot));
-        // Slot 8 of the spoiled films goes last, after the date and time.
-        QStringList wasted{s.CurrentGType, request, w.Code()};
-        for (int slot = 1; slot <= 7; ++slot)
-            wasted << QString::number(w.WasteFilm(slot));
-        wasted << w.Remarks() << (s.CurrentUser ? s.CurrentUser->employeecode() : QString())
-               << w.Location() << w.RadTech() << w.XrayDateTime()
-               << QString::number(w.WasteFilm(8));
-        frmFilmInventory::dropInstance();
-        if (!saved)
-            return;
-        db::Transaction t(c);
-        c.call(UpdateFilmsUsed, used);
-        c.call(QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"), wasted);
-        t.commit();
     } catch (const db::DbError &e) {
         showFailure(e);
     }

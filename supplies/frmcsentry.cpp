@@ -2,11 +2,11 @@
 
 namespace ris {
 
-frmCSEntry::frmCSEntry()
+frmCSEntry::frmCSEntry() : frmCSEntry(sessionLookups(kSupplyGrid)) {}
+
+frmCSEntry::frmCSEntry(RequestItemLookups lookups)
+    : RequestEntryWindow(kSupplyWindow, std::move(lookups))
 {
-    setObjectName(QStringLiteral("frmCSEntry"));
-    setWindowTitle(QStringLiteral("CSS Request Entry"));
-    resize(640, 420);
 }
 
 } // namespace ris

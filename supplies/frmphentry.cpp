@@ -2,11 +2,11 @@
 
 namespace ris {
 
-frmPHEntry::frmPHEntry()
+frmPHEntry::frmPHEntry() : frmPHEntry(sessionLookups(kPharmacyGrid)) {}
+
+frmPHEntry::frmPHEntry(RequestItemLookups lookups)
+    : RequestEntryWindow(kPharmacyWindow, std::move(lookups))
 {
-    setObjectName(QStringLiteral("frmPHEntry"));
-    setWindowTitle(QStringLiteral("Pharmacy Request Entry"));
-    resize(640, 420);
 }
 
 } // namespace ris

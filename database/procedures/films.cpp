@@ -160,19 +160,53 @@ RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
     return RecordSet::fromRows(rs.fieldNames(), rows);
 }
 
-// GType, request number: the request, its spoiled films and their particulars as last stored.
+// An employee's name as the film windows show it, "LAST, FIRST MIDDLE".
+QString employeeName(const QString &alias)
+{
+    return QStringLiteral("TRIM(COALESCE(%1.LastName, '') || ', ' || COALESCE(%1.FirstName, '') "
+                          "|| ' ' || COALESCE(%1.MiddleName, ''))")
+        .arg(alias);
+}
+
+// GType, request number: the request, its spoiled films and their particulars as last stored:
+// the technologist who did the exam and the user who recorded the films, each with the name,
+// the one date done of the request under the name each section reads it by (XrayDate, CTDate),
+// and the release of its films.
 RecordSet spRadio_LoadRequest_Waste(Connection &c, const ProcArgs &a)
 {
     QVariantList values;
     const QString where = lineOfRequest(a, values);
-    return c.query(kRequestColumns + slotColumns(QStringLiteral("FilmWaste")) +
-                       QStringLiteral(", u.WastageCause, u.WasteExamCode, u.Location, "
-                                      "u.RadTechCode, u.filmsusercode, u.DateDone, r.FileNum") +
-                       kRequestFrom +
-                       QStringLiteral(" LEFT JOIN radiology.tbRISResult r ON r.RevenueID = "
-                                      "l.RevenueID AND r.RequestNum = l.RequestNum") +
-                       where,
-                   values);
+    return c.query(
+        kRequestColumns + slotColumns(QStringLiteral("FilmWaste")) +
+            QStringLiteral(", u.WastageCause, u.WasteExamCode, u.Location, u.RadTechCode, "
+                           "CASE WHEN t.EmployeeID IS NULL THEN NULL ELSE %1 END AS RadTech, "
+                           "u.filmsusercode, CASE WHEN f.EmployeeID IS NULL THEN NULL ELSE %2 "
+                           "END AS filmsuser, u.DateDone, u.DateDone AS XrayDate, u.DateDone AS "
+                           "CTDate, u.FilmsReleased, u.FilmsReceivedBy, u.FilmOnly, u.ResultOnly, "
+                           "u.FilmResult, r.FileNum")
+                .arg(employeeName(QStringLiteral("t")), employeeName(QStringLiteral("f"))) +
+            kRequestFrom +
+            QStringLiteral(" LEFT JOIN radiology.tbRISResult r ON r.RevenueID = l.RevenueID AND "
+                           "r.RequestNum = l.RequestNum"
+                           " LEFT JOIN password.tbPasswordMain t ON t.EmployeeID = u.RadTechCode"
+                           " LEFT JOIN password.tbPasswordMain f ON f.EmployeeID = "
+                           "u.filmsusercode") +
+            where,
+        values);
+}
+
+// Request number, RevenueID and two values not used: the request's films used by slot as last
+// stored; no row for a request whose films were never stored.
+RecordSet spRadio_FilmUsed(Connection &c, const ProcArgs &a)
+{
+    QString columns;
+    for (int slot = 1; slot <= 8; ++slot)
+        columns += QStringLiteral("%1COALESCE(Film%2, 0) AS Film%2")
+                       .arg(slot == 1 ? QString() : QStringLiteral(", "))
+                       .arg(slot);
+    return c.query(QStringLiteral("SELECT RequestNum, ") + columns +
+                       QStringLiteral(" FROM radiology.tbRadioFilmUsage WHERE RequestNum = ?"),
+                   {a[1].trimmed()});
 }
 
 // RevenueID, search text, radiologist code, verified flag, patient class: one row per exam line
@@ -261,6 +295,7 @@ void registerFilmProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), {2}, spRadio_LoadRequest);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest_Waste"), {2},
                  spRadio_LoadRequest_Waste);
+    registry.add(QStringLiteral("Radiology..spRadio_FilmUsed"), {4}, spRadio_FilmUsed);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"), {5},
                  spRadio_RequestMaster_New);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_RequestFile"), {2}, spRadio_RequestFile);

@@ -34,10 +34,15 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
          QString(letters::line::Exam)});
 }
 
-// Reference number, section: the exams of the request form with the clinical texts the clerk
-// entered.
+// Reference number, section and, when given, an item code: the exams of the request form with
+// the clinical texts the clerk entered; with the code, the form of that one item.
 RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
 {
+    const QString item = a[3].trimmed();
+    QVariantList binds{a[1].trimmed(), a[2].trimmed(), QString(letters::line::Exam),
+                       QString(letters::line::Cancelled)};
+    if (!item.isEmpty())
+        binds << item;
     return c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') AS Description, "
@@ -54,10 +59,10 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
             "Precaution, COALESCE(S.SectionName, '') AS SectionName "
             "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
             "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? AND "
-            "L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) ORDER BY L.RequestNum")
-            .arg(patientName()),
-        {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Exam),
-         QString(letters::line::Cancelled)});
+            "L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?)%2 ORDER BY "
+            "L.RequestNum")
+            .arg(patientName(), item.isEmpty() ? QString() : QStringLiteral(" AND L.ItemID = ?")),
+        binds);
 }
 
 // Reference number: every line of the save, whatever its section.
@@ -77,7 +82,7 @@ RecordSet spRadio_LoadCostCenterSlip(Connection &c, const ProcArgs &a)
 void registerRequestFormProcedures(ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {2}, spRadio_LoadChargeSlip);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequestForm"), {2},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequestForm"), {2, 3},
                  spRadio_LoadRequestForm);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1},
                  spRadio_LoadCostCenterSlip);

@@ -159,6 +159,24 @@ QString DrugListComponent::ShowList(const QString &text, bool searchNow, const Q
     return list.picked()->ItemID;
 }
 
+QString DrugListComponent::ShowList(QLineEdit *editor)
+{
+    const bool kept = DrugsORCSR;
+    DrugsORCSR = true;
+    struct Restore {
+        DrugListComponent &list;
+        bool kept;
+        ~Restore() { list.DrugsORCSR = kept; }
+    } restore{*this, kept};
+    return ShowList(editor, true, QString::number(PharmacyLocation));
+}
+
+QString DrugListComponent::ShowList(QLineEdit *editor, bool searchNow, const QString &location)
+{
+    checkCall("ShowList");
+    return ShowList(editor ? editor->text() : QString(), searchNow, location);
+}
+
 bool DrugInfoComponent::InitConnect(db::Connection *connection)
 {
     checkCall("InitConnect");
@@ -175,6 +193,8 @@ void DrugInfoComponent::DrugObject::AppendStockCard(const LateBoundArgs &args)
 bool DrugInfoComponent::DrugObject::SearchDrug(const QString &itemCode, const QString &location)
 {
     m_owner.checkCall("SearchDrug");
+    Status = false;
+    DrugCode.clear();
     DrugName.clear();
     Invent = {};
     db::Connection *connection = m_owner.m_connection;
@@ -183,9 +203,16 @@ bool DrugInfoComponent::DrugObject::SearchDrug(const QString &itemCode, const QS
     const std::optional<db::StockedItem> item = db::stockedItem(*connection, itemCode, location);
     if (!item)
         return false;
+    Status = item->Inactive;
+    DrugCode = item->ItemID;
     DrugName = item->ItemName;
-    Invent = {item->SellingPriceIn, item->SellingPriceOut};
+    Invent = {item->SellingPriceIn, item->SellingPriceOut, item->StockOnHand};
     return true;
+}
+
+bool DrugInfoComponent::DrugObject::SearchDrug(const QString &itemCode, int location)
+{
+    return SearchDrug(itemCode, QString::number(location));
 }
 
 void DrugInfoComponent::appendStockCard(const LateBoundArgs &args)

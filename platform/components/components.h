@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QLineEdit;
+
 namespace ris {
 
 // Our own stand-ins for the hospital's sibling components (drug list, searches, result entry,
@@ -92,6 +94,15 @@ public:
     // first change. The answer is the code picked, empty when the list was left. Without a
     // connection it throws, and so does a failing first listing.
     QString ShowList(const QString &text, bool searchNow, const QString &location);
+    // The request windows hand the list their in-cell editor, whose text is the criteria. With
+    // the editor alone the list is the pharmacy's drugs (location PharmacyLocation); with a
+    // location it is that location's items as DrugsORCSR says, listed at once unless
+    // `searchNow` is false.
+    QString ShowList(QLineEdit *editor);
+    QString ShowList(QLineEdit *editor, bool searchNow, const QString &location);
+
+    static constexpr int PharmacyLocation = 20;
+    static constexpr int CentralSupplyLocation = 21;
 
 private:
     db::Connection *m_connection = nullptr;
@@ -124,10 +135,17 @@ public:
         // True when the item is carried and stocked at the location; then DrugName and Invent
         // describe it, otherwise both are cleared. Without a connection it throws.
         bool SearchDrug(const QString &itemCode, const QString &location);
+        // The same with the location as a number (the pharmacy's request passes 20).
+        bool SearchDrug(const QString &itemCode, int location);
+        // True when the location has put the item found on hold.
+        bool Status = false;
+        // The item's code as stored.
+        QString DrugCode;
         QString DrugName;
         struct Inventory {
             db::Money SellingPriceIn;
             db::Money SellingPriceOut;
+            double stockonhand = 0;
         };
         Inventory Invent;
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextCursor;
 class QTextDocument;
 
 // The results' rich text: RTF 1.x to and from QTextDocument for what the result editor offers
@@ -40,5 +41,12 @@ QString toStoredRtf(const QString &rtf);
 
 // fromStoredRtf, then readRtf.
 bool readStoredRtf(const QString &stored, QTextDocument &doc);
+
+// Reads RTF, or the body of one without its "{\rtf1" frame (a table's rows as the editor builds
+// them), and puts it at the cursor in place of its selection; the cursor ends after it. The
+// pictures come with it. Returns what readRtf says.
+bool insertRtfFragment(const QString &rtf, QTextCursor &cursor);
+// The cursor's selection as RTF, its pictures with it.
+QString writeRtfFragment(const QTextCursor &cursor);
 
 } // namespace ris::richtext

@@ -182,7 +182,13 @@ bool Reader::run()
                 const qsizetype start = pos_;
                 while (pos_ < n && isAsciiLetter(src_.at(pos_)))
                     ++pos_;
-                const QString word = src_.mid(start, pos_ - start);
+                QString word = src_.mid(start, pos_ - start);
+                // Control words are lower case; the department's own printed blocks were written
+                // with \B, \B0 and \Tab, which the editor they came from read as bold and tab.
+                if (word == QLatin1String("B"))
+                    word = QStringLiteral("b");
+                else if (word == QLatin1String("Tab"))
+                    word = QStringLiteral("tab");
                 bool hasParam = false;
                 int param = 0;
                 const qsizetype numStart = pos_;

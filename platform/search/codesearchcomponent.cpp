@@ -35,6 +35,8 @@ std::optional<Listing> listingOf(int kind, const QString &otherSection)
         return Listing{{Table::Companies, {}, {}}, QStringLiteral("Companies")};
     case CodeSearchComponent::CTExamListing:
         return Listing{examsOfForm("CTSCAN"), QStringLiteral("C.T. Scan Exams")};
+    case CodeSearchComponent::DosageListing:
+        return Listing{{Table::Dosages, {}, {}}, QStringLiteral("Dosages")};
     case CodeSearchComponent::NuclearExamListing:
         return Listing{examsOfForm("NUCLEAR"), QStringLiteral("Nuclear Medicine Exams")};
     case CodeSearchComponent::OtherSectionListing:
@@ -122,6 +124,9 @@ bool CodeSearchComponent::SearchListing(QString &criteria, int kind)
         break;
     case CompanyListing:
         CompanyRecord = {row.Code, row.Name};
+        break;
+    case DosageListing:
+        DosageRecord = {row.Code, row.Frequency};
         break;
     case CTExamListing:
         takeExam(CTExamRecord, &CodeSearchCTExam::CTExam, row);

@@ -17,6 +17,10 @@ struct CodeSearchDoctor {
 struct CodeSearchCompany {
     QString ResultCode, CompanyName;
 };
+// A dosage frequency: its code and how many doses it means.
+struct CodeSearchDosage {
+    QString ResultCode, Frequency;
+};
 struct CodeSearchRates {
     double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
     // "N" when the exam's rate is not fixed.
@@ -58,6 +62,7 @@ public:
     static constexpr int DoctorListing = 1;
     static constexpr int CompanyListing = 3;
     static constexpr int CTExamListing = 14;
+    static constexpr int DosageListing = 16;
     static constexpr int NuclearExamListing = 20;
     static constexpr int OtherSectionListing = 21;
     static constexpr int UltraSoundListing = 27;
@@ -80,6 +85,7 @@ public:
     CodeSearchAddress AddressRecord;
     CodeSearchDoctor DoctorRecord;
     CodeSearchCompany CompanyRecord;
+    CodeSearchDosage DosageRecord;
     CodeSearchCTExam CTExamRecord;
     CodeSearchNuclearExam NuclearExamRecord;
     CodeSearchOtherRevenue OtherRevenueRecord;

@@ -43,6 +43,10 @@ std::vector<Column> columnsOf(Table table)
         return {{QStringLiteral("Zip Code"), 10},
                 {QStringLiteral("Town"), 0},
                 {QStringLiteral("Province"), 22}};
+    case Table::Dosages:
+        return {{QStringLiteral("Code"), 10},
+                {QStringLiteral("Dosage"), 0},
+                {QStringLiteral("Doses"), 7}};
     }
     return {};
 }
@@ -54,6 +58,8 @@ QStringList cellsOf(const db::CodeSearchRow &row, Table table)
         return {row.Code, row.Name, row.Classification};
     case Table::ZipCodes:
         return {row.Code, row.Name, row.Province};
+    case Table::Dosages:
+        return {row.Code, row.Name, row.Frequency};
     case Table::Doctors:
     case Table::Companies:
         break;
@@ -72,6 +78,8 @@ QString placeholderOf(Table table)
         return QStringLiteral("Account no. or company name");
     case Table::ZipCodes:
         return QStringLiteral("Zip code or town");
+    case Table::Dosages:
+        return QStringLiteral("Dosage code or name");
     }
     return {};
 }

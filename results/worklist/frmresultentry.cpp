@@ -3,8 +3,10 @@
 #include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/msgbox.h"
+#include "core/resultblocks.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/widgets/richtextbox.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmhelp.h"
 
@@ -38,6 +40,7 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     wireSupplies();
     wireFileNumbers();
     wireFingerPrintPanel();
+    wireEditor();
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -64,8 +67,7 @@ frmResultEntry::~frmResultEntry()
 
 void frmResultEntry::setInterpretationStored(const QString &stored)
 {
-    richtext::readStoredRtf(stored, *txtInterpretation->document());
-    txtInterpretation->moveCursor(QTextCursor::Start);
+    txtInterpretation->setTextRTF(richtext::fromStoredRtf(stored));
 }
 
 QChar frmResultEntry::Form_KeyPress(QChar ch)
@@ -118,7 +120,7 @@ void frmResultEntry::Form_KeyDown(int keyCode)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pickerEvent(watched, event) || panelEvent(watched, event))
+    if (pickerEvent(watched, event) || panelEvent(watched, event) || editorEvent(watched, event))
         return true;
     if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
         event->type() == QEvent::MouseButtonRelease) {
@@ -166,22 +168,13 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
     source->move(twipsToPx(twipsPoint.x(), this), twipsToPx(twipsPoint.y(), this));
 }
 
-// Built by the template, supplies, spelling and header work of the window.
-void frmResultEntry::Header_Logo1() {}
-void frmResultEntry::Header_Logo2() {}
-void frmResultEntry::ShowCodedTemplates() {}
-void frmResultEntry::ShowNormalTemplates() {}
+// Built by the spelling work of the window.
 void frmResultEntry::CheckSpelling() {}
 
-void frmResultEntry::cmdPrint1_Click() {}
-void frmResultEntry::cmdPrint_Click() {}
-void frmResultEntry::cmdPrintVerify_Click() {}
 void frmResultEntry::cmdClose_Click()
 {
     close();
 }
-void frmResultEntry::cmdInsert_Click() {}
-void frmResultEntry::cmdInsertImage_Click() {}
 void frmResultEntry::cmdDictate_Click() {}
 
 } // namespace ris

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/filedialog.h"
 #include "core/forms.h"
+#include "core/widgets/richtextbox.h"
+#include "results/editor/clsrtftable.h"
 #include "results/worklist/resultloadstate.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QString>
+
+#include <memory>
 
 class QDateEdit;
 class QFrame;
@@ -23,18 +30,15 @@ namespace ris {
 
 class FileNumberFrame;
 class FlexGrid;
+class RichTextBox;
+class asRuler1;
 class GridCellEditor;
 class OptionButton;
+class ResultPageBlocks;
 class CheckBox;
 
 // The four commands that stage a result for printing; they differ as the staging table says.
 enum class StagingWriter { Preview, DirectPrintVerify, PrintVersion, VerifyPrint };
-
-// Builds tables into the interpretation; the editor's table work fills it in.
-class clsRTFtable {
-public:
-    clsRTFtable() = default;
-};
 
 // The result window: one request of one examination, its context and the result being read.
 // The work list opens a new instance for each request; the print preview works on the shared one.
@@ -133,12 +137,13 @@ public:
     QLabel *imgNoteFromPacs;
     QPushButton *cmdRadiologist, *cmdRadCode, *cmdRadio2, *cmdRadio3, *cmdRadio4, *cmdRadio,
         *cmdDoctor, *cmdCoded;
-    QFrame *asRuler11;
+    asRuler1 *asRuler11;
     QFrame *picInfo;
-    QLabel *lblVersioNum, *lblPageNum;
+    QLabel *lblVersioNum, *lblPageNum, *Label38;
     QToolBar *tbrFormatting;
     QAction *tbrButton[17]; // positions 1 to 16
-    QTextEdit *txtInterpretation;
+    QHash<QString, QIcon> imlToolbarIcons;
+    ris::RichTextBox *txtInterpretation;
     QLabel *lblLineBreaks;
 
     // Button bar.
@@ -160,8 +165,9 @@ public:
     QLineEdit *txtResultDate1;
     QTabWidget *SSTab1;
     QFrame *fraList, *frmOLDFiles;
-    QTextEdit *txtInterpretPreview, *txtInterpretPreview2, *txtPrevResult, *txtReasonEdit,
-        *txtDiagnosis, *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
+    ris::RichTextBox *txtInterpretPreview;
+    QTextEdit *txtInterpretPreview2, *txtPrevResult, *txtReasonEdit, *txtDiagnosis,
+        *txtSurgicalToolTip, *txtRemarks, *txtViewPrevInterpret;
     CheckBox *chkClassification[4];
     CheckBox *chkOthers;
     QTimer *tmrStartSpell;
@@ -188,6 +194,7 @@ public:
     void grdVersions_DblClick();
     void cmdCloseVersion_Click();
     void closeVersionsView();
+    void imgClosePrevious_Click() { closeVersionsView(); }
     void SetCompactLayout();
     QString GetStoredInterpretation();
     // The reason categories as "1|0|0|0" (ticked boxes in box order); "0|0|0|0|0" when the
@@ -297,10 +304,74 @@ public:
                            const QString &rowType);
     void Header_Logo1();
     void Header_Logo2();
+
+    // The blocks framing the printed result (RichTextBox2 to RichTextBox12 show them).
+    std::unique_ptr<ResultPageBlocks> PageBlocks;
+    void BuildLetterheadRtf(const QString &revenueCode, bool print);
+    void BuildPatientBlockRtf(const QString &patientName, const QString &age,
+                              const QString &birthDate, const QString &sex,
+                              const QString &requestingDoctor);
+    void BuildRequestBlockRtf(const QString &hospNum, const QString &requestNum,
+                              const QString &roomNo, const QString &patientType,
+                              const QString &revenueCode, const QString &dateRequested,
+                              const QString &dateOfProcedure, const QString &dateFinalized,
+                              const QString &nucMedNumber, bool print);
+    void BuildEndOfReportRtf(const QString &resultDate);
+    void BuildResidentSignatureRtf(const QString &firstName, const QString &secondName,
+                                   const QString &title);
+    void BuildSignatoriesRtf(const QString &firstName, const QString &secondName,
+                             const QString &position);
+    void BuildDisclaimerRtf();
+    void BuildDraftNoticeRtf(const QString &resultDate);
+    void BuildPrintDateFooterRtf(const QString &printDate);
+
+    // The result on the program's own pages: composed from the print staging row, or the
+    // server's templates; on the printer, or (templates) in the preview window.
+    void PrintResult(const QString &mRefnum, const QString &mHospNum, const QString &UserID);
+    void PrintResultSP(const QString &mRefnum, const QString &mHospNum, const QString &UserID,
+                       bool forPrint);
     void ShowCodedTemplates();
     void ShowNormalTemplates();
     void CheckSpelling();
     void LoadVerifiedVersions();
+
+    // The editor (results/editor/frmresultentry_editor*.cpp): the formatting toolbar, tables,
+    // pictures, the templates, the page counter, the files and the ruler.
+    void wireEditor();
+    void wireTemplatesPanel();
+    void tbrFormatting_ButtonClick(QAction *button);
+    void SelectFont();
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    void SelectTextColor();
+    void MakeSelectionLowercase();
+    void MakeSelectionUppercase();
+    void SelectAlignLeft();
+    void SelectAlignCenter();
+    void SelectAlignRight();
+    void ToggleBullets();
+    void SelectPicture();
+    // "M" when the Male option is chosen, else "F".
+    QString TemplateSexLetter() const;
+    void FormatTemplatesGrid();
+    void CentreTemplatesPanel();
+    void grdInterpretations_Click();
+    void grdInterpretations_DblClick();
+    // Key codes as the grid gives them (38 Up, 40 Down; shift 1). True when the key was taken.
+    bool grdInterpretations_KeyDown(int keyCode, int shift);
+    void txtInterpretSearch_Change();
+    void PreviewTemplate();
+    void InsertTemplate();
+    void txtInterpretation_SelChange();
+    void txtInterpretation_Click();
+    void txtInterpretation_MouseMove(int twipsX);
+    void Label38_DblClick();
+    void lblPageNum_DblClick();
+    void mnuSaveas_Click();
+    void open_Click();
+    // The lines per page of the counter, from the settings (34, or 36 for "RI" and "P4").
+    int LinesPerPage(bool &valid) const;
 
     // The buttons' actions.
     void cmdSave_Click();
@@ -376,6 +447,9 @@ private:
 
     // Panel events: closers, tool tips, dragging and the clicks that close the versions view.
     bool panelEvent(QObject *watched, QEvent *event);
+    // The editor's own events: the box's clicks and mouse moves, the templates' search box, the
+    // page labels and the requesting-doctor boxes.
+    bool editorEvent(QObject *watched, QEvent *event);
     void wirePanels();
     QWidget *m_dragging = nullptr;
     // The reason panel as it was before a stored version was shown in it.
@@ -393,6 +467,14 @@ private:
     GridCellEditor *m_supplyEditor = nullptr;
     FileNumberFrame *m_fileFrame = nullptr;
     int m_filmAdjustOrWaste = 0;
+
+    // The editor's state: whether a bad lines-per-page setting was reported, the font and
+    // colour dialogs' last answers, the picture file chosen last.
+    bool m_lineLimitReported = false;
+    FontChoice m_lastFont;
+    QColor m_lastColour;
+    QString m_lastPicture;
+    bool m_templatesBusy = false;
 
     bool m_loadStarted = false;
     bool m_loadedOpen = false;

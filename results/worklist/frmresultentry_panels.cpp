@@ -4,8 +4,11 @@
 
 #include "core/controls.h"
 #include "core/icons.h"
+#include "core/resultblocks.h"
 #include "core/twips.h"
+#include "core/widgets/asruler.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/richtextbox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -137,6 +140,10 @@ void frmResultEntry::buildDataFields()
         RichTextBox[i] = new QTextEdit(Picture1);
         RichTextBox[i]->setObjectName(QStringLiteral("RichTextBox%1").arg(i));
     }
+    // Made after the boxes, so the window deletes the documents after the boxes showing them.
+    PageBlocks = std::make_unique<ResultPageBlocks>(this);
+    for (int i = ResultPageBlocks::First; i <= ResultPageBlocks::Last; ++i)
+        RichTextBox[i]->setDocument(PageBlocks->block(i));
     cmdDirectPrintVerify = makeButton(Picture1, QStringLiteral("cmdDirectPrintVerify"),
                                       QStringLiteral("Direct Print/Verif&y"));
     connect(cmdDirectPrintVerify, &QPushButton::clicked, this,
@@ -275,7 +282,10 @@ void frmResultEntry::buildEntryPanel()
     cmdDoctor->hide();
 
     // The ruler, the page box and the formatting toolbar over the editor.
-    asRuler11 = makeFrame(Shape1, QStringLiteral("asRuler11"), QFrame::HLine);
+    asRuler11 = new asRuler1(Shape1);
+    asRuler11->setObjectName(QStringLiteral("asRuler11"));
+    asRuler11->setFixedHeight(twipsToPx(255, this));
+    asRuler11->setRulerMode(1);
     inner->addWidget(asRuler11);
     auto *bar = new QHBoxLayout;
     tbrFormatting = new QToolBar(Shape1);
@@ -329,16 +339,18 @@ void frmResultEntry::buildEntryPanel()
     info->addWidget(makeLabel(picInfo, QStringLiteral("lblResVer"), QStringLiteral("Res.Ver")));
     lblVersioNum = makeLabel(picInfo, QStringLiteral("lblVersioNum"));
     info->addWidget(lblVersioNum);
-    info->addWidget(makeLabel(picInfo, QStringLiteral("lblPage"), QStringLiteral("Page")));
-    lblPageNum = makeLabel(picInfo, QStringLiteral("lblPageNum"));
+    Label38 = makeLabel(picInfo, QStringLiteral("Label38"), QStringLiteral("Page"));
+    info->addWidget(Label38);
+    lblPageNum = makeLabel(picInfo, QStringLiteral("lblPageNum"), QStringLiteral("1"));
+    lblPageNum->setToolTip(QStringLiteral("double-click for result template settings"));
     info->addWidget(lblPageNum);
     bar->addWidget(picInfo);
     inner->addLayout(bar);
 
-    txtInterpretation = makeText(Shape1, "txtInterpretation");
-    txtInterpretation->setAcceptRichText(true);
+    txtInterpretation = new ris::RichTextBox(Shape1);
+    txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
     inner->addWidget(txtInterpretation, 1);
-    lblLineBreaks = makeLabel(Shape1, QStringLiteral("lblLineBreaks"));
+    lblLineBreaks = makeLabel(Shape1, QStringLiteral("lblLineBreaks"), QStringLiteral("1"));
     inner->addWidget(lblLineBreaks);
 
     // The file menu of the editor.
@@ -433,15 +445,19 @@ void frmResultEntry::buildFloatingPanels()
     QVBoxLayout *body = nullptr;
     pctInterpretations = makePanel(this, "pctInterpretations",
                                    QStringLiteral("Coded Interpretations"), body, "Image8");
+    pctInterpretations->findChild<QLabel *>(QStringLiteral("pctInterpretationsTitle"))
+        ->setObjectName(QStringLiteral("Label33"));
     txtInterpretSearch = makeEdit(pctInterpretations, "txtInterpretSearch");
     auto *search = new QHBoxLayout;
-    search->addWidget(makeCaptionLabel(pctInterpretations, QStringLiteral("lblInterpretSearch"),
+    search->addWidget(makeCaptionLabel(pctInterpretations, QStringLiteral("Label34"),
                                        QStringLiteral("Search( Description)"), txtInterpretSearch));
     search->addWidget(txtInterpretSearch, 1);
     body->addLayout(search);
     grdInterpretations = makeGrid(pctInterpretations, "grdInterpretations");
     body->addWidget(grdInterpretations);
-    txtInterpretPreview = makeText(pctInterpretations, "txtInterpretPreview");
+    txtInterpretPreview = new ris::RichTextBox(pctInterpretations);
+    txtInterpretPreview->setObjectName(QStringLiteral("txtInterpretPreview"));
+    txtInterpretPreview->setReadOnly(true);
     txtInterpretPreview2 = makeText(pctInterpretations, "txtInterpretPreview2");
     body->addWidget(txtInterpretPreview);
     body->addWidget(txtInterpretPreview2);
@@ -462,8 +478,8 @@ void frmResultEntry::buildFloatingPanels()
     body->addWidget(txtEntry);
 
     pctOptions = makePanel(this, "pctOptions", QStringLiteral("Options"), body, "imgCloseOptions");
-    body->addWidget(
-        makeButton(pctOptions, QStringLiteral("cmdResultDetails"), QStringLiteral("Other Details")));
+    body->addWidget(makeButton(pctOptions, QStringLiteral("cmdResultDetails"),
+                               QStringLiteral("Other Details")));
     body->addWidget(
         makeButton(pctOptions, QStringLiteral("cmdSupplies"), QStringLiteral("Supplies")));
 
@@ -521,6 +537,8 @@ void frmResultEntry::buildFloatingPanels()
     pctReasonEdit =
         makePanel(this, "pctReasonEdit", QStringLiteral("Reason of Editing Verified Results"), body,
                   "Image12");
+    pctReasonEdit->findChild<QLabel *>(QStringLiteral("pctReasonEditTitle"))
+        ->setObjectName(QStringLiteral("Label44"));
     static const char *const reasons[] = {
         "Typographical Error", "After receiving additional clinical information",
         "After comparison w/ previous result", "Classification 1"};

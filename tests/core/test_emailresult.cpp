@@ -210,11 +210,18 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
     EXPECT_TRUE(text.contains(QStringLiteral("The heart is not enlarged."))) << text.toStdString();
     // The staging row the report read.
     const db::RecordSet row = conn().query(QStringLiteral(
-        "SELECT PatientName, Examination, Sex, RevenueID FROM radiology.tbRadioResult WHERE "
-        "UserID = 'AdminEmail' AND CTNum = '280104'"));
+        "SELECT PatientName, Examination, Sex, RevenueID, ResultDate, ExamDate, Verifier, "
+        "Radiologist FROM radiology.tbRadioResult WHERE UserID = 'AdminEmail' AND CTNum = "
+        "'280104'"));
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("Sex")), QStringLiteral("MALE"));
-    EXPECT_EQ(row.text(QStringLiteral("RevenueID")), QStringLiteral("US"));
+    // Staged in the print form under the result's own section, not the one the user is in: the
+    // result's date, its exam date and its verifier and radiologist as "name|position".
+    EXPECT_EQ(row.text(QStringLiteral("RevenueID")), QStringLiteral("XR"));
+    EXPECT_FALSE(row.field(QStringLiteral("ResultDate")).isNull());
+    EXPECT_FALSE(row.field(QStringLiteral("ExamDate")).isNull());
+    EXPECT_TRUE(row.text(QStringLiteral("Verifier")).contains(QLatin1Char('|')));
+    EXPECT_TRUE(row.text(QStringLiteral("Radiologist")).contains(QLatin1Char('|')));
 }
 
 TEST_P(EmailResultTest, SendsOverStartTlsWithTheOwnersPasswordFile)

@@ -278,7 +278,7 @@ TEST_P(PatientListTest, TheGridsKeysMouseAndWidths)
         QTest::keyClick(d.txtSearch, Qt::Key_Backspace);
         QTest::keyClick(d.txtSearch, Qt::Key_Return); // every visit
         FlexGrid *g = d.flexMSHList;
-        ASSERT_EQ(g->Rows(), 8);
+        ASSERT_EQ(g->Rows(), 12);
         ASSERT_GE(g->Cols(), 17);
         const int w = qRound(pxToTwips(g->width(), g) / 6.0 - 300);
         EXPECT_EQ(g->ColWidth(0), w);

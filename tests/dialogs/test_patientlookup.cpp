@@ -60,14 +60,14 @@ TEST_P(PatientLookupTest, EachPairOfCodesFindsItsPatients)
          "3",
          "",
          {"260001/100001", "260002/100005", "260021/100002", "260003/100002", "260022/100003",
-          "260020/100004"}},
+          "260020/100004", "260054/100054", "260055/100055"}},
         {"3", "1", "100003", {"260022/100003"}}, // not the discharged 250107
         {"6", "1", "100003", {"260022/100003", "250107/100003"}},
         {"4",
          "3",
          "",
          {"260011B/100002", "260016B/100003", "260014B/100003", "260013B/100003", "260015B/100004",
-          "260012B/100004"}},
+          "260012B/100004", "260051B/100051", "260052B/100052", "260053B/100053"}},
         {"5", "3", "SANTOS", {"260015B/100004", "260012B/100004", "250090B/100004"}},
         {"5", "3", "O'NEIL", {"260011B/100002"}},
         {"5", "3", "o`n", {"260011B/100002"}},
@@ -133,7 +133,7 @@ TEST_P(PatientLookupTest, OnlyOneRowChangesTheProperties)
 
     const std::optional<db::RecordSet> both = AssessmentInfo().PatientList(4, 3, "");
     ASSERT_TRUE(both.has_value());
-    EXPECT_EQ(both->recordCount(), 6);
+    EXPECT_EQ(both->recordCount(), 9);
     EXPECT_FALSE(AssessmentInfo().PatientList(4, 1, "999999").has_value());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }

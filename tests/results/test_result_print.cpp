@@ -1,17 +1,21 @@
 #include "core/controls.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/resultblocks.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/resultsave.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -196,6 +200,100 @@ TEST_P(ResultPrintTest, DirectPrintVerifyRefusalsChangeNothing)
 }
 
 RIS_DB_TEST_SUITE(ResultPrintTest);
+
+QString pdfText(report::Report &r, const QString &path)
+{
+    r.exportPdf(path);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_P(ResultPrintTest, TheBlocksComeFromTheRequestAndTheLogosFromTheInstallation)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    auto w = open();
+    // After the load: the letterhead picture in the first logo's place, the second empty.
+    bool picture = false;
+    for (QTextBlock b = w->RichTextBox[11]->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            picture = picture || it.fragment().charFormat().isImageFormat();
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(w->RichTextBox[12]->document()->isEmpty());
+    // The box shows the document the page prints.
+    EXPECT_EQ(w->RichTextBox[9]->document(), w->PageBlocks->block(9));
+
+    // The names are the request's whatever the caller gives; the hospital number is trimmed.
+    w->txtHospNo->setText(QStringLiteral(" H1 "));
+    w->BuildPatientBlockRtf(QStringLiteral("SOMEBODY ELSE"), QStringLiteral("46"),
+                            QStringLiteral("02/03/1980"), QStringLiteral("FEMALE"),
+                            QStringLiteral("DR. O'NEIL {JR}"));
+    const QString block = w->RichTextBox[9]->toPlainText();
+    EXPECT_TRUE(block.contains(QStringLiteral("PEÑA, ANA"))) << block.toStdString();
+    EXPECT_FALSE(block.contains(QStringLiteral("SOMEBODY")));
+    EXPECT_TRUE(block.contains(QStringLiteral("DR. O'NEIL {JR}")));
+    // A request without a row: "NAME" with nothing after the colon.
+    w->txtTransNo->setText(QStringLiteral("NONE"));
+    w->BuildPatientBlockRtf(QString(), QString(), QString(), QString(), QString());
+    EXPECT_TRUE(w->RichTextBox[9]->document()->begin().text().endsWith(QStringLiteral(": ")));
+
+    // The signatory suffix follows the request's own section.
+    w->ReqRevenueID = QStringLiteral("P4");
+    w->BuildSignatoriesRtf(QStringLiteral("CRUZ"), QString(), QStringLiteral("Nurse"));
+    EXPECT_TRUE(w->RichTextBox[5]->toPlainText().contains(QStringLiteral("RADIOLOGIST")));
+    setProgramFolder(QString());
+}
+
+TEST_P(ResultPrintTest, TheResultReportsPrintTheirRowsWithTheSignatures)
+{
+    run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, "
+        "Position) VALUES ('RT1', 'BAUTISTA', 'RAMON', 'SILVA', 'Radiologic Technologist')");
+    run("INSERT INTO radiology.tbRISResultVersion (RevenueID, RequestNum, Version, Kind, "
+        "VerifyDate, VerifybyID, Interpretation, RadCode) VALUES ('XR', 'P1', 1, 'V', "
+        "'2026-12-19 10:00:00', 'D2', '{\\rtf1 First wording.\\par}', 'D2')");
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    auto w = open();
+    w->txtRadioID->setText(QStringLiteral(" D1 "));
+    w->txtRadTechID->setText(QStringLiteral("RT1"));
+    w->txtInterpretation->setPlainText(QStringLiteral("Clear lungs {no edema}."));
+    w->StagePrintResult(StagingWriter::VerifyPrint);
+    Session &s = session();
+    OpenReport(ReportsPrefix() + QStringLiteral("RadioResult.rpt"), QStringLiteral("RADIOLOGY"),
+               {QString(), QStringLiteral("DEMO GENERAL HOSPITAL"), QStringLiteral("1 Road"),
+                QStringLiteral("RAD"), w->txtAdmNo->text(), QString()});
+    ASSERT_TRUE(s.CurrentReport);
+    OpenSubreport(QStringLiteral("Signature.rpt"), QStringLiteral("Build_file"),
+                  {w->txtRadioID->text().trimmed()});
+    OpenSubreport(QStringLiteral("TechSignature.rpt"), QStringLiteral("Build_file"),
+                  {w->txtRadTechID->text().trimmed()});
+    const QString text = pdfText(*s.CurrentReport, m_dir.filePath(QStringLiteral("r.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Clear lungs {no edema}."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Signed: JOSE LIM CRUZ, FPCR")));
+    // Staged with backticks, printed as typed.
+    EXPECT_TRUE(text.contains(QStringLiteral("O'Donnell"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Performed by: RAMON SILVA BAUTISTA")));
+
+    // The formatted report: the saved result, or the picked version, of the request.
+    const auto formatted = [&](const QString &version) {
+        OpenReport(ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt"),
+                   QStringLiteral("RADIOLOGY"),
+                   {QStringLiteral("P1"), QStringLiteral("XR"), version, QString(),
+                    QStringLiteral("DEMO GENERAL HOSPITAL"), QStringLiteral("1 Road"),
+                    QStringLiteral("RJC"), w->txtAdmNo->text(), QStringLiteral("XR")});
+        EXPECT_TRUE(s.CurrentReport);
+        return s.CurrentReport ? pdfText(*s.CurrentReport, m_dir.filePath(QStringLiteral("f.pdf")))
+                               : QString();
+    };
+    const QString saved = formatted(QString());
+    EXPECT_TRUE(saved.contains(QStringLiteral("Old."))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("PEÑA, ANA")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("Transcribed by: RJC")));
+    const QString version = formatted(QStringLiteral("1"));
+    EXPECT_TRUE(version.contains(QStringLiteral("First wording."))) << version.toStdString();
+    EXPECT_TRUE(version.contains(QStringLiteral("Version 1")));
+    setProgramFolder(QString());
+}
 
 } // namespace
 } // namespace ris::test

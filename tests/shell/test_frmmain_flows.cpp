@@ -16,6 +16,8 @@
 #include "monitoring/frmclearpatient.h"
 #include "monitoring/frmdischargenotice.h"
 #include "platform/characters/character.h"
+#include "platform/components/components.h"
+#include "platform/components/verifierdialog.h"
 #include "shell/frmmain.h"
 #include "tests/dialogs/requestrows.h"
 #include "tests/support/dbtest.h"
@@ -159,16 +161,12 @@ TEST_P(FrmMainFlowsTest, FilmAdjustmentRecordsTheSavedCountsAndNothingElse)
     }
 }
 
-TEST_P(FrmMainFlowsTest, FilmInventoryRecordsUsedThenSpoiledFilmsInOneTransaction)
+TEST_P(FrmMainFlowsTest, FilmInventoryIsStoredOnceByTheWindowUnderTheVerifiedUser)
 {
-    FilmInventoryEntry entry;
-    entry.Film = {1, 2, 0, 0, 0, 0, 0, 3};
-    entry.WasteFilm = {4, 0, 0, 0, 0, 0, 5, 6};
-    entry.Code = QStringLiteral("XR001");
-    entry.RadTech = QStringLiteral("RT01");
-    entry.Location = QStringLiteral("SHELF A");
-    entry.Remarks = QStringLiteral("FOGGED");
-    entry.XrayDateTime = QStringLiteral("12/21/2026 9:30:00 AM");
+    Session &s = session();
+    addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
+    s.SetupLoginID = true;
+    s.UserVerifier = components::createComponent<components::UserVerifierComponent>();
     // Any mode other than 1 is the inventory.
     for (int mode : {2, 7}) {
         SCOPED_TRACE(mode);
@@ -178,37 +176,32 @@ TEST_P(FrmMainFlowsTest, FilmInventoryRecordsUsedThenSpoiledFilmsInOneTransactio
             auto *inventory = qobject_cast<frmFilmInventory *>(w);
             ASSERT_NE(inventory, nullptr);
             EXPECT_EQ(inventory->RequestNum(), "R7");
-            inventory->save(entry);
+            inventory->grdTable->setTextMatrix(1, 2, QStringLiteral("1"));
+            inventory->grdTable->setTextMatrix(8, 3, QStringLiteral("6"));
+            test::answerNextModal([](QWidget *p) {
+                auto *prompt = qobject_cast<components::VerifierDialog *>(p);
+                ASSERT_NE(prompt, nullptr);
+                prompt->txtEmployeeCode->setText(QStringLiteral("ADMIN"));
+                prompt->txtPassword->setText(QStringLiteral("pw"));
+                prompt->cmdOK->click();
+            });
+            inventory->cmdSave->click();
         });
         main->AdjustFilmsOfRequest();
         const QList<db::RecordedCall> calls = filmCalls();
         ASSERT_EQ(calls.size(), 2);
         EXPECT_EQ(calls[0].name, "RADIOLOGY..spRadio_UpdateFilmsUsed");
-        EXPECT_EQ(calls[0].values,
-                  (QStringList{"2", "R7", "1", "2", "0", "0", "0", "0", "0", "3"}));
         EXPECT_EQ(calls[1].name, "RADIOLOGY..spRadio_UpdateFilmsUsed_Waste");
-        EXPECT_EQ(calls[1].values,
-                  (QStringList{"2", "R7", "XR001", "4", "0", "0", "0", "0", "0", "5", "FOGGED",
-                               "CLERK", "SHELF A", "RT01", "12/21/2026 9:30:00 AM", "6"}));
+        EXPECT_EQ(calls[1].values.value(11), "ADMIN");
+        // The record outlives the closing for whoever reads it.
+        EXPECT_TRUE(frmFilmInventory::exists());
+        EXPECT_TRUE(frmFilmInventory::instance().Valid());
+        EXPECT_EQ(frmFilmInventory::instance().WasteFilm(8), 6);
     }
-    EXPECT_EQ(usage("Film8"), "3");
+    EXPECT_EQ(usage("Film1"), "1");
     EXPECT_EQ(usage("FilmWaste8"), "6");
-    EXPECT_EQ(usage("WastageCause"), "FOGGED");
+    EXPECT_EQ(usage("filmsusercode"), "ADMIN");
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
-
-    // A time that does not read fails the second call: the first is undone with it.
-    conn().execute(QStringLiteral("DELETE FROM radiology.tbRadioFilmUsage"));
-    entry.XrayDateTime = QStringLiteral("yesterday");
-    pick(QStringLiteral("R7"),
-         [&](QWidget *w) { static_cast<frmFilmInventory *>(w)->save(entry); });
-    main->AdjustFilmsOfRequest();
-    EXPECT_EQ(conn()
-                  .query(QStringLiteral("SELECT COUNT(*) AS N FROM radiology.tbRadioFilmUsage"))
-                  .field(QStringLiteral("N"))
-                  .toInt(),
-              0);
-    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
 }
 
 TEST_P(FrmMainFlowsTest, ClosedPickersEndTheFlowsSilently)

@@ -1,0 +1,77 @@
+// The preview's Print: the request printed again through the result window, a verified result
+// released in its own section, the audit row, and the preview's close.
+#include "core/audit.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/storedprocs.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/resultmarks.h"
+#include "results/editor/frmpreview.h"
+#include "results/editor/modprinting.h"
+#include "results/worklist/frmresultentry.h"
+
+#include <QLineEdit>
+
+namespace ris {
+
+void frmPreview::cmdPrint_Click()
+{
+    Session &s = session();
+    const QString request = txtReqNum->text();
+    const QString hospNum = txtHospNum->text();
+    const QString user = txtUserid->text();
+    m_busy = true;
+    frmResultEntry &w = frmResultEntry::instance();
+    // An open result window keeps the request it shows; the printout finds its own by the
+    // request, patient and user it is given.
+    if (!w.isVisible()) {
+        w.setPropRequestnum(request);
+        w.setPropRevenueID(txtRevID->text());
+        w.setPropGType(txtgtpe->text());
+        w.setPropHospNum(hospNum);
+        w.setPropRequestStatus(txtReqStat->text());
+    }
+    try {
+        if (s.RisResultPrintMode == 2)
+            w.PrintResultSP(request, hospNum, user, true);
+        else
+            w.PrintResult(request.trimmed(), hospNum.trimmed(), user.trimmed());
+    } catch (const PrinterError &e) {
+        MsgBox(QString::fromStdString(e.what()), vbOKOnly, QStringLiteral("Printer Error"));
+        m_busy = false;
+        return;
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+        m_busy = false;
+        return;
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical,
+               QStringLiteral("Diagnostic Imaging System"));
+        m_busy = false;
+        return;
+    }
+    // Only a verified result is released, in its own section's table, and only a release that
+    // took is written as one.
+    bool released = false;
+    try {
+        if (IsResultVerified(request, txtrevType->text()))
+            released = db::setReleasedInSection(s.connection(), txtRevID->text().trimmed(), request,
+                                                hospNum, user.trimmed()) > 0;
+    } catch (const db::DbError &) {
+        MsgBox(QStringLiteral("unable to update as isReleased."), vbInformation,
+               QStringLiteral("Diagnostic Imaging System"));
+    }
+    if (released) {
+        try {
+            LogUserUpdate(user.trimmed(), QStringLiteral("Result Print"),
+                          audit::ReleasedVerifiedResultPreview(request, hospNum));
+        } catch (const db::DbError &e) {
+            MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+        }
+    }
+    m_busy = false;
+    hide();
+}
+
+} // namespace ris

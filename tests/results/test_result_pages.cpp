@@ -1,0 +1,490 @@
+#include "core/msgbox.h"
+#include "core/reporthelpers.h"
+#include "core/resultblocks.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "database/connection.h"
+#include "database/resultsave.h"
+#include "platform/reportengine/reportengine.h"
+#include "platform/richtext/rtf.h"
+#include "platform/search/codesearchcomponent.h"
+#include "results/editor/frmpreview.h"
+#include "results/editor/modprinting.h"
+#include "results/worklist/frmresultentry.h"
+#include "tests/support/dbtest.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace ris::test {
+namespace {
+
+QString pdf(const QStringList &args)
+{
+    QProcess p;
+    p.start(args.front(), args.mid(1));
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QString info = pdf({QStringLiteral("pdfinfo"), path});
+    const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
+    return at < 0 ? -1 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
+
+QString pdfPage(const QString &path, int page)
+{
+    return pdf({QStringLiteral("pdftotext"), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), QStringLiteral("-layout"), path,
+                QStringLiteral("-")});
+}
+
+// A body of `lines` numbered paragraphs.
+QString bodyRtf(int lines)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ");
+    for (int i = 1; i <= lines; ++i)
+        rtf += QStringLiteral("Finding line %1 of the examination.\\par ")
+                   .arg(i, 3, 10, QLatin1Char('0'));
+    return rtf + QLatin1Char('}');
+}
+
+ResultPageLayout defaultLayout()
+{
+    // The program's own row, as the layout procedure gives it without a stored one.
+    ResultPageLayout l;
+    const char *names[] = {"DLeftMargin",
+                           "DTopMargin",
+                           "DRightMargin",
+                           "DBottomMargin",
+                           "BodyLeftMargin",
+                           "BodyTopMargin",
+                           "BodyRightMargin",
+                           "BodyBottomMargin",
+                           "HTop",
+                           "HP1Top",
+                           "HP1Right",
+                           "HP2Top",
+                           "HP2Left",
+                           "HP2Right",
+                           "HPL1Top",
+                           "HPL1Bottom",
+                           "HPL1Left",
+                           "HPL1Right",
+                           "HPL2Top",
+                           "HPL2Left",
+                           "HPL2Right",
+                           "F1Top",
+                           "F1bottom",
+                           "F2Top",
+                           "F2Right",
+                           "F3Top",
+                           "F3Left",
+                           "F4Top",
+                           "F4Bottom",
+                           "F5Top",
+                           "F6Top"};
+    for (const char *n : names)
+        l.insert(QLatin1String(n), 0);
+    return l;
+}
+
+TEST(ResultPageGeometryTest, TheRectanglesFollowTheLayoutWithTheirSignsAndOffsets)
+{
+    ResultPageLayout l = defaultLayout();
+    const struct {
+        const char *name;
+        double value;
+    } values[] = {{"DLeftMargin", 10},    {"DTopMargin", 20},      {"DRightMargin", 30},
+                  {"DBottomMargin", 40},  {"BodyLeftMargin", 1},   {"BodyTopMargin", 2},
+                  {"BodyRightMargin", 3}, {"BodyBottomMargin", 4}, {"HTop", 100},
+                  {"HP1Top", 110},        {"HP1Right", 120},       {"HP2Top", 130},
+                  {"HP2Left", 140},       {"HP2Right", 150},       {"HPL1Top", 160},
+                  {"HPL1Bottom", 170},    {"HPL1Left", 180},       {"HPL1Right", 190},
+                  {"HPL2Top", 200},       {"HPL2Left", 210},       {"HPL2Right", 220},
+                  {"F1Top", 230},         {"F1bottom", 240},       {"F2Top", 250},
+                  {"F2Right", 260},       {"F3Top", 270},          {"F3Left", 280},
+                  {"F4Top", 290},         {"F4Bottom", 300},       {"F5Top", 310},
+                  {"F6Top", 320.4}};
+    for (const auto &v : values)
+        l.insert(QLatin1String(v.name), v.value);
+    PageSetup s;
+    s.paperWidth = 11906;
+    s.paperHeight = 16838;
+    s.printableWidth = 11500;
+    s.printableHeight = 16400;
+    s.xOffset = 200;
+    s.yOffset = 100;
+    // frame: 1400-200-10 = 1190, 1400-100+20 = 1320, 11906-1400-200+30 = 10336,
+    // 16838-1400-100-40 = 15298; bands 1300 and 15338.
+    struct Case {
+        bool print;
+        int box; // 0 the text
+        TwipsRect expected;
+    } cases[] = {
+        {false, 0, {1189, 1318, 10333, 15294}}, {true, 0, {1189, 1318, 10339, 15294}},
+        {true, 2, {1190, 1200, 10336, 15338}},  {true, 9, {1190, 1410, 10216, 15338}},
+        {true, 10, {1330, 1430, 10186, 15338}}, {true, 11, {1370, 1140, 10146, 15168}},
+        {true, 12, {1400, 1100, 10116, 15338}}, {true, 3, {1190, 1530, 10336, 15098}},
+        {true, 4, {1190, 1550, 10076, 15338}},  {true, 5, {1470, 1570, 10336, 15338}},
+        {true, 6, {1190, 1590, 10336, 15638}},  {true, 7, {1190, 1610, 10336, 15338}},
+        {true, 8, {1190, 1620, 10336, 15338}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        s.forPrint = c.print;
+        const ResultPageGeometry g = resultPageGeometry(l, s);
+        EXPECT_EQ(c.box == 0 ? g.body : g.box[std::size_t(c.box)], c.expected);
+        EXPECT_EQ(g.page, (TwipsRect{0, 0, 11500, 16400}));
+    }
+}
+
+class ResultPagesTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        setSettingsFolder(m_dir.path());
+        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        m_pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+        report::ReportEngine::setPrinterFactory([path = m_pdf] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(path);
+            return p;
+        });
+        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, "
+            "resultTableName) VALUES ('XR', 'XRAY', 2, 'X-RAY', 'tbXRResult'), ('US', 'ULTRA', "
+            "3, 'ULTRASOUND', 'tbULResult')");
+        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, "
+            "Specialization, radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'FPCR', "
+            "'RADIOLOGIST', 'Y', 'RAD')");
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+            "BirthDate) VALUES ('H1', 'PEÑA', 'ANA', 'MARIA', 'F', '1980-02-03')");
+        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, RoomID, "
+            "LastName, FirstName, MiddleName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', 'H1', '26A', "
+            "'X001', 'CHEST PA', '2026-12-20 08:00:00', '301', 'PEÑA', 'ANA', 'MARIA')");
+        addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
+        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
+                  UserComponent::LogInResult::Connected);
+        Session &s = session();
+        s.CurrentEmployeeID = QStringLiteral("RAD");
+        s.CurrentRevenueID = QStringLiteral("XR");
+        s.CurrentGType = QStringLiteral("2");
+        s.ResultTableName = QStringLiteral("tbULResult"); // another section is current
+        s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+        s.CodeSearch->setConnection(&conn());
+    }
+    void TearDown() override
+    {
+        frmPreview::dropInstance();
+        frmResultEntry::dropInstance();
+        report::ReportEngine::setPrinterFactory({});
+        setProgramFolder(QString());
+        DbTest::TearDown();
+        setSettingsFolder(QString());
+    }
+    void run(const char *sql, const QVariantList &values = {})
+    {
+        conn().execute(QString::fromUtf8(sql), values);
+    }
+    void addResult(int lines, bool verified)
+    {
+        conn().execute(
+            QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, "
+                           "HospNum, IdNum, Interpretation, InterpretationText, RadCode, "
+                           "ResultDate, VerifyByID, VerifyDate) VALUES ('XR', 'P1', 2, 'H1', "
+                           "'26A', ?, 'text', 'D1', ?, ?, ?)"),
+            {richtext::toStoredRtf(bodyRtf(lines)),
+             verified ? QVariant(QStringLiteral("2026-12-21 09:00:00")) : QVariant(),
+             verified ? QVariant(QStringLiteral("D1")) : QVariant(),
+             verified ? QVariant(QStringLiteral("2026-12-21 09:00:00")) : QVariant()});
+    }
+    std::unique_ptr<frmResultEntry> open()
+    {
+        auto w = std::make_unique<frmResultEntry>();
+        w->setPropRequestnum(QStringLiteral("P1"));
+        w->setPropRevenueID(QStringLiteral("XR"));
+        w->setPropGType(QStringLiteral("2"));
+        w->setPropHospNum(QStringLiteral("H1"));
+        w->setPropRequestStatus(QStringLiteral("V"));
+        EXPECT_TRUE(w->ensureLoaded());
+        return w;
+    }
+    QString released()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COALESCE(isReleased, '') FROM radiology.tbRISResult "
+                                  "WHERE RequestNum = 'P1'"))
+            .field(0)
+            .text();
+    }
+    int auditRows()
+    {
+        return conn()
+            .query(QStringLiteral("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog WHERE "
+                                  "Action LIKE 'RELEASED VERIFIED RESULT{%'"))
+            .field(0)
+            .toInt();
+    }
+    QTemporaryDir m_dir;
+    QString m_pdf;
+};
+
+TEST_P(ResultPagesTest, TheComposedPrintoutFlowsOverNumberedPagesWithTheLastPageBlocks)
+{
+    addResult(80, true);
+    auto w = open();
+    w->StagePrintResult(StagingWriter::Preview);
+    w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"));
+    QFile::copy(m_pdf, QStringLiteral("/tmp/pages.pdf"));
+    ASSERT_EQ(pdfPages(m_pdf), 3);
+    QString all;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdfPage(m_pdf, page);
+        all += text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of 3").arg(page))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("PEÑA, ANA MARIA")));
+        EXPECT_TRUE(text.contains(QStringLiteral("RAD-QPF-001C")));
+        EXPECT_EQ(text.contains(QStringLiteral("-END OF REPORT-")), page == 3);
+        EXPECT_EQ(text.contains(QStringLiteral("CRUZ, JOSE LIM")), page == 3);
+    }
+    // Every line once, in order.
+    qsizetype at = 0;
+    for (int i = 1; i <= 80; ++i) {
+        const QString line = QStringLiteral("Finding line %1 of").arg(i, 3, 10, QLatin1Char('0'));
+        const qsizetype found = all.indexOf(line, at);
+        ASSERT_GE(found, 0) << i;
+        EXPECT_EQ(all.indexOf(line, found + 1), -1) << i;
+        at = found;
+    }
+}
+
+TEST_P(ResultPagesTest, AShortOrEmptyTextGivesOnePageWithEveryBlock)
+{
+    for (int lines : {3, 0}) {
+        SCOPED_TRACE(lines);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        addResult(lines, false);
+        auto w = open();
+        if (lines == 0)
+            w->txtInterpretation->clear();
+        w->StagePrintResult(StagingWriter::Preview);
+        QFile::remove(m_pdf);
+        w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"));
+        ASSERT_EQ(pdfPages(m_pdf), 1);
+        const QString text = pdfPage(m_pdf, 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1")));
+        EXPECT_TRUE(text.contains(QStringLiteral("-END OF REPORT-")));
+        EXPECT_TRUE(text.contains(QStringLiteral("*Unofficial Result"))) << "a draft";
+        EXPECT_TRUE(text.contains(QStringLiteral("PATIENT TYPE")));
+        EXPECT_TRUE(text.contains(QStringLiteral("MEDICAL IMAGING REPORT")));
+    }
+}
+
+TEST_P(ResultPagesTest, NoStagedRowOrATinyTextAreaStopsWithAMessage)
+{
+    addResult(20, true);
+    auto w = open();
+    MsgBoxScript::clear();
+    w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"));
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("not ready for printing")));
+    EXPECT_FALSE(QFile::exists(m_pdf));
+
+    // A layout whose text area holds no line: a message at once, no endless pages.
+    run("INSERT INTO radiology.tbRISPrintAlignment (Kind, RevenueID, BodyBottomMargin) VALUES "
+        "('1', 'XR', 14000), ('0', 'XR', 14000)");
+    w->StagePrintResult(StagingWriter::Preview);
+    EXPECT_THROW(w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")),
+                 std::runtime_error);
+    MsgBoxScript::clear();
+    PreviewResultPages(w->txtInterpretation->document(), {}, 1400, 1400, 1400, 1400,
+                       QStringLiteral("XR"), QStringLiteral("P1"));
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("too small")));
+    EXPECT_EQ(frmPreview::instance().picPreview.size(), 1u);
+    EXPECT_FALSE(frmPreview::instance().isVisible());
+    EXPECT_THROW(
+        readResultPageLayout(QStringLiteral("9"), QStringLiteral("XR"), QStringLiteral("P1")),
+        std::runtime_error);
+}
+
+TEST_P(ResultPagesTest, ThePreviewShowsItsPagesAndPrintReleasesOnlyAVerifiedResult)
+{
+    addResult(80, false);
+    session().RisResultPrintMode = 3;
+    auto w = open();
+    w->setPropRequestStatus(QStringLiteral("Y"));
+    w->cmdPrint1_Click();
+    frmPreview &p = frmPreview::instance();
+    ASSERT_TRUE(p.isVisible());
+    p.Form_Activate();
+    EXPECT_EQ(p.tabPreview->count(), 3);
+    EXPECT_EQ(p.picPreview.size(), 3u);
+    EXPECT_EQ(p.tabPreview->tabText(2), QStringLiteral("Page 3"));
+    EXPECT_EQ(p.Label2->text(), QStringLiteral("Page 1 of 3"));
+    EXPECT_FALSE(p.cmdPrevious->isEnabled());
+    EXPECT_TRUE(p.cmdNext->isEnabled());
+    p.cmdEnd->click();
+    EXPECT_EQ(p.Label2->text(), QStringLiteral("Page 3 of 3"));
+    EXPECT_FALSE(p.cmdNext->isEnabled());
+    EXPECT_EQ(p.cboPercent->count(), 18);
+    EXPECT_TRUE(p.vscPreview->isVisibleTo(&p)) << "an A4 page at 100% is taller than the area";
+    for (int i = 0; i < 12; ++i)
+        p.ZoomIn();
+    EXPECT_EQ(p.ZoomPercent, 200);
+    EXPECT_EQ(p.cboPercent->currentText(), QStringLiteral("200%"));
+    for (int i = 0; i < 20; ++i)
+        p.ZoomOut();
+    EXPECT_EQ(p.ZoomPercent, 30);
+    EXPECT_EQ(p.txtReqNum->text(), QStringLiteral("P1"));
+    EXPECT_EQ(p.txtRevID->text(), QStringLiteral("XR"));
+
+    // A draft prints, and nothing is released or written as released.
+    p.btnPreview[0]->click();
+    EXPECT_EQ(pdfPages(m_pdf), 3);
+    EXPECT_EQ(released(), QString());
+    EXPECT_EQ(auditRows(), 0);
+    EXPECT_FALSE(p.isVisible());
+
+    // A verified one is released in its own section's table, though another section is
+    // current.
+    conn().execute(QStringLiteral("UPDATE radiology.tbRISResult SET VerifyByID = 'D1', "
+                                  "VerifyDate = ResultDate, ResultDate = '2026-12-21 09:00:00'"));
+    w->cmdPrint1_Click();
+    frmPreview::instance().btnPreview[0]->click();
+    EXPECT_EQ(released(), QStringLiteral("1"));
+    EXPECT_EQ(auditRows(), 1);
+}
+
+TEST_P(ResultPagesTest, APrinterThatFailsLeavesThePreviewUsableAndNothingReleased)
+{
+    addResult(10, true);
+    session().RisResultPrintMode = 3;
+    auto w = open();
+    w->cmdPrint1_Click();
+    report::ReportEngine::setPrinterFactory([] {
+        auto p = std::make_unique<QPrinter>();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QStringLiteral("/nonexistent/folder/p.pdf"));
+        return p;
+    });
+    frmPreview &p = frmPreview::instance();
+    MsgBoxScript::clear();
+    p.btnPreview[0]->click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(released(), QString());
+    EXPECT_EQ(auditRows(), 0);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_FALSE(p.busy());
+}
+
+TEST_P(ResultPagesTest, PreviewTakesTheRouteOfThePrintMode)
+{
+    addResult(10, true);
+    auto w = open();
+    // Mode 2: the server's templates, asked for the preview; mode 4: staged and built, nothing
+    // shown.
+    session().RisResultPrintMode = 2;
+    w->cmdPrint1_Click();
+    EXPECT_TRUE(frmPreview::instance().isVisible());
+    EXPECT_TRUE(
+        w->PageBlocks->block(2)->toPlainText().contains(QStringLiteral("MEDICAL IMAGING REPORT")));
+    EXPECT_TRUE(w->PageBlocks->body()->toPlainText().contains(QStringLiteral("Finding line 001")));
+    frmPreview::dropInstance();
+    session().RisResultPrintMode = 4;
+    w->PageBlocks->clear(9);
+    w->cmdPrint1_Click();
+    EXPECT_FALSE(frmPreview::exists() && frmPreview::instance().isVisible());
+    EXPECT_TRUE(w->PageBlocks->block(9)->toPlainText().contains(QStringLiteral("PEÑA")));
+    EXPECT_TRUE(
+        db::stagedResult(conn(), QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"))
+            .has_value());
+}
+
+TEST_P(ResultPagesTest, DraftAndPrintRefusesBeforeSavingAndPreviewsAfter)
+{
+    addResult(10, false);
+    session().RisResultPrintMode = 3;
+    struct Case {
+        const char *name;
+        const char *status;
+        bool requireDate, clearText, alter, foreignDoctor;
+        const char *message;
+    } cases[] = {
+        {"drafted elsewhere, No", "X", false, false, true, false, "Proceed on drafting?"},
+        {"no exam date", "Y", true, false, true, false, "Please Enter Exam Date."},
+        {"unaltered", "Y", false, false, false, false, "The result hasn't been altered."},
+        {"empty", "Y", false, true, true, false, "No result has been inputed."},
+        {"another doctor, No", "Y", false, false, true, true, "ID Mismatched. Try Again?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open();
+        w->setPropRequestStatus(QLatin1String(c.status));
+        session().RisRequireExamDate = c.requireDate;
+        if (c.requireDate)
+            w->dtpExamDate->setDate(w->dtpExamDate->minimumDate());
+        if (c.clearText)
+            w->txtInterpretation->clear();
+        else if (c.alter)
+            w->txtInterpretation->setPlainText(QStringLiteral("A new finding."));
+        if (c.foreignDoctor) {
+            w->txtRadioID->setText(QStringLiteral("D9"));
+            w->txtRadioID2->setText(QString());
+        }
+        MsgBoxScript::clear();
+        MsgBoxScript::setNextAnswer(vbNo);
+        w->cmdPrint_Click();
+        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+        EXPECT_TRUE(MsgBoxScript::shown().back().text.contains(QLatin1String(c.message)))
+            << MsgBoxScript::shown().back().text.toStdString();
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRISResult WHERE "
+                                            "InterpretationText LIKE '%new finding%'"))
+                      .field(0)
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(frmPreview::exists() && frmPreview::instance().isVisible());
+    }
+    session().RisRequireExamDate = false;
+
+    // Saved as a draft, then previewed, and the window closes.
+    auto w = open();
+    w->setPropRequestStatus(QStringLiteral("Y"));
+    w->txtInterpretation->setPlainText(QStringLiteral("A new finding."));
+    MsgBoxScript::clear();
+    w->cmdPrint_Click();
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRISResult WHERE "
+                                        "InterpretationText LIKE '%new finding%'"))
+                  .field(0)
+                  .toInt(),
+              1);
+    EXPECT_TRUE(frmPreview::instance().isVisible());
+    EXPECT_EQ(w->ReqStatus, QStringLiteral("Y"));
+}
+
+RIS_DB_TEST_SUITE(ResultPagesTest);
+
+} // namespace
+} // namespace ris::test
