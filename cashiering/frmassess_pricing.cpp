@@ -29,14 +29,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
 bool sectionHasSetup()
 {
     return !session()

@@ -149,6 +149,14 @@ void confirmExamType(FlexGrid *g, int row, int typeCol, int statFlagCol, const Q
     totalToLastExam();
 }
 
+components::CodeSearchComponent &codeSearch()
+{
+    components::CodeSearchComponent *cs = session().CodeSearch.get();
+    if (!cs)
+        throw std::runtime_error("Object variable or With block variable not set");
+    return *cs;
+}
+
 std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &location,
                                        const QString &listTitle)
 {

@@ -27,6 +27,10 @@ namespace components {
 class CodeSearchComponent;
 }
 
+// The session's code search; throws std::runtime_error, as the entry windows report it, when the
+// session has none.
+components::CodeSearchComponent &codeSearch();
+
 // A call as the load's messages quote it: the procedure and its values, each quoted.
 QString statementText(const QString &procedure, const QStringList &values);
 

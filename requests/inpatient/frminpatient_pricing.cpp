@@ -31,14 +31,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
 bool isNoCurrentRecord(const db::DbError &e)
 {
     return e.message().startsWith(QLatin1String("Either BOF or EOF is True"));

@@ -50,14 +50,6 @@ void noSetupMessage()
            vbInformation, kTitle);
 }
 
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
 } // namespace
 
 // ---- Code entry --------------------------------------------------------------------------
