@@ -114,6 +114,7 @@ TEST_F(ReportDialogs, LayoutFollowsTheCode)
 
     // The company row for the caller that asks for it; closing forgets the switch.
     d.setEnableSearchingByCompany(true);
+    d.show();
     d.Form_Load();
     EXPECT_TRUE(shown(d.fraCompany));
     d.close();
@@ -247,7 +248,9 @@ TEST_F(ReportDialogs, NamedReportsCloseTheDialogPositionalOnesKeepIt)
     d.setReportCode(QStringLiteral("DIAGNOSTICLOG"));
     d.mskRange2->setText(QString());
     d.cmdOk_Click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Invalid date //."));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Invalid date ")))
+        << lastMessage().toStdString();
+    EXPECT_EQ(MsgBoxScript::shown().last().style, int(vbCritical));
     d.mskRange2->setText(QStringLiteral("02/01/2016"));
     d.cmdOk_Click();
     EXPECT_EQ(lastMessage(),

@@ -1,13 +1,19 @@
 // Each report file of the report-parameter dialogs renders rows over the demo months, with the
 // values the dialogs hand it, on both engines.
 
+#include "core/forms.h"
+#include "core/frmreport.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "database/demodata.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/reportengine/reportviewer.h"
+#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 
 namespace ris {
 namespace {
@@ -87,6 +93,43 @@ TEST_P(ReportFiles, UnsettledFeesLeaveSettledOnesOut)
     }
     EXPECT_GT(counts[1], 0);
     EXPECT_LT(counts[1], counts[0]);
+}
+
+// By name: exact names only, the dialog closed, a window beside the main window holding the
+// report.
+TEST_P(ReportFiles, NamedFieldsMatchExactlyAndTheWindowKeepsTheReport)
+{
+    QDialog dialog;
+    dialog.show();
+    ReportLaunch l;
+    l.kind = ReportLaunch::Kind::Named;
+    l.path = QStringLiteral(RIS_SOURCE_DIR "/Reports/RadioAudit_MM.rpt");
+    l.database = QStringLiteral("RADIOLOGY");
+    l.title = QStringLiteral("Audit Report");
+    l.modal = false;
+    l.named = {{QStringLiteral("hospital"), QStringLiteral("LOWER")},
+               {QStringLiteral("Address"), QStringLiteral("MAIN ST")},
+               {QStringLiteral("@FirstDay"), QStringLiteral("03/01/2016")},
+               {QStringLiteral("@LastDay"), QStringLiteral("03/31/2016")},
+               {QStringLiteral("@RevenueID"), QStringLiteral("XR")}};
+    launchByName(l, dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(session().CurrentReport);
+    frmReport *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<frmReport *>(w); r && r->isVisible())
+            window = r;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Audit Report"));
+    report::Report *r = window->crvReport->ReportSource();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->parameterField(QStringLiteral("Hospital")).HasCurrentValue());
+    EXPECT_EQ(r->parameterField(QStringLiteral("Address")).value(),
+              QVariant(QStringLiteral("MAIN ST")));
+    EXPECT_FALSE(window->crvReport->DisplayGroupTree());
+    EXPECT_TRUE(window->crvReport->DisplayToolbar());
+    window->close();
 }
 
 RIS_DB_TEST_SUITE(ReportFiles);
