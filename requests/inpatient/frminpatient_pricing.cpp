@@ -239,14 +239,9 @@ bool frmInPatient::ValidateExams(QString &criteria)
             if (!searchExam(codeSearch(), criteria, rule, department, exam))
                 return false;
             // 6.
-            s.ExamOpenQuantity = QStringLiteral("0");
-            if (!exam.code.isEmpty())
-                if (const auto open =
-                        db::examOpenQuantity(s.connection(), exam.code, s.CurrentRevenueID)) {
-                    s.ExamOpenQuantity = compat::cbool(*open).value_or(false) ? QStringLiteral("1")
-                                                                              : QStringLiteral("0");
-                    e->setColLocked(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
-                }
+            if (const std::optional<bool> open =
+                    readExamOpenQuantity(exam.code, s.CurrentRevenueID))
+                e->setColLocked(colQuantity, !*open);
             // 5, 7, 9.
             patient.foundation = s.SetupBrovaskIn && CheckBrovaskPatient(admission);
             patient.emergency = s.SetupERIn && IsEmergencyPatient(admission);

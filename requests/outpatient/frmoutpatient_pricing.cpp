@@ -245,13 +245,8 @@ bool frmOutPatient::ValidateExams(QString &criteria)
         return false;
 
     // 6. Whether the quantity may be changed.
-    s.ExamOpenQuantity = QStringLiteral("0");
-    if (!exam.code.isEmpty())
-        if (const auto open = db::examOpenQuantity(s.connection(), exam.code, s.CurrentRevenueID)) {
-            s.ExamOpenQuantity =
-                compat::cbool(*open).value_or(false) ? QStringLiteral("1") : QStringLiteral("0");
-            e->setColLocked(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
-        }
+    if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))
+        e->setColLocked(colQuantity, !*open);
 
     // 7, 8. The rate and the fees for this patient.
     PricingPatient patient;
