@@ -244,6 +244,10 @@ QVariant frmDateRange::valueOf(const ReportValue &value) const
         return chkSection->value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     case ValueSource::PickedCode:
         return m_pickedCode;
+    case ValueSource::ReportHeading:
+        return m_reportHeading;
+    case ValueSource::CompanyCode:
+        return txtCompID->text();
     case ValueSource::GroupTypeNumber:
         return QString::number(m_groupTypeNumber);
     default:

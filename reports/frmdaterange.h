@@ -20,6 +20,10 @@ class frmDateRange : public ReportDialog, public SharedInstance<frmDateRange> {
 public:
     QString PickedCode() const { return m_pickedCode; }
     qint16 GroupTypeNumber() const { return m_groupTypeNumber; }
+    // Computed by the rows' hooks before their values are built; like every field but the
+    // company switch, they survive from one press of OK (and one opening) to the next.
+    QString ReportHeading() const { return m_reportHeading; }
+    QString ReportMonth() const { return m_reportMonth; }
 
     ControlArray<OptionButton> optPxType{"optPxType"};
     QWidget *fraCompany;
@@ -55,6 +59,7 @@ private:
 
     QString m_pickedCode;
     qint16 m_groupTypeNumber = 0;
+    QString m_reportHeading, m_reportMonth;
 };
 
 } // namespace ris

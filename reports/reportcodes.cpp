@@ -68,11 +68,14 @@ const ReportCodeTable &dateRangeCodes()
         {
             std::vector<ReportValue> f = auditFields("BM");
             f.push_back(named("Title", "OSTEOPOROSIS Audit Report"));
+            // PrintBmdAuditReport
             t.push_back(row("BMDAUDIT", "BMDAudit.rpt", LaunchKind::Named, "Audit Report", f));
         }
+        // PrintMammographyReport
         t.push_back(row("MAMMO", "MammographyReport.rpt", LaunchKind::Named, "Audit Report",
                         auditFields()));
         {
+            // PrintIncomeReportNewer
             ReportCodeRow income =
                 row("INCOME", "IncomeReport_Newer.rpt", LaunchKind::Preview, "Income  Report",
                     {v(V::InstitutionName), v(V::InstitutionAddress), v(V::CurrentSectionNameUpper),
@@ -84,22 +87,26 @@ const ReportCodeTable &dateRangeCodes()
             std::vector<ReportValue> f = auditFields();
             f.push_back(named("Title", " Audit Report"));
             f.push_back(named("@RevenueID", V::CurrentRevenueID));
+            // PrintRadioAuditMammoReport and PrintRadioAuditReport
             t.push_back(
                 row("AUDIT_MAMMO", "RadioAudit_MM.rpt", LaunchKind::Named, "Audit Report", f));
             t.push_back(
                 row("AUDITVORN", "RadioAuditVORN.rpt", LaunchKind::Named, "Audit Report", f));
         }
+        // PrintRadioIncomeReport
         t.push_back(row(
             "INCOMEVORN", "RadioIncomeReportVORN.rpt", LaunchKind::Named, "Income Report",
             {named("Hospital", V::InstitutionName), named("Address", V::InstitutionAddress),
              named("@RevenueID", V::CurrentRevenueID), named("Department", V::CurrentSectionName),
              named("@StartDate", V::BeginDate), named("@EndDate", V::EndDate)}));
+        // PrintDailyProfFeesReport
         t.push_back(row("PROFFEES", "DailyProfessionalFeesRevenuePatient.rpt", LaunchKind::Show,
                         "Daily Summary of Professional Fees",
                         {v(V::InstitutionName), v(V::InstitutionAddress), v(V::EmployeeCode),
                          v(V::RadiologistCode), text("0"), v(V::BeginDateFormatted),
                          v(V::EndDateFormatted), v(V::IncludeRequests)},
                         ReportHook::RadiologistAndQuestion));
+        // PrintUnsettledProfFeesReport and PrintDiagnosticLogReport
         t.push_back(row("UNPROFFEES", "DailyUnsettledProfFees.rpt", LaunchKind::Show,
                         "Daily Summary of Unsettled Professional Fees", feeValues()));
         t.push_back(row("DIAGNOSTICLOG", "DiagnosticLog.rpt", LaunchKind::Show,
@@ -137,6 +144,7 @@ const ReportCodeTable &doctorFeeCodes()
     return table;
 }
 
+// PrintStatisticalSummaryPerUser
 const ReportCodeRow &statisticalSummaryPerUser()
 {
     static const ReportCodeRow r =

@@ -21,7 +21,14 @@ enum class ValueSource {
     CurrentRevenueID,
     CurrentSectionName,
     CurrentSectionNameUpper,
-    EmployeeCode,    // the logged-in user's employee code
+    SectionForm,
+    SiteCode,
+    EmployeeCode,  // the logged-in user's employee code
+    EmployeeName,  // and name
+    ReportSubCode, // the dialog's properties as the caller left them
+    PatientType,
+    ReportHeading,   // the dialog's heading, set by the row's hook before the values are built
+    CompanyCode,     // the hidden company code box
     RadiologistCode, // the radiologist code box, as typed
     GroupBySection,  // "1" when "Group by Exam Section" is ticked, else "0"
     PickedCode,      // the user-type letter
@@ -31,6 +38,7 @@ enum class ValueSource {
     IncludeRequests, // the answer to the professional-fee question: "1" Yes, "0" No
     Text,            // a literal text
     Boolean,         // a literal Boolean
+    Number,          // a literal number, for fields that take one and refuse text
 };
 
 struct ReportValue {

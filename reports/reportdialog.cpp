@@ -248,14 +248,25 @@ QVariant ReportDialog::valueOf(const ReportValue &value) const
         return s.CurrentSectionName;
     case ValueSource::CurrentSectionNameUpper:
         return s.CurrentSectionName.toUpper();
+    case ValueSource::SectionForm:
+        return s.SectionForm;
+    case ValueSource::SiteCode:
+        return s.SiteCode;
     case ValueSource::EmployeeCode:
         return s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    case ValueSource::EmployeeName:
+        return s.CurrentUser ? s.CurrentUser->employeename() : QString();
+    case ValueSource::ReportSubCode:
+        return m_reportSubCode;
+    case ValueSource::PatientType:
+        return m_patientType;
     case ValueSource::GroupTypeNumber:
         return QString::number(s.CurrentGType.trimmed().toShort());
     case ValueSource::IncludeRequests:
         return m_includeRequests;
     case ValueSource::Text:
     case ValueSource::Boolean:
+    case ValueSource::Number:
         return value.literal;
     default:
         return QString();

@@ -258,6 +258,117 @@ TEST_F(ReportDialogs, NamedReportsCloseTheDialogPositionalOnesKeepIt)
     EXPECT_EQ(rec.launches.size(), 2);
 }
 
+// The rows filled by name and the fee rows in one table: file, window, and every value.
+TEST_F(ReportDialogs, EachRowHandsItsFileAndValues)
+{
+    using Named = QList<QPair<QString, QVariant>>;
+    const QString h = QStringLiteral("GENERAL HOSPITAL"), a = QStringLiteral("MAIN ST");
+    const QString from = QStringLiteral("03/01/2016"), to = QStringLiteral("03/31/2016");
+    const auto n = [](const char *field, const QString &value) {
+        return QPair<QString, QVariant>(QString::fromLatin1(field), value);
+    };
+    const struct {
+        const char *code, *file, *title;
+        ReportLaunch::Kind kind;
+        Named named;
+        QVariantList values;
+    } cases[] = {
+        {"bmdaudit",
+         "BMDAudit.rpt",
+         "Audit Report",
+         ReportLaunch::Kind::Named,
+         {n("Hospital", h), n("Address", a), n("@FirstDay", from), n("@LastDay", to),
+          n("@RevenueID", QStringLiteral("BM")),
+          n("Title", QStringLiteral("OSTEOPOROSIS Audit Report"))},
+         {}},
+        {"MAMMO",
+         "MammographyReport.rpt",
+         "Audit Report",
+         ReportLaunch::Kind::Named,
+         {n("Hospital", h), n("Address", a), n("@FirstDay", from), n("@LastDay", to)},
+         {}},
+        {"audit_mammo",
+         "RadioAudit_MM.rpt",
+         "Audit Report",
+         ReportLaunch::Kind::Named,
+         {n("Hospital", h), n("Address", a), n("@FirstDay", from), n("@LastDay", to),
+          n("Title", QStringLiteral(" Audit Report")), n("@RevenueID", QStringLiteral("XR"))},
+         {}},
+        {"incomevorn",
+         "RadioIncomeReportVORN.rpt",
+         "Income Report",
+         ReportLaunch::Kind::Named,
+         {n("Hospital", h), n("Address", a), n("@RevenueID", QStringLiteral("XR")),
+          n("Department", QStringLiteral("X-Ray")), n("@StartDate", from), n("@EndDate", to)},
+         {}},
+        {"DIAGNOSTICLOG",
+         "DiagnosticLog.rpt",
+         "Daily Summary of Professional Fees",
+         ReportLaunch::Kind::Show,
+         {},
+         {h, a, QString(), QStringLiteral("0"), from, to, QStringLiteral("XR")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        frmDateRange &d = load<frmDateRange>(c.code);
+        d.cmdOk_Click();
+        ASSERT_FALSE(rec.launches.isEmpty());
+        const ReportLaunch l = rec.launches.takeLast();
+        EXPECT_EQ(fileOf(l), QString::fromLatin1(c.file));
+        EXPECT_EQ(l.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(l.kind, c.kind);
+        EXPECT_EQ(l.database, QStringLiteral("RADIOLOGY"));
+        EXPECT_EQ(l.modal, c.kind != ReportLaunch::Kind::Named);
+        EXPECT_FALSE(l.upperCaseNames);
+        EXPECT_EQ(l.named, c.named);
+        EXPECT_EQ(l.values, c.values);
+    }
+
+    // Reached by nothing: upper-cased names, modal over the dialog, the group type of the last OK.
+    frmDateRange &d = frmDateRange::instance();
+    d.PrintDoctorsContributionNoHeading();
+    ASSERT_FALSE(rec.launches.isEmpty());
+    const ReportLaunch &c = rec.launches.last();
+    EXPECT_EQ(fileOf(c), QStringLiteral("DoctorsContribution_NoHeading.rpt"));
+    EXPECT_TRUE(c.upperCaseNames);
+    EXPECT_TRUE(c.modal);
+    EXPECT_EQ(c.named.last(), n("@TYPE", QStringLiteral("2")));
+}
+
+// No date in a box (the empty mask) or no file: the message, nothing opened, the dialog open.
+TEST_F(ReportDialogs, NoDateOrNoFileOpensNothing)
+{
+    for (ReportDialog *d : std::initializer_list<ReportDialog *>{
+             &load<frmDateRange>("UNPROFFEES"), &load<frmDateRangeProcedure>("RADONCOREPORT"),
+             &load<frmDateRangeWithID>("DOCTORPF")}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        for (QLineEdit *box : {d->mskRange1, d->mskRange2}) {
+            MsgBoxScript::clear();
+            const QString typed = box->text();
+            box->clear();
+            d->cmdOk_Click();
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_EQ(lastMessage(),
+                      QStringLiteral("Invalid date ") + box->text() + QLatin1Char('.'));
+            EXPECT_EQ(MsgBoxScript::shown().last().style, int(vbCritical));
+            box->setText(typed);
+        }
+        EXPECT_TRUE(rec.launches.isEmpty());
+        rec.missing = {QStringLiteral("DailyUnsettledProfFees.rpt"),
+                       QStringLiteral("RadOncoReport.rpt"),
+                       QStringLiteral("ProcedureReportPF.rpt")};
+        d->cmdOk_Click();
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The file ") + ReportsPrefix()));
+        EXPECT_TRUE(lastMessage().endsWith(
+            QStringLiteral(" does not exists. Please inform Technical Support.")));
+        EXPECT_TRUE(rec.launches.isEmpty());
+        EXPECT_TRUE(d->isVisible());
+        d->close();
+        rec.missing.clear();
+    }
+}
+
 TEST_F(ReportDialogs, ProcedureAndDoctorDialogs)
 {
     frmDateRangeProcedure &p = load<frmDateRangeProcedure>("radoncoreport_out");
