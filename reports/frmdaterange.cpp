@@ -29,7 +29,7 @@ const char *const kUserTypeLetters[] = {"A", "C", "B", "D", "E", "F"};
 } // namespace
 
 frmDateRange::frmDateRange()
-    : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral(" "), true)
+    : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral(" "), true, 6195)
 {
     // The in-patient/out-patient choice and the company, shown for the company search only.
     fraCompany = new QWidget(Picture1);

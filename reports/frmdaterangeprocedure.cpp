@@ -9,7 +9,7 @@ namespace ris {
 
 frmDateRangeProcedure::frmDateRangeProcedure()
     : ReportDialog(QStringLiteral("frmDateRangeProcedure"), QStringLiteral("Procedure Report"),
-                   false)
+                   false, 6930)
 {
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));

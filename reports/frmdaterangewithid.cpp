@@ -12,7 +12,8 @@
 namespace ris {
 
 frmDateRangeWithID::frmDateRangeWithID()
-    : ReportDialog(QStringLiteral("frmDateRangeWithID"), QStringLiteral("Doctor PF Report"), false)
+    : ReportDialog(QStringLiteral("frmDateRangeWithID"), QStringLiteral("Doctor PF Report"), false,
+                   6495)
 {
     // The only sizable one of the three.
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);

@@ -8,6 +8,7 @@
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
+#include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -39,9 +40,11 @@ QLineEdit *makeDateBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-ReportDialog::ReportDialog(const QString &name, const QString &caption, bool checkEnd)
+ReportDialog::ReportDialog(const QString &name, const QString &caption, bool checkEnd,
+                           int widthTwips)
 {
     setObjectName(name);
+    setMinimumWidth(twipsToPx(widthTwips, this));
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);

@@ -49,8 +49,9 @@ public:
     void cmdOk_Click();
 
 protected:
-    // `checkEnd`: whether leaving the ending date box checks it too.
-    ReportDialog(const QString &name, const QString &caption, bool checkEnd);
+    // `checkEnd`: whether leaving the ending date box checks it too; `widthTwips`: the window's
+    // width as it was drawn, kept as the least width so the layout keeps its proportions.
+    ReportDialog(const QString &name, const QString &caption, bool checkEnd, int widthTwips);
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
