@@ -124,16 +124,6 @@ QString Dialect::ddl(const QString &text) const
               pg ? QStringLiteral("(CAST(%1 AS DATE) - \\1 + TIME '\\2:\\3:00')").arg(todaySql())
                  : QStringLiteral("datetime(%1, '-\\1 day', '+\\2 hours', '+\\3 minutes')")
                        .arg(todaySql()));
-    // A day and time of this month (0) or an earlier one, for demo rows of whole months.
-    static const QRegularExpression monthDay(
-        QStringLiteral("\\{\\{MONTH_DAY (\\d+) (\\d+) (\\d\\d):(\\d\\d)\\}\\}"));
-    t.replace(monthDay,
-              pg ? QStringLiteral("(CAST(DATE_TRUNC('month', %1) - INTERVAL '\\1 month' + INTERVAL "
-                                  "'\\2 day' - INTERVAL '1 day' AS DATE) + TIME '\\3:\\4:00')")
-                       .arg(todaySql())
-                 : QStringLiteral("datetime(%1, 'start of month', '-\\1 months', '+\\2 days', "
-                                  "'-1 day', '+\\3 hours', '+\\4 minutes')")
-                       .arg(todaySql()));
     // An index column for likeAnyCaseSql: SQLite's case-blind collation, PostgreSQL's upper-cased
     // text in character order (so a LIKE prefix can use it).
     static const QRegularExpression casefolded(QStringLiteral("\\{\\{CASEFOLDED (\\w+)\\}\\}"));
