@@ -367,6 +367,20 @@ TEST_F(ReportDialogs, NoDateOrNoFileOpensNothing)
         d->close();
         rec.missing.clear();
     }
+
+    // By name there is no check of its own: the engine's error, and the dialog not yet closed.
+    setReportLayer(nullptr);
+    frmDateRange &d = load<frmDateRange>("BMDAUDIT");
+    d.show();
+    MsgBoxScript::clear();
+    d.cmdOk_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("BMDAudit.rpt")))
+        << lastMessage().toStdString();
+    EXPECT_EQ(MsgBoxScript::shown().last().title, appTitle());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(session().CurrentReport);
+    d.close();
 }
 
 TEST_F(ReportDialogs, ProcedureAndDoctorDialogs)
