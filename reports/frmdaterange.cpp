@@ -140,7 +140,7 @@ bool frmDateRange::event(QEvent *e)
 
 void frmDateRange::loadLayout()
 {
-    // Controls start afresh at each load, as the window's own values never did.
+    // The controls come back empty at each load; only the fields outlive a close.
     for (QLineEdit *box : {txtRadioID, txtRadio, txtCompID, txtCompName})
         box->clear();
     chkSection->setValue(0);
