@@ -19,6 +19,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +34,18 @@ constexpr int kHospNumCol = 1;
 constexpr int kChargeSlipCol = 8;
 
 const QString kPrepaidMode = QStringLiteral("PREPAID_MODULE");
+
+// Widths (twips) of the columns a list brings, by name; any other keeps the grid's default.
+const QHash<QString, int> kColumnTwips = {
+    {QStringLiteral("hospnum"), 900},      {QStringLiteral("idnum"), 900},
+    {QStringLiteral("lastname"), 1300},    {QStringLiteral("firstname"), 1200},
+    {QStringLiteral("middlename"), 1100},  {QStringLiteral("itemid"), 800},
+    {QStringLiteral("description"), 3200}, {QStringLiteral("chargeslip"), 1100},
+    {QStringLiteral("status"), 900},       {QStringLiteral("requestdate"), 1100},
+    {QStringLiteral("transdate"), 1700},   {QStringLiteral("roomid"), 700},
+    {QStringLiteral("age"), 500},          {QStringLiteral("birthdate"), 1100},
+    {QStringLiteral("packageid"), 900},
+};
 const QString kExitPhrase = QStringLiteral("Exit Pending Request Form; ");
 
 void logPhrase(const QString &phrase)
@@ -182,6 +195,10 @@ void frmRequestFormPackage::LoadPendingPackageRequests()
     }
     grdRequest->Clear();
     grdRequest->bind(rs);
+    grdRequest->setColWidth(0, 200);
+    for (int c = 1; c < grdRequest->Cols(); ++c)
+        if (const int twips = kColumnTwips.value(grdRequest->TextMatrix(0, c).toLower()))
+            grdRequest->setColWidth(c, twips);
     const bool any = rs.recordCount() > 0;
     if (!any)
         grdRequest->setRows(2);

@@ -56,6 +56,9 @@ QString cellText(const db::RecordSet &rs, int row, int col)
         return QString::number(f.toDouble(), 'f', 2);
     if (rs.fieldName(col).compare(QLatin1String("Quantity"), Qt::CaseInsensitive) == 0)
         return QString::number(f.toDouble());
+    // Names keep a backtick for each apostrophe.
+    if (rs.fieldName(col).compare(QLatin1String("Patient Name"), Qt::CaseInsensitive) == 0)
+        return compat::fromStored(f.text());
     return f.text();
 }
 
