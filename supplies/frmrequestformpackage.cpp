@@ -37,7 +37,7 @@ const QString kPrepaidMode = QStringLiteral("PREPAID_MODULE");
 
 // Widths (twips) of the columns a list brings, by name; any other keeps the grid's default.
 const QHash<QString, int> kColumnTwips = {
-    {QStringLiteral("hospnum"), 900},      {QStringLiteral("idnum"), 900},
+    {QStringLiteral("hospnum"), 1000},     {QStringLiteral("idnum"), 1000},
     {QStringLiteral("lastname"), 1300},    {QStringLiteral("firstname"), 1200},
     {QStringLiteral("middlename"), 1100},  {QStringLiteral("itemid"), 800},
     {QStringLiteral("description"), 3200}, {QStringLiteral("chargeslip"), 1100},
