@@ -361,6 +361,7 @@ TEST_P(RequestFormQueuesTest, TheCurrentSectionsListLoadsWithOrWithoutSectionBut
     Session &s = session();
     SetCurrentRevenue(QStringLiteral("CT"));
     frmRequestFormPackage &plain = openPackages(QString());
+    EXPECT_EQ(plain.windowTitle(), " Package Pending Requests");
     EXPECT_FALSE(plain.optDepartment[1]->isVisible());
     EXPECT_EQ(column(plain.grdRequest, 8), QStringList({"PKG-C"}));
     frmRequestFormPackage::dropInstance();
