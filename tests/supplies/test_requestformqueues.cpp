@@ -1,6 +1,7 @@
 // The print queues of request forms: the ward's package lines and the prepaid charges that
 // reach a section already charged, and the out-patient department's requests; their marks, the
 // main window's counts that follow them, and the forms they preview.
+#include "core/clsfunction.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -493,6 +494,44 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
     // The list was rebuilt: both of its requests are printed now, so neither shows.
     for (int r = 1; r < g->Rows(); ++r)
         EXPECT_EQ(g->RowHeight(r), 0) << r;
+}
+
+TEST_P(RequestFormQueuesTest, TheQueuesWriteTheirPhrasesToTheActivityLog)
+{
+    addLine({"260001", "R1", "XR001", "100001", "PKG-1"});
+    addOpd("260011B", "XR", "OPD-1", "100001", "XR001", QVariant());
+    OpenLoginSession(QString(), QString());
+    ASSERT_GT(session().LogSequence, 0);
+    auto remarks = [this] {
+        return conn()
+            .query(QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin WHERE "
+                                  "LogSequence = ?"),
+                   {session().LogSequence})
+            .text(QStringLiteral("Remarks"))
+            .toStdString();
+    };
+    QTemporaryDir out;
+    frmRequestFormPackage &w = openPackages(QString());
+    Preview p;
+    capture(p, out.filePath(QStringLiteral("form.pdf")));
+    w.cmdAccept->click();
+    w.cmdClose->click();
+    EXPECT_FALSE(w.isVisible());
+    // The close button and the unloading each write the closing phrase (the viewer its own).
+    EXPECT_EQ(remarks(), "Open Pending Request Form; Click Reognized the Prepaid Request; Exit "
+                         "Verification of Result; Exit Pending Request Form; Exit Pending "
+                         "Request Form; ");
+
+    run("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ''");
+    frmRequestPrinting &opd = openOpd();
+    Preview q;
+    capture(q, out.filePath(QStringLiteral("opd.pdf")));
+    // The only row is already the current one: the user's pick is a cell of it.
+    opd.grdRequest->moveTo(1, frmRequestPrinting::colPatientName);
+    opd.cmdPrint->click();
+    opd.cmdClose->click();
+    EXPECT_TRUE(q.shown);
+    EXPECT_EQ(remarks(), "Click Print Request Form; Exit Verification of Result; ");
 }
 
 TEST_P(RequestFormQueuesTest, TheRequestingDoctorIsTheDoctorFilesUnlessTyped)
