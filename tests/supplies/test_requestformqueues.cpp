@@ -432,6 +432,15 @@ TEST_P(RequestFormQueuesTest, PrintedOpdRequestsAreHiddenOrColouredAndSearchesSh
     EXPECT_EQ(MsgBoxScript::shown()[0].text, "Choose a category before searching.");
     EXPECT_EQ(MsgBoxScript::shown()[0].title, "ERROR");
     EXPECT_EQ(column(g, frmRequestPrinting::colRequestNum), QStringList({"OPD-1"}));
+
+    // A search that fails shows why and leaves the list as it was.
+    run("DROP TABLE patient_data.tbOPDCommunicationFile");
+    w.cboSearch->setCurrentIndex(0);
+    w.txtSearch->setText(QStringLiteral("dela"));
+    ASSERT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[1].style, vbCritical);
+    EXPECT_EQ(MsgBoxScript::shown()[1].title, "Diagnostic Imaging System");
+    EXPECT_EQ(column(g, frmRequestPrinting::colRequestNum), QStringList({"OPD-1"}));
     MsgBoxScript::stop();
 }
 
