@@ -31,6 +31,7 @@ void registerResultFileProcedures(ProcedureRegistry &registry);
 void registerRightsProcedures(ProcedureRegistry &registry);
 void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
+void registerRequestQueueProcedures(ProcedureRegistry &registry);
 void registerRequestSaveProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
@@ -70,6 +71,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRightsProcedures(registry);
     registerRequestDoctorProcedures(registry);
     registerRequestFormProcedures(registry);
+    registerRequestQueueProcedures(registry);
     registerRequestSaveProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);

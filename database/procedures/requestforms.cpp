@@ -34,16 +34,29 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
          QString(letters::line::Exam)});
 }
 
+// The columns of the request form that a slip which did not come through the department's own
+// save lacks: its lines carry no clinical texts and no requesting doctor.
+QString outsideSlipColumns()
+{
+    return QStringLiteral(
+        "'' AS RoomID, '' AS RequestDoctorName, 'Routine' AS PriorityText, '' AS ImagingReason, "
+        "'' AS BriefHistory, '' AS ContrastMedia, '' AS CreatinineResult, '' AS NeedEKG, '' AS "
+        "NeedOximeter, '' AS Particular, '' AS Relevant, '' AS Precaution");
+}
+
 // Reference number, section and, when given, an item code: the exams of the request form with
-// the clinical texts the clerk entered; with the code, the form of that one item.
+// the clinical texts the clerk entered; with the code, the form of that one item. A slip that
+// reached the section already charged (a ward's package in the log book, a prepaid charge) has
+// no lines of its own here, so its form lists those.
 RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
 {
+    const QString slip = a[1].trimmed(), section = a[2].trimmed();
     const QString item = a[3].trimmed();
-    QVariantList binds{a[1].trimmed(), a[2].trimmed(), QString(letters::line::Exam),
+    QVariantList binds{slip, section, QString(letters::line::Exam),
                        QString(letters::line::Cancelled)};
     if (!item.isEmpty())
         binds << item;
-    return c.query(
+    RecordSet own = c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') AS Description, "
             "L.RefNum, L.HospNum, L.IdNum, %1, L.Sex, L.Birthdate, COALESCE(L.RoomID, '') AS "
@@ -63,6 +76,38 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
             "L.RequestNum")
             .arg(patientName(), item.isEmpty() ? QString() : QStringLiteral(" AND L.ItemID = ?")),
         binds);
+    if (!own.eof())
+        return own;
+    QVariantList outside{slip, section};
+    if (!item.isEmpty())
+        outside << item;
+    const QString master = QStringLiteral(
+        "COALESCE(M.LastName || ', ' || M.FirstName || ' ' || M.MiddleName, '') AS PatientName");
+    RecordSet package = c.query(
+        QStringLiteral(
+            "SELECT B.RequestNum, B.ItemID, COALESCE(B.Description, '') AS Description, "
+            "B.ReferenceNum AS RefNum, B.HospNum, B.IDNum AS IdNum, %1, M.Sex, M.BirthDate AS "
+            "Birthdate, B.RequestDate AS TransDate, COALESCE(B.ProcessBy, '') AS EnteredBy, %2, "
+            "COALESCE(S.SectionName, '') AS SectionName FROM station.tbNurseLogbook B LEFT JOIN "
+            "patient_data.tbMaster M ON M.HospNum = B.HospNum LEFT JOIN "
+            "radiology.tbRadiologyRevenues S ON S.RevenueID = B.RevenueID WHERE "
+            "B.ReferenceNum = ? AND B.RevenueID = ?%3 ORDER BY B.RequestNum, B.ItemID")
+            .arg(master, outsideSlipColumns(),
+                 item.isEmpty() ? QString() : QStringLiteral(" AND B.ItemID = ?")),
+        outside);
+    if (!package.eof())
+        return package;
+    return c.query(
+        QStringLiteral(
+            "SELECT P.ChargeSlip AS RequestNum, P.ItemID, COALESCE(P.Description, '') AS "
+            "Description, P.ChargeSlip AS RefNum, P.HospNum, P.IdNum, %1, M.Sex, M.BirthDate AS "
+            "Birthdate, P.TransDate, '' AS EnteredBy, %2, COALESCE(S.SectionName, '') AS "
+            "SectionName FROM prepaid.tbPrepaidCharges P LEFT JOIN patient_data.tbMaster M ON "
+            "M.HospNum = P.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID = "
+            "P.RevenueId WHERE P.ChargeSlip = ? AND P.RevenueId = ?%3 ORDER BY P.ItemID")
+            .arg(master, outsideSlipColumns(),
+                 item.isEmpty() ? QString() : QStringLiteral(" AND P.ItemID = ?")),
+        outside);
 }
 
 // Reference number: every line of the save, whatever its section.
