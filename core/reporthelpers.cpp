@@ -146,6 +146,21 @@ bool FileExists(const QString &path)
     return !QDir(info.path()).entryList({info.fileName()}, filters).isEmpty();
 }
 
+QString AppTitleWithVersion()
+{
+    return appTitle() + QStringLiteral(" %1.%2").arg(RIS_VERSION_MAJOR).arg(RIS_VERSION_MINOR);
+}
+
+bool CheckReportFile(const QString &path)
+{
+    if (FileExists(path))
+        return true;
+    MsgBox(QStringLiteral("The file ") + path +
+               QStringLiteral(" does not exists. Please inform Technical Support."),
+           vbCritical, AppTitleWithVersion());
+    return false;
+}
+
 void SetTableLogOn(report::ReportTable &table, const QString &database)
 {
     const QString location = table.Location();

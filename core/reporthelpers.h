@@ -45,5 +45,11 @@ void SetTableLogOn(report::ReportTable &table, const QString &database);
 // True when a file matches the path (wildcards allowed, hidden files included); a path ending
 // in "/" tells whether the folder holds any file.
 bool FileExists(const QString &path);
+// The application's title, a blank and its major and minor version ("Diagnostic Imaging System
+// 0.1"): the title of the message of a report file that is not there.
+QString AppTitleWithVersion();
+// True when FileExists finds the report file; otherwise shows "The file PATH does not exists.
+// Please inform Technical Support." (critical, titled AppTitleWithVersion()) and answers false.
+bool CheckReportFile(const QString &path);
 
 } // namespace ris
