@@ -11,7 +11,7 @@ namespace ris::db {
 namespace {
 
 const QString kOpenLoanColumns = QStringLiteral(
-    "SELECT LoanID, RequestNum, BorrowedBy, Location, BorrowedDate, byfolder, FolderList "
+    "SELECT LoanID, RequestNum, HospNum, BorrowedBy, Location, BorrowedDate, byfolder, FolderList "
     "FROM radiology.tbRadioBorrowedFilm WHERE RevenueID = ? AND ReturnedDate IS NULL");
 
 QStringList folderKeys(const QString &list)
@@ -28,6 +28,7 @@ FilmLoan loanOf(const RecordSet &rs)
     FilmLoan l;
     l.LoanID = rs.field(QStringLiteral("LoanID")).toLongLong();
     l.RequestNum = rs.text(QStringLiteral("RequestNum")).trimmed();
+    l.HospNum = rs.text(QStringLiteral("HospNum")).trimmed();
     l.BorrowedBy = rs.text(QStringLiteral("BorrowedBy"));
     l.Location = rs.text(QStringLiteral("Location"));
     l.BorrowedDate = rs.field(QStringLiteral("BorrowedDate")).toDateTime();
@@ -65,6 +66,16 @@ std::vector<FilmLoan> openLoansNear(Connection &c, const QString &revenueId,
     for (; !rs.eof(); rs.moveNext())
         loans.push_back(loanOf(rs));
     return loans;
+}
+
+QString patientOf(Connection &c, const QString &requestNum)
+{
+    return c
+        .query(QStringLiteral("SELECT HospNum FROM radiology.tbRISRequestLine WHERE "
+                              "RequestNum = ?"),
+               {requestNum})
+        .text(QStringLiteral("HospNum"))
+        .trimmed();
 }
 
 // Loans of one section are recorded one at a time: the first statement writes the section's
@@ -138,7 +149,20 @@ bool returnFilms(Connection &c, const FilmReturn &entry)
     const QString revenueId = entry.RevenueID.trimmed();
     Transaction t(c);
     queueLoanOfSection(c, revenueId);
-    const std::optional<FilmLoan> open = openFilmLoan(c, revenueId, entry.RequestNum);
+    const QString request = entry.RequestNum.trimmed();
+    std::optional<FilmLoan> open = openFilmLoan(c, revenueId, request);
+    if (!open && !request.isEmpty()) {
+        // A folder comes back as a whole: the window sends the folder's last marked exam, which
+        // may be one the loan did not list (lent with some rows unmarked, or an empty list).
+        // The patient's one open folder loan of the section is then the loan returned.
+        const QString patient = patientOf(c, request);
+        std::vector<FilmLoan> folders;
+        for (const FilmLoan &loan : openLoansNear(c, revenueId, {request}))
+            if (loan.byFolder && !patient.isEmpty() && loan.HospNum == patient)
+                folders.push_back(loan);
+        if (folders.size() == 1)
+            open = folders.front();
+    }
     if (!open)
         return false;
     const int changed = c.execute(

@@ -19,6 +19,7 @@ class Connection;
 struct FilmLoan {
     qint64 LoanID = 0;
     QString RequestNum;
+    QString HospNum;
     QString BorrowedBy;
     QString Location;
     QDateTime BorrowedDate;
@@ -54,8 +55,9 @@ struct FilmReturn {
     QString ReturnedByCode;
 };
 
-// Closes exactly the open loan holding the request's films, at the server's time. False,
-// changing nothing, when no open loan holds them (returned meanwhile).
+// Closes exactly the open loan holding the request's films, at the server's time; a request
+// that no loan names closes its patient's one open folder loan of the section (a folder comes
+// back whole). False, changing nothing, when no open loan holds them (returned meanwhile).
 bool returnFilms(Connection &c, const FilmReturn &entry);
 
 // The exam lines of the request's patient in the section, not cancelled, newest first: request

@@ -14,8 +14,11 @@
 #include "films/frmfilenumbers.h"
 #include "films/frmreturnreport.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/search/codesearchcomponent.h"
+#include "platform/search/codesearchdialog.h"
 #include "tests/dialogs/requestrows.h"
 #include "tests/films/filmsfixture.h"
+#include "tests/support/qtprint.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -206,6 +209,7 @@ TEST_P(FilmLoanTest, TheNameBoxesTakeAUserPickedWithF3)
 {
     Session &s = session();
     s.PatientSearch = components::createComponent<components::RadiologySearchComponent>();
+    s.PatientSearch->setInitConnection(&conn());
     bool pickOne = true;
     int kind = 0;
     components::RadiologySearchComponent::registerCodeListings(
@@ -217,6 +221,9 @@ TEST_P(FilmLoanTest, TheNameBoxesTakeAUserPickedWithF3)
             return pickOne;
         });
     open(QStringLiteral("R1"), [&](frmBorrow &w) {
+        // The hint follows the focus events, which only the active window receives.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.txtBorrowedBy->setFocus();
         EXPECT_EQ(w.sbar->currentMessage(), "Press <F2> for list of doctors, <F3> for list of "
                                             "Talvex Users, or type name.");
@@ -236,6 +243,90 @@ TEST_P(FilmLoanTest, TheNameBoxesTakeAUserPickedWithF3)
         QTest::keyClick(w.txtBorrowerCode, Qt::Key_Return);
         EXPECT_EQ(w.focusWidget(), w.txtBorrowedBy);
     });
+}
+
+TEST_P(FilmLoanTest, TheDoctorLookUpsFillTheBoxesTheyName)
+{
+    Session &s = session();
+    s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
+    s.CodeSearch->setConnection(&conn());
+    conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
+                                  "FirstName, MiddleName) VALUES ('D1', 'CRUZ', 'JUAN', 'DELA'), "
+                                  "('D3', 'REYES', 'ANA', 'DIAZ')"));
+    // The doctor list, when it opens: the first row picked, or closed without a pick.
+    auto listAnswered = [](bool pick) {
+        test::answerNextModal([pick](QWidget *w) {
+            auto *list = qobject_cast<components::CodeSearchDialog *>(w);
+            ASSERT_NE(list, nullptr);
+            (pick ? list->cmdSelect : list->cmdCancel)->click();
+        });
+    };
+    struct Step {
+        const char *name;
+        std::function<void(frmBorrow &)> act;
+        QStringList boxes; // code, name
+        QStringList shown;
+    };
+    const Step borrow[] = {
+        {"F2 picks a doctor",
+         [&](frmBorrow &w) {
+             listAnswered(true);
+             QTest::keyClick(w.txtBorrowedBy, Qt::Key_F2);
+             EXPECT_EQ(w.focusWidget(), w.txtLocation);
+         },
+         {"C", "CRUZ, JUAN DELA"},
+         {}},
+        {"F2 cancelled",
+         [&](frmBorrow &w) {
+             listAnswered(false);
+             QTest::keyClick(w.txtBorrowedBy, Qt::Key_F2);
+         },
+         {"C", "CRUZ, JUAN DELA"},
+         {}},
+        {"a known code",
+         [](frmBorrow &w) {
+             w.txtBorrowerCode->setText(QStringLiteral(" D3 "));
+             w.cmdSearchA->click();
+         },
+         {"D3", "DR. REYES, ANA"},
+         {}},
+        {"an unknown code",
+         [&](frmBorrow &w) {
+             w.txtBorrowerCode->setText(QStringLiteral("ZZ"));
+             listAnswered(false);
+             w.cmdSearchA->click();
+         },
+         {"ZZ", "DR. REYES, ANA"},
+         {"Invalid Code.|Diagnostic Imaging System"}},
+    };
+    open(QStringLiteral("R1"), [&](frmBorrow &w) {
+        w.txtBorrowerCode->setText(QStringLiteral("C"));
+        for (const Step &step : borrow) {
+            SCOPED_TRACE(step.name);
+            MsgBoxScript::stop();
+            MsgBoxScript::start();
+            step.act(w);
+            EXPECT_EQ((QStringList{w.txtBorrowerCode->text(), w.txtBorrowedBy->text()}),
+                      step.boxes);
+            EXPECT_EQ(messages(), step.shown);
+        }
+    });
+    lend(QStringLiteral("R1"), QString());
+    open(QStringLiteral("R1"), [&](frmBorrow &w) {
+        ASSERT_TRUE(w.IsReturnMode());
+        w.txtReturnedByCode->setText(QStringLiteral("D1"));
+        QTest::keyClick(w.txtReturnedByCode, Qt::Key_Return);
+        EXPECT_EQ(w.txtReturnedBy->text(), "DR. CRUZ, JUAN");
+        // A returner's code that is not found says nothing.
+        MsgBoxScript::stop();
+        MsgBoxScript::start();
+        w.txtReturnedByCode->setText(QStringLiteral("ZZ"));
+        listAnswered(false);
+        w.cmdSearchB->click();
+        EXPECT_EQ(w.txtReturnedBy->text(), "DR. CRUZ, JUAN");
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    });
+    s.CodeSearch.reset();
 }
 
 TEST_P(FilmLoanTest, SaveSendsTheValuesAndStoresTheLoan)
@@ -303,19 +394,20 @@ TEST_P(FilmLoanTest, SaveSendsTheValuesAndStoresTheLoan)
         EXPECT_EQ(messages(), QStringList{done});
     }
 
-    // The return closes that loan, and the next opening lends again.
+    // The return of that folder (opened with every row marked, so the last row is sent though
+    // the loan lists none) closes it, and the next opening lends again.
     session().SetupLoginID = false;
     conn().clearRecordedCalls();
     MsgBoxScript::stop();
     MsgBoxScript::start();
     open(QStringLiteral("R2"), [&](frmBorrow &w) {
         ASSERT_TRUE(w.IsReturnMode());
-        EXPECT_EQ(marks(w), (QStringList{"-", "R2*", "-"})) << "the folder loan holds R2 only";
+        EXPECT_EQ(marks(w), (QStringList{"R3*", "R2*", "R1*"}));
         w.txtReturnedBy->setText(QStringLiteral("NURSE O'HARA"));
         w.txtReturnedByCode->setText(QStringLiteral("N1"));
         w.cmdSave->click();
     });
-    EXPECT_EQ(saveCalls(), (QStringList{"XR|1|R2|NURSE O`HARA||CLERK|N1",
+    EXPECT_EQ(saveCalls(), (QStringList{"XR|1|R1|NURSE O`HARA||CLERK|N1",
                                         "CLERK|XRAY|SAVE RETURNED FILM; IDNUM:260001"}));
     EXPECT_EQ(loans(), QStringList{"R2|H1|DR. SY|||1||CLERK|NURSE O`HARA|returned|CLERK"});
     EXPECT_EQ(messages(), QStringList{"SAVING RETURNED FILM COMPLETED.|Diagnostic Imaging System"});
