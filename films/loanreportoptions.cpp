@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace ris {
@@ -94,9 +95,11 @@ QString LoanReportOptions::SortLetter() const
 void LoanReportOptions::cmdView_Click()
 {
     const QString letter = SortLetter();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The arrow with the hourglass while the report opens; the default pointer again however
+    // the step ends.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     showReport(letter);
-    QApplication::restoreOverrideCursor();
 }
 
 void LoanReportOptions::showLoanReport(const QString &file, const QVariantList &values,

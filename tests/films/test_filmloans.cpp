@@ -476,6 +476,23 @@ TEST_P(FilmLoanTest, SaveRefusesWhatWouldRecordAWrongLoan)
               "These films are no longer on loan: they were returned from another workstation. "
               "Nothing was saved.");
     EXPECT_EQ(loans(), QStringList{"R2|H1|DR. GO||ER|0||ADMIN|NURSE|returned|ADMIN"});
+
+    // An audit row that cannot be written takes the loan back with it.
+    conn().execute(QStringLiteral("DELETE FROM radiology.tbRadioBorrowedFilm"));
+    MsgBoxScript::stop();
+    MsgBoxScript::start();
+    open(QStringLiteral("R1"), [&](frmBorrow &w) {
+        w.txtBorrowedBy->setText(QStringLiteral("DR. SY"));
+        conn().execute(QStringLiteral(
+            "ALTER TABLE build_file.tbCoUserUpdateLog RENAME TO tbCoUserUpdateLogGone"));
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+        conn().execute(QStringLiteral(
+            "ALTER TABLE build_file.tbCoUserUpdateLogGone RENAME TO tbCoUserUpdateLog"));
+    });
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().first().style & vbCritical, vbCritical);
+    EXPECT_TRUE(loans().isEmpty());
 }
 
 TEST_P(FilmLoanTest, APickOfAnotherRequestIsRefused)
