@@ -9,8 +9,8 @@ INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, Firs
 SELECT 'XR', '100107', 'XR-1232', 'AQUINO', 'LIZA', 'TAN', {{DAYS_AGO 6 09:20}}, 'CLERK'
 WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100107' OR FileNum = 'XR-1232'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
-SELECT 'XR', '100104', 'XR-1233', 'MENDOZA', 'PEDRO', 'RAMOS', {{DAYS_AGO 3 08:45}}, 'CLERK'
-WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100104' OR FileNum = 'XR-1233'));
+SELECT 'XR', '100108', 'XR-1233', 'CASTILLO', 'MARK', 'LIM', {{DAYS_AGO 3 08:45}}, 'CLERK'
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100108' OR FileNum = 'XR-1233'));
 INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, MiddleName, AssignedDate, UserID)
 SELECT 'XR', '100110', 'XR-1234', 'NAVARRO', 'PAOLO', 'GO', {{DAYS_AGO 2 11:00}}, 'CLERK'
 WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadioFileNumbers WHERE Kind = 'XR' AND (HospNum = '100110' OR FileNum = 'XR-1234'));
