@@ -525,6 +525,31 @@ TEST_P(FilmLoanTest, APickOfAnotherRequestIsRefused)
         MsgBoxScript::shown().first().text.startsWith(QStringLiteral("The request picked (")))
         << MsgBoxScript::shown().first().text.toStdString();
     EXPECT_TRUE(loans().isEmpty());
+
+    // R9 is no X-ray request: the pick list left without a choice leaves the header empty,
+    // while the folder and the mode still come from R9; with no request there is nothing to
+    // save.
+    MsgBoxScript::stop();
+    MsgBoxScript::start();
+    test::answerNextModal([](QWidget *w) {
+        test::answerNextModal([](QWidget *borrow) {
+            auto &b = *static_cast<frmBorrow *>(borrow);
+            EXPECT_TRUE(b.txtName->text().isEmpty());
+            EXPECT_FALSE(b.IsReturnMode());
+            EXPECT_EQ(b.grdExams->Rows(), 4) << "the patient's three X-ray exams";
+            b.txtBorrowedBy->setText(QStringLiteral("DR. SY"));
+            b.cmdSave->click();
+            EXPECT_TRUE(b.isVisible());
+            b.cmdClose->click();
+        });
+        static_cast<frmSearchRequest *>(w)->cmdClose->click();
+    });
+    frmBorrow::instance().setRequestNum(QStringLiteral("R9"));
+    frmBorrow::instance().exec();
+    frmBorrow::dropInstance();
+    EXPECT_EQ(messages(), QStringList{"No request is loaded. There is nothing to save.|"
+                                      "Diagnostic Imaging System"});
+    EXPECT_TRUE(loans().isEmpty());
 }
 
 QString pdfText(const QString &path)
