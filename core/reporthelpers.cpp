@@ -148,12 +148,24 @@ bool FileExists(const QString &path)
     return !QDir(info.path()).entryList({info.fileName()}, filters).isEmpty();
 }
 
+QString AppTitleWithVersion()
+{
+    return appTitle() + QStringLiteral(" %1.%2").arg(RIS_VERSION_MAJOR).arg(RIS_VERSION_MINOR);
+}
+
 void ShowMissingReportFile(const QString &reportPath)
 {
     MsgBox(QStringLiteral("The file ") + reportPath +
                QStringLiteral(" does not exists. Please inform Technical Support."),
-           vbCritical,
-           appTitle() + QStringLiteral(" %1.%2").arg(RIS_VERSION_MAJOR).arg(RIS_VERSION_MINOR));
+           vbCritical, AppTitleWithVersion());
+}
+
+bool CheckReportFile(const QString &path)
+{
+    if (FileExists(path))
+        return true;
+    ShowMissingReportFile(path);
+    return false;
 }
 
 void SetTableLogOn(report::ReportTable &table, const QString &database)

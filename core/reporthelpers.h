@@ -46,8 +46,13 @@ void SetTableLogOn(report::ReportTable &table, const QString &database);
 // True when a file matches the path (wildcards allowed, hidden files included); a path ending
 // in "/" tells whether the folder holds any file.
 bool FileExists(const QString &path);
-// The report dialogs' word on a report file that is not under "Reports/": the path named, titled
-// with the program's title and its major and minor version.
+// The application's title, a blank and its major and minor version ("Diagnostic Imaging System
+// 0.1"): the title of the message of a report file that is not there.
+QString AppTitleWithVersion();
+// The report windows' word on a report file that is not under "Reports/": "The file PATH does
+// not exists. Please inform Technical Support." (critical, titled AppTitleWithVersion()).
 void ShowMissingReportFile(const QString &reportPath);
+// True when FileExists finds the report file; otherwise ShowMissingReportFile and false.
+bool CheckReportFile(const QString &path);
 
 } // namespace ris

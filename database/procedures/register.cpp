@@ -9,6 +9,7 @@ void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
 void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
+void registerFilmLoanProcedures(ProcedureRegistry &registry);
 void registerResultInquiryProcedures(ProcedureRegistry &registry);
 void registerPreviousResultProcedures(ProcedureRegistry &registry);
 void registerResultSaveProcedures(ProcedureRegistry &registry);
@@ -49,6 +50,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerEntryLookupProcedures(registry);
     registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
+    registerFilmLoanProcedures(registry);
     registerResultInquiryProcedures(registry);
     registerPreviousResultProcedures(registry);
     registerResultSaveProcedures(registry);
