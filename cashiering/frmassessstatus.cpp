@@ -6,6 +6,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/icons.h"
+#include "core/twips.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"

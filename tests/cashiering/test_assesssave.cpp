@@ -12,6 +12,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSet>
 #include <functional>
@@ -36,8 +37,8 @@ protected:
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
-        test::addSetupRow(conn(), QStringLiteral("US"));
+        test::addSetupRow(conn(), QStringLiteral("XR"), {{"UnifiedSections", "1"}});
+        test::addSetupRow(conn(), QStringLiteral("US"), {{"UnifiedSections", "1"}});
         run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
             "VALUES ('D1', 'O''HARA', 'PEDRO', 'SANTOS'), ('R1', 'CRUZ', 'JOSE', 'LIM')");
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
@@ -216,8 +217,9 @@ TEST_P(AssessSaveTest, OneAssessmentWithItsReaderFeesRemarksAndEmailRows)
                                    "'XR57' AND RecordStatus = '' AND DepartmentID = 'XR'")),
               5);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment WHERE "
-                                   "EmailCharge = '1' AND RevenueID <> 'MD'")),
-              3);
+                                   "EmailCharge = '1'")),
+              3)
+        << "every line; the reader-fee rows carry no flag";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment WHERE ItemID = "
                                    "'D1' AND Amount = 0 AND Remarks = 'PAY AT WINDOW 2 '")),
               1);

@@ -18,9 +18,12 @@
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -229,13 +232,20 @@ TEST_P(AssessStatusTest, APostingRacingARevokeOneWinsTheOtherChangesNothing)
             db::Transaction t(*cashier);
             EXPECT_EQ(cashier->execute(QString::fromLatin1(post), {QStringLiteral("OR5"), refnum}),
                       2);
+            // The revoke of another workstation, started while the posting holds its lines.
+            std::atomic<bool> started{false};
+            const db::ConnectionSettings where = settings();
             std::thread revoke([&] {
-                revoked = conn()
-                              .call(QStringLiteral("RADIOLOGY..spAssess_Revoke"),
-                                    {QStringLiteral("NULL"), refnum, QStringLiteral("XR")})
+                std::unique_ptr<db::Connection> clerk = db::Connection::open(where);
+                started = true;
+                revoked = clerk
+                              ->call(QStringLiteral("RADIOLOGY..spAssess_Revoke"),
+                                     {QStringLiteral("NULL"), refnum, QStringLiteral("XR")})
                               .field(0)
                               .toLongLong();
             });
+            while (!started)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             t.commit();
             revoke.join();
