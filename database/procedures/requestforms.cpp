@@ -15,11 +15,33 @@ QString patientName()
                           "COALESCE(L.MiddleName, '') AS PatientName");
 }
 
-// Reference number, section: the lines one save wrote under the number in the section, exam
-// lines first.
-RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
+// The lines of a cash assessment in the columns of a request's slip: its number names no
+// request, so its slip reads billing.tbCashAssessment (lines of the section by line or by
+// entry section, a reader's fee included).
+RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QString &revenueId)
 {
     return c.query(
+        QStringLiteral(
+            "SELECT a.assessnum AS RequestNum, a.RevenueID, a.ItemID, COALESCE(CASE WHEN "
+            "a.RevenueID IN ('MD', 'RS', 'RD', 'SN') THEN 'PROF. FEE: DR. ' || d.LastName || "
+            "', ' || COALESCE(d.FirstName, '') ELSE e.Description END, i.ItemName, a.ItemID) AS "
+            "Description, a.Quantity, a.Amount, a.refnum AS RefNum, a.HospNum, a.IDNum AS "
+            "IdNum, a.Name AS PatientName, COALESCE(a.DoctorName, '') AS RequestDoctorName, "
+            "a.TransDate, COALESCE(a.UserID, '') AS EnteredBy, COALESCE(s.SectionName, '') AS "
+            "SectionName FROM billing.tbCashAssessment a LEFT JOIN build_file.tbCoDoctor d ON "
+            "d.DoctorID = a.ItemID LEFT JOIN radiology.tbBillExamListing e ON e.ItemID = "
+            "a.ItemID AND e.RevenueID = a.RevenueID LEFT JOIN inventory.tbInvMaster i ON "
+            "i.ItemID = a.ItemID LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = "
+            "a.DepartmentID WHERE a.refnum = ? AND (a.RevenueID = ? OR a.DepartmentID = ?) "
+            "ORDER BY a.assessnum"),
+        {refNum, revenueId, revenueId});
+}
+
+// Reference number, section: the lines one save wrote under the number in the section, exam
+// lines first; a cash assessment's number gives its lines.
+RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
+{
+    RecordSet lines = c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, '') AS "
             "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, %1, "
@@ -32,6 +54,9 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             .arg(patientName()),
         {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Cancelled),
          QString(letters::line::Exam)});
+    if (lines.recordCount() > 0)
+        return lines;
+    return assessmentSlipLines(c, a[1].trimmed(), a[2].trimmed());
 }
 
 // The columns of the request form that a slip which did not come through the department's own
@@ -110,9 +135,12 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
         outside);
 }
 
-// Reference number: every line of the save, whatever its section.
+// Reference number: every line of the save, whatever its section. The slip's reprint of a
+// cash assessment gives no cost-centre number but the assessment number and its section.
 RecordSet spRadio_LoadCostCenterSlip(Connection &c, const ProcArgs &a)
 {
+    if (a[1].trimmed().isEmpty() && !a[2].trimmed().isEmpty())
+        return assessmentSlipLines(c, a[2].trimmed(), a[3].trimmed());
     return c.query(
         QStringLiteral("SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') "
                        "AS Description, L.Quantity, L.Amount FROM "
@@ -129,7 +157,7 @@ void registerRequestFormProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {2}, spRadio_LoadChargeSlip);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequestForm"), {2, 3},
                  spRadio_LoadRequestForm);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1, 3},
                  spRadio_LoadCostCenterSlip);
 }
 
