@@ -147,20 +147,6 @@ frmSetup::frmSetup()
     tabMain->addTab(buildOptionsTab(), QStringLiteral("Unit Accessibility / Registery"));
     tabMain->addTab(buildOthersTab(), QStringLiteral("Others"));
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("SAVE"));
-    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("CLOSE"));
-    imgSave =
-        makePictureButton(this, QStringLiteral("imgSave"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("Save Settings"));
-    for (QPushButton *b : {Command1, Command2, imgSave})
-        b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(imgSave);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-
     // The main-window picture's preview; its controls come with the picture upload.
     pctPreview = new QWidget(this);
     pctPreview->setObjectName(QStringLiteral("pctPreview"));
@@ -168,7 +154,6 @@ frmSetup::frmSetup()
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabMain);
-    layout->addLayout(buttons);
 
     SSTab1->hide();
     Command1->hide();
@@ -220,29 +205,40 @@ QWidget *frmSetup::buildDepartmentTab()
         sectionButtons->addWidget(b, (n - 1) / 6, (n - 1) % 6);
     }
     modalitiesLayout->addLayout(sectionButtons);
+    // Until a section is picked the buttons stand alone at the top.
+    modalities->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     pageLayout->addWidget(modalities);
 
     SSTab1 = new QTabWidget(page);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     pageLayout->addWidget(SSTab1, 1);
+    pageLayout->addStretch();
     const QStringList tabs = {
         QStringLiteral("General"),       QStringLiteral("Markups"),
         QStringLiteral("Requests"),      QStringLiteral("Result"),
         QStringLiteral("PACS Settings"), QStringLiteral("Reports Enablities")};
     std::vector<QGridLayout *> tabGrids;
+    std::vector<QWidget *> tabPages;
     for (const QString &t : tabs) {
+        // Each tab scrolls on its own, so the window keeps to a small screen.
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
         auto *tabPage = new QWidget;
         auto *grid = new QGridLayout(tabPage);
+        scroll->setWidget(tabPage);
         tabGrids.push_back(grid);
-        SSTab1->addTab(tabPage, t);
+        tabPages.push_back(tabPage);
+        SSTab1->addTab(scroll, t);
     }
 
     // Frames of the table, two columns a tab.
     QHash<QString, QFormLayout *> frames;
     QHash<QString, QGroupBox *> frameBoxes;
-    std::vector<int> placed(tabs.size(), 0);
+    // Frames fill two columns; a wide frame takes a row of its own.
+    std::vector<int> rows(tabs.size(), 0), cols(tabs.size(), 0);
     for (const SetupFrame &f : setupFrames()) {
-        QWidget *tabPage = SSTab1->widget(f.tab);
+        QWidget *tabPage = tabPages[f.tab];
         QGroupBox *g = makeGroup(tabPage, QStringLiteral("fra_") + f.key, f.caption);
         auto *form = new QFormLayout(g);
         frames.insert(f.key, form);
@@ -250,9 +246,18 @@ QWidget *frmSetup::buildDepartmentTab()
         if (f.key == QLatin1String("pxtype")) {
             continue; // stands inside "Assessment Rate"
         }
-        const int i = placed[f.tab]++;
+        int &row = rows[f.tab], &col = cols[f.tab];
         const bool wide = f.key == QLatin1String("requests") || f.key == QLatin1String("results");
-        tabGrids[f.tab]->addWidget(g, wide ? i : i / 2, wide ? 0 : i % 2, 1, wide ? 2 : 1);
+        if (wide && col != 0) {
+            ++row;
+            col = 0;
+        }
+        tabGrids[f.tab]->addWidget(g, row, col, 1, wide ? 2 : 1);
+        col += wide ? 2 : 1;
+        if (col >= 2) {
+            ++row;
+            col = 0;
+        }
     }
     frames.value(QStringLiteral("assessment"))->addRow(frameBoxes.value(QStringLiteral("pxtype")));
     // The two long lists of check boxes take two columns.
@@ -307,8 +312,7 @@ QWidget *frmSetup::buildDepartmentTab()
                 row->addWidget(b);
             }
             row->addStretch();
-            control = holder;
-            rowCaption = field.caption;
+            control = holder; // the frame's caption names the group
             break;
         }
         case SetupEncoding::Blank:
@@ -354,7 +358,7 @@ QWidget *frmSetup::buildDepartmentTab()
     frames.value(QStringLiteral("fileno"))->addRow(filNumbers);
     auto *markupsGrid = tabGrids[1];
     markupsGrid->addWidget(
-        makeLabel(SSTab1->widget(1), QStringLiteral("lblZeroRate"),
+        makeLabel(tabPages[1], QStringLiteral("lblZeroRate"),
                   QStringLiteral(
                       "*Zero rate value on Markups signifies that mark-up is inactive/disabled.")),
         markupsGrid->rowCount(), 0, 1, 2);
@@ -389,7 +393,7 @@ QWidget *frmSetup::buildDepartmentTab()
         makeCheck(pacs, QStringLiteral("chkAutoPacs"), QStringLiteral("Auto Show PACS"));
     m_controls.insert(autoPacs->objectName(), autoPacs);
     frames.value(QStringLiteral("pacs"))->addRow(autoPacs);
-    SSTab2 = new QTabWidget(SSTab1->widget(4));
+    SSTab2 = new QTabWidget(tabPages[4]);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(new QWidget, QStringLiteral("TALVEX"));
     auto *urlPage = new QWidget;
@@ -405,7 +409,7 @@ QWidget *frmSetup::buildDepartmentTab()
     SSTab2->addTab(new QWidget, QStringLiteral("INI SETTING"));
     tabGrids[4]->addWidget(SSTab2, 1, 0, 1, 2);
 
-    QWidget *reports = SSTab1->widget(5);
+    QWidget *reports = tabPages[5];
     auto *reportsGrid = new FlexGrid(reports);
     reportsGrid->setObjectName(QStringLiteral("MSHFlexGrid2"));
     tabGrids[5]->addWidget(reportsGrid, 0, 0);
@@ -419,8 +423,26 @@ QWidget *frmSetup::buildDepartmentTab()
             makeLabel(classes, QStringLiteral("lblReportClass_%1").arg(++i), latin(text)));
     classesLayout->addStretch();
     tabGrids[5]->addWidget(classes, 0, 1);
-    for (QGridLayout *grid : tabGrids)
+    for (QGridLayout *grid : tabGrids) {
         grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    }
+
+    Command1 = makeButton(page, QStringLiteral("Command1"), QStringLiteral("SAVE"));
+    Command2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("CLOSE"));
+    imgSave =
+        makePictureButton(page, QStringLiteral("imgSave"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save Settings"));
+    for (QPushButton *b : {Command1, Command2, imgSave})
+        b->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(imgSave);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    pageLayout->addLayout(buttons);
     return page;
 }
 

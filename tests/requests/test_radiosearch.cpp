@@ -151,6 +151,8 @@ TEST_P(RadioSearchTest, AdmissionsThroughTheListAndTheComponent)
     EXPECT_EQ(ListingRevenueID, "CT");
 
     // The code kinds through the component: its section and SectionID go to the template class.
+    run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, SectionName, Form, Active) "
+        "VALUES ('QX', 'QUALITY X-RAY', 'XRAY', '1')");
     run("UPDATE radiology.tbRadInterpretations SET SectionID = 'QX', Interpretation = "
         "'{\\rtf1 skull}', Normal = '1' WHERE Code = 'N02'");
     component.RevenueID = QStringLiteral("XR");
