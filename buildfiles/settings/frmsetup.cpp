@@ -276,9 +276,14 @@ QWidget *frmSetup::buildDepartmentTab()
         QString rowCaption;
         switch (field.encoding) {
         case SetupEncoding::Flag:
-        case SetupEncoding::FlagNumber:
-            control = makeCheck(g, field.control, field.caption);
+        case SetupEncoding::FlagNumber: {
+            CheckBox *c = makeCheck(g, field.control, field.caption);
+            const QString pxType = QStringLiteral("ChkCashBaseByPxType_");
+            if (field.control.startsWith(pxType))
+                ChkCashBaseByPxType.add(field.control.mid(pxType.size()).toInt(), c);
+            control = c;
             break;
+        }
         case SetupEncoding::Text: {
             auto *edit = new QLineEdit(g);
             edit->setObjectName(field.control);

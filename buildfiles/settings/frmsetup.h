@@ -51,6 +51,7 @@ public:
     QTabWidget *SSTab2 = nullptr;
     ControlArray<OptionButton> optDepartment{"optDepartment"};
     ControlArray<OptionButton> optByDepartment{"optByDepartment"};
+    ControlArray<CheckBox> ChkCashBaseByPxType{"ChkCashBaseByPxType"}; // WALKIN, OPD, IPD
     QGroupBox *fraByDepartment = nullptr;
     CheckBox *chkByDepartment = nullptr;
     QPushButton *Command1 = nullptr; // SAVE
