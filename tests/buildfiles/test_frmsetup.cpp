@@ -69,6 +69,24 @@ protected:
             prompt->cmdOK->click();
         });
     }
+    // A test-only trigger that makes every `event` on `table` (when `when` holds) fail.
+    void refuseWrites(const char *table, const char *event, const char *when)
+    {
+        const QString t = QString::fromLatin1(table), e = QString::fromLatin1(event),
+                      w = QString::fromLatin1(when);
+        if (engine() == db::Engine::Sqlite) {
+            conn().execute(QStringLiteral("CREATE TRIGGER radiology.refuse_%1 BEFORE %2 ON %1 "
+                                          "WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(t, e, w));
+            return;
+        }
+        conn().execute(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION radiology.refuseWrite() RETURNS trigger LANGUAGE plpgsql "
+            "AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
+        conn().execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %2 ON radiology.%1 FOR EACH "
+                                      "ROW WHEN (%3) EXECUTE FUNCTION radiology.refuseWrite()")
+                           .arg(t, e, w));
+    }
     // The values of the last mode-'2' call `save` made.
     QStringList savedValues(const std::function<void()> &save)
     {
@@ -427,18 +445,7 @@ TEST_P(SetupWindowTest, AFailingDepartmentWideUpdateLeavesRowSharedValuesAndRegi
 {
     test::addSetupRow(conn(), QStringLiteral("XR"));
     test::addSetupRow(conn(), QStringLiteral("CT"), {{"Markup", "1"}});
-    if (engine() == db::Engine::Sqlite) {
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER radiology.refuseUnified BEFORE UPDATE OF UnifiedSections ON "
-            "tbRadioSetup WHEN OLD.RevenueID = 'XR' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    } else {
-        conn().execute(QStringLiteral(
-            "CREATE FUNCTION radiology.refuseUnified() RETURNS trigger LANGUAGE plpgsql AS "
-            "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
-        conn().execute(QStringLiteral(
-            "CREATE TRIGGER refuseUnified BEFORE UPDATE ON radiology.tbRadioSetup FOR EACH ROW "
-            "WHEN (OLD.RevenueID = 'XR') EXECUTE FUNCTION radiology.refuseUnified()"));
-    }
+    refuseWrites("tbRadioSetup", "UPDATE", "OLD.RevenueID = 'XR'");
     frmSetup &w = open();
     pick(w, QStringLiteral("CT"));
     const QMap<QString, QString> before = storedRow("CT");
@@ -581,6 +588,15 @@ TEST_P(SetupWindowTest, RegistrationShowsAndStoresTheWorkstationsAccess)
     frmSetup &again = open();
     EXPECT_EQ(again.chkCharging->value(), vbChecked);
     EXPECT_EQ(again.chkResultEntry->value(), vbUnchecked);
+
+    // A refused registration leaves the workstation's access as it was.
+    refuseWrites("tbRadioAccess", "UPDATE", "NEW.Charging = '0'");
+    again.chkCharging->click();
+    MsgBoxScript::clear();
+    again.cmdRegister->click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains("refused"));
+    EXPECT_TRUE(session().StationCharging);
 }
 
 TEST_P(SetupWindowTest, AFeatureIsSavedOnlyForTheChosenRowAndKeepsItsText)
