@@ -20,6 +20,9 @@ struct InterpretationRecord {
     QString SectionID;
     QString ExamCode;
     QString RadCode;
+    QString SectionName;    // the name of the section SectionID names; "" for none
+    QString Interpretation; // the rich text as stored
+    QString Normal;
 };
 
 struct SectionRecord {
@@ -27,6 +30,7 @@ struct SectionRecord {
     QString SectionName;
     QString Form;
     QString Gtype;
+    QString SectionID; // the RevenueID again, under the name the build files read it by
 };
 
 struct EmployeeRecord {

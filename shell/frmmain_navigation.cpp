@@ -9,7 +9,7 @@
 #include "buildfiles/doctors/frmradiologist.h"
 #include "buildfiles/frmexambuild.h"
 #include "buildfiles/frminterpretbuild.h"
-#include "buildfiles/frmsetup.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "cashiering/frmassess.h"
 #include "cashiering/frmassessstatus.h"
 #include "cashiering/frmbacklog.h"
@@ -590,8 +590,7 @@ void frmMain::mnuSetup_Click()
         MsgBox(QStringLiteral("System Settings Access Denied!"), vbCritical, appTitle());
         return;
     }
-    frmSetup setup(this);
-    setup.exec();
+    showShared<frmSetup>();
 }
 
 void frmMain::mnuColorScheme_Click()
