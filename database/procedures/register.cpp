@@ -31,6 +31,7 @@ void registerRightsProcedures(ProcedureRegistry &registry);
 void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
 void registerRequestSaveProcedures(ProcedureRegistry &registry);
+void registerSchedulingProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerTurnaroundProcedures(ProcedureRegistry &registry);
@@ -69,6 +70,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRequestDoctorProcedures(registry);
     registerRequestFormProcedures(registry);
     registerRequestSaveProcedures(registry);
+    registerSchedulingProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerTurnaroundProcedures(registry);
