@@ -82,11 +82,6 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const QString &cap
     return b;
 }
 
-QString serverDay()
-{
-    return GetServerDateTime().date().toString(kDay);
-}
-
 } // namespace
 
 frmScheduling::frmScheduling()
@@ -355,6 +350,12 @@ void frmScheduling::Form_Load()
 void frmScheduling::SetScheduleGrid()
 {
     grdSchedule->Clear();
+    setScheduleWidths();
+}
+
+// A bind gives every column its default width back, so the widths follow every bind.
+void frmScheduling::setScheduleWidths()
+{
     for (const ScheduleWidth &w : kScheduleWidths)
         if (w.col < grdSchedule->Cols())
             grdSchedule->setColWidth(w.col, w.twips);
@@ -661,7 +662,7 @@ void frmScheduling::cmdGo_Click()
             {s.CurrentRevenueID, dtStart->date().toString(kDay), dtEnd->date().toString(kDay)});
         grdSchedule->Clear();
         grdSchedule->bind(rows);
-        SetScheduleGrid();
+        setScheduleWidths();
         const bool found = rows.recordCount() > 0;
         grdSchedule->setEnabled(found);
         cmdViewReport->setEnabled(found);

@@ -133,6 +133,7 @@ private:
     QWidget *buildEntryTab();
     bool scheduleSearch(QString &criteria, int kind);
     void resetExamGrid();
+    void setScheduleWidths();
 
     QString m_entryMode = QStringLiteral("ADD");
     QString m_examCode;

@@ -4,6 +4,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/dialect.h"
+#include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
 #include "database/statusletters.h"
@@ -14,14 +15,6 @@
 namespace ris::db {
 
 namespace {
-
-const QString kDay = QStringLiteral("MM/dd/yyyy");
-
-QString dayText(const Field &f)
-{
-    const QDate d = f.toDate();
-    return d.isValid() ? d.toString(kDay) : QString();
-}
 
 QString stamp(const QDate &day)
 {
@@ -83,17 +76,6 @@ QString civilStatusName(const QString &code)
     return names.value(code.trimmed().toUpper(), code);
 }
 
-QString ageOn(const QDate &birth, const QDate &today, const QString &stored)
-{
-    if (!birth.isValid() || !today.isValid())
-        return stored;
-    int years = today.year() - birth.year();
-    if (today.month() < birth.month() ||
-        (today.month() == birth.month() && today.day() < birth.day()))
-        --years;
-    return QString::number(qMax(0, years));
-}
-
 // The section's open schedules of the date range (values 2 and 3, both days included), with
 // the patient's details from the registry or, for a walk-in, the cash-patient record. The
 // window reads the columns by position, so their order is fixed here.
@@ -146,32 +128,32 @@ RecordSet spRadio_GetSchedule(Connection &c, const ProcArgs &a)
         const QString town = rs.text(QStringLiteral("Town")),
                       province = rs.text(QStringLiteral("Province"));
         const QDate birth = rs.field(QStringLiteral("BirthDate")).toDate();
-        rows.push_back({rs.text(QStringLiteral("RevenueID")),
-                        dayText(rs.field(QStringLiteral("SchedDate"))),
-                        rs.text(QStringLiteral("SchedTime")),
-                        rs.text(QStringLiteral("HospNum")),
-                        rs.text(QStringLiteral("IDNum")),
-                        last + QStringLiteral(", ") + first + QLatin1Char(' ') + middle,
-                        rs.text(QStringLiteral("ItemID")),
-                        rs.text(QStringLiteral("Exam")),
-                        rs.text(QStringLiteral("Nurse")),
-                        rs.text(QStringLiteral("Sequencenum")),
-                        rs.text(QStringLiteral("DoctorName")),
-                        ageOn(birth, today, rs.text(QStringLiteral("StoredAge"))),
-                        last,
-                        first,
-                        middle,
-                        birth.isValid() ? birth.toString(kDay) : QString(),
-                        rs.text(QStringLiteral("DoctorID")),
-                        sex == QLatin1String("M")   ? QStringLiteral("Male")
-                        : sex == QLatin1String("F") ? QStringLiteral("Female")
-                                                    : sex,
-                        rs.text(QStringLiteral("HouseStreet")),
-                        province.isEmpty() || town.isEmpty()
-                            ? town + province
-                            : town + QStringLiteral(", ") + province,
-                        civilStatusName(rs.text(QStringLiteral("CivilStatus"))),
-                        rs.text(QStringLiteral("Barangay"))});
+        rows.push_back(
+            {rs.text(QStringLiteral("RevenueID")),
+             shownDate(rs.field(QStringLiteral("SchedDate"))),
+             rs.text(QStringLiteral("SchedTime")),
+             rs.text(QStringLiteral("HospNum")),
+             rs.text(QStringLiteral("IDNum")),
+             last + QStringLiteral(", ") + first + QLatin1Char(' ') + middle,
+             rs.text(QStringLiteral("ItemID")),
+             rs.text(QStringLiteral("Exam")),
+             rs.text(QStringLiteral("Nurse")),
+             rs.text(QStringLiteral("Sequencenum")),
+             rs.text(QStringLiteral("DoctorName")),
+             birth.isValid() ? ageInYears(birth, today) : rs.text(QStringLiteral("StoredAge")),
+             last,
+             first,
+             middle,
+             shownDate(rs.field(QStringLiteral("BirthDate"))),
+             rs.text(QStringLiteral("DoctorID")),
+             sex == QLatin1String("M")   ? QStringLiteral("Male")
+             : sex == QLatin1String("F") ? QStringLiteral("Female")
+                                         : sex,
+             rs.text(QStringLiteral("HouseStreet")),
+             province.isEmpty() || town.isEmpty() ? town + province
+                                                  : town + QStringLiteral(", ") + province,
+             civilStatusName(rs.text(QStringLiteral("CivilStatus"))),
+             rs.text(QStringLiteral("Barangay"))});
     }
     return RecordSet::fromRows(fields, rows);
 }
@@ -192,7 +174,7 @@ RecordSet appointmentRows(RecordSet rs, const QString &dateName, bool withRecord
     for (; !rs.eof(); rs.moveNext()) {
         QVariantList row;
         for (const QString &f : fields)
-            row << (f == dateName ? dayText(rs.field(QStringLiteral("AppDate"))) : rs.text(f));
+            row << (f == dateName ? shownDate(rs.field(QStringLiteral("AppDate"))) : rs.text(f));
         rows.push_back(row);
     }
     return RecordSet::fromRows(fields, rows);

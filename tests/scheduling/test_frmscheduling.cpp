@@ -154,8 +154,9 @@ TEST_P(SchedulingTest, AddToGridChecksTheDayTheListAndItsSize)
         frmScheduling &w = opened();
         w.dtSchedTime->setTime(QTime(23, 59, 58));
         for (int i = 0; i < c.before; ++i) {
-            pick(w, i == 0 ? "X1" : QByteArray("Z").append(QByteArray::number(i)).constData(),
-                 today);
+            // The duplicate and the replacement need X1 listed; the others list other exams.
+            const bool x1 = i == 0 && c.before == 1;
+            pick(w, x1 ? "X1" : QByteArray("Z").append(QByteArray::number(i)).constData(), today);
             w.cmdAddGrid_Click();
         }
         if (c.edit) {
@@ -477,6 +478,56 @@ TEST_P(SchedulingTest, ProcessOpensTheEntryWindowOfThePatientsClass)
     w.cmdProcess_Click();
     EXPECT_EQ(test::answeredModals(), answered);
     EXPECT_FALSE(frmInPatient::exists() && frmInPatient::instance().isLoaded());
+}
+
+TEST_P(SchedulingTest, SavingTheVisitsRequestClosesBothOfItsRowsAndOnlyThem)
+{
+    book("H2", "V1B", "X1");
+    book("H2", "V1B", "X2", "2026-10-01");
+    book("T1", "TEMP", "X1");
+    frmScheduling &w = opened();
+    chooseRow(w, 1);
+    ASSERT_EQ(w.grdSchedule->TextMatrix(1, frmScheduling::colIdNum), "V1B");
+    QStringList loaded, shown;
+    bool saved = false;
+    test::answerNextModal([&](QWidget *dialog) {
+        auto *out = qobject_cast<frmOutPatient *>(dialog);
+        ASSERT_NE(out, nullptr);
+        for (int r = 1; r < out->grdTable()->Rows(); ++r)
+            if (!out->grdTable()->TextMatrix(r, frmOutPatient::colCode).isEmpty())
+                loaded << out->grdTable()->TextMatrix(r, frmOutPatient::colCode);
+        MsgBoxScript::clear();
+        out->cmdSave_Click();
+        for (const auto &m : MsgBoxScript::shown())
+            shown << m.text;
+        saved = out->Saved();
+        out->done(QDialog::Accepted);
+    });
+    w.cmdProcess_Click();
+    // Both of the visit's open rows come into the request, whatever their day.
+    EXPECT_EQ(loaded, QStringList({"X1", "X2"}));
+    EXPECT_TRUE(saved) << shown.join(" / ").toStdString();
+    EXPECT_EQ(column("SELECT IDNum || ':' || Status FROM radiology.tbRadioSchedule ORDER BY "
+                     "Sequencenum"),
+              QStringList({"V1B:X", "V1B:X", "TEMP:"}));
+}
+
+TEST_P(SchedulingTest, AFailingHandOverDropsTheEntryWindowAndKeepsTheList)
+{
+    book("H1", "1001", "X2");
+    frmScheduling &w = opened();
+    chooseRow(w, 1);
+    // The account look-up after the window has loaded finds no company table.
+    run("DROP TABLE build_file.tbCoCompany");
+    const int answered = test::answeredModals();
+    MsgBoxScript::clear();
+    w.cmdProcess_Click();
+    EXPECT_EQ(test::answeredModals(), answered);
+    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+    EXPECT_FALSE(MsgBoxScript::shown().last().text.isEmpty());
+    EXPECT_FALSE(frmInPatient::exists());
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.grdSchedule->Rows(), 2);
 }
 
 RIS_DB_TEST_SUITE(SchedulingTest);
