@@ -123,7 +123,7 @@ frmScheduling::frmScheduling()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(shpBand);
     layout->addWidget(SSTab1, 1);
-    resize(twipsToPx(14500, this), twipsToPx(8500, this));
+    resize(twipsToPx(19000, this), twipsToPx(8800, this));
 
     connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
             &frmScheduling::optDepartment_Click);
@@ -233,9 +233,10 @@ QWidget *frmScheduling::buildEntryTab()
     txtDoctor = box(fraPatient, "txtDoctor");
     cmdDoctor = makeButton(fraPatient, QStringLiteral("cmdDoctor"), QStringLiteral("..."));
     cmdDoctor->setAutoDefault(false);
+    cmdDoctor->setFixedWidth(twipsToPx(450, this));
     for (QLineEdit *b : {txtHospNum, txtLastname, txtFirstname, txtMiddlename, txtAge})
         b->setReadOnly(true);
-    txtDoctorID->setMaximumWidth(twipsToPx(1200, this));
+    txtDoctorID->setMaximumWidth(twipsToPx(1000, this));
 
     auto *patient = new QFormLayout(fraPatient);
     auto *idRow = new QHBoxLayout;
@@ -256,11 +257,12 @@ QWidget *frmScheduling::buildEntryTab()
 
     fraExams = makeGroup(page, QStringLiteral("fraExams"), QStringLiteral("Exams"));
     txtExamID = box(fraExams, "txtExamID");
-    txtExamID->setMaximumWidth(twipsToPx(1200, this));
+    txtExamID->setMaximumWidth(twipsToPx(1000, this));
     txtExam = box(fraExams, "txtExam");
     txtExam->setReadOnly(true);
     cmdExam = makeButton(fraExams, QStringLiteral("cmdExam"), QStringLiteral("..."));
     cmdExam->setAutoDefault(false);
+    cmdExam->setFixedWidth(twipsToPx(450, this));
     dtSchedDate = new QDateEdit(fraExams);
     dtSchedDate->setObjectName(QStringLiteral("dtSchedDate"));
     dtSchedDate->setCalendarPopup(true);
@@ -526,6 +528,9 @@ void frmScheduling::resetExamGrid()
     grdExams->setRows(ExamRows);
     grdExams->setFixedRows(1);
     grdExams->Clear();
+    // Room for a whole "MM/dd/yyyy" and "HH:mm:ss".
+    grdExams->setColWidth(2, 1300);
+    grdExams->setColWidth(3, 1100);
 }
 
 void frmScheduling::cmdAddGrid_Click()
