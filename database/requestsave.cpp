@@ -130,6 +130,18 @@ void setScheduleStatus(Connection &c, const QString &revenueId, const QString &s
               {status, revenueId, seq});
 }
 
+void setScheduleIdNum(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                      const QString &idNum)
+{
+    bool ok = false;
+    const qint64 seq = sequenceNum.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET IDNum = ? WHERE "
+                             "RevenueID = ? AND Sequencenum = ?"),
+              {idNum.trimmed(), revenueId, seq});
+}
+
 void deleteEmailAddresses(Connection &c, const QString &hospNum)
 {
     c.execute(QStringLiteral("DELETE FROM radiology.tbRISPatientEmailAddresses WHERE HospNum = ?"),

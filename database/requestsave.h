@@ -58,6 +58,11 @@ void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &
 void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum,
                        const QString &status = QStringLiteral("X"));
 
+// The one schedule row of the section with that sequence number is booked under another
+// admission or visit number. A sequence number that is no number changes nothing.
+void setScheduleIdNum(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                      const QString &idNum);
+
 // The patient's stored e-mail addresses go before the save writes the boxes again.
 void deleteEmailAddresses(Connection &c, const QString &hospNum);
 

@@ -132,6 +132,7 @@ frmScheduling::frmScheduling()
     connect(cmdViewReport, &QPushButton::clicked, this, &frmScheduling::cmdViewReport_Click);
     connect(cmdProcess, &QPushButton::clicked, this, &frmScheduling::cmdProcess_Click);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmScheduling::cmdRevoke_Click);
+    connect(cmdVerify, &QPushButton::clicked, this, &frmScheduling::cmdVerify_Click);
     connect(grdSchedule, &FlexGrid::Click, this, &frmScheduling::grdSchedule_Click);
     connect(grdSchedule, &FlexGrid::DblClick, this, &frmScheduling::grdSchedule_DblClick);
     connect(grdSchedule, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
@@ -192,6 +193,10 @@ QWidget *frmScheduling::buildListTab()
                               "edit-delete", QStyle::SP_DialogCancelButton);
     cmdProcess->setEnabled(false);
     cmdRevoke->setEnabled(false);
+    cmdVerify = pictureButton(fraSchedules, "cmdVerify", QStringLiteral("&Verify Patient"),
+                              "user-identity", QStyle::SP_FileDialogInfoView);
+    cmdVerify->setEnabled(false);
+    cmdVerify->setVisible(false);
 
     auto *range = new QHBoxLayout;
     range->addWidget(
@@ -204,6 +209,7 @@ QWidget *frmScheduling::buildListTab()
     auto *commands = new QHBoxLayout;
     commands->addWidget(cmdViewReport);
     commands->addStretch();
+    commands->addWidget(cmdVerify);
     commands->addWidget(cmdProcess);
     commands->addWidget(cmdRevoke);
     auto *inner = new QVBoxLayout(fraSchedules);
@@ -711,6 +717,43 @@ void frmScheduling::cmdRevoke_Click()
         return;
     }
     inform(QStringLiteral("Record Successfully Cancelled."));
+    cmdGo_Click();
+}
+
+void frmScheduling::cmdVerify_Click()
+{
+    const int row = grdSchedule->Row();
+    if (row < 1 || row >= grdSchedule->Rows())
+        return;
+    const QString hospNum = grdSchedule->TextMatrix(row, colHospNum);
+    clsAssessInfo &info = AssessmentInfo();
+    try {
+        if (!info.PatientInformationFound(7, 1, hospNum)) {
+            MsgBox(QStringLiteral("No match found for registered patient under Hospital Number: ") +
+                   hospNum + QStringLiteral("."));
+            return;
+        }
+        frmPatientList &list = frmPatientList::instance();
+        list.setListOption(7);
+        list.setSearchString(hospNum);
+        list.exec();
+        const QString picked = list.Idnumber();
+        if (picked.isEmpty())
+            return;
+        if (MsgBox(QStringLiteral("Patient: ") + info.LastName() + QStringLiteral(", ") +
+                       info.FirstName() + QStringLiteral(" ") +
+                       QStringLiteral("is currently registered with this number: ") + picked +
+                       QStringLiteral(".") + QStringLiteral("\r\n") +
+                       QStringLiteral("Do you want to use this number with this request item?"),
+                   vbQuestion | vbYesNo) != vbYes)
+            return;
+        const Session &s = session();
+        db::setScheduleIdNum(s.connection(), s.CurrentRevenueID,
+                             grdSchedule->TextMatrix(row, colSequence), picked);
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+        return;
+    }
     cmdGo_Click();
 }
 

@@ -81,6 +81,9 @@ public:
     void cmdProcess_Click();
     void ProcessInPatientSchedule();
     void ProcessOutPatientSchedule();
+    // Books the current row under the number the registered patient now has; the button is
+    // hidden and disabled.
+    void cmdVerify_Click();
 
     QString EntryMode() const { return m_entryMode; }
     QString FoundExamCode() const { return m_examCode; }
@@ -102,6 +105,7 @@ public:
     QPushButton *cmdViewReport = nullptr;
     QPushButton *cmdProcess = nullptr;
     QPushButton *cmdRevoke = nullptr;
+    QPushButton *cmdVerify = nullptr;
 
     QGroupBox *fraPatient = nullptr;
     QLineEdit *txtIdNum = nullptr;

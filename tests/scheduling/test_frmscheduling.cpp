@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/dberror.h"
+#include "dialogs/frmpatientlist.h"
 #include "platform/components/components.h"
 #include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
@@ -528,6 +529,41 @@ TEST_P(SchedulingTest, AFailingHandOverDropsTheEntryWindowAndKeepsTheList)
     EXPECT_FALSE(frmInPatient::exists());
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.grdSchedule->Rows(), 2);
+}
+
+TEST_P(SchedulingTest, VerifyBooksTheRowUnderThePickedNumberAfterYes)
+{
+    book("H1", "TEMP", "X2");
+    book("H9", "TEMP", "X1");
+    frmScheduling &w = opened();
+    EXPECT_FALSE(w.cmdVerify->isVisibleTo(&w));
+    // No registered patient under the row's hospital number.
+    w.grdSchedule->setRow(2);
+    MsgBoxScript::clear();
+    w.cmdVerify_Click();
+    EXPECT_EQ(MsgBoxScript::shown().value(0).text,
+              "No match found for registered patient under Hospital Number: H9.");
+
+    for (const MsgResult answer : {vbNo, vbYes}) {
+        SCOPED_TRACE(int(answer));
+        w.grdSchedule->setRow(1);
+        ASSERT_EQ(w.grdSchedule->TextMatrix(1, frmScheduling::colHospNum), "H1");
+        test::answerNextModal([](QWidget *dialog) {
+            auto *list = qobject_cast<frmPatientList *>(dialog);
+            ASSERT_NE(list, nullptr);
+            list->setIdnumber(QStringLiteral("1001"));
+            list->done(QDialog::Accepted);
+        });
+        MsgBoxScript::clear();
+        MsgBoxScript::setNextAnswer(answer);
+        w.cmdVerify_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                  "Patient: O'NEIL, ANA is currently registered with this number: 1001.\r\n"
+                  "Do you want to use this number with this request item?");
+        EXPECT_EQ(column("SELECT IDNum FROM radiology.tbRadioSchedule ORDER BY Sequencenum"),
+                  QStringList({answer == vbYes ? "1001" : "TEMP", "TEMP"}));
+    }
 }
 
 RIS_DB_TEST_SUITE(SchedulingTest);
