@@ -1,4 +1,6 @@
+#include "core/frmreport.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -6,6 +8,7 @@
 #include "dialogs/frmpatientlist.h"
 #include "platform/components/components.h"
 #include "platform/components/verifierdialog.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/outpatient/frmoutpatient.h"
@@ -17,7 +20,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 
 namespace ris {
@@ -309,8 +314,18 @@ TEST_P(SchedulingTest, SaveBooksEveryExamOrNoneAndRefusesAnEmptyEntry)
             EXPECT_EQ(listed(w), 1);
             answer(true);
         }
+        conn().clearRecordedCalls();
+        conn().setRecordCalls(true);
         w.cmdSave_Click();
+        conn().setRecordCalls(false);
         EXPECT_EQ(MsgBoxScript::shown().last().text, "Record Successfully Saved.");
+        QList<QStringList> saves;
+        for (const db::RecordedCall &call : conn().recordedCalls())
+            if (call.name == "RADIOLOGY..spRadio_SaveSchedule")
+                saves << call.values;
+        EXPECT_EQ(saves,
+                  QList<QStringList>({{"", "10/01/2026", "08:05:00", "H1", "1001", "REFNNUM", "X1",
+                                       loginEverySave ? "NURSE9" : "CLERK", "XR", "D1"}}));
         db::RecordSet rs = conn().query(QStringLiteral(
             "SELECT RevenueID, SchedTime, HospNum, IDNum, RefNum, ItemID, UserID, DoctorID, "
             "Status, SchedDate FROM radiology.tbRadioSchedule"));
@@ -564,6 +579,60 @@ TEST_P(SchedulingTest, VerifyBooksTheRowUnderThePickedNumberAfterYes)
         EXPECT_EQ(column("SELECT IDNum FROM radiology.tbRadioSchedule ORDER BY Sequencenum"),
                   QStringList({answer == vbYes ? "1001" : "TEMP", "TEMP"}));
     }
+}
+
+TEST_P(SchedulingTest, PrintGridShowsTheRangesRowsOnlyWhenTheFileIsThere)
+{
+    book("H1", "1001", "X2");
+    book("T1", "TEMP", "X1", "2026-10-01");
+    book("H2", "V1B", "X1", "2026-10-05");
+    Session &s = session();
+    s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
+    s.InstitutionAddress = QStringLiteral("1 HEALTH AVENUE");
+    frmScheduling &w = opened();
+    w.dtEnd->setDate(QDate(2026, 10, 1));
+    w.cmdGo_Click();
+
+    // No report file beside the program: nothing at all.
+    QTemporaryDir empty;
+    setProgramFolder(empty.path());
+    const int answered = test::answeredModals();
+    MsgBoxScript::clear();
+    w.cmdViewReport_Click();
+    EXPECT_EQ(test::answeredModals(), answered);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    QTemporaryDir out;
+    QString caption, printed;
+    QStringList values;
+    test::answerNextModal([&](QWidget *dialog) {
+        auto *viewer = qobject_cast<frmReport *>(dialog);
+        ASSERT_NE(viewer, nullptr);
+        caption = viewer->windowTitle();
+        report::Report *r = s.CurrentReport.get();
+        ASSERT_NE(r, nullptr);
+        for (report::ParameterField *f : r->ParameterFields())
+            values << f->value().toString();
+        const QString file = out.filePath(QStringLiteral("schedule.pdf"));
+        r->exportPdf(file);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        p.waitForFinished();
+        printed = QString::fromUtf8(p.readAllStandardOutput());
+        viewer->cmdClose->click();
+    });
+    w.cmdViewReport_Click();
+    setProgramFolder(QString());
+    EXPECT_EQ(caption, "SCHEDULE");
+    EXPECT_EQ(values, QStringList({"XR", "09/30/2026", "10/01/2026", "DEMO GENERAL HOSPITAL",
+                                   "1 HEALTH AVENUE"}));
+    for (const char *text : {"DEMO GENERAL HOSPITAL", "O'NEIL, ANA CRUZ", "SKULL APL", "WALK, ONE",
+                             "Exams scheduled: 2"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n"
+                                                               << printed.toStdString();
+    EXPECT_FALSE(printed.contains("REYES")) << "a visit outside the range";
 }
 
 RIS_DB_TEST_SUITE(SchedulingTest);
