@@ -146,6 +146,14 @@ bool FileExists(const QString &path)
     return !QDir(info.path()).entryList({info.fileName()}, filters).isEmpty();
 }
 
+void ShowMissingReportFile(const QString &reportPath)
+{
+    MsgBox(QStringLiteral("The file ") + reportPath +
+               QStringLiteral(" does not exists. Please inform Technical Support."),
+           vbCritical,
+           appTitle() + QStringLiteral(" %1.%2").arg(RIS_VERSION_MAJOR).arg(RIS_VERSION_MINOR));
+}
+
 void SetTableLogOn(report::ReportTable &table, const QString &database)
 {
     const QString location = table.Location();

@@ -45,5 +45,8 @@ void SetTableLogOn(report::ReportTable &table, const QString &database);
 // True when a file matches the path (wildcards allowed, hidden files included); a path ending
 // in "/" tells whether the folder holds any file.
 bool FileExists(const QString &path);
+// The report dialogs' word on a report file that is not under "Reports/": the path named, titled
+// with the program's title and its major and minor version.
+void ShowMissingReportFile(const QString &reportPath);
 
 } // namespace ris

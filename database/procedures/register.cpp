@@ -18,6 +18,7 @@ void registerResultCancelProcedures(ProcedureRegistry &registry);
 void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
+void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
@@ -57,6 +58,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerFundProcedures(registry);
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);
+    registerManagementReportProcedures(registry);
     registerPasswordProcedures(registry);
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
