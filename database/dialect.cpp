@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace ris::db {
 
 static QString timestampLiteral(const QDateTime &t)
@@ -117,13 +119,19 @@ QString Dialect::ddl(const QString &text) const
     // Text compared by its characters' codes, the same order on both engines.
     t.replace(QLatin1String("{{BYTEORDER}}"),
               pg ? QStringLiteral("COLLATE \"C\"") : QStringLiteral("COLLATE BINARY"));
-    // A time of day some days before today, for demo rows that stay recent.
+    // A time of day some days before (or after) today, for demo rows that stay recent.
     static const QRegularExpression daysAgo(
         QStringLiteral("\\{\\{DAYS_AGO (\\d+) (\\d\\d):(\\d\\d)\\}\\}"));
-    t.replace(daysAgo,
-              pg ? QStringLiteral("(CAST(%1 AS DATE) - \\1 + TIME '\\2:\\3:00')").arg(todaySql())
-                 : QStringLiteral("datetime(%1, '-\\1 day', '+\\2 hours', '+\\3 minutes')")
-                       .arg(todaySql()));
+    static const QRegularExpression daysAhead(
+        QStringLiteral("\\{\\{DAYS_AHEAD (\\d+) (\\d\\d):(\\d\\d)\\}\\}"));
+    for (const auto &[token, sign] : {std::pair{&daysAgo, '-'}, std::pair{&daysAhead, '+'}})
+        t.replace(*token,
+                  pg ? QStringLiteral("(CAST(%1 AS DATE) %2 \\1 + TIME '\\2:\\3:00')")
+                           .arg(todaySql())
+                           .arg(QLatin1Char(sign))
+                     : QStringLiteral("datetime(%1, '%2\\1 day', '+\\2 hours', '+\\3 minutes')")
+                           .arg(todaySql())
+                           .arg(QLatin1Char(sign)));
     // An index column for likeAnyCaseSql: SQLite's case-blind collation, PostgreSQL's upper-cased
     // text in character order (so a LIKE prefix can use it).
     static const QRegularExpression casefolded(QStringLiteral("\\{\\{CASEFOLDED (\\w+)\\}\\}"));

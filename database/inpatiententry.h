@@ -2,7 +2,6 @@
 
 // What the in-patient entry window reads besides its registered procedures.
 
-#include <QList>
 #include <QString>
 
 namespace ris::db {
@@ -17,24 +16,5 @@ QString cashBasisFlag(Connection &c, const QString &idNum, const QString &gType)
 
 // Whether the admission number is on file (patient_data.tbPatient).
 bool admissionExists(Connection &c, const QString &idNum);
-
-// An open schedule (Status '' or NULL) of an admission in the section, as the schedule list
-// shows it and hands it to the in-patient entry.
-struct AdmissionSchedule {
-    QString sequenceNum;
-    QString schedDate; // "mm/dd/yyyy"
-    QString schedTime;
-    QString idNum, hospNum, itemID, description;
-    QString lastName, firstName, middleName;
-    QString age;
-    QString barangay, town;
-    QString civilStatus; // "Single", "Married", ... (the stored letter when it is none of them)
-    QString gender;      // "Male" or "Female"
-    QString doctorID;
-    QString requestingNurse;
-};
-
-// By date and time, then sequence.
-QList<AdmissionSchedule> openAdmissionSchedules(Connection &c, const QString &revenueID);
 
 } // namespace ris::db

@@ -7,6 +7,11 @@
 
 namespace ris::db {
 
+QString noCurrentRecordMessage()
+{
+    return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted.");
+}
+
 QString Field::text() const
 {
     if (isNull())
@@ -186,8 +191,7 @@ const QVariant *RecordSet::cell(int column) const
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
                                      "the requested name or ordinal."));
     if (eof() || m_row < 0)
-        throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has "
-                                     "been deleted."));
+        throw DbError(noCurrentRecordMessage());
     return &m_cells[size_t(m_row) * size_t(m_cols) + size_t(column)];
 }
 

@@ -39,6 +39,10 @@ private:
 // A client-side record set: every row is fetched when the statement runs, then the caller moves
 // through it. Columns are found by name without regard to case, because PostgreSQL folds
 // unquoted names to lower case and SQLite keeps them as written.
+// The failure of a read with no current row (past the last row or of an empty set), which
+// some callers retry differently from any other failure.
+QString noCurrentRecordMessage();
+
 class RecordSet {
 public:
     RecordSet() = default;

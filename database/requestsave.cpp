@@ -118,15 +118,28 @@ void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &
                requestNum, QString(logbook::Revoked)});
 }
 
-void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum)
+void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                       const QString &status)
 {
     bool ok = false;
     const qint64 seq = sequenceNum.trimmed().toLongLong(&ok);
     if (!ok)
         return;
-    c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET Status = 'X' WHERE "
+    c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET Status = ? WHERE "
                              "RevenueID = ? AND Sequencenum = ?"),
-              {revenueId, seq});
+              {status, revenueId, seq});
+}
+
+void setScheduleIdNum(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                      const QString &idNum)
+{
+    bool ok = false;
+    const qint64 seq = sequenceNum.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    c.execute(QStringLiteral("UPDATE radiology.tbRadioSchedule SET IDNum = ? WHERE "
+                             "RevenueID = ? AND Sequencenum = ?"),
+              {idNum.trimmed(), revenueId, seq});
 }
 
 void deleteEmailAddresses(Connection &c, const QString &hospNum)

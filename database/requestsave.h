@@ -52,9 +52,16 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &line);
 void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,
                             const QString &revenueId, const QString &requestNum);
 
-// The appointment an entry was loaded from is processed ('X'): the one schedule row of the
-// section with that sequence number.
-void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum);
+// The one schedule row of the section with that sequence number takes the status letter:
+// processed ('X') when an entry loaded from it is saved, cancelled ('C') from the schedule
+// list. A sequence number that is no number changes nothing.
+void setScheduleStatus(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                       const QString &status = QStringLiteral("X"));
+
+// The one schedule row of the section with that sequence number is booked under another
+// admission or visit number. A sequence number that is no number changes nothing.
+void setScheduleIdNum(Connection &c, const QString &revenueId, const QString &sequenceNum,
+                      const QString &idNum);
 
 // The patient's stored e-mail addresses go before the save writes the boxes again.
 void deleteEmailAddresses(Connection &c, const QString &hospNum);

@@ -50,7 +50,9 @@ RecordSet spRadio_NurseRequestByIdNum_AllSecs(Connection &c, const ProcArgs &a)
 }
 
 // The open schedule rows of the visit in one section ('' or NULL). A row is marked by its
-// section and sequence number, so the sequence number is the line's reference.
+// section and sequence number, so the sequence number is the line's reference. Walk-ins all
+// share the IDNum "TEMP", so a hospital number in value 2 ("0" or empty: any) narrows the
+// rows to that patient's.
 RecordSet spRadio_SchedRequestByIdNum_AllSecs(Connection &c, const ProcArgs &a)
 {
     const QString seq = QStringLiteral("CAST(L.Sequencenum AS VARCHAR(20))");
@@ -60,10 +62,13 @@ RecordSet spRadio_SchedRequestByIdNum_AllSecs(Connection &c, const ProcArgs &a)
         QStringLiteral("FROM radiology.tbRadioSchedule L "
                        "LEFT JOIN radiology.tbBillExamListing E ON E.RevenueID = L.RevenueID "
                        "AND E.ItemID = L.ItemID "
-                       "WHERE L.IDNum = ? AND L.RevenueID = ? "
+                       "WHERE L.IDNum = ? AND L.RevenueID = ? AND (? = '' OR L.HospNum = ?) "
                        "AND (L.Status IS NULL OR L.Status = '') "
                        "ORDER BY L.SchedDate, L.Sequencenum");
-    return c.query(sql, {a[1].trimmed(), a[3].trimmed()});
+    QString hospNum = a[2].trimmed();
+    if (hospNum == QLatin1String("0"))
+        hospNum.clear();
+    return c.query(sql, {a[1].trimmed(), a[3].trimmed(), hospNum, hospNum});
 }
 
 // The ward's request for the exam of the visit is revoked: its waiting lines become 'R' with

@@ -1,5 +1,6 @@
 // What the main window's polls read every minute: prepaid requests waiting for their form,
-// today's open schedules, uncleared discharge notices and open appointments of a section.
+// today's open schedules, and uncleared discharge notices of a section (the appointments are the
+// appointment book's, scheduling.cpp).
 
 #include "database/connection.h"
 #include "database/procedures.h"
@@ -46,15 +47,6 @@ RecordSet spRadio_LoadDischargeNoticeCount(Connection &c, const ProcArgs &a)
         {a[1].trimmed()});
 }
 
-RecordSet spUltra_GetAppointment(Connection &c, const ProcArgs &a)
-{
-    return c.query(QStringLiteral("SELECT PatientNo, PatientName, Procedure, Doctor, AppDate, "
-                                  "Time, ContactNo, Recordedby FROM radiology.tbUltraAppointment "
-                                  "WHERE RevenueID = ? AND (Status IS NULL OR Status = '') "
-                                  "ORDER BY AppDate, PatientNo"),
-                   {a[1].trimmed()});
-}
-
 } // namespace
 
 void registerPollProcedures(ProcedureRegistry &registry)
@@ -65,7 +57,6 @@ void registerPollProcedures(ProcedureRegistry &registry)
                  spRadio_GetTodaySchedule);
     registry.add(QStringLiteral("Radiology..spRadio_LoadDischargeNoticeCount"), {1},
                  spRadio_LoadDischargeNoticeCount);
-    registry.add(QStringLiteral("Radiology..spUltra_GetAppointment"), {1}, spUltra_GetAppointment);
 }
 
 } // namespace ris::db

@@ -123,7 +123,13 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
             ValidateStat();
             ResetLoadedExamRows();
         } else if (m_SchedRequest) {
-            const QStringList values{m_IdNum, QStringLiteral("0"), s.CurrentRevenueID};
+            // Every walk-in is booked under "TEMP"; the hospital number keeps another
+            // walk-in's exams out of this request.
+            const bool walkIn = compat::trim(m_IdNum) == QLatin1String("TEMP") &&
+                                !compat::trim(m_HospNum).isEmpty();
+            const QStringList values{m_IdNum,
+                                     walkIn ? compat::trim(m_HospNum) : QStringLiteral("0"),
+                                     s.CurrentRevenueID};
             const QString procedure =
                 QStringLiteral("RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs");
             s.SqlText = statementText(procedure, values);

@@ -155,25 +155,28 @@ TEST_P(InpatientListsTest, TheNurseListShowsTheAdmissionsWaitingLinesAndProcesse
 
 TEST_P(InpatientListsTest, TheScheduleListShowsOpenSchedulesAndProcessesOne)
 {
+    conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 1, 6), QTime(8, 0)));
     run("INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, "
         "ItemID, DoctorID, RequestingNurse, Status) VALUES "
-        "('XR', '2026-01-06 00:00:00', '09:00 AM', 'H1', 'A1', 'X2', 'D1', 'NURSE ALMA', ''), "
-        "('XR', '2026-01-06 00:00:00', '10:00 AM', 'H1', 'A1', 'X1', 'D1', '', 'D'), "
-        "('XR', '2026-01-06 00:00:00', '11:00 AM', 'H2', 'V1B', 'X1', 'D1', '', '')");
+        "('XR', '2026-01-06 00:00:00', '09:00:00', 'H1', 'A1', 'X2', 'D1', 'NURSE ALMA', ''), "
+        "('XR', '2026-01-06 00:00:00', '10:00:00', 'H1', 'A1', 'X1', 'D1', '', 'D'), "
+        "('XR', '2026-01-06 00:00:00', '11:00:00', 'H2', 'V1B', 'X1', 'D1', '', '')");
     MsgBoxScript::start();
     frmScheduling &list = frmScheduling::instance();
-    list.LoadSchedules();
-    EXPECT_EQ(column(list.grdSchedule, 3), QStringList({"A1"}));
-    EXPECT_EQ(column(list.grdSchedule, 4), QStringList({"SKULL APL"}));
+    list.Form_Load();
+    ASSERT_EQ(list.grdSchedule->Rows(), 3);
+    EXPECT_EQ(list.grdSchedule->TextMatrix(1, frmScheduling::colIdNum), "A1");
+    EXPECT_EQ(list.grdSchedule->TextMatrix(1, 7), "SKULL APL");
 
+    // No row chosen: Process opens nothing.
     const int answered = test::answeredModals();
-    list.grdSchedule->setCurrentItem(nullptr);
     list.cmdProcess_Click();
     EXPECT_FALSE(frmInPatient::exists());
     EXPECT_EQ(test::answeredModals(), answered);
 
     session().RisSendForPayment = true;
-    list.grdSchedule->setCurrentItem(list.grdSchedule->topLevelItem(0));
+    list.grdSchedule->setRow(1);
+    list.grdSchedule_Click();
     Opened seen;
     readEntry(seen);
     list.cmdProcess->click();
