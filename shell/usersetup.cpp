@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/rights.h"
 #include "core/session.h"
+#include "platform/spelling/spellingengine.h"
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/doctors.h"
@@ -100,6 +101,11 @@ void frmMain::UserSetup()
     s.SearchAllDates =
         settingBool(GetSetting(RegistryApp, QStringLiteral("FRMSTATUSPATIENTLIST"),
                                QStringLiteral("SEARCHALLDATE"), QStringLiteral("1")));
+
+    // The word lists take a tenth of a second to load: they load now, off the window thread,
+    // so that no spell check of this log-in waits for them.
+    if (s.RisSpellCheck)
+        SpellingEngine::preload();
 }
 
 } // namespace ris
