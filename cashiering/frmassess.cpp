@@ -47,7 +47,7 @@ QLineEdit *lockedBox(QWidget *parent, const char *name, int chars)
 
 } // namespace
 
-frmAssess::frmAssess()
+frmAssess::frmAssess() : m_markUps(nullptr, markUpOptions())
 {
     setObjectName(QStringLiteral("frmAssess"));
     setWindowTitle(QStringLiteral("Assessment Entry"));
@@ -344,10 +344,39 @@ void frmAssess::connectControls()
 
     connect(grdTable, &FlexGrid::EnterCell, this, &frmAssess::grdTable_EnterCell);
     connect(grdTable, &FlexGrid::LeaveCell, this, &frmAssess::grdTable_LeaveCell);
+    // A click on the current cell opens its editor again.
+    connect(grdTable, &FlexGrid::Click, this, &frmAssess::grdTable_EnterCell);
     editor->setMoveHandler([this] { moveStep(); });
     editor->setCodeHandler([this](int row, int, const QString &text) {
         ValidateGridEntry(text, grdTable->TextMatrix(row, colDepartment));
     });
+    connect(editor, &GridCellEditor::buttonClicked, this, [this] { cmdFilm_Click(); });
+    // Enter in these columns first settles the line and the total; then the look-up or the
+    // move follows as in every column.
+    editor->setEnterHandler(colQuantity, [this](int, int, const QString &) {
+        RecomputeLineAmount();
+        ComputeGrossTotal();
+        return true;
+    });
+    editor->setEnterHandler(colAmount, [this](int row, int, const QString &) {
+        grdTable->setTextMatrix(row, colAmount,
+                                moneyCellText(moneyVal(grdTable->TextMatrix(row, colPrice)) *
+                                              moneyVal(grdTable->TextMatrix(row, colQuantity))));
+        ComputeGrossTotal();
+        return true;
+    });
+    editor->setEnterHandler(colReaderFee, [this](int, int, const QString &) {
+        ComputeGrossTotal();
+        return true;
+    });
+    // A typed price is the price of one: the Amount may then be typed.
+    editor->setEnterHandler(colPrice, [this](int row, int, const QString &) {
+        editor->setColLocked(colPrice, true);
+        editor->setColLocked(colAmount, false);
+        grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+        return true;
+    });
+    txtEntry->installEventFilter(this);
 
     connect(cmdNewFileNo, &QPushButton::clicked, this, &frmAssess::CmdNewFileNo_Click);
     connect(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
@@ -397,12 +426,18 @@ void frmAssess::log(const QString &phrase)
 
 int frmAssess::exec()
 {
+    m_closeAtOpening = false;
     try {
         Form_Load();
     } catch (const db::DbError &e) {
         MsgBox(e.description(), vbCritical);
     } catch (const std::exception &e) {
         MsgBox(QString::fromStdString(e.what()), vbCritical);
+    }
+    if (m_closeAtOpening) {
+        // Without its mark-ups no line could be priced: the window closes before it shows.
+        resetEntry();
+        return QDialog::Rejected;
     }
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
@@ -423,7 +458,10 @@ void frmAssess::Form_Load()
     InitAssessGrid();
     // 4.
     optWalkin->setVisible(s.AllowWalkInEntry != QLatin1String("False"));
-    EvaluateMarkUps();
+    if (!EvaluateMarkUps()) {
+        m_closeAtOpening = true;
+        return;
+    }
     if (!s.SetupWalkIn)
         optWalkin->setVisible(false);
     // 5.
@@ -507,6 +545,19 @@ void frmAssess::keyPressEvent(QKeyEvent *e)
 
 bool frmAssess::eventFilter(QObject *watched, QEvent *e)
 {
+    if (watched == txtEntry) {
+        if (e->type() == QEvent::FocusIn)
+            txtEntry_GotFocus();
+        else if (e->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(e);
+            const int k = key->key();
+            const bool edits = k == Qt::Key_Backspace || k == Qt::Key_Delete ||
+                               (!key->text().isEmpty() && key->text().at(0) >= QLatin1Char(' ') &&
+                                k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape);
+            if (!txtEntry_KeyDown(k, edits))
+                return true;
+        }
+    }
     if (watched == txtSname) {
         switch (e->type()) {
         case QEvent::FocusIn:

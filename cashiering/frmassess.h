@@ -10,7 +10,9 @@
 // the surname box before showing the window finds it filled at the opening.
 
 #include "core/controls.h"
+#include "core/exampricing.h"
 #include "core/forms.h"
+#include "core/markupengine.h"
 
 #include <QDialog>
 #include <QString>
@@ -124,23 +126,56 @@ public:
     void ClearContactBoxes();
     void LoadStoredEmailAddresses();
 
-    // ---- the exam grid
+    // ---- the exam grid and its cell editing
     void InitAssessGrid();
     void MoveToNextCell();
     void grdTable_EnterCell();
     void grdTable_LeaveCell();
+    void txtEntry_GotFocus();
+    // Up and Down, and any other key as it goes down (false: the key is used up here);
+    // `editsText` for a key that types or deletes.
+    bool txtEntry_KeyDown(int key, bool editsText);
+    void cmdFilm_Click();
+
+    // ---- code entry and the pricing of a line
     // The code, department and reader entries of a looked-up cell.
     void ValidateGridEntry(const QString &text, const QString &department);
+    bool ValidateAssessExam(QString &code);
+    // Another line of the exam's code and department (compared exactly).
+    bool IsExamSelected(int row, const QString &code, const QString &department);
+    bool ValidateDepartment(const QString &code);
+    bool ValidateSupply(const QString &code, const QString &location);
+    bool ValidateReaderColumn(const QString &code);
+    bool FillProfFeeLine(QString &code);
+    void RecomputeLineAmount();
+    void ComputeGrossTotal();
+    // The patient type the pricing goes by.
+    AssessPatientType PatientType() const;
+
+    // ---- mark-ups: the one engine with this window's options
+    static MarkUpOptions markUpOptions();
+    MarkUpEngine &markUps() { return m_markUps; }
+    // False, after its message, when the section has no setup row: the window then closes.
+    bool GetMarkUps();
+    void ValidateHoliday();
+    void ValidateTime();
+    bool EvaluateMarkUps();
+    void InitMarkUps();
+    void ClearMarkUps(int row);
+    void ComputeAmountMarkup(int row);
+    void ComputeHMarkUpLimit(int row);
+    void ComputeBeyondRegHrsMarkUp(int row);
+    void ComputeStatMarkUp(int row);
+    void ComputeERPatientMarkUp(int row);
+    void ComputeHolidayMarkUp(int row);
+    void ComputePortable(int row);
 
     // ---- the e-mail frame
     void cmdEmailDetails_Click();
     void cmdOkEmailAdds_Click();
     void cmdCancelOK_Click();
 
-    // ---- steps that come with the pricing, the save, the mark-ups and the prints
-    void EvaluateMarkUps() {}
-    void InitMarkUps() {}
-    void ComputeGrossTotal() {}
+    // ---- steps that come with the save and the prints
     void CmdNewFileNo_Click() {}
     void LoadDefaultFilm() {}
     void PrintAssessmentSlip(const QString &) {}
@@ -228,6 +263,11 @@ private:
     OptionButton *optionOf(int code) const;
     // The move on as the editor's callers make it: leave, move, enter.
     void moveStep();
+    // The got-focus rules of the editor's current column.
+    void gotFocusRules();
+    // The mark-up boxes into the engine before a pass.
+    void syncMarkUpState();
+    void IsSundayToday();
 
     bool m_SearchNow = false;
     QString m_HospitalNumber;
@@ -238,6 +278,13 @@ private:
     // The patient search is running: an activation meanwhile searches once it has ended.
     bool m_searching = false;
     bool m_activationPending = false;
+    // The section has no mark-up setup: the opening stops and the window closes.
+    bool m_closeAtOpening = false;
+    // The editor's got-focus rules are running; a focus that a move of theirs brings runs the
+    // next cell's rules after them.
+    bool m_inGotFocus = false;
+    bool m_gotFocusAgain = false;
+    MarkUpEngine m_markUps;
 };
 
 } // namespace ris

@@ -4,13 +4,17 @@
 #include "cashiering/frmassess.h"
 
 #include "core/compat.h"
+#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
+#include "database/dberror.h"
+#include "dialogs/clsloadexam.h"
 #include "requests/common/entrygrid.h"
 #include "requests/common/entrylines.h"
 
+#include <QLineEdit>
 #include <vector>
 
 namespace ris {
@@ -93,8 +97,13 @@ void frmAssess::InitAssessGrid()
 
 void frmAssess::moveStep()
 {
+    FlexGrid *g = grdTable;
+    const int row = g->Row(), col = g->Col();
     grdTable_LeaveCell();
     MoveToNextCell();
+    // The grid enters a new cell by itself; staying on the same one enters it again here.
+    if (g->Row() == row && g->Col() == col)
+        grdTable_EnterCell();
 }
 
 void frmAssess::MoveToNextCell()
@@ -141,17 +150,31 @@ void frmAssess::grdTable_EnterCell()
     const int row = g->Row(), col = g->Col();
     if (row < 1 || row >= g->Rows() || col < 1)
         return;
-    doEvents();
+    // No event loop runs inside a cell handler: the grid repaints once the handler returns,
+    // and no click or key can come in while a line is being filled.
     if (filmColumnOpen() && col == colFilm) {
         if (g->TextMatrix(row, colClassification) == QLatin1String("A"))
             editor->showEditor();
         return;
     }
+    const Session &s = session();
     if (compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
-        g->setTextMatrix(row, colDepartment, session().CurrentRevenueID);
-    if (!editor->ColLocked(col))
+        g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
+    if (!editor->ColLocked(col)) {
         editor->showEditor();
-    doEvents();
+        return;
+    }
+    // The price of an exam whose rate is not fixed may be typed.
+    if (col == colPrice) {
+        bool fixedRate = true;
+        try {
+            fixedRate = ExamLoader().ISExamFixRate(s.CurrentRevenueID, g->TextMatrix(row, colCode));
+        } catch (const db::DbError &e) {
+            MsgBox(e.description(), vbCritical);
+        }
+        if (!fixedRate)
+            editor->showEditor(true);
+    }
 }
 
 void frmAssess::grdTable_LeaveCell()
@@ -159,10 +182,98 @@ void frmAssess::grdTable_LeaveCell()
     editor->hideAll();
 }
 
-void frmAssess::ValidateGridEntry(const QString &, const QString &)
+void frmAssess::txtEntry_GotFocus()
 {
-    // The code, department and reader look-ups come with the pricing of a line; until then a
-    // looked-up cell keeps its text and the entry stays on it.
+    // A move made by these rules enters the next cell, whose editor takes the focus again:
+    // that cell's rules run after these have finished, never inside them.
+    if (m_inGotFocus) {
+        m_gotFocusAgain = true;
+        return;
+    }
+    m_inGotFocus = true;
+    do {
+        m_gotFocusAgain = false;
+        gotFocusRules();
+    } while (m_gotFocusAgain && txtEntry->isVisible());
+    m_inGotFocus = false;
+}
+
+void frmAssess::gotFocusRules()
+{
+    FlexGrid *g = grdTable;
+    const Session &s = session();
+    const int row = g->Row();
+    if (row < 1 || row >= g->Rows())
+        return;
+    const QString department = g->TextMatrix(row, colDepartment);
+    switch (g->Col()) {
+    case colDepartment:
+        if (department.isEmpty())
+            g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
+        txtEntry->setText(g->TextMatrix(row, colDepartment));
+        if (!s.AppointmentAlert)
+            moveStep();
+        return;
+    case colQuantity:
+        if (txtEntry->text().isEmpty())
+            txtEntry->setText(QStringLiteral("1"));
+        return;
+    case colAmount:
+        if (g->TextMatrix(row, colFixedPrice) != QLatin1String("Y"))
+            moveStep();
+        return;
+    case colReaderID:
+        // The cell reads "0" until a key writes the editor's text back.
+        g->setTextMatrix(row, colReaderID, QStringLiteral("0"));
+        if (department != s.CurrentRevenueID)
+            moveStep();
+        return;
+    case colReaderFee:
+        if (department != s.CurrentRevenueID ||
+            g->TextMatrix(row, colReaderID) == QLatin1String("0"))
+            moveStep();
+        return;
+    default:
+        return;
+    }
+}
+
+bool frmAssess::txtEntry_KeyDown(int key, bool editsText)
+{
+    FlexGrid *g = grdTable;
+    const int row = g->Row(), col = g->Col();
+    if (row < 1 || row >= g->Rows())
+        return true;
+    switch (key) {
+    case Qt::Key_Up:
+        if (row > 1) {
+            grdTable_LeaveCell();
+            g->setRow(row - 1);
+        }
+        return false;
+    case Qt::Key_Down:
+        if (row < g->Rows() - 1) {
+            grdTable_LeaveCell();
+            g->setRow(row + 1);
+        }
+        return false;
+    default:
+        break;
+    }
+    g->setTextMatrix(row, col, txtEntry->text());
+    // A department typed anew starts its line again; the films, marks and reader stay. Enter,
+    // Escape and the keys that move the caret change no department.
+    if (col == colDepartment && editsText)
+        for (int c : {colCode, colParticular, colPrice, colQuantity, colAmount, colRegularPrice,
+                      colPortablePrice, colClassification, colLocation})
+            g->setTextMatrix(row, c, QString());
+    return true;
+}
+
+void frmAssess::cmdFilm_Click()
+{
+    enterFilmCounts(grdTable, grdTable->Row(), colFilm1);
+    moveStep();
 }
 
 } // namespace ris

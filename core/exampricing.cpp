@@ -1,5 +1,8 @@
 #include "core/exampricing.h"
 
+#include "core/compat.h"
+#include "core/session.h"
+#include "database/outpatiententry.h"
 #include "platform/search/codesearchcomponent.h"
 
 namespace ris {
@@ -32,12 +35,36 @@ const std::vector<ExamSearchRule> &outpatientExamSearches()
     return rules;
 }
 
+const std::vector<ExamSearchRule> &assessmentExamSearches()
+{
+    using C = ClassificationRule;
+    const QString any;
+    static const std::vector<ExamSearchRule> rules = {
+        {QStringLiteral("CTSCAN"), any, CodeSearchComponent::CTExamListing, C::FromRecord},
+        {QStringLiteral("XRAY"), QStringLiteral("XR"), CodeSearchComponent::XRayExamListing,
+         C::FromRecord},
+        {QStringLiteral("XRAY"), any, CodeSearchComponent::OtherSectionListing, C::Blank},
+        {QStringLiteral("ULTRA"), QStringLiteral("US"), CodeSearchComponent::UltraSoundListing,
+         C::FromRecord, false, false, true},
+        {QStringLiteral("ULTRA"), any, NoExamListing, C::Blank},
+        {QStringLiteral("NUCLEAR"), any, CodeSearchComponent::NuclearExamListing, C::AlwaysA},
+        {QStringLiteral("*"), any, CodeSearchComponent::OtherSectionListing, C::AlwaysA, false,
+         true},
+        {QStringLiteral("*"), any, NoExamListing, C::Blank},
+    };
+    return rules;
+}
+
 const ExamSearchRule &chooseExamSearch(const std::vector<ExamSearchRule> &rules,
-                                       const QString &sectionForm, const QString &department)
+                                       const QString &sectionForm, const QString &department,
+                                       const QString &currentRevenueID)
 {
     for (const ExamSearchRule &r : rules) {
-        if (r.form == QLatin1String("*"))
+        if (r.form == QLatin1String("*")) {
+            if (r.currentSectionOnly && department != currentRevenueID)
+                continue;
             return r;
+        }
         if (r.form == sectionForm && (r.department.isEmpty() || r.department == department))
             return r;
     }
@@ -65,11 +92,19 @@ void take(FoundExam &f, const components::CodeSearchRates &r)
 bool searchExam(CodeSearchComponent &search, QString &criteria, const ExamSearchRule &rule,
                 const QString &department, FoundExam &found)
 {
+    if (rule.kind == NoExamListing)
+        return false;
     search.SearchMode = true;
     if (rule.kind == CodeSearchComponent::OtherSectionListing)
         search.OtherSectionID = department;
-    if (!search.SearchListing(criteria, rule.kind))
-        return false;
+    if (!search.SearchListing(criteria, rule.kind)) {
+        if (!rule.otherRevenueFallback)
+            return false;
+        const ExamSearchRule otherRevenue{rule.form, QString(),
+                                          CodeSearchComponent::OtherSectionListing,
+                                          ClassificationRule::Blank};
+        return searchExam(search, criteria, otherRevenue, department, found);
+    }
     FoundExam f;
     QString recordClass;
     switch (rule.kind) {
@@ -77,28 +112,33 @@ bool searchExam(CodeSearchComponent &search, QString &criteria, const ExamSearch
         f.code = search.CTExamRecord.ResultCode;
         f.description = search.CTExamRecord.CTExam;
         recordClass = search.CTExamRecord.Classification;
+        f.fixRate = search.CTExamRecord.FixRate;
         take(f, search.CTExamRecord);
         break;
     case CodeSearchComponent::XRayExamListing:
         f.code = search.XRayExamRecord.ResultCode;
         f.description = search.XRayExamRecord.XRAYExam;
         recordClass = search.XRayExamRecord.Classification;
+        f.fixRate = search.XRayExamRecord.FixRate;
         take(f, search.XRayExamRecord);
         break;
     case CodeSearchComponent::UltraSoundListing:
         f.code = search.UltraSoundRecord.ResultCode;
         f.description = search.UltraSoundRecord.ULTRAExam;
         recordClass = search.UltraSoundRecord.Classification;
+        f.fixRate = search.UltraSoundRecord.FixRate;
         take(f, search.UltraSoundRecord);
         break;
     case CodeSearchComponent::NuclearExamListing:
         f.code = search.NuclearExamRecord.ResultCode;
         f.description = search.NuclearExamRecord.NuclearExam;
+        f.fixRate = search.NuclearExamRecord.FixRate;
         take(f, search.NuclearExamRecord);
         break;
     default:
         f.code = search.OtherRevenueRecord.ResultCode;
         f.description = search.OtherRevenueRecord.otherrevenue;
+        f.fixRate = search.OtherRevenueRecord.FixRate;
         take(f, search.OtherRevenueRecord);
         break;
     }
@@ -113,8 +153,23 @@ bool searchExam(CodeSearchComponent &search, QString &criteria, const ExamSearch
         break;
     }
     f.companyRateH = rule.companyRateH;
+    f.kind = rule.kind;
     found = f;
     return true;
+}
+
+std::optional<bool> readExamOpenQuantity(const QString &examCode, const QString &revenueID)
+{
+    Session &s = session();
+    s.ExamOpenQuantity = QStringLiteral("0");
+    if (examCode.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> open = db::examOpenQuantity(s.connection(), examCode, revenueID);
+    if (!open)
+        return std::nullopt;
+    const bool changeable = compat::cbool(*open).value_or(false);
+    s.ExamOpenQuantity = changeable ? QStringLiteral("1") : QStringLiteral("0");
+    return changeable;
 }
 
 Money examRate(const FoundExam &exam, const RateRules &rules, const PricingPatient &patient,
@@ -195,6 +250,59 @@ RoomClassPrice roomClassRate(const FoundExam *exam, bool companyRules, bool mark
         p.hmoPatient = true;
     }
     return p;
+}
+
+bool assessmentCashBasisApplies(int kind, const QString &sectionForm, AssessPatientType type,
+                                const AssessRateRules &rules)
+{
+    if (kind == CodeSearchComponent::OtherSectionListing &&
+        (sectionForm == QLatin1String("XRAY") || sectionForm == QLatin1String("ULTRA")))
+        return type != AssessPatientType::OutPatient;
+    switch (type) {
+    case AssessPatientType::InPatient:
+        return rules.cashBasisIPD;
+    case AssessPatientType::OutPatient:
+        return rules.cashBasisOPD;
+    case AssessPatientType::WalkIn:
+        return rules.cashBasisWalkIn;
+    }
+    return false;
+}
+
+Money assessmentRate(const FoundExam &exam, const QString &sectionForm, AssessPatientType type,
+                     const AssessRateRules &rules, const QString &roomClass,
+                     const PricingPatient &patient)
+{
+    Money rate = exam.rate[0];
+    if (assessmentCashBasisApplies(exam.kind, sectionForm, type, rules)) {
+        switch (compat::cint(rules.cashBasis)) {
+        case 1:
+            rate = exam.rate[6];
+            break;
+        case 2:
+            rate = exam.rate[0];
+            break;
+        default: {
+            // Only a one-letter class A to H has a rate of its own; any other class pays RateA.
+            const QString k = roomClass.toUpper();
+            if (k.size() == 1 && k[0] >= QLatin1Char('A') && k[0] <= QLatin1Char('H'))
+                rate = exam.rateOf(k[0]);
+            break;
+        }
+        }
+    }
+    if (rules.icuRoomClass && roomClass == QLatin1String("G"))
+        rate = exam.rate[6];
+    if (rules.foundationRate && patient.foundation)
+        rate = exam.rate[5];
+    if (rules.emergencyRate && patient.emergency)
+        rate = exam.rate[1];
+    return rate;
+}
+
+Money portablePrice(Money rate)
+{
+    return rate + rate / wholeMoney(2);
 }
 
 } // namespace ris

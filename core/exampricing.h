@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ris {
@@ -20,6 +21,9 @@ class CodeSearchComponent;
 // Where a section's classification letter comes from.
 enum class ClassificationRule { FromRecord, Blank, AlwaysA };
 
+// The kind of a row that searches nothing: its exams are never found.
+constexpr int NoExamListing = -1;
+
 // One row of the search table: a section form and the row's department (empty: any other
 // department of that form; a form of "*": any other form).
 struct ExamSearchRule {
@@ -29,14 +33,24 @@ struct ExamSearchRule {
     ClassificationRule classification = ClassificationRule::FromRecord;
     // The base rate of a company ("P") patient is the record's RateH.
     bool companyRateH = false;
+    // A "*" row that holds only for the current section's own department.
+    bool currentSectionOnly = false;
+    // When the kind finds nothing, the department's other revenue items are searched.
+    bool otherRevenueFallback = false;
 };
 
 // The out-patient search table: CT, X-ray, ultrasound and nuclear medicine by their own kinds,
 // other departments of those forms and every other form through the other-revenue search.
 const std::vector<ExamSearchRule> &outpatientExamSearches();
+// The assessment's search table: CT, nuclear medicine and a form's own X-ray or ultrasound
+// department by their kinds (ultrasound falling back on the other-revenue search), other X-ray
+// departments and the current section of any other form through the other-revenue search;
+// anything else is not found.
+const std::vector<ExamSearchRule> &assessmentExamSearches();
 // The rule for a section form and a row's department (the last rule stands for every other form).
 const ExamSearchRule &chooseExamSearch(const std::vector<ExamSearchRule> &rules,
-                                       const QString &sectionForm, const QString &department);
+                                       const QString &sectionForm, const QString &department,
+                                       const QString &currentRevenueID = QString());
 
 // An exam as the search found it: the record's code, name, classification and class rates.
 struct FoundExam {
@@ -45,6 +59,8 @@ struct FoundExam {
     QString classification;
     Money rate[8]; // RateA to RateH
     bool companyRateH = false;
+    int kind = 21;   // the listing that found it
+    QString fixRate; // the record's FixRate: "N" when the rate may be changed
 
     Money rateOf(QChar letter) const;
 };
@@ -53,6 +69,11 @@ struct FoundExam {
 // filled when an exam was found or picked, false when nothing was or the pick list was left.
 bool searchExam(components::CodeSearchComponent &search, QString &criteria,
                 const ExamSearchRule &rule, const QString &department, FoundExam &found);
+
+// Whether the exam's quantity may be changed, from its billing row in the section; nothing when
+// the section bills no such code. ExamOpenQuantity follows ("1" open, else "0") for the code
+// entry that reads it next. Database errors reach the caller.
+std::optional<bool> readExamOpenQuantity(const QString &examCode, const QString &revenueID);
 
 // The patient as pricing sees the visit.
 struct PricingPatient {
@@ -116,5 +137,36 @@ Money roomClassRateOf(const FoundExam &exam, QChar letter);
 RoomClassPrice roomClassRate(const FoundExam *exam, bool companyRules, bool markUpRule,
                              QChar classLetter, const RoomClassRules &rules,
                              const PricingPatient &patient, const std::function<Money()> &hmoRate);
+
+// ---- The assessment: rates by patient type, the section's cash basis and the room class.
+
+enum class AssessPatientType { WalkIn, OutPatient, InPatient };
+
+// The section's settings that price a cash assessment.
+struct AssessRateRules {
+    bool cashBasisWalkIn = false; // SetupEvaluCashBaseWalkIn
+    bool cashBasisOPD = false;    // SetupEvaluCashBaseOPD
+    bool cashBasisIPD = false;    // SetupEvaluCashBaseIPD
+    QString cashBasis;            // SetupCashBasis: 1 RateG, 2 RateA, else the class letter
+    bool icuRoomClass = false;    // RisIcuRoomClass: class "G" is priced at RateG
+    bool foundationRate = false;  // SetupBrovaskCash: RateF
+    bool emergencyRate = false;   // SetupERCash: RateB
+};
+
+// Whether the cash-basis rate applies to an exam found by `kind`: the other revenue items of the
+// X-ray and ultrasound forms follow it for every patient but an out-patient, every other search
+// for the patient types the section evaluates.
+bool assessmentCashBasisApplies(int kind, const QString &sectionForm, AssessPatientType type,
+                                const AssessRateRules &rules);
+
+// The rate a cash patient pays: RateA, then the cash-basis choice, the ICU rate (a class of
+// exactly "G"), the foundation rate and the emergency rate, a later one replacing an earlier.
+// A cash basis that is no number, when it applies, throws compat::TypeMismatch.
+Money assessmentRate(const FoundExam &exam, const QString &sectionForm, AssessPatientType type,
+                     const AssessRateRules &rules, const QString &roomClass,
+                     const PricingPatient &patient);
+
+// The portable price: the rate and half of it again.
+Money portablePrice(Money rate);
 
 } // namespace ris

@@ -164,9 +164,11 @@ void MarkUpEngine::compute(int intR, const MarkUp &m, int column, bool skipZero)
     if (skipZero && m.value == Money())
         return;
     const MarkUpColumns &c = m_options.columns;
-    const std::optional<Money> s =
-        surcharge(m, moneyVal(m_grid->TextMatrix(intR, c.price)),
-                  moneyVal(m_grid->TextMatrix(intR, c.quantity)), m_options.quantityFactor);
+    Money price = moneyVal(m_grid->TextMatrix(intR, c.price));
+    if (m_options.portableInStarBase && state.portable && m.op == QLatin1String("*"))
+        price += settings.portable.value;
+    const std::optional<Money> s = surcharge(
+        m, price, moneyVal(m_grid->TextMatrix(intR, c.quantity)), m_options.quantityFactor);
     if (!s) {
         if (onUnknownOperator)
             onUnknownOperator();
@@ -240,7 +242,7 @@ void MarkUpEngine::ComputeAmountMarkup(int intR)
         total = cell(c.amount) + cell(c.beyond) + cell(c.portable) + cell(c.company) +
                 cell(c.stat) + cell(c.er) + cell(c.holiday);
     }
-    m_grid->setTextMatrix(intR, c.amount, moneyText(total));
+    m_grid->setTextMatrix(intR, c.amount, m_options.amountText(total));
     ClearMarkUps(intR);
 }
 
@@ -256,7 +258,7 @@ void MarkUpEngine::computeLine(int intR)
         return;
     const Money amount = moneyVal(m_grid->TextMatrix(intR, c.price)) *
                          moneyVal(m_grid->TextMatrix(intR, c.quantity));
-    m_grid->setTextMatrix(intR, c.amount, moneyText(amount));
+    m_grid->setTextMatrix(intR, c.amount, m_options.amountText(amount));
     ClearMarkUps(intR);
 
     const MarkUpExclusions ex = activeExclusions();
@@ -267,7 +269,7 @@ void MarkUpEngine::computeLine(int intR)
     const Kind portable{state.portable, ex.portable, &MarkUpEngine::ComputePortable};
     const bool limit = settings.limit.value != Money();
 
-    if (m_options.exceptionFlags) {
+    if (m_options.exceptionFlags && m_options.pairwiseLimit) {
         const Kind *all[] = {&beyond, &er, &holiday, &portable, &stat};
         auto counts = [](const Kind &k) { return k.active && !k.excluded; };
         // The combinations: a kind with another that counts (or an excluded one) has the limit
@@ -288,11 +290,12 @@ void MarkUpEngine::computeLine(int intR)
             if (counts(*k))
                 (this->*k->compute)(intR);
     } else {
-        // Two kinds or more: the limit; then each kind that applies, once.
+        // Two kinds or more that are no exceptions: the limit; then each kind that applies,
+        // once.
         const Kind *all[] = {&stat, &beyond, &er, &holiday, &portable};
         int applying = 0;
         for (const Kind *k : all)
-            applying += k->active ? 1 : 0;
+            applying += k->active && !k->excluded ? 1 : 0;
         if (limit && applying >= 2)
             ComputeHMarkUpLimit(intR);
         for (const Kind *k : all)

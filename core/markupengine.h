@@ -88,6 +88,15 @@ struct MarkUpOptions {
     // The setup's exception flags put kinds outside the limit rule. Without them the limit,
     // once two kinds apply, stands for every other surcharge of the line.
     bool exceptionFlags = true;
+    // With the exception flags, the limit is worked out for every kind that applies beside
+    // another that counts (the out-patient rule). Off, it is worked out once, when at least two
+    // kinds apply that are no exceptions.
+    bool pairwiseLimit = true;
+    // While Portable is ticked, a "*" surcharge is worked out on the price plus the portable
+    // mark-up's value.
+    bool portableInStarBase = false;
+    // How the Amount cell is written.
+    QString (*amountText)(Money) = moneyText;
     // A pass prices the one line it is given instead of every line.
     bool singleLine = false;
     // The line's priority text: "Routine", or the STAT operator and value while STAT is worked

@@ -38,6 +38,17 @@ QString moneyText(Money m)
     return m.toText(2);
 }
 
+QString moneyCellText(Money m)
+{
+    // Four decimals to two: the dropped hundredths of a cent decide, halves away from zero.
+    const qint64 units = m.tenThousandths();
+    const qint64 magnitude = units < 0 ? -units : units;
+    qint64 cents = magnitude / 100;
+    if (magnitude % 100 >= 50)
+        ++cents;
+    return Money::fromTenThousandths((units < 0 ? -cents : cents) * 100).toText(2);
+}
+
 QString plainMoneyText(Money m)
 {
     QString t = m.toText(4);

@@ -19,6 +19,8 @@ Money moneyVal(const QString &text);
 Money moneyOf(double value);
 // "0.00", as amounts are shown and stored.
 QString moneyText(Money m);
+// "0.00" as Format writes a cell: halves go away from zero (0.125 is "0.13", -0.125 "-0.13").
+QString moneyCellText(Money m);
 // The plain decimal text of a surcharge: no trailing zeros ("600", "-12.5").
 QString plainMoneyText(Money m);
 

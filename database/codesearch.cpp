@@ -28,7 +28,8 @@ Source sourceOf(Connection &c, const CodeSearchScope &scope)
     case Table::Exams: {
         Source s;
         s.select = QStringLiteral(
-            "SELECT e.ItemID AS Code, e.Description AS Name, e.Classification, e.RateA, e.RateB, "
+            "SELECT e.ItemID AS Code, e.Description AS Name, e.Classification, e.FixRate, "
+            "e.RateA, e.RateB, "
             "e.RateC, e.RateD, e.RateE, e.RateF, e.RateG, e.RateH "
             "FROM radiology.tbBillExamListing e WHERE e.Status = 'A' AND ");
         if (!scope.revenueId.trimmed().isEmpty()) {
@@ -87,6 +88,7 @@ CodeSearchRow rowOf(const RecordSet &rs, Table table)
     case Table::Exams: {
         row.Name = rs.text(QStringLiteral("Name"));
         row.Classification = rs.text(QStringLiteral("Classification"));
+        row.FixRate = rs.text(QStringLiteral("FixRate"));
         static const char *const rates[] = {"RateA", "RateB", "RateC", "RateD",
                                             "RateE", "RateF", "RateG", "RateH"};
         for (std::size_t i = 0; i < row.Rates.size(); ++i)

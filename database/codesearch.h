@@ -28,6 +28,7 @@ struct CodeSearchRow {
     QString LastName, FirstName, MiddleName;
     QString Province;
     QString Classification;
+    QString FixRate;               // "N": the exam's rate is not fixed
     QString Frequency;             // a dosage's doses, as a whole number
     std::array<double, 8> Rates{}; // RateA to RateH
 };

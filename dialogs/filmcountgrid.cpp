@@ -1,11 +1,18 @@
 #include "dialogs/filmcountgrid.h"
 
 #include "core/compat.h"
+#include "core/controls.h"
+#include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -89,6 +96,44 @@ int filmCount(const QString &cell)
 bool filmCountUsed(const QString &cell)
 {
     return compat::val(cell) > 0;
+}
+
+QLabel *filmValueLabel(QWidget *parent, const QString &name, int widthTwips)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumWidth(twipsToPx(widthTwips, parent));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+FilmWindowHeading makeFilmWindowHeading(QWidget *window, const QString &title, int valueWidthTwips)
+{
+    FilmWindowHeading h;
+    h.band = makeFrame(window, QStringLiteral("Shape2"), QFrame::Box);
+    h.band->setAutoFillBackground(true);
+    h.title = makeLabel(h.band, QStringLiteral("Label6"), title);
+    QFont bold = h.title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    h.title->setFont(bold);
+    auto *band = new QHBoxLayout(h.band);
+    band->addWidget(h.title);
+    band->addStretch();
+
+    h.patient = makeGroup(window, QStringLiteral("fraPatient"), QStringLiteral("Patient Info"));
+    h.lastName = filmValueLabel(h.patient, QStringLiteral("lblLastName"), valueWidthTwips);
+    h.firstName = filmValueLabel(h.patient, QStringLiteral("lblFirstName"), valueWidthTwips);
+    h.middleName = filmValueLabel(h.patient, QStringLiteral("lblMiddleName"), valueWidthTwips);
+    auto *patient = new QGridLayout(h.patient);
+    const char *names[] = {"Last Name", "First Name", "Middle Name"};
+    QLabel *values[] = {h.lastName, h.firstName, h.middleName};
+    for (int i = 0; i < 3; ++i) {
+        patient->addWidget(makeLabel(h.patient, QString(), QString::fromLatin1(names[i])), 0, i);
+        patient->addWidget(values[i], 1, i);
+        patient->setColumnStretch(i, 1);
+    }
+    return h;
 }
 
 } // namespace ris

@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+class QFrame;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace ris {
 
@@ -34,5 +38,20 @@ GridCellEditor *attachFilmCountEditor(FlexGrid *grid, const QString &editorName)
 int filmCount(const QString &cell);
 // True when the cell's number, before it is made whole, is above 0.
 bool filmCountUsed(const QString &cell);
+
+// The heading the film-count windows open with: a boxed band with the window's title in large
+// bold, and "Patient Info" with the patient's last, first and middle names side by side.
+struct FilmWindowHeading {
+    QFrame *band = nullptr;
+    QLabel *title = nullptr;
+    QGroupBox *patient = nullptr;
+    QLabel *lastName = nullptr;
+    QLabel *firstName = nullptr;
+    QLabel *middleName = nullptr;
+};
+FilmWindowHeading makeFilmWindowHeading(QWidget *window, const QString &title, int valueWidthTwips);
+
+// A read-only value shown in a sunken box at least `widthTwips` wide.
+QLabel *filmValueLabel(QWidget *parent, const QString &name, int widthTwips);
 
 } // namespace ris

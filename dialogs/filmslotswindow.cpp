@@ -33,6 +33,8 @@ namespace ris {
 namespace {
 
 constexpr int kSlots = 8;
+// The width of the boxed patient and file values.
+constexpr int kValueTwips = 1500;
 const QString kQir = QStringLiteral("QIR");
 const QString kStockSite = QStringLiteral("ZAX");
 
@@ -48,15 +50,6 @@ constexpr Slot kQirXraySlots[5] = {{"1170", "(8X10)"},
                                    {"1173", "(14X14)"},
                                    {"1174", "(14X17)"}};
 
-QLabel *valueLabel(QWidget *parent, const QString &name)
-{
-    QLabel *label = makeLabel(parent, name);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setMinimumWidth(twipsToPx(1500, parent));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 } // namespace
 
 FilmSlotsWindow::FilmSlotsWindow(Kind kind, const QString &objectName, const QString &title)
@@ -68,37 +61,23 @@ FilmSlotsWindow::FilmSlotsWindow(Kind kind, const QString &objectName, const QSt
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
+    const FilmWindowHeading heading = makeFilmWindowHeading(this, title, kValueTwips);
+    Shape2 = heading.band;
     Shape2->setMinimumHeight(twipsToPx(500, this));
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), title);
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
-
-    fraPatient = makeGroup(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Info"));
-    lblLastName = valueLabel(fraPatient, QStringLiteral("lblLastName"));
-    lblFirstName = valueLabel(fraPatient, QStringLiteral("lblFirstName"));
-    lblMiddleName = valueLabel(fraPatient, QStringLiteral("lblMiddleName"));
-    auto *patient = new QGridLayout(fraPatient);
-    const char *names[] = {"Last Name", "First Name", "Middle Name"};
-    QLabel *nameLabels[] = {lblLastName, lblFirstName, lblMiddleName};
-    for (int i = 0; i < 3; ++i) {
-        patient->addWidget(makeLabel(fraPatient, QString(), QString::fromLatin1(names[i])), 0, i);
-        patient->addWidget(nameLabels[i], 1, i);
-        patient->setColumnStretch(i, 1);
-    }
+    Label6 = heading.title;
+    fraPatient = heading.patient;
+    lblLastName = heading.lastName;
+    lblFirstName = heading.firstName;
+    lblMiddleName = heading.middleName;
 
     fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblChargeslip = valueLabel(fraFile, kind == Kind::Used ? QStringLiteral("lblChargeslip")
-                                                           : QStringLiteral("lblChargeSlip"));
-    lblAdmission = valueLabel(fraFile, QStringLiteral("lblAdmission"));
-    lblHospital = valueLabel(fraFile, QStringLiteral("lblHospital"));
-    lblRequest = valueLabel(fraFile, QStringLiteral("lblRequest"));
+    lblChargeslip = filmValueLabel(fraFile,
+                                   kind == Kind::Used ? QStringLiteral("lblChargeslip")
+                                                      : QStringLiteral("lblChargeSlip"),
+                                   kValueTwips);
+    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
+    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
     auto *file = new QFormLayout(fraFile);
     file->addRow(QStringLiteral("Reference #"), lblChargeslip);
     file->addRow(QStringLiteral("Admission #"), lblAdmission);

@@ -38,21 +38,14 @@ namespace {
 
 constexpr int kUsedColumn = 2;
 constexpr int kSpoiledColumn = 3;
+// The width of the boxed patient and file values.
+constexpr int kValueTwips = 1300;
 const QString kXray = QStringLiteral("XRAY");
 const QString kCt = QStringLiteral("CTSCAN");
 // The location options 0 to 3 and the codes they stand for.
 const char *const kLocations[] = {"QC", "RR", "BR", "F"};
 const char *const kLocationCaptions[] = {"QC - Quality Control", "RR - Reading Room",
                                          "BR - Borrowed", "F - Filed"};
-
-QLabel *valueLabel(QWidget *parent, const QString &name)
-{
-    QLabel *label = makeLabel(parent, name);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setMinimumWidth(twipsToPx(1300, parent));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 // The date done as the record keeps it, whatever the workstation's own date format.
 QString recordDateTime(const QDate &date, const QTime &time)
@@ -72,35 +65,19 @@ frmFilmInventory::frmFilmInventory()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"),
-                       QStringLiteral("Film Inventory (Used/Spoiled)"));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
-
-    fraPatient = makeGroup(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Info"));
-    lblLastName = valueLabel(fraPatient, QStringLiteral("lblLastName"));
-    lblFirstName = valueLabel(fraPatient, QStringLiteral("lblFirstName"));
-    lblMiddleName = valueLabel(fraPatient, QStringLiteral("lblMiddleName"));
-    auto *patient = new QGridLayout(fraPatient);
-    const char *names[] = {"Last Name", "First Name", "Middle Name"};
-    QLabel *nameLabels[] = {lblLastName, lblFirstName, lblMiddleName};
-    for (int i = 0; i < 3; ++i) {
-        patient->addWidget(makeLabel(fraPatient, QString(), QString::fromLatin1(names[i])), 0, i);
-        patient->addWidget(nameLabels[i], 1, i);
-        patient->setColumnStretch(i, 1);
-    }
+    const FilmWindowHeading heading =
+        makeFilmWindowHeading(this, QStringLiteral("Film Inventory (Used/Spoiled)"), kValueTwips);
+    Shape2 = heading.band;
+    Label6 = heading.title;
+    fraPatient = heading.patient;
+    lblLastName = heading.lastName;
+    lblFirstName = heading.firstName;
+    lblMiddleName = heading.middleName;
 
     fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblRequest = valueLabel(fraFile, QStringLiteral("lblRequest"));
-    lblHospital = valueLabel(fraFile, QStringLiteral("lblHospital"));
-    lblAdmission = valueLabel(fraFile, QStringLiteral("lblAdmission"));
+    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
+    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
     auto *file = new QFormLayout(fraFile);
     file->addRow(QStringLiteral("Request #"), lblRequest);
     file->addRow(QStringLiteral("Hospital #"), lblHospital);

@@ -46,25 +46,28 @@ const QStringList kLayoutColumns{QStringLiteral("DLeftMargin"),
                                  QStringLiteral("F5Top"),
                                  QStringLiteral("F6Top")};
 
-// The layout of a section without a stored row, on A4 with 1400-twip margins: the letterhead
-// and its logo from 500 twips below the paper's top, the patient and request blocks between the
-// letterhead's two rules, the text from 3900 to 12300, the closing lines and signatures below
+// The layout of a section without a stored row, on A4 with 1400-twip margins: the blocks 400
+// twips wider than the text on each side, the letterhead and its logo from 500 twips below the
+// paper's top, the patient and request blocks between the letterhead's two rules, the text from
+// 3900 to 12300, the closing lines and signatures below
 // it, then the disclaimer, the draft notice and the print date, and the page number above the
 // paper's bottom edge.
+// The preview narrows the text by BodyRightMargin and the printout widens it by as much, so the
+// preview's row and the printout's differ in its sign alone.
 const int kDefaultLayout[] = {
-    0,     0,     0, 1500, // frame: left, top, right, bottom
-    0,     -2500, 0, 1638, // text: left, top, right, bottom
-    900,                   // letterhead
-    900,   6106,           // patient block
-    900,   3000,  0,       // request block
-    900,   0,     0, 8000, // first logo
-    900,   8000,  0,       // second logo
-    11000, 0,              // end of report
-    11500, 4553,           // physician line
-    11500, 4553,           // signatories
-    12750, 0,              // disclaimer
-    13400,                 // draft notice
-    13750,                 // print date
+    400,   0,     400,  1500, // frame: left, top, right, bottom
+    -400,  -2500, 400,  1638, // text: left, top, right (preview), bottom
+    900,                      // letterhead
+    900,   6606,              // patient block
+    900,   3300,  0,          // request block
+    900,   0,     400,  8000, // first logo
+    900,   8400,  0,          // second logo
+    11000, 0,                 // end of report
+    11500, 4953,              // physician line
+    11500, 4953,              // signatories
+    12750, 0,                 // disclaimer
+    13400,                    // draft notice
+    13750,                    // print date
 };
 static_assert(sizeof(kDefaultLayout) / sizeof(int) == 31);
 
@@ -85,6 +88,8 @@ RecordSet spRadio_PrintResultAlignment(Connection &c, const ProcArgs &a)
     QVariantList row;
     for (int v : kDefaultLayout)
         row << v;
+    if (kind == QLatin1String("1"))
+        row[6] = -kDefaultLayout[6];
     return RecordSet::fromRows(kLayoutColumns, {row});
 }
 

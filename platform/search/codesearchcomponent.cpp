@@ -60,6 +60,7 @@ void takeRates(CodeSearchRates &record, const db::CodeSearchRow &row)
                        &record.RateE, &record.RateF, &record.RateG, &record.RateH};
     for (std::size_t i = 0; i < row.Rates.size(); ++i)
         *rates[i] = row.Rates[i];
+    record.FixRate = row.FixRate;
 }
 
 // An exam record of any kind: its own description member and, where it has one, the class.

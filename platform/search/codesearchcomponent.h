@@ -23,6 +23,8 @@ struct CodeSearchDosage {
 };
 struct CodeSearchRates {
     double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+    // "N" when the exam's rate is not fixed.
+    QString FixRate;
 };
 struct CodeSearchCTExam : CodeSearchRates {
     QString ResultCode, CTExam, Classification;

@@ -12,6 +12,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/recordset.h"
 #include "dialogs/doctorlookup.h"
+#include "dialogs/frmfilms.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 
@@ -100,7 +101,8 @@ bool fillRevenueColumns(FlexGrid *grid, const QString &code, const RevenueColumn
     grid->setTextMatrix(row, cols.department, revenue.RevenueID());
     grid->setTextMatrix(row, cols.exam, revenue.Revenue());
     grid->setTextMatrix(row, cols.location, revenue.LocationID());
-    grid->setTextMatrix(row, cols.inventoryCode, revenue.InventoryCode());
+    if (cols.inventoryCode >= 0)
+        grid->setTextMatrix(row, cols.inventoryCode, revenue.InventoryCode());
     return true;
 }
 
@@ -147,6 +149,14 @@ void confirmExamType(FlexGrid *g, int row, int typeCol, int statFlagCol, const Q
     totalToLastExam();
 }
 
+components::CodeSearchComponent &codeSearch()
+{
+    components::CodeSearchComponent *cs = session().CodeSearch.get();
+    if (!cs)
+        throw std::runtime_error("Object variable or With block variable not set");
+    return *cs;
+}
+
 std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &location,
                                        const QString &listTitle)
 {
@@ -165,6 +175,17 @@ std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &loca
     }
     return SupplyItem{item, info->Drug.DrugName, info->Drug.Invent.SellingPriceIn,
                       info->Drug.Invent.SellingPriceOut};
+}
+
+void enterFilmCounts(FlexGrid *g, int row, int firstFilmColumn)
+{
+    frmFilms &films = frmFilms::instance();
+    for (int i = 1; i <= 7; ++i)
+        films.setFilm(i, compat::cint(compat::val(g->TextMatrix(row, firstFilmColumn + i - 1))));
+    films.exec();
+    for (int i = 1; i <= 7; ++i)
+        g->setTextMatrix(row, firstFilmColumn + i - 1,
+                         QString::number(frmFilms::instance().Film(i)));
 }
 
 DoctorIdStep doctorIdEntered(QLineEdit *id, QLineEdit *name, bool outsideDoctors)

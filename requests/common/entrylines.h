@@ -27,6 +27,10 @@ namespace components {
 class CodeSearchComponent;
 }
 
+// The session's code search; throws std::runtime_error, as the entry windows report it, when the
+// session has none.
+components::CodeSearchComponent &codeSearch();
+
 // A call as the load's messages quote it: the procedure and its values, each quoted.
 QString statementText(const QString &procedure, const QStringList &values);
 
@@ -55,7 +59,8 @@ bool fillFeeDoctorLine(FlexGrid *grid, components::CodeSearchComponent &search, 
 bool fillDoctorCells(FlexGrid *grid, const QString &code, int idCol, int nameCol, int feeCol);
 
 // The revenue code's department, name, stock location and inventory code into the current row,
-// through the program's revenue-code look-up. False, with the row unchanged, for an unknown code.
+// through the program's revenue-code look-up (an inventory column of -1: the grid keeps none).
+// False, with the row unchanged, for an unknown code.
 struct RevenueColumns {
     int department, exam, location, inventoryCode;
 };
@@ -94,6 +99,11 @@ struct SupplyItem {
 };
 std::optional<SupplyItem> lookUpSupply(const QString &typed, const QString &location,
                                        const QString &listTitle);
+
+// The film command of a line: the film-count dialog shows the counts of the seven cells from
+// `firstFilmColumn` (whole numbers, empty counting 0), and its counts go back into them however
+// it closes, OK or Cancel.
+void enterFilmCounts(FlexGrid *grid, int row, int firstFilmColumn);
 
 // Enter in the requesting doctor's code box. With outside doctors allowed, the whole code "0"
 // opens the name box for the doctor's name; without, that code is refused and the box emptied.

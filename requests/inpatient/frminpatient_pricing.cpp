@@ -31,14 +31,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
 bool isNoCurrentRecord(const db::DbError &e)
 {
     return e.message().startsWith(QLatin1String("Either BOF or EOF is True"));
@@ -239,14 +231,9 @@ bool frmInPatient::ValidateExams(QString &criteria)
             if (!searchExam(codeSearch(), criteria, rule, department, exam))
                 return false;
             // 6.
-            s.ExamOpenQuantity = QStringLiteral("0");
-            if (!exam.code.isEmpty())
-                if (const auto open =
-                        db::examOpenQuantity(s.connection(), exam.code, s.CurrentRevenueID)) {
-                    s.ExamOpenQuantity = compat::cbool(*open).value_or(false) ? QStringLiteral("1")
-                                                                              : QStringLiteral("0");
-                    e->setColLocked(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
-                }
+            if (const std::optional<bool> open =
+                    readExamOpenQuantity(exam.code, s.CurrentRevenueID))
+                e->setColLocked(colQuantity, !*open);
             // 5, 7, 9.
             patient.foundation = s.SetupBrovaskIn && CheckBrovaskPatient(admission);
             patient.emergency = s.SetupERIn && IsEmergencyPatient(admission);

@@ -17,9 +17,9 @@
 #include "database/dberror.h"
 #include "database/inpatiententry.h"
 #include "database/outpatiententry.h"
-#include "dialogs/frmfilms.h"
 #include "dialogs/frmsop.h"
 #include "platform/reportengine/reportengine.h"
+#include "requests/common/entrylines.h"
 #include "requests/common/requestsave.h"
 #include "requests/inpatient/frminpatient_controls.h"
 #include "requests/outpatient/filenumberframe.h"
@@ -300,13 +300,7 @@ void frmInPatient::cmdSendPayment_Click()
 void frmInPatient::cmdFilm_Click()
 {
     FlexGrid *g = controls().grdTable;
-    const int row = g->Row();
-    frmFilms &films = frmFilms::instance();
-    for (int i = 1; i <= 7; ++i)
-        films.setFilm(i, compat::cint(compat::val(g->TextMatrix(row, colPortable + i))));
-    films.exec();
-    for (int i = 1; i <= 7; ++i)
-        g->setTextMatrix(row, colPortable + i, QString::number(frmFilms::instance().Film(i)));
+    enterFilmCounts(g, g->Row(), colPortable + 1);
     moveStep();
 }
 

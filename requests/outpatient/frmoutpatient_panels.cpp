@@ -15,7 +15,6 @@
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "dialogs/clspdaf.h"
-#include "dialogs/frmfilms.h"
 #include "dialogs/frmsop.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/common/entrylines.h"
@@ -32,14 +31,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
 
 } // namespace
 
@@ -226,13 +217,7 @@ bool frmOutPatient::txtEmailChargeSlip_Validate()
 void frmOutPatient::cmdFilm_Click()
 {
     FlexGrid *g = m_controls->grdTable;
-    const int row = g->Row();
-    frmFilms &films = frmFilms::instance();
-    for (int i = 1; i <= 7; ++i)
-        films.setFilm(i, compat::cint(compat::val(g->TextMatrix(row, 11 + i))));
-    films.exec();
-    for (int i = 1; i <= 7; ++i)
-        g->setTextMatrix(row, 11 + i, QString::number(frmFilms::instance().Film(i)));
+    enterFilmCounts(g, g->Row(), 12);
     grdTable_LeaveCell();
     MoveToNextExamCell();
 }

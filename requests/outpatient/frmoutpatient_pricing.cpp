@@ -50,14 +50,6 @@ void noSetupMessage()
            vbInformation, kTitle);
 }
 
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
 } // namespace
 
 // ---- Code entry --------------------------------------------------------------------------
@@ -245,13 +237,8 @@ bool frmOutPatient::ValidateExams(QString &criteria)
         return false;
 
     // 6. Whether the quantity may be changed.
-    s.ExamOpenQuantity = QStringLiteral("0");
-    if (!exam.code.isEmpty())
-        if (const auto open = db::examOpenQuantity(s.connection(), exam.code, s.CurrentRevenueID)) {
-            s.ExamOpenQuantity =
-                compat::cbool(*open).value_or(false) ? QStringLiteral("1") : QStringLiteral("0");
-            e->setColLocked(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
-        }
+    if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))
+        e->setColLocked(colQuantity, !*open);
 
     // 7, 8. The rate and the fees for this patient.
     PricingPatient patient;

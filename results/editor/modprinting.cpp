@@ -162,6 +162,42 @@ ResultPageGeometry resultPageGeometry(const ResultPageLayout &l, const PageSetup
     return g;
 }
 
+const std::array<const char *, 31> &resultPageLayoutFields()
+{
+    static const std::array<const char *, 31> names = {"DLeftMargin",
+                                                       "DTopMargin",
+                                                       "DRightMargin",
+                                                       "DBottomMargin",
+                                                       "BodyLeftMargin",
+                                                       "BodyTopMargin",
+                                                       "BodyRightMargin",
+                                                       "BodyBottomMargin",
+                                                       "HTop",
+                                                       "HP1Top",
+                                                       "HP1Right",
+                                                       "HP2Top",
+                                                       "HP2Left",
+                                                       "HP2Right",
+                                                       "HPL1Top",
+                                                       "HPL1Bottom",
+                                                       "HPL1Left",
+                                                       "HPL1Right",
+                                                       "HPL2Top",
+                                                       "HPL2Left",
+                                                       "HPL2Right",
+                                                       "F1Top",
+                                                       "F1bottom",
+                                                       "F2Top",
+                                                       "F2Right",
+                                                       "F3Top",
+                                                       "F3Left",
+                                                       "F4Top",
+                                                       "F4Bottom",
+                                                       "F5Top",
+                                                       "F6Top"};
+    return names;
+}
+
 ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenueId,
                                       const QString &requestNum)
 {
@@ -180,38 +216,7 @@ ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenu
     }
     // The engine names some columns in a case of its own: find them whatever case came back.
     ResultPageLayout byName;
-    static const char *const names[] = {"DLeftMargin",
-                                        "DTopMargin",
-                                        "DRightMargin",
-                                        "DBottomMargin",
-                                        "BodyLeftMargin",
-                                        "BodyTopMargin",
-                                        "BodyRightMargin",
-                                        "BodyBottomMargin",
-                                        "HTop",
-                                        "HP1Top",
-                                        "HP1Right",
-                                        "HP2Top",
-                                        "HP2Left",
-                                        "HP2Right",
-                                        "HPL1Top",
-                                        "HPL1Bottom",
-                                        "HPL1Left",
-                                        "HPL1Right",
-                                        "HPL2Top",
-                                        "HPL2Left",
-                                        "HPL2Right",
-                                        "F1Top",
-                                        "F1bottom",
-                                        "F2Top",
-                                        "F2Right",
-                                        "F3Top",
-                                        "F3Left",
-                                        "F4Top",
-                                        "F4Bottom",
-                                        "F5Top",
-                                        "F6Top"};
-    for (const char *name : names) {
+    for (const char *name : resultPageLayoutFields()) {
         bool found = false;
         for (auto it = layout.cbegin(); it != layout.cend(); ++it)
             if (it.key().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {

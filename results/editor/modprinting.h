@@ -32,6 +32,8 @@ struct ResultPageGeometry {
 
 // The layout row's 31 values by their column names.
 using ResultPageLayout = QHash<QString, double>;
+// Those column names, in the row's order.
+const std::array<const char *, 31> &resultPageLayoutFields();
 
 struct PageSetup {
     int marginLeft = 1400, marginTop = 1400, marginRight = 1400, marginBottom = 1400;

@@ -66,38 +66,7 @@ ResultPageLayout defaultLayout()
 {
     // The program's own row, as the layout procedure gives it without a stored one.
     ResultPageLayout l;
-    const char *names[] = {"DLeftMargin",
-                           "DTopMargin",
-                           "DRightMargin",
-                           "DBottomMargin",
-                           "BodyLeftMargin",
-                           "BodyTopMargin",
-                           "BodyRightMargin",
-                           "BodyBottomMargin",
-                           "HTop",
-                           "HP1Top",
-                           "HP1Right",
-                           "HP2Top",
-                           "HP2Left",
-                           "HP2Right",
-                           "HPL1Top",
-                           "HPL1Bottom",
-                           "HPL1Left",
-                           "HPL1Right",
-                           "HPL2Top",
-                           "HPL2Left",
-                           "HPL2Right",
-                           "F1Top",
-                           "F1bottom",
-                           "F2Top",
-                           "F2Right",
-                           "F3Top",
-                           "F3Left",
-                           "F4Top",
-                           "F4Bottom",
-                           "F5Top",
-                           "F6Top"};
-    for (const char *n : names)
+    for (const char *n : resultPageLayoutFields())
         l.insert(QLatin1String(n), 0);
     return l;
 }

@@ -16,6 +16,7 @@
 #include "supplies/frmrequestformpackage.h"
 #include "tests/dialogs/requestrows.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -155,6 +156,12 @@ protected:
         session().PatientSearch = std::make_unique<components::RadiologySearchComponent>();
         session().PatientSearch->setInitConnection(&conn());
         main = std::make_unique<frmMain>();
+        // The assessment opens only for a section with its mark-up setup; regular hours that
+        // the entries' clock checks can read.
+        test::addSetupRow(
+            conn(), session().CurrentRevenueID,
+            {{QStringLiteral("BeyondRegHrsFrom"), QStringLiteral("2000-01-01 07:00:00")},
+             {QStringLiteral("BeyondRegHrsTo"), QStringLiteral("2000-01-01 17:00:00")}});
     }
     void TearDown() override
     {
