@@ -78,7 +78,7 @@ TEST_F(Dictation, PhrasesGoInAtTheCaretBehindABlank)
         {0, 0, "lungs clear", " lungs clearheart normal", 12},
         {24, 0, "end", " lungs clearheart normal end", 28},
         // A selection: the phrase goes in at its start and the selected text stays.
-        {13, 5, "the", " lungs clearh theart normal end", 17},
+        {13, 5, "the", " lungs clearh theeart normal end", 17},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.phrase);
@@ -103,7 +103,7 @@ TEST_F(Dictation, TheResultsFormattingTablesAndPicturesStay)
                                "/></p>"));
     start(w);
     QTextCursor c(box.document());
-    c.setPosition(16); // behind "FINDINGS: clear"
+    c.setPosition(15); // behind "FINDINGS: clear"
     box.setTextCursor(c);
     ASSERT_TRUE(last->say(QStringLiteral("bilaterally")));
     EXPECT_TRUE(box.toPlainText().startsWith(QStringLiteral("FINDINGS: clear bilaterally")));

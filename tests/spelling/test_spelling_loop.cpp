@@ -204,9 +204,9 @@ TEST_F(WordLoop, TheVisibleListFollowsTheDistance)
         int threshold;
         QStringList shown;
     } cases[] = {
-        {0, {"EFUSION"}},
-        {1, {"EFUSION", "effusion"}},
         {2, {"EFUSION", "efusionxx", "infusion", "effusion"}},
+        {1, {"EFUSION", "effusion"}},
+        {0, {"EFUSION"}},
         {3, {"EFUSION", "efusionxx", "infusion", "diffusion", "effusion"}},
     };
     for (const auto &c : cases) {
