@@ -4,12 +4,12 @@
 #include "core/clsfunction.h"
 #include "core/rights.h"
 #include "core/session.h"
-#include "platform/spelling/spellingengine.h"
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/doctors.h"
 #include "database/functions.h"
 #include "database/userlog.h"
+#include "platform/spelling/spellingengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 

@@ -66,9 +66,9 @@ std::shared_ptr<Decoder> loadDecoder(const QString &folder)
     const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
     const QByteArray lm = QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin"));
     const QByteArray dict = QFile::encodeName(folder + QStringLiteral("/cmudict-en-us.dict"));
-    d->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
-                            lm.constData(), "-dict", dict.constData(), "-logfn", "/dev/null",
-                            static_cast<char *>(nullptr));
+    d->config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
+                    "-dict", dict.constData(), "-logfn", "/dev/null", static_cast<char *>(nullptr));
     if (d->config)
         d->ps = ps_init(d->config);
     return d;
@@ -154,7 +154,8 @@ private:
                 const QString phrase = hyp ? QString::fromUtf8(hyp).trimmed() : QString();
                 if (!phrase.isEmpty() && context)
                     QMetaObject::invokeMethod(
-                        context, [context, phrase] {
+                        context,
+                        [context, phrase] {
                             if (context)
                                 context->deliver(phrase);
                         },

@@ -11,7 +11,8 @@ public:
     void DictationSetState(int state) override
     {
         if (!m_loaded)
-            throw DictationError(DictationError::NotLoaded, QStringLiteral("No dictation topic is loaded."));
+            throw DictationError(DictationError::NotLoaded,
+                                 QStringLiteral("No dictation topic is loaded."));
         m_context->m_listening = state != 0;
     }
 

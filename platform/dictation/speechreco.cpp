@@ -17,8 +17,8 @@ RecoContextFactory &factory()
 QString SpeechRecoResult::GetText(int start, int count, bool) const
 {
     const qsizetype from = std::clamp<qsizetype>(start, 0, m_elements.size());
-    const qsizetype n = count < 0 ? m_elements.size() - from
-                                  : std::min<qsizetype>(count, m_elements.size() - from);
+    const qsizetype n =
+        count < 0 ? m_elements.size() - from : std::min<qsizetype>(count, m_elements.size() - from);
     return m_elements.mid(from, n).join(QLatin1Char(' '));
 }
 

@@ -28,9 +28,9 @@ Shared &sharedState()
 std::shared_ptr<SpellingEngine> loadShared()
 {
     const QString folder = SpellingEngine::listFolder();
-    return std::make_shared<SpellingEngine>(folder + QStringLiteral("/en_US.aff"),
-                                            folder + QStringLiteral("/en_US.dic"),
-                                            QStringList{folder + QStringLiteral("/en_med_glut.dic")});
+    return std::make_shared<SpellingEngine>(
+        folder + QStringLiteral("/en_US.aff"), folder + QStringLiteral("/en_US.dic"),
+        QStringList{folder + QStringLiteral("/en_med_glut.dic")});
 }
 
 } // namespace
@@ -84,8 +84,8 @@ SpellingEngine::SpellingEngine(const QString &affix, const QString &words,
             m_error = QStringLiteral("The word list %1 cannot be read.").arg(file);
             return;
         }
-    Hunhandle *h = Hunspell_create(QFile::encodeName(affix).constData(),
-                                   QFile::encodeName(words).constData());
+    Hunhandle *h =
+        Hunspell_create(QFile::encodeName(affix).constData(), QFile::encodeName(words).constData());
     if (!h) {
         m_error = QStringLiteral("The word list %1 cannot be loaded.").arg(words);
         return;

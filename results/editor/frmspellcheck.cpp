@@ -27,8 +27,8 @@ frmSpellCheck::frmSpellCheck(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("TALVEX Spell Check"));
     txtText = new RichTextBox(this);
     txtText->setObjectName(QStringLiteral("txtText"));
-    cmdCheckSpelling = makeButton(this, QStringLiteral("cmdCheckSpelling"),
-                                  QStringLiteral("Check Spelling"));
+    cmdCheckSpelling =
+        makeButton(this, QStringLiteral("cmdCheckSpelling"), QStringLiteral("Check Spelling"));
     cmdCheckSpelling->setIcon(QIcon::fromTheme(QStringLiteral("tools-check-spelling")));
     cmdOptions = makeButton(this, QStringLiteral("cmdOptions"), QStringLiteral("Options"));
 

@@ -4,6 +4,8 @@
 #include "core/filedialog.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/inputstate.h"
 #include "database/dictionary.h"
 #include "platform/spelling/modspellcheck.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -76,13 +78,13 @@ frmSpellCheckOptions::frmSpellCheckOptions(QWidget *parent) : QDialog(parent)
     resize(440, 220);
 
     fullList = dictionaryFolder() + QStringLiteral("/wl.txt");
-    lblFile->setText(QDir::toNativeSeparators(dictionaryFolder() + QStringLiteral("/wlupdate.txt")));
+    lblFile->setText(
+        QDir::toNativeSeparators(dictionaryFolder() + QStringLiteral("/wlupdate.txt")));
 
     connect(cmdAdmin, &QPushButton::clicked, this, &frmSpellCheckOptions::cmdAdmin_Click);
     connect(cmdCreateDictionary, &QPushButton::clicked, this,
             &frmSpellCheckOptions::cmdCreateDictionary_Click);
-    connect(cmdSelectFile, &QPushButton::clicked, this,
-            &frmSpellCheckOptions::cmdSelectFile_Click);
+    connect(cmdSelectFile, &QPushButton::clicked, this, &frmSpellCheckOptions::cmdSelectFile_Click);
     connect(cmdUpdateDictionary, &QPushButton::clicked, this,
             &frmSpellCheckOptions::cmdUpdateDictionary_Click);
 }
@@ -96,9 +98,9 @@ QStringList frmSpellCheckOptions::readWordList(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("%1: %2")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
     const QString text = QString::fromLatin1(file.readAll());
     QStringList entries;
     qsizetype start = 0;
@@ -128,19 +130,19 @@ void frmSpellCheckOptions::cmdCreateDictionary_Click()
         const QStringList lines = readWordList(fullList);
         qsizetype next = 0;
         const int count = db::dictionaryRecreate(
-            *session().CurrentUser->SQLConnection(),
-            [&]() -> std::optional<db::DictionaryEntry> {
+            *session().CurrentUser->SQLConnection(), [&]() -> std::optional<db::DictionaryEntry> {
                 if (next >= lines.size() || chkStop->isChecked())
                     return std::nullopt;
+                if (GetInputState())
+                    doEvents();
                 const QString &entry = lines.at(next++);
                 if (next % 1000 == 0) {
                     lblStatus->setText(QStringLiteral("Added...%1 words.").arg(next));
-                    QCoreApplication::processEvents();
+                    doEvents();
                 }
                 return db::DictionaryEntry{entry, GetSoundex(entry)};
             });
-        lblStatus->setText(
-            QStringLiteral("Database created! %1 words were added.").arg(count));
+        lblStatus->setText(QStringLiteral("Database created! %1 words were added.").arg(count));
         chkStop->setChecked(false);
     } catch (const std::exception &e) {
         MsgBox(QString::fromUtf8(e.what()));
@@ -167,6 +169,8 @@ void frmSpellCheckOptions::cmdUpdateDictionary_Click()
         for (const QString &entry : lines) {
             if (chkStop->isChecked())
                 break;
+            if (GetInputState())
+                doEvents();
             // The look-up and the insert are one statement.
             if (db::dictionaryAdd(c, {entry, GetSoundex(entry)}))
                 ++added;
@@ -175,7 +179,7 @@ void frmSpellCheckOptions::cmdUpdateDictionary_Click()
             if (++read % 1000 == 0) {
                 lblStatus->setText(
                     QStringLiteral("checking... exists:%1.  new:%2").arg(existing).arg(added));
-                QCoreApplication::processEvents();
+                doEvents();
             }
         }
         lblStatus->setText(QStringLiteral("Database Updated! "));

@@ -4,6 +4,8 @@
 #include "core/msgbox.h"
 #include "core/rightstable.h"
 #include "core/session.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/inputstate.h"
 #include "database/dictionary.h"
 #include "platform/spelling/modspellcheck.h"
 #include "platform/spelling/spellingengine.h"
@@ -149,7 +151,8 @@ void frmSpellCheckWord::LoadSuggestions()
     followDictionaryRight();
 
     QStringList words;
-    if (db::Connection *c = session().CurrentUser ? session().CurrentUser->SQLConnection() : nullptr)
+    if (db::Connection *c =
+            session().CurrentUser ? session().CurrentUser->SQLConnection() : nullptr)
         words = db::dictionaryWordsBySoundex(*c, code);
     // The workstation's lists know far more words than the department's: their suggestions
     // follow, each once.
@@ -185,6 +188,8 @@ void frmSpellCheckWord::filterByDistance()
         const QString entry = lstSuggestions->item(i)->text().trimmed();
         if (entry.isEmpty())
             continue;
+        if (GetInputState())
+            doEvents();
         const int distance = LDistance(word, entry.toUpper());
         if (distance > threshold)
             continue;
@@ -233,7 +238,8 @@ void frmSpellCheckWord::cmdAdd_Click()
 {
     m_stopLoading = true;
     const QString word = txtBadWord->text().toLower();
-    if (!word.isEmpty()) {
+    // The button follows the right; the right, not the button, decides.
+    if (!word.isEmpty() && session().RightEditDictionary) {
         try {
             db::dictionaryAdd(*session().CurrentUser->SQLConnection(), {word, GetSoundex(word)});
             if (m_checker)
@@ -247,6 +253,8 @@ void frmSpellCheckWord::cmdAdd_Click()
 
 void frmSpellCheckWord::cmdOptions_Click()
 {
+    if (!session().RightEditDictionary)
+        return;
     frmSpellCheckOptions options(this);
     options.exec();
 }
@@ -257,6 +265,11 @@ void frmSpellCheckWord::done(int result)
     m_stopLoading = true;
     tmrSuggest->stop();
     QDialog::done(result);
+}
+
+void frmSpellCheckWord::reject()
+{
+    cmdIgnore_Click();
 }
 
 void frmSpellCheckWord::closeEvent(QCloseEvent *event)

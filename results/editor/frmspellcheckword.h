@@ -53,6 +53,8 @@ public:
     QPushButton *cmdOptions = nullptr;
 
     void done(int result) override;
+    // Esc is "&Ignore".
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

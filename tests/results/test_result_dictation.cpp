@@ -97,10 +97,11 @@ TEST_F(Dictation, TheResultsFormattingTablesAndPicturesStay)
 {
     frmResultEntry w;
     RichTextBox &box = *w.txtInterpretation;
-    box.setHtml(QStringLiteral("<p><b>FINDINGS:</b> clear</p><table><tr><td>cell</td></tr>"
-                               "</table><p><img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA"
-                               "AAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==\""
-                               "/></p>"));
+    box.setHtml(
+        QStringLiteral("<p><b>FINDINGS:</b> clear</p><table><tr><td>cell</td></tr>"
+                       "</table><p><img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA"
+                       "AAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==\""
+                       "/></p>"));
     start(w);
     QTextCursor c(box.document());
     c.setPosition(15); // behind "FINDINGS: clear"

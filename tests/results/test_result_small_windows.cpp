@@ -66,12 +66,14 @@ TEST_P(SmallWindows, AFormatPickStaysInTheWindow)
 
 TEST_P(SmallWindows, TheCalciumSheetsHeader)
 {
-    conn().execute(QStringLiteral(
-        "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-        "LineKind, LineState, RefNum, IdNum, HospNum, ItemID, Description, Amount, TransDate, "
-        "LastName, FirstName, MiddleName, Sex, Birthdate) VALUES ('900001', 'XR', 'XR', 'E', 'X', "
-        "'R1', 'A1', 'H1', 'X1', 'CHEST PA', 100, ?, 'REYES', 'ANA', NULL, '', NULL)"),
-                   {QDateTime(QDate(2026, 12, 27), QTime(9, 0))});
+    conn().execute(
+        QStringLiteral(
+            "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "LineKind, LineState, RefNum, IdNum, HospNum, ItemID, Description, Amount, TransDate, "
+            "LastName, FirstName, MiddleName, Sex, Birthdate) VALUES ('900001', 'XR', 'XR', 'E', "
+            "'X', "
+            "'R1', 'A1', 'H1', 'X1', 'CHEST PA', 100, ?, 'REYES', 'ANA', NULL, '', NULL)"),
+        {QDateTime(QDate(2026, 12, 27), QTime(9, 0))});
     frmCalciumScoring w;
     w.RequestNum = QStringLiteral("900001");
     w.show();

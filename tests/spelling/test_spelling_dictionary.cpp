@@ -177,11 +177,14 @@ TEST_P(Dictionary, AStoppedReCreationKeepsTheRowsAddedSoFar)
         text += "word" + QByteArray::number(i) + "\r\n";
     frmSpellCheckOptions w;
     w.fullList = list(QStringLiteral("wl.txt"), text);
-    // Events run at the 1000th row, where the click lands.
+    // The click lands where events next run: at the latest at the 1000th row.
     QTimer::singleShot(0, w.chkStop, [&] { w.chkStop->setChecked(true); });
     w.cmdCreateDictionary_Click();
-    EXPECT_EQ(w.lblStatus->text(), QStringLiteral("Database created! 1000 words were added."));
-    EXPECT_EQ(rows().size(), 1000);
+    const qsizetype stored = rows().size();
+    EXPECT_GT(stored, 0);
+    EXPECT_LE(stored, 1000);
+    EXPECT_EQ(w.lblStatus->text(),
+              QStringLiteral("Database created! %1 words were added.").arg(stored));
 }
 
 TEST_P(Dictionary, AMissingListKeepsTheOldDictionary)

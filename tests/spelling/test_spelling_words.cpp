@@ -11,15 +11,13 @@ TEST(SoundexCode, TheDictionarysVariant)
     const struct {
         const char *text, *code;
     } cases[] = {
-        {"Parker", "P82 "},     // R is 8, and each group counts once
-        {"Pfister", "P123"},    // the first letter's own group is not used up
-        {"Ashcraft", "A281"},   // H separates nothing
-        {"Tymczak", "T52 "},    // C and Z share a group
+        {"Parker", "P82 "},      // R is 8, and each group counts once
+        {"Pfister", "P123"},     // the first letter's own group is not used up
+        {"Ashcraft", "A281"},    // H separates nothing
+        {"Tymczak", "T52 "},     // C and Z share a group
         {"Mississippi", "M21 "}, // S and P each once, wherever they stand
-        {"Bob", "B1  "},
-        {"A", "A   "},
-        {"efusion", "E125"},
-        {"2cm", "225 "}, // the first character as it stands
+        {"Bob", "B1  "},         {"A", "A   "},
+        {"efusion", "E125"},     {"2cm", "225 "}, // the first character as it stands
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -39,11 +37,9 @@ TEST(EditDistance, FullMatrixWithEmptySides)
         int distance;
     } cases[] = {
         {"PLUERAL", "PLEURAL", 2}, // an exchange is two edits
-        {"EFUSION", "EFFUSION", 1},
-        {"", "ABC", 3},
-        {"ABC", "", 3},
-        {"ABC", "ABC", 0},
-        {"abc", "ABC", 3}, // exact comparison: the filter hands both in upper case
+        {"EFUSION", "EFFUSION", 1}, {"", "ABC", 3},    {"ABC", "", 3},
+        {"ABC", "ABC", 0},          {"abc", "ABC", 3}, // exact comparison: the filter hands both in
+                                                       // upper case
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "/" + c.b);
