@@ -6,6 +6,7 @@
 #include "database/dictionary.h"
 #include "platform/spelling/modspellcheck.h"
 #include "platform/spelling/spellingengine.h"
+#include "results/editor/frmspellcheck.h"
 #include "results/editor/frmspellcheckoptions.h"
 #include "results/editor/frmspellcheckword.h"
 #include "results/editor/spellcheckloop.h"
@@ -258,6 +259,32 @@ TEST_P(Dictionary, TheResultWindowsCheckIsGuarded)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(w.txtInterpretation->toPlainText(), QStringLiteral("the effusion is small"));
     EXPECT_FALSE(w.isVisible());
+}
+
+// The stand-alone window: found or not per word, and it closes at the end.
+TEST_P(Dictionary, TheStandAloneCheckSaysFoundAndCloses)
+{
+    frmSpellCheck w;
+    w.show();
+    w.txtText->setPlainText(QStringLiteral("the efusion"));
+    frmSpellCheckWord &dialog = frmSpellCheckWord::instance();
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &dialog || !dialog.isVisible())
+            return;
+        seen << w.lblFound->text() << w.txtCheckWord->text();
+        EXPECT_FALSE(w.cmdCheckSpelling->isEnabled());
+        EXPECT_FALSE(w.fraChecking->isHidden());
+        dialog.cmdIgnore->click();
+    });
+    poll.start(5);
+    w.cmdCheckSpelling->click();
+    EXPECT_EQ(seen, (QStringList{"Not Found", "efusion"}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.fraChecking->isHidden());
+    EXPECT_FALSE(w.fraDone->isHidden());
+    EXPECT_TRUE(w.cmdCheckSpelling->isEnabled());
 }
 
 RIS_DB_TEST_SUITE(Dictionary);
