@@ -35,9 +35,9 @@ void BM_SpellCheckTwoPages(benchmark::State &state)
         const QString &w = list.at(next++);
         return db::DictionaryEntry{w, GetSoundex(w)};
     });
-    const SpellingEngine &lists = SpellingEngine::shared();
-    if (!lists.isLoaded()) {
-        state.SkipWithError(lists.error().toStdString().c_str());
+    const std::shared_ptr<const SpellingEngine> lists = SpellingEngine::sharedHandle();
+    if (!lists->isLoaded()) {
+        state.SkipWithError(lists->error().toStdString().c_str());
         return;
     }
 
@@ -60,7 +60,7 @@ void BM_SpellCheckTwoPages(benchmark::State &state)
     box.setHtml(html);
     {
         // Every word must be known, or the word dialog would wait for an answer.
-        const SpellChecker check(&lists, db::dictionaryWords(c));
+        const SpellChecker check(lists, db::dictionaryWords(c));
         for (const QString &w : box.toPlainText().split(
                  QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
             if (!check.accepts(w)) {
@@ -69,7 +69,7 @@ void BM_SpellCheckTwoPages(benchmark::State &state)
             }
     }
     for (auto _ : state) {
-        SpellChecker checker(&lists, db::dictionaryWords(c));
+        SpellChecker checker(lists, db::dictionaryWords(c));
         runWordLoop(box, nullptr, nullptr, checker);
     }
     state.counters["words"] = double(words);

@@ -50,7 +50,12 @@ void SpellingEngine::preload()
     s.loading = std::async(std::launch::async, loadShared).share();
 }
 
-SpellingEngine &SpellingEngine::shared()
+const SpellingEngine &SpellingEngine::shared()
+{
+    return *sharedHandle();
+}
+
+std::shared_ptr<const SpellingEngine> SpellingEngine::sharedHandle()
 {
     preload();
     Shared &s = sharedState();
@@ -59,7 +64,7 @@ SpellingEngine &SpellingEngine::shared()
         s.engine = s.loading.get();
         s.loading = {};
     }
-    return *s.engine;
+    return s.engine;
 }
 
 void SpellingEngine::release()
@@ -123,8 +128,9 @@ QStringList SpellingEngine::suggest(const QString &word) const
     return out;
 }
 
-SpellChecker::SpellChecker(const SpellingEngine *engine, QSet<QString> departmentWords)
-    : m_engine(engine), m_department(std::move(departmentWords))
+SpellChecker::SpellChecker(std::shared_ptr<const SpellingEngine> engine,
+                           QSet<QString> departmentWords)
+    : m_engine(std::move(engine)), m_department(std::move(departmentWords))
 {
 }
 

@@ -18,7 +18,9 @@ public:
     // Starts loading the shared engine unless it is loaded or loading.
     static void preload();
     // The shared engine, loaded (a missing list leaves it empty, `error()` saying why).
-    static SpellingEngine &shared();
+    static const SpellingEngine &shared();
+    // The same, held: a check keeps its engine even when a log-off lets the shared one go.
+    static std::shared_ptr<const SpellingEngine> sharedHandle();
     // Lets the shared engine go at log-off.
     static void release();
 
@@ -47,14 +49,15 @@ private:
 // counts at once.
 class SpellChecker {
 public:
-    SpellChecker(const SpellingEngine *engine, QSet<QString> departmentWords);
+    // A null engine checks against the department's words alone.
+    SpellChecker(std::shared_ptr<const SpellingEngine> engine, QSet<QString> departmentWords);
 
     bool accepts(const QString &word) const;
     void addWord(const QString &word);
-    const SpellingEngine *engine() const { return m_engine; }
+    const SpellingEngine *engine() const { return m_engine.get(); }
 
 private:
-    const SpellingEngine *m_engine;
+    std::shared_ptr<const SpellingEngine> m_engine;
     QSet<QString> m_department; // lower case
 };
 

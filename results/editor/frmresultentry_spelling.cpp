@@ -21,7 +21,7 @@ void frmResultEntry::CheckSpelling()
     QPointer<frmResultEntry> self(this);
     try {
         // The department's words are read once for the whole check.
-        SpellChecker checker(&SpellingEngine::shared(),
+        SpellChecker checker(SpellingEngine::sharedHandle(),
                              db::dictionaryWords(session().connection()));
         runWordLoop(*txtInterpretation, findChild<QCheckBox *>(QStringLiteral("chkStop")),
                     findChild<QLineEdit *>(QStringLiteral("txtCheckWord")), checker);

@@ -74,7 +74,7 @@ void frmSpellCheck::CheckSpelling()
     fraChecking->show();
     cmdCheckSpelling->setEnabled(false);
     try {
-        SpellChecker checker(&SpellingEngine::shared(),
+        SpellChecker checker(SpellingEngine::sharedHandle(),
                              db::dictionaryWords(session().connection()));
         WordLoopHooks hooks;
         hooks.beforeLookup = [this, self] {

@@ -82,13 +82,22 @@ TEST_F(Hunspell, GeneralAndMedicalListsTogether)
 
 TEST_F(Hunspell, DepartmentWordsInAnyCaseAndAddedOnes)
 {
-    SpellChecker checker(&SpellingEngine::shared(), {QStringLiteral("osteophytes")});
+    SpellChecker checker(SpellingEngine::sharedHandle(), {QStringLiteral("osteophytes")});
     EXPECT_TRUE(checker.accepts(QStringLiteral("OSTEOPHYTES")));
     EXPECT_TRUE(checker.accepts(QStringLiteral("Osteophytes")));
     EXPECT_TRUE(checker.accepts(QStringLiteral("costophrenic")));
     EXPECT_FALSE(checker.accepts(QStringLiteral("opacities")));
     checker.addWord(QStringLiteral("Opacities"));
     EXPECT_TRUE(checker.accepts(QStringLiteral("opacities")));
+}
+
+// An idle log-off may come while the word dialog waits: the running check keeps its lists.
+TEST_F(Hunspell, ACheckOutlivesALogOff)
+{
+    SpellChecker checker(SpellingEngine::sharedHandle(), {});
+    SpellingEngine::release();
+    EXPECT_TRUE(checker.accepts(QStringLiteral("effusion")));
+    EXPECT_TRUE(SpellingEngine::shared().isLoaded());
 }
 
 TEST(SpellingLists, AMissingListSaysWhich)
