@@ -12,6 +12,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
           libsodium-dev libxlsxwriter-dev libcurl4-openssl-dev poppler-utils unzip
           python3 python3-aiosmtpd libfprint-2-dev libglib2.0-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
+          libhunspell-dev hunspell-en-us hunspell-en-med
+          libpocketsphinx-dev pocketsphinx-en-us
           postgresql)
 
 install_missing() {

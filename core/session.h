@@ -132,6 +132,8 @@ struct ProgramSettingsGroup {
     int RisResultPrintMode = 0;
     bool RisInventory = false;
     bool RisSpellCheck = false;
+    // Set by the word dialog's "&Stop Spell Check"; every check clears it before its first word.
+    bool SpellCheckStopped = false;
     bool RisInsertTable = false;
     bool RisInsertImage = false;
     bool RisProcedureDateTime = false;

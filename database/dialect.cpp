@@ -56,6 +56,13 @@ QString Dialect::likeAnyCaseSql(const QString &expr) const
     return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expr);
 }
 
+QString Dialect::equalsAnyCaseSql(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return QStringLiteral("UPPER(%1) = UPPER(?)").arg(expr);
+    return QStringLiteral("%1 = ? COLLATE NOCASE").arg(expr);
+}
+
 QString Dialect::likeTypedPatternSql(const QString &expr) const
 {
     if (m_engine == Engine::Postgres)

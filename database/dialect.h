@@ -28,6 +28,8 @@ public:
     // case-folded index serves ({{CASEFOLDED column}} in a migration): SQLite's LIKE already
     // ignores the case of ASCII letters, and UPPER() would keep it from the index.
     QString likeAnyCaseSql(const QString &expr) const;
+    // `expr` equals one bound value without regard to case, served by a {{CASEFOLDED}} index.
+    QString equalsAnyCaseSql(const QString &expr) const;
     // `expr` matches a bound LIKE pattern taken as typed, any case: its "%" and "_" are
     // wildcards and no character escapes (PostgreSQL would otherwise take a backslash as one).
     QString likeTypedPatternSql(const QString &expr) const;

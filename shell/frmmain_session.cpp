@@ -9,6 +9,7 @@
 #include "core/msgbox.h"
 #include "core/rights.h"
 #include "core/session.h"
+#include "platform/spelling/spellingengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmstandby.h"
 
@@ -48,6 +49,7 @@ void frmMain::Logout(bool ExitProgram)
     DisableAllRights();
     // Closes the ending log-in row and the connection, and lets the user component go.
     s.resetForLogOff();
+    SpellingEngine::release();
     s.CurrentUser = createUserComponent(QStringLiteral("UserComponent"));
     Login();
     if (m_unloaded || !s.CurrentUser || !s.CurrentUser->Connected())

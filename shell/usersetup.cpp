@@ -9,6 +9,7 @@
 #include "database/doctors.h"
 #include "database/functions.h"
 #include "database/userlog.h"
+#include "platform/spelling/spellingengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 
@@ -100,6 +101,11 @@ void frmMain::UserSetup()
     s.SearchAllDates =
         settingBool(GetSetting(RegistryApp, QStringLiteral("FRMSTATUSPATIENTLIST"),
                                QStringLiteral("SEARCHALLDATE"), QStringLiteral("1")));
+
+    // The word lists take a tenth of a second to load: they load now, off the window thread,
+    // so that no spell check of this log-in waits for them.
+    if (s.RisSpellCheck)
+        SpellingEngine::preload();
 }
 
 } // namespace ris

@@ -1,5 +1,6 @@
 #include "core/widgets/formbehaviours.h"
 
+#include "core/widgets/inputstate.h"
 #include "core/widgets/keys.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void WaitCursor::restore()
 void doEvents()
 {
     QCoreApplication::processEvents();
+    noteEventsRan();
 }
 
 void apostropheToBacktick(int &keyAscii)

@@ -157,6 +157,13 @@ void frmResultEntry::keyPressEvent(QKeyEvent *event)
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
 {
+    // The word loop still works on the box: it stops before its next word and closes then.
+    if (m_spellChecking) {
+        m_closeAfterCheck = true;
+        session().SpellCheckStopped = true;
+        event->ignore();
+        return;
+    }
     Form_Unload();
     QDialog::closeEvent(event);
 }
@@ -168,13 +175,9 @@ void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)
     source->move(twipsToPx(twipsPoint.x(), this), twipsToPx(twipsPoint.y(), this));
 }
 
-// Built by the spelling work of the window.
-void frmResultEntry::CheckSpelling() {}
-
 void frmResultEntry::cmdClose_Click()
 {
     close();
 }
-void frmResultEntry::cmdDictate_Click() {}
 
 } // namespace ris

@@ -3,6 +3,7 @@
 #include "core/filedialog.h"
 #include "core/forms.h"
 #include "core/widgets/richtextbox.h"
+#include "platform/dictation/speechreco.h"
 #include "results/editor/clsrtftable.h"
 #include "results/worklist/resultloadstate.h"
 
@@ -388,6 +389,10 @@ public:
     void cmdInsert_Click();
     void cmdInsertImage_Click();
     void cmdDictate_Click();
+    // "Stop" while dictation is on, "Dictate" while it is off.
+    void SetDictateCaption(bool on);
+    // A phrase goes in at the caret behind one blank; the caret follows it.
+    void RecoContext_Recognition(int streamNumber, const ris::SpeechRecoResult &result);
     void cmdFilmsReleased_Click();
     void cmdFilms_Click();
     void cmdOptions_Click();
@@ -479,6 +484,14 @@ private:
     bool m_loadStarted = false;
     bool m_loadedOpen = false;
     bool m_unloaded = false;
+
+    // A check runs once at a time; a close asked for meanwhile waits for its end.
+    bool m_spellChecking = false;
+    bool m_closeAfterCheck = false;
+
+    // The window's own recogniser, made at the first "Dictate" and kept until it closes.
+    std::unique_ptr<SpeechRecoContext> RecoContext;
+    std::unique_ptr<SpeechRecoGrammar> DictationGrammar;
 };
 
 } // namespace ris
