@@ -48,9 +48,11 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
     };
     const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
     RecordSet rs =
-        c.query(part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
-                    part("tbOutPatient", "NULL", "O") +
-                    QStringLiteral(" ORDER BY 3 %1, 4 %1, 5 %1, 7 DESC, 2 %1").arg(byteOrder),
+        c.query(QStringLiteral("SELECT * FROM (") + part("tbPatient", "v.RoomID", "I") +
+                    QStringLiteral(" UNION ALL ") + part("tbOutPatient", "NULL", "O") +
+                    QStringLiteral(") u ORDER BY u.LastName %1, u.FirstName %1, u.MiddleName %1, "
+                                   "u.AdmDate DESC, u.IDNum %1")
+                        .arg(byteOrder),
                 {bound, bound});
     const QDate today = c.dialect().serverToday(c);
     auto shown = [](const Field &f) { return f.isNull() ? QVariant() : QVariant(shownDate(f)); };
