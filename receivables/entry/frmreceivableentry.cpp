@@ -49,15 +49,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-const QString kNoReasonAtSave = QStringLiteral(
-    "No chief complaint or purpose of request is indicated. Interpretations can be entered only "
-    "after this information is provided in the request.");
-const QString kNoReasonOnLeaving = QStringLiteral(
-    "No chief complaint or purpose of request is indicated.  Interpretations can be entered only "
-    "after this information is provided in the request.");
-const QString kNoSurgicalHistory = QStringLiteral(
-    "No surgical history of the patient is indicated.  Interpretations can be entered only after "
-    "this information is provided in the request. If no surgical history, type-in NONE.");
+// clang-format off
+const QString kNoReasonAtSave = QStringLiteral("No chief complaint or purpose of request is indicated. Interpretations can be entered only after this information is provided in the request.");
+const QString kNoReasonOnLeaving = QStringLiteral("No chief complaint or purpose of request is indicated.  Interpretations can be entered only after this information is provided in the request.");
+const QString kNoSurgicalHistory = QStringLiteral("No surgical history of the patient is indicated.  Interpretations can be entered only after this information is provided in the request. If no surgical history, type-in NONE.");
+// clang-format on
 
 void logPhrase(const QString &phrase)
 {

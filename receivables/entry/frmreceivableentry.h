@@ -150,6 +150,27 @@ public:
     void chkERPatient_Click() { InitMarkUps(); }
     void chkHoliday_Click() { InitMarkUps(); }
 
+    // The grid's column tables (the editor keeps them).
+    bool ColumnLocked(int col) const;
+    bool CodeEntryColumn(int col) const;
+    int ColumnKeyFilter(int col) const;
+
+    // The section's mark-up values as loaded at the opening (the engine keeps them).
+    int MarkUpLimitValue() const;
+    QString MarkUpLimitOperator() const { return m_markUps.settings.limit.op; }
+    int BeyondHoursMarkUpValue() const;
+    QString BeyondHoursMarkUpOperator() const { return m_markUps.settings.beyondHours.op; }
+    QString BeyondHoursFrom() const { return m_markUps.settings.beyondFrom; }
+    QString BeyondHoursTo() const { return m_markUps.settings.beyondTo; }
+    Money StatMarkUpValue() const { return m_markUps.settings.stat.value; }
+    QString StatMarkUpOperator() const { return m_markUps.settings.stat.op; }
+    Money PortableMarkUpValue() const { return m_markUps.settings.portable.value; }
+    QString PortableMarkUpOperator() const { return m_markUps.settings.portable.op; }
+    Money ERMarkUpValue() const { return m_markUps.settings.erPatient.value; }
+    QString ERMarkUpOperator() const { return m_markUps.settings.erPatient.op; }
+    Money HolidayMarkUpValue() const { return m_markUps.settings.holiday.value; }
+    QString HolidayMarkUpOperator() const { return m_markUps.settings.holiday.op; }
+    Money CompanyMarkUpValue() const { return m_markUps.settings.companyMarkUp; }
     Money OptionMarkUpValue;
     QString OptionMarkUpOperator;
     MarkUpEngine &markUps() { return m_markUps; }

@@ -33,6 +33,21 @@ bool filmEntry()
 
 } // namespace
 
+bool frmReceivableEntry::ColumnLocked(int col) const
+{
+    return editor->ColLocked(col);
+}
+
+bool frmReceivableEntry::CodeEntryColumn(int col) const
+{
+    return editor->ColCodeEntry(col);
+}
+
+int frmReceivableEntry::ColumnKeyFilter(int col) const
+{
+    return editor->ColKeyFilter(col);
+}
+
 void frmReceivableEntry::InitReceivableLinesGrid()
 {
     FlexGrid *g = grdTable;
@@ -42,7 +57,7 @@ void frmReceivableEntry::InitReceivableLinesGrid()
     const bool film = filmEntry();
     const std::vector<EntryGridColumn> columns = {
         {0, "", 200, true, false, gridKeyNone},
-        {colDepartment, "Department", 1000, false, true, gridKeyUpperCase},
+        {colDepartment, "Department", 1150, false, true, gridKeyUpperCase},
         {colCode, "Code", 1000, false, true, gridKeyUpperCase},
         {colExam, "Exam", 3000, true, false, gridKeyNone},
         {colPrice, "Price", 1000, true, false, gridKeyNumber},

@@ -30,6 +30,16 @@ MarkUpOptions frmReceivableEntry::markUpOptions()
     return o;
 }
 
+int frmReceivableEntry::MarkUpLimitValue() const
+{
+    return int(m_markUps.settings.limit.value.toText(0).toInt());
+}
+
+int frmReceivableEntry::BeyondHoursMarkUpValue() const
+{
+    return int(m_markUps.settings.beyondHours.value.toText(0).toInt());
+}
+
 void frmReceivableEntry::LoadMarkUpOptions()
 {
     if (const auto option = db::markUpOption(session().connection(), session().CurrentRevenueID)) {

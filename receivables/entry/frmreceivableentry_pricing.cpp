@@ -81,7 +81,7 @@ bool frmReceivableEntry::ValidateReceivableExam(const QString &text)
     const QString visit = compat::trim(txtOPDNo->text());
     ReceivableRateRules rules;
     rules.setupCompany = s.SetupCompany;
-    rules.companyMarkUp = m_markUps.settings.companyMarkUp;
+    rules.companyMarkUp = CompanyMarkUpValue();
     rules.typeNineSite = s.SiteCode == QLatin1String("QIR");
     ReceivablePatient patient;
     patient.classLetter = PatientRateClass;

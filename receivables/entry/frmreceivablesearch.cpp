@@ -192,9 +192,10 @@ void frmReceivableSearch::OpenReceivableEntry(int row)
     auto cell = [&](int col) { return compat::trim(g->TextMatrix(row, col)); };
     try {
         if (IsAccountClosed(cell(2))) {
-            MsgBox(QStringLiteral("Patient`s account has already been closed.\r\nIf you have "
-                                  "charges to make, pls. notify the Credit/Collections for "
-                                  "further instructions."),
+            MsgBox(QStringLiteral("Patient`s account has already been closed.") +
+                       QStringLiteral("\r\n") +
+                       QStringLiteral("If you have charges to make, pls. notify the "
+                                      "Credit/Collections for further instructions."),
                    vbInformation, QStringLiteral("Message"));
             return;
         }
