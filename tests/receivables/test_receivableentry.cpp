@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
+#include "database/receivables.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
@@ -402,6 +403,50 @@ TEST_P(ReceivableEntryTest, ALinePricedAfterABoxChangeTakesItsMarkUpsAtTheNextCh
 }
 
 RIS_DB_TEST_SUITE(ReceivableEntryTest);
+
+} // namespace
+} // namespace ris
+
+namespace ris {
+namespace {
+
+class ReceivableTypeNineTest : public test::DbTest {};
+
+TEST_P(ReceivableTypeNineTest, TheAdmissionTypeAndTheRateFOfEachSectionsMaster)
+{
+    db::Connection &c = conn();
+    c.execute(QStringLiteral("INSERT INTO patient_data.tbPatient2 (IDNum, AdmissionTypeID) "
+                             "VALUES ('A9', '9'), ('A1', '1')"));
+    EXPECT_TRUE(db::isAdmissionOfTypeNine(c, QStringLiteral("A9")));
+    EXPECT_FALSE(db::isAdmissionOfTypeNine(c, QStringLiteral("A1")));
+    EXPECT_FALSE(db::isAdmissionOfTypeNine(c, QStringLiteral("A7")));
+    c.execute(QStringLiteral("INSERT INTO build_file.tbcoCTExam (CTExamID, RateF) VALUES "
+                             "('E1', 100), ('E0', NULL)"));
+    c.execute(QStringLiteral(
+        "INSERT INTO build_file.tbcoXrayExam (XRAYExamID, RateF) VALUES ('E1', 200)"));
+    c.execute(QStringLiteral(
+        "INSERT INTO build_file.tbcoUltraExam (ULTRAExamID, RateF) VALUES ('E1', 300)"));
+    c.execute(QStringLiteral("INSERT INTO build_file.tbcoOtherRevenue (OtherSectionID, "
+                             "OtherRevenueID, RateF) VALUES ('MR', 'E1', 400), ('NU', 'E1', 500)"));
+    const struct {
+        const char *form, *code, *department;
+        std::optional<int> rateF;
+    } cases[] = {
+        {"CTSCAN", "E1", "CT", 100},  {"CTSCAN", "E0", "CT", {}}, {"CTSCAN", "E9", "CT", {}},
+        {"XRAY", "E1", "XR", 200},    {"ULTRA", "E1", "US", 300}, {"MRI", "E1", "MR", 400},
+        {"NUCLEAR", "E1", "NU", 500}, {"MRI", "E1", "NU", 500},   {"MRI", "E1", "XX", {}}};
+    for (const auto &k : cases) {
+        const std::optional<Money> f =
+            db::examMasterRateF(c, QString::fromLatin1(k.form), QString::fromLatin1(k.code),
+                                QString::fromLatin1(k.department));
+        ASSERT_EQ(f.has_value(), k.rateF.has_value()) << k.form << " " << k.department;
+        if (f) {
+            EXPECT_EQ(*f, wholeMoney(*k.rateF)) << k.form;
+        }
+    }
+}
+
+RIS_DB_TEST_SUITE(ReceivableTypeNineTest);
 
 } // namespace
 } // namespace ris
