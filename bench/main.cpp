@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 void releaseAssessStatusBenchFixtures();
+void releaseBilledPatientBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     releaseAssessStatusBenchFixtures();
+    releaseBilledPatientBenchFixtures();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
     releasePatientListBenchFixtures();

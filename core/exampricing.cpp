@@ -300,6 +300,62 @@ Money assessmentRate(const FoundExam &exam, const QString &sectionForm, AssessPa
     return rate;
 }
 
+const std::vector<ExamSearchRule> &receivableExamSearches()
+{
+    using C = ClassificationRule;
+    static const std::vector<ExamSearchRule> rules = {
+        {QStringLiteral("CTSCAN"), QString(), CodeSearchComponent::CTExamListing, C::FromRecord},
+        {QStringLiteral("XRAY"), QString(), CodeSearchComponent::XRayExamListing, C::FromRecord},
+        {QStringLiteral("ULTRA"), QString(), CodeSearchComponent::UltraSoundListing, C::FromRecord},
+        {QStringLiteral("*"), QString(), CodeSearchComponent::OtherSectionListing, C::Blank},
+    };
+    return rules;
+}
+
+Money receivableClassRateOf(const FoundExam &exam, const QString &classLetter)
+{
+    const QString k = classLetter.toUpper();
+    if (k.size() != 1 || k[0] < QLatin1Char('A') || k[0] > QLatin1Char('H'))
+        return Money();
+    return exam.rate[k[0].unicode() - 'A'];
+}
+
+Money receivableRate(const FoundExam &exam, const ReceivableRateRules &rules,
+                     const ReceivablePatient &patient,
+                     const std::function<std::optional<Money>()> &typeNineRate,
+                     const std::function<Money(const QString &letter)> &hmoRate)
+{
+    const Money classRate = receivableClassRateOf(exam, patient.classLetter);
+    Money rate = classRate;
+    // The company rules are the imaging sections' own; other revenue items keep the class rate.
+    if (exam.kind != CodeSearchComponent::OtherSectionListing &&
+        patient.companyClass == QLatin1String("P")) {
+        if (rules.setupCompany == QLatin1String("1"))
+            rate = classRate + classRate * rules.companyMarkUp / wholeMoney(100);
+        else if (rules.setupCompany == QLatin1String("3"))
+            rate = exam.rate[7];
+    }
+    // CT's RateF takes the company mark-up for every patient; the other masters' stands as it is.
+    if (rules.typeNineSite && typeNineRate)
+        if (const std::optional<Money> f = typeNineRate())
+            rate = exam.kind == CodeSearchComponent::CTExamListing
+                       ? *f + *f * rules.companyMarkUp / wholeMoney(100)
+                       : *f;
+    if (patient.hmoCompanyClass == QLatin1String("P") && rules.setupCompany == QLatin1String("4") &&
+        hmoRate)
+        rate = hmoRate(patient.admission ? patient.classLetter : QStringLiteral("A"));
+    return rate;
+}
+
+Money optionMarkUpAmount(Money rate, Money optionValue, const QString &optionOperator)
+{
+    if (optionOperator == QLatin1String("+"))
+        return optionValue;
+    if (optionOperator == QLatin1String("*"))
+        return rate * optionValue;
+    return rate / wholeMoney(2);
+}
+
 Money portablePrice(Money rate)
 {
     return rate + rate / wholeMoney(2);

@@ -166,6 +166,43 @@ Money assessmentRate(const FoundExam &exam, const QString &sectionForm, AssessPa
                      const AssessRateRules &rules, const QString &roomClass,
                      const PricingPatient &patient);
 
+// ---- The late-charge entry: rates by the patient's class letter A to H.
+
+// CT, X-ray and ultrasound by their own kinds (an empty classification read as "A"); every other
+// form through the other-revenue search of the line's department, without a classification.
+const std::vector<ExamSearchRule> &receivableExamSearches();
+
+// The class rate of letter A to H (any case); zero for any other text, the empty one too.
+Money receivableClassRateOf(const FoundExam &exam, const QString &classLetter);
+
+// The section's settings and the site rule that price a late charge.
+struct ReceivableRateRules {
+    QString setupCompany;      // SetupCompany: "1" class rate plus mark-up, "3" RateH, "4" HMO
+    Money companyMarkUp;       // CompanyMarkUp, a percentage
+    bool typeNineSite = false; // the site prices admissions of type '9' at RateF
+};
+
+// What the late-charge pricing knows of the patient.
+struct ReceivablePatient {
+    QString classLetter;     // PatientRateClass
+    QString companyClass;    // of the admission box: the company rules
+    QString hmoCompanyClass; // of the visit box: the HMO rule
+    bool admission = false;  // the visit box holds an admission number
+};
+
+// The late charge's rate: the class rate, or for CT, X-ray and ultrasound searches a company
+// patient's rate under rule "1" or "3"; then a type-'9' admission's RateF of its section's master
+// (asked only at such a site; nothing keeps the rate so far; CT's with the company mark-up); then
+// the HMO rate under rule "4", asked with the class letter of an admission or "A" for a visit.
+Money receivableRate(const FoundExam &exam, const ReceivableRateRules &rules,
+                     const ReceivablePatient &patient,
+                     const std::function<std::optional<Money>()> &typeNineRate,
+                     const std::function<Money(const QString &letter)> &hmoRate);
+
+// The amount the section's mark-up option adds to a rate on a holiday: its value for "+", the
+// rate times its value for "*", half the rate for any other operator.
+Money optionMarkUpAmount(Money rate, Money optionValue, const QString &optionOperator);
+
 // The portable price: the rate and half of it again.
 Money portablePrice(Money rate);
 

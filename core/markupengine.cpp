@@ -164,11 +164,12 @@ void MarkUpEngine::compute(int intR, const MarkUp &m, int column, bool skipZero)
     if (skipZero && m.value == Money())
         return;
     const MarkUpColumns &c = m_options.columns;
-    Money price = moneyVal(m_grid->TextMatrix(intR, c.price));
+    Money price = m_options.cellValue(m_grid->TextMatrix(intR, c.price));
     if (m_options.portableInStarBase && state.portable && m.op == QLatin1String("*"))
         price += settings.portable.value;
-    const std::optional<Money> s = surcharge(
-        m, price, moneyVal(m_grid->TextMatrix(intR, c.quantity)), m_options.quantityFactor);
+    const std::optional<Money> s =
+        surcharge(m, price, m_options.cellValue(m_grid->TextMatrix(intR, c.quantity)),
+                  m_options.quantityFactor);
     if (!s) {
         if (onUnknownOperator)
             onUnknownOperator();
@@ -221,7 +222,7 @@ void MarkUpEngine::ComputePortable(int intR)
 void MarkUpEngine::ComputeAmountMarkup(int intR)
 {
     const MarkUpColumns &c = m_options.columns;
-    auto cell = [&](int col) { return moneyVal(m_grid->TextMatrix(intR, col)); };
+    auto cell = [&](int col) { return m_options.cellValue(m_grid->TextMatrix(intR, col)); };
     const MarkUpExclusions ex = activeExclusions();
     Money total;
     if (cell(c.limit) != Money()) {
@@ -256,8 +257,8 @@ void MarkUpEngine::computeLine(int intR)
     };
     if (compat::trim(m_grid->TextMatrix(intR, c.code)).isEmpty())
         return;
-    const Money amount = moneyVal(m_grid->TextMatrix(intR, c.price)) *
-                         moneyVal(m_grid->TextMatrix(intR, c.quantity));
+    const Money amount = m_options.cellValue(m_grid->TextMatrix(intR, c.price)) *
+                         m_options.cellValue(m_grid->TextMatrix(intR, c.quantity));
     m_grid->setTextMatrix(intR, c.amount, m_options.amountText(amount));
     ClearMarkUps(intR);
 
@@ -303,8 +304,8 @@ void MarkUpEngine::computeLine(int intR)
                 (this->*k->compute)(intR);
     }
 
-    // A supply or revenue line keeps its Amount; its surcharges stay in their columns.
-    if (m_grid->TextMatrix(intR, c.location).isEmpty())
+    // A supply or revenue line keeps its Amount unless the entry charges its surcharges too.
+    if (m_options.locationLines || m_grid->TextMatrix(intR, c.location).isEmpty())
         ComputeAmountMarkup(intR);
 }
 

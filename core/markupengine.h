@@ -99,6 +99,12 @@ struct MarkUpOptions {
     QString (*amountText)(Money) = moneyText;
     // A pass prices the one line it is given instead of every line.
     bool singleLine = false;
+    // Lines of another revenue (a stock location set) take their surcharges into Amount too;
+    // off, they keep Amount and leave the surcharges in their columns.
+    bool locationLines = false;
+    // How a cell's number is read: its leading number (as Val), or with moneyOfNumericText
+    // only a whole numeric text.
+    Money (*cellValue)(const QString &) = moneyVal;
     // The line's priority text: "Routine", or the STAT operator and value while STAT is worked
     // out for it (-1: the grid keeps none).
     int priorityColumn = -1;

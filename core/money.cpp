@@ -33,6 +33,11 @@ Money moneyVal(const QString &text)
     return moneyOf(compat::val(text));
 }
 
+Money moneyOfNumericText(const QString &text)
+{
+    return compat::isNumeric(text) ? moneyVal(text) : Money();
+}
+
 QString moneyText(Money m)
 {
     return m.toText(2);

@@ -15,6 +15,8 @@ using Money = db::Money;
 // The amount a cell's text begins with, read as Val reads it (leading blanks skipped, text that
 // is no number counts 0), kept to four decimals.
 Money moneyVal(const QString &text);
+// The amount of a cell whose whole text (blanks aside) is a number; any other text counts 0.
+Money moneyOfNumericText(const QString &text);
 // A number of the database or a record (a rate read as a double) to four decimals, half to even.
 Money moneyOf(double value);
 // "0.00", as amounts are shown and stored.

@@ -35,7 +35,7 @@
 #include "platform/components/components.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/frmledger.h"
-#include "receivables/frmreceivablesearch.h"
+#include "receivables/entry/frmreceivablesearch.h"
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
 #include "reports/frmcensus.h"

@@ -23,6 +23,7 @@ void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
+void registerReceivableProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerProcedureTimeProcedures(ProcedureRegistry &registry);
@@ -65,6 +66,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPasswordProcedures(registry);
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
+    registerReceivableProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerProcedureTimeProcedures(registry);

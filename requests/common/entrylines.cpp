@@ -68,8 +68,10 @@ bool fillFeeDoctorLine(FlexGrid *g, components::CodeSearchComponent &cs, QString
                          cs.DoctorRecord.FirstName);
     g->setTextMatrix(row, cols.quantity, QStringLiteral("1"));
     g->setTextMatrix(row, cols.price, QString());
-    g->setTextMatrix(row, cols.amount, QString());
-    g->setTextMatrix(row, cols.canEdit, QStringLiteral("Y"));
+    if (cols.amount >= 0)
+        g->setTextMatrix(row, cols.amount, QString());
+    if (cols.canEdit >= 0)
+        g->setTextMatrix(row, cols.canEdit, QStringLiteral("Y"));
     return true;
 }
 

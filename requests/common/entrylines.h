@@ -45,8 +45,8 @@ void bindRequestLines(FlexGrid *grid, db::RecordSet &rows, const LineColumns &co
 
 // Looks the criteria up as a doctor (kind 1) and turns the grid's current row into the doctor's
 // fee line: Code the doctor's code, Exam the prefix with "LAST, FIRST", Quantity "1", Price and
-// Amount empty, the Can Edit column "Y". False, with the row unchanged, when no doctor was found
-// or picked.
+// Amount empty, the Can Edit column "Y" (an Amount or Can Edit column of -1 is left as it is).
+// False, with the row unchanged, when no doctor was found or picked.
 struct FeeLineColumns {
     int code, exam, price, quantity, amount, canEdit;
 };

@@ -276,9 +276,9 @@ TEST_P(PatientListTest, TheGridsKeysMouseAndWidths)
         d.cmbPatientCode->setCurrentIndex(1);
         d.chkCurrentt->setValue(vbUnchecked);
         QTest::keyClick(d.txtSearch, Qt::Key_Backspace);
-        QTest::keyClick(d.txtSearch, Qt::Key_Return); // every visit
+        QTest::keyClick(d.txtSearch, Qt::Key_Return); // every visit, the billed ones too
         FlexGrid *g = d.flexMSHList;
-        ASSERT_EQ(g->Rows(), 12);
+        ASSERT_EQ(g->Rows(), 15);
         ASSERT_GE(g->Cols(), 17);
         const int w = qRound(pxToTwips(g->width(), g) / 6.0 - 300);
         EXPECT_EQ(g->ColWidth(0), w);

@@ -1,0 +1,107 @@
+#include "database/connection.h"
+#include "database/dialect.h"
+#include "database/patientfields.h"
+#include "database/procedures.h"
+#include "database/textmatch.h"
+
+namespace ris::db {
+
+namespace {
+
+// The list binds by position; the names are for readers of the record set.
+const QStringList &billedPatientColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("HospNum"),     QStringLiteral("IdNum"),       QStringLiteral("LastName"),
+        QStringLiteral("FirstName"),   QStringLiteral("MiddleName"),  QStringLiteral("RoomID"),
+        QStringLiteral("AdmDate"),     QStringLiteral("DcrDate"),     QStringLiteral("BillingDate"),
+        QStringLiteral("CivilStatus"), QStringLiteral("Sex"),         QStringLiteral("BirthDate"),
+        QStringLiteral("Age"),         QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+        QStringLiteral("Town"),        QStringLiteral("Province"),    QStringLiteral("AccountNum"),
+        QStringLiteral("PatientType")};
+    return columns;
+}
+
+// The admissions and out-patient visits whose bill is made (BillingDate set), by name and
+// newest visit first. 1 the text; 2 what it is ("0" or nothing: the beginning of the last name,
+// any case, an apostrophe also finding the stored backtick; "1": the admission or visit number
+// exactly, any case); 3 "1": only visits not yet discharged.
+RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
+{
+    const QString typed = a[1].trimmed();
+    const bool byNumber = a.count() >= 2 && a[2].trimmed() == QLatin1String("1");
+    const bool currentOnly = a.count() >= 3 && a.flag(3);
+    const QString condition = byNumber ? QStringLiteral("UPPER(v.IDNum) = UPPER(?)")
+                                       : c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
+    const QString current = currentOnly ? QStringLiteral(" AND v.DcrDate IS NULL") : QString();
+    const QVariant bound =
+        byNumber ? QVariant(typed) : QVariant(likeBeginsWith(withStoredApostrophes(typed)));
+    auto part = [&](const char *table, const char *room, const char *type) {
+        return QStringLiteral("SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, "
+                              "%1 AS RoomID, v.AdmDate, v.DcrDate, v.BillingDate, m.CivilStatus, "
+                              "m.Sex, m.BirthDate, m.HouseStreet, m.Barangay, m.Town, m.Province, "
+                              "v.AccountNum, '%2' AS PatientType FROM "
+                              "patient_data.%3 v INNER JOIN patient_data.tbMaster m ON "
+                              "m.HospNum = v.HospNum WHERE v.BillingDate IS NOT NULL AND ")
+                   .arg(QLatin1String(room), QLatin1String(type), QLatin1String(table)) +
+               condition + current;
+    };
+    const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
+    RecordSet rs =
+        c.query(QStringLiteral("SELECT * FROM (") + part("tbPatient", "v.RoomID", "I") +
+                    QStringLiteral(" UNION ALL ") + part("tbOutPatient", "NULL", "O") +
+                    QStringLiteral(") u ORDER BY u.LastName %1, u.FirstName %1, u.MiddleName %1, "
+                                   "u.AdmDate DESC, u.IDNum %1")
+                        .arg(byteOrder),
+                {bound, bound});
+    const QDate today = c.dialect().serverToday(c);
+    auto shown = [](const Field &f) { return f.isNull() ? QVariant() : QVariant(shownDate(f)); };
+    std::vector<QVariantList> rows;
+    rows.reserve(std::size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const Field birth = rs.field(QStringLiteral("BirthDate"));
+        rows.push_back(
+            {rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("IDNum")),
+             rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+             rs.text(QStringLiteral("MiddleName")), rs.text(QStringLiteral("RoomID")),
+             shown(rs.field(QStringLiteral("AdmDate"))), shown(rs.field(QStringLiteral("DcrDate"))),
+             shown(rs.field(QStringLiteral("BillingDate"))),
+             rs.field(QStringLiteral("CivilStatus")).value(),
+             rs.field(QStringLiteral("Sex")).value(), shown(birth),
+             birth.isNull() ? QVariant() : QVariant(ageInYears(birth.toDate(), today)),
+             rs.field(QStringLiteral("HouseStreet")).value(),
+             rs.field(QStringLiteral("Barangay")).value(), rs.field(QStringLiteral("Town")).value(),
+             rs.field(QStringLiteral("Province")).value(),
+             rs.field(QStringLiteral("AccountNum")).value(),
+             rs.text(QStringLiteral("PatientType"))});
+    }
+    return RecordSet::fromRows(billedPatientColumns(), rows);
+}
+
+// A birth date as the windows show it ("mm/dd/yyyy", or ISO): the whole years to the server's
+// date. No row for a text that is no date, or a date after today.
+RecordSet Lab_GetAge(Connection &c, const ProcArgs &a)
+{
+    const QString text = a[1].trimmed();
+    QDate birth;
+    for (const char *f : {"MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd"})
+        if (!birth.isValid())
+            birth = QDate::fromString(text.left(10), QString::fromLatin1(f));
+    if (!birth.isValid())
+        return RecordSet::fromRows({QStringLiteral("Age")}, {});
+    const QString age = ageInYears(birth, c.dialect().serverToday(c));
+    if (age.isEmpty())
+        return RecordSet::fromRows({QStringLiteral("Age")}, {});
+    return RecordSet::fromRows({QStringLiteral("Age")}, {{age}});
+}
+
+} // namespace
+
+void registerReceivableProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("RADIOLOGY..spGlobal_BilledPatients"), {1, 2, 3},
+                 spGlobal_BilledPatients);
+    registry.add(QStringLiteral("LABORATORY..Lab_GetAge"), {1}, Lab_GetAge);
+}
+
+} // namespace ris::db

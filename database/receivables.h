@@ -1,0 +1,42 @@
+#pragma once
+
+// What the late-charge entry reads besides its registered procedures: whether an account still
+// takes late charges, the rate class of a visit or a room, and the site rule of admissions of
+// type '9'.
+
+#include "database/money.h"
+
+#include <QString>
+#include <optional>
+
+namespace ris::db {
+
+class Connection;
+
+// An admission number ends in a digit; anything else is an out-patient visit.
+bool isAdmissionNumber(const QString &idNum);
+
+// The visit's late-charges flag as stored ("" for NULL), from the admissions or the out-patient
+// visits by the number's last character; nothing when the visit has no row.
+std::optional<QString> lateChargesFlag(Connection &c, const QString &idNum);
+
+// The hospital and account numbers of an out-patient visit; nothing without a row.
+struct VisitAccount {
+    QString HospNum;
+    QString AccountNum;
+};
+std::optional<VisitAccount> outpatientVisitAccount(Connection &c, const QString &idNum);
+
+// The class letter of a room as stored ("" for NULL); nothing for an unknown room.
+std::optional<QString> roomRateClass(Connection &c, const QString &roomID);
+
+// Whether the admission is of type '9' (patient_data.tbPatient2).
+bool isAdmissionOfTypeNine(Connection &c, const QString &idNum);
+
+// The exam's RateF in its section's exam master: CT, X-ray and ultrasound by the exam code, any
+// other form in the other-revenue master by the exam code and the line's department. Nothing
+// without a row or with an empty RateF.
+std::optional<Money> examMasterRateF(Connection &c, const QString &sectionForm,
+                                     const QString &examCode, const QString &department);
+
+} // namespace ris::db

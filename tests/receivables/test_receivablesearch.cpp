@@ -1,0 +1,208 @@
+// The billed-patient search: the list procedure and its narrowing, the late-charges check of
+// admissions and visits, and how a picked patient fills the late-charge entry.
+
+#include "core/controls.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "platform/components/components.h"
+#include "receivables/entry/frmreceivableentry.h"
+#include "receivables/entry/frmreceivablesearch.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/sections.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace ris {
+namespace {
+
+class ReceivableSearchTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
+        test::addSetupRow(conn(), QStringLiteral("XR"));
+        session().CurrentRevenueID = QStringLiteral("XR");
+        // The in-patient look-up of the entry's activation finds nothing: the entry keeps what
+        // the list filled in.
+        session().PatientSearch =
+            components::createComponent<components::RadiologySearchComponent>();
+        session().PatientSearch->setInitConnection(&conn());
+        components::RadiologySearchComponent::registerListings(
+            [](components::RadiologySearchComponent &, const QString &, int, bool) {
+                return false;
+            });
+        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
+            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town, Province) VALUES "
+            "('H1', 'O`NEIL', 'ANA', 'DE', '1980-03-04', 'F', '0', '1 A St.', 'Brgy 1', 'Pasig', "
+            "NULL), ('H2', 'OCAMPO', 'BEN', '', '1990-01-01', 'M', '3', '', '', 'Tarlac', "
+            "'Tarlac'), ('H3', 'SANTOS', 'CORA', '', NULL, 'X', 'Z', '', '', '', '')");
+        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, "
+            "BillingDate, Latecharges) VALUES ('A1', 'H1', 'R1', '2026-01-01 08:00:00', "
+            "'2026-01-05 08:00:00', '2026-01-05 07:00:00', '1'), ('A2', 'H2', 'R2', "
+            "'2026-02-01 08:00:00', NULL, '2026-02-03 07:00:00', NULL), ('A9', 'H2', 'R2', "
+            "'2026-03-01 08:00:00', NULL, NULL, '1')");
+        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, "
+            "BillingDate, Latecharges) VALUES ('V1B', 'H3', 'H3', '2026-04-01 08:00:00', "
+            "'2026-04-01 12:00:00', '0')");
+    }
+    void TearDown() override
+    {
+        dropAllSharedInstances();
+        session().PatientSearch.reset();
+        components::RadiologySearchComponent::registerListings({});
+        DbTest::TearDown();
+    }
+    void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
+    QStringList column(const db::RecordSet &rs, const char *name)
+    {
+        QStringList out;
+        db::RecordSet r = rs;
+        for (r.moveFirst(); !r.eof(); r.moveNext())
+            out << r.text(QString::fromLatin1(name));
+        return out;
+    }
+};
+
+TEST_P(ReceivableSearchTest, TheListHoldsBilledVisitsByNameOrNumberAndBindsItsText)
+{
+    const QString proc = QStringLiteral("RADIOLOGY..spGlobal_BilledPatients");
+    // A9 is not billed; by name in byte order OCAMPO comes before O`NEIL; an apostrophe finds
+    // the stored backtick and breaks nothing.
+    EXPECT_EQ(column(conn().call(proc, {QStringLiteral("O")}), "IdNum"), (QStringList{"A2", "A1"}));
+    EXPECT_EQ(column(conn().call(proc, {QStringLiteral("O'N")}), "IdNum"), (QStringList{"A1"}));
+    EXPECT_EQ(column(conn().call(proc, {QStringLiteral("x' OR '1'='1")}), "IdNum"), QStringList());
+    EXPECT_EQ(column(conn().call(proc, {QStringLiteral("v1b"), QStringLiteral("1")}), "IdNum"),
+              (QStringList{"V1B"}));
+    EXPECT_EQ(
+        column(conn().call(proc, {QStringLiteral("O"), QStringLiteral("0"), QStringLiteral("1")}),
+               "IdNum"),
+        (QStringList{"A2"}));
+    const db::RecordSet all = conn().call(proc, {QString()});
+    EXPECT_EQ(all.fieldCount(), 19);
+    EXPECT_EQ(column(all, "IdNum"), (QStringList{"A2", "A1", "V1B"}));
+}
+
+TEST_P(ReceivableSearchTest, ASearchWithoutMatchesLeavesTheHeadersAndSelectOff)
+{
+    frmReceivableSearch &w = frmReceivableSearch::instance();
+    EXPECT_EQ(w.windowTitle(), "");
+    QTest::keyClicks(w.txtSearch, QStringLiteral("zz"));
+    EXPECT_EQ(w.txtSearch->text(), "ZZ");
+    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(w.grdTable->Rows(), 2);
+    EXPECT_EQ(w.grdTable->TextMatrix(0, 3), "Last Name");
+    EXPECT_FALSE(w.cmdSelect->isEnabled());
+    w.cmdSelect->click(); // nothing opens
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    w.txtSearch->setText(QStringLiteral("O"));
+    w.SearchBilledPatients();
+    EXPECT_EQ(w.grdTable->Rows(), 3);
+    EXPECT_EQ(w.grdTable->TextMatrix(2, 3), "O`NEIL");
+    EXPECT_EQ(w.grdTable->ColWidth(9), 0);
+    EXPECT_TRUE(w.cmdSelect->isEnabled());
+}
+
+TEST_P(ReceivableSearchTest, TheClosedAccountCases)
+{
+    run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, Latecharges) VALUES ('A11', 'H1', "
+        "'1'), ('A10', 'H1', '0'), ('A12', 'H1', NULL)");
+    run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, Latecharges) VALUES ('V11B', "
+        "'H1', '1'), ('V10B', 'H1', '0'), ('V12B', 'H1', NULL)");
+    // A number that ends in a digit is an admission; a visit row of the same number does not
+    // answer for it.
+    run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, Latecharges) VALUES ('A13', "
+        "'H1', '1')");
+    const std::pair<const char *, bool> cases[] = {{"A11", false}, {"A10", true},   {"A12", false},
+                                                   {"A17", true},  {"A13", true},   {"V11B", false},
+                                                   {"V10B", true}, {"V12B", false}, {"V17B", true}};
+    for (const auto &[id, closed] : cases)
+        EXPECT_EQ(frmReceivableSearch::IsAccountClosed(QString::fromLatin1(id)), closed) << id;
+}
+
+TEST_P(ReceivableSearchTest, AClosedAccountIsRefusedAndAnOpenOneFillsTheEntry)
+{
+    frmReceivableSearch &w = frmReceivableSearch::instance();
+    w.SearchBilledPatients(); // every billed patient: A2, A1, V1B
+    ASSERT_EQ(w.grdTable->Rows(), 4);
+
+    w.grdTable->setRow(3);
+    w.cmdSelect->click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              "Patient`s account has already been closed.\r\nIf you have charges to make, pls. "
+              "notify the Credit/Collections for further instructions.");
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Message");
+
+    struct Filled {
+        QString hosp, opd, adm, name, room, birth, age, town, doctor;
+        bool male = false, single = false, widow = false, child = false;
+    };
+    auto open = [&](int row) {
+        Filled f;
+        test::answerNextModal([&](QWidget *dlg) {
+            auto *e = qobject_cast<frmReceivableEntry *>(dlg);
+            ASSERT_NE(e, nullptr);
+            f = {e->txtHospNo->text(),
+                 e->txtOPDNo->text(),
+                 e->txtAdmNo->text(),
+                 e->txtSname->text() + "," + e->txtFname->text() + "," + e->txtMname->text(),
+                 e->txtRoomNo->text(),
+                 e->txtBirth->text(),
+                 e->txtAge->text(),
+                 e->txtTown->text(),
+                 e->txtDoctorID->text()};
+            f.male = e->optSex[0]->value();
+            f.child = e->optCivil[0]->value();
+            f.single = e->optCivil[1]->value();
+            f.widow = e->optCivil[3]->value();
+            e->done(QDialog::Rejected);
+        });
+        w.OpenReceivableEntry(row);
+        return f;
+    };
+    // A1: civil status 0 is Single, not Child; no province leaves the comma; the age is worked
+    // out from the birth date.
+    MsgBoxScript::clear();
+    const Filled a1 = open(2);
+    EXPECT_EQ(a1.hosp, "H1");
+    EXPECT_EQ(a1.opd, "A1");
+    EXPECT_EQ(a1.adm, "A1");
+    EXPECT_EQ(a1.name, "O`NEIL,ANA,DE");
+    EXPECT_EQ(a1.room, "R1");
+    EXPECT_EQ(a1.birth, "03/04/1980");
+    EXPECT_FALSE(a1.age.isEmpty());
+    EXPECT_NE(a1.age, "0");
+    EXPECT_EQ(a1.town, "Pasig, ");
+    EXPECT_FALSE(a1.male);
+    EXPECT_TRUE(a1.single);
+    EXPECT_FALSE(a1.child);
+    const Filled a2 = open(1);
+    EXPECT_TRUE(a2.male);
+    EXPECT_TRUE(a2.widow);
+    EXPECT_EQ(a2.town, "Tarlac, Tarlac");
+    // The list is unchanged and another patient can be picked at once.
+    EXPECT_EQ(w.grdTable->Rows(), 4);
+
+    // No birth date: the age look-up has no row and the age box shows "0".
+    w.grdTable->setTextMatrix(2, 12, QString());
+    w.grdTable->setTextMatrix(2, 13, QString());
+    EXPECT_EQ(open(2).age, "0");
+    w.grdTable->setTextMatrix(2, 12, QStringLiteral("not a date"));
+    w.grdTable->setTextMatrix(2, 13, QStringLiteral("0"));
+    EXPECT_EQ(open(2).age, "0");
+    w.grdTable->setTextMatrix(2, 13, QStringLiteral("41"));
+    EXPECT_EQ(open(2).age, "41");
+}
+
+RIS_DB_TEST_SUITE(ReceivableSearchTest);
+
+} // namespace
+} // namespace ris
