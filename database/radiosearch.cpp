@@ -13,17 +13,27 @@ std::optional<InterpretationRecord> interpretationRecord(Connection &c, const QS
 {
     const QString section = sectionId.trimmed();
     RecordSet rs = c.query(
-        QStringLiteral("SELECT Code, Description, RevenueID, SectionID, ExamCode, RadCode "
-                       "FROM radiology.tbRadInterpretations WHERE RevenueID = ? AND ? <> '' "
-                       "AND UPPER(Code) = UPPER(?) AND (? = '' OR COALESCE(SectionID, '') IN "
-                       "('', ?)) ORDER BY Code"),
+        QStringLiteral("SELECT i.Code, i.Description, i.RevenueID, i.SectionID, i.ExamCode, "
+                       "i.RadCode, i.Interpretation, i.Normal, s.SectionName "
+                       "FROM radiology.tbRadInterpretations i "
+                       "LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = i.SectionID "
+                       "WHERE i.RevenueID = ? AND ? <> '' "
+                       "AND UPPER(i.Code) = UPPER(?) AND (? = '' OR COALESCE(i.SectionID, '') IN "
+                       "('', ?)) ORDER BY i.Code"),
         {revenueId.trimmed(), code.trimmed(), code.trimmed(), section, section});
     if (rs.eof())
         return std::nullopt;
-    return InterpretationRecord{
-        rs.text(QStringLiteral("Code")),      rs.text(QStringLiteral("Description")),
-        rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("SectionID")),
-        rs.text(QStringLiteral("ExamCode")),  rs.text(QStringLiteral("RadCode"))};
+    InterpretationRecord r;
+    r.Code = rs.text(QStringLiteral("Code"));
+    r.Description = rs.text(QStringLiteral("Description"));
+    r.RevenueID = rs.text(QStringLiteral("RevenueID"));
+    r.SectionID = rs.text(QStringLiteral("SectionID"));
+    r.ExamCode = rs.text(QStringLiteral("ExamCode"));
+    r.RadCode = rs.text(QStringLiteral("RadCode"));
+    r.Interpretation = rs.text(QStringLiteral("Interpretation"));
+    r.Normal = rs.text(QStringLiteral("Normal"));
+    r.SectionName = rs.text(QStringLiteral("SectionName"));
+    return r;
 }
 
 std::optional<SectionRecord> sectionRecord(Connection &c, const QString &revenueId)

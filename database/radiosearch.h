@@ -20,6 +20,9 @@ struct InterpretationRecord {
     QString SectionID;
     QString ExamCode;
     QString RadCode;
+    QString Interpretation; // as stored: RTF with backticks for apostrophes
+    QString Normal;         // "1" normal, "0" complicated
+    QString SectionName;    // the name of the section SectionID names
 };
 
 struct SectionRecord {

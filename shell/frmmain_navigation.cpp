@@ -8,7 +8,7 @@
 #include "buildfiles/doctors/frmdefaultradio.h"
 #include "buildfiles/doctors/frmradiologist.h"
 #include "buildfiles/frmexambuild.h"
-#include "buildfiles/frminterpretbuild.h"
+#include "buildfiles/templates/frminterpretbuild.h"
 #include "buildfiles/frmsetup.h"
 #include "cashiering/frmassess.h"
 #include "cashiering/frmassessstatus.h"

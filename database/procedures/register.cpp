@@ -24,6 +24,7 @@ void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerProcedureTimeProcedures(ProcedureRegistry &registry);
+void registerInterpretationProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerResultFileProcedures(ProcedureRegistry &registry);
@@ -62,6 +63,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerProcedureTimeProcedures(registry);
+    registerInterpretationProcedures(registry);
     registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerResultFileProcedures(registry);
