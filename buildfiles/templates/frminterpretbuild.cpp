@@ -12,6 +12,7 @@
 #include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
 #include "core/widgets/richtextbox.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -71,7 +73,8 @@ components::CodeSearchComponent &codeSearch()
 // The stored text with the old editor's stray pairs (character 236, line feed) taken out.
 QString withoutStrayPairs(QString stored)
 {
-    return stored.remove(QString{QChar(236), QChar(10)});
+    const QChar pair[] = {QChar(236), QChar(10)};
+    return stored.remove(QString(pair, 2));
 }
 
 QLineEdit *makeBox(QWidget *parent, const char *name, bool readOnly = false)
@@ -301,9 +304,10 @@ frmInterpretBuild::frmInterpretBuild()
     connect(mnuSaveas, &QPushButton::clicked, this, &frmInterpretBuild::mnuSaveas_Click);
     connect(grdTable, &FlexGrid::DblClick, this, &frmInterpretBuild::cmdEdit_Click);
     connect(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
-        if (keyCode == Qt::Key_Up && grdTable->Row() == 1)
+        constexpr int vbKeyReturn = 13, vbKeyUp = 38;
+        if (keyCode == vbKeyUp && grdTable->Row() == 1)
             txtSearch->setFocus();
-        else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)
+        else if (keyCode == vbKeyReturn)
             cmdEdit_Click();
     });
     onKeyPress(txtSearch, [this](int &key) {

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -307,8 +308,8 @@ void frmInterpretBuild::cmdPrint_Click()
     WaitCursor wait(this);
     wait.show();
     OpenMainReport1(ReportsPrefix() + QStringLiteral("CodedInterpretation.rpt"),
-                    {s.InstitutionName, s.InstitutionAddress, s.CurrentRevenueID,
-                     compat::trim(txtCode->text())});
+                    QVariantList{s.InstitutionName, s.InstitutionAddress, s.CurrentRevenueID,
+                                 compat::trim(txtCode->text())});
     wait.restore();
     PrintOrPreviewReport(true, QStringLiteral("List of Coded Interpratation"), false, 1, QString(),
                          QString(), QString(), QString(), QString());

@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace ris {
 namespace {
@@ -191,7 +194,8 @@ TEST_P(InterpretBuildTest, ARefusedLogInOrAFailingAuditWritesNothing)
 
 TEST_P(InterpretBuildTest, LoadingShowsTheMarksAndTheText)
 {
-    const QString stray{QChar(236), QChar(10)};
+    const QChar pair[] = {QChar(236), QChar(10)};
+    const QString stray(pair, 2);
     struct Case {
         QVariant gender;
         QVariant normal;
@@ -291,6 +295,10 @@ TEST_P(InterpretBuildTest, SearchKeysReloadAndAPasteDoesNot)
     QTest::keyClick(w.grdTable, Qt::Key_Return);
     EXPECT_EQ(w.TemplateMode, "EDIT");
     EXPECT_EQ(w.txtCode->text(), "301");
+    w.tabBuild->setCurrentIndex(frmInterpretBuild::kListingTab);
+    w.grdTable->setFocus();
+    QTest::keyClick(w.grdTable, Qt::Key_Up);
+    EXPECT_TRUE(w.txtSearch->hasFocus());
 }
 
 TEST_P(InterpretBuildTest, TheEditorsToolbarFilesAndSaveButton)
@@ -394,7 +402,7 @@ TEST_P(InterpretBuildTest, PrintPreviewsTheProgramsOwnReportWithFourValues)
     w.LoadTemplate(QStringLiteral("101"));
 
     QVariantList values;
-    answerNextModal([&](QWidget *preview) {
+    test::answerNextModal([&](QWidget *preview) {
         report::Report *r = session().CurrentReport.get();
         if (r)
             for (report::ParameterField *f : r->ParameterFields())
