@@ -381,9 +381,7 @@ void frmInterpretBuild::Form_Load()
         showError(e);
     }
     LoadTemplateList();
-    grdTable->setColWidth(0, 200);
-    grdTable->setColWidth(1, 1000);
-    grdTable->setColWidth(2, 5500);
+    setListWidths();
     SearchTyped = false;
     showTab(kListingTab);
     Frame3->hide();
@@ -421,6 +419,14 @@ void frmInterpretBuild::tabBuild_Click()
     Frame3->setVisible(entry);
 }
 
+void frmInterpretBuild::setListWidths()
+{
+    // Code and description as the list always had them; the marks after them wide enough to read.
+    const int widths[] = {200, 1000, 5500, 1300, 3000, 2800, 800};
+    for (int col = 0; col < grdTable->Cols() && col < int(std::size(widths)); ++col)
+        grdTable->setColWidth(col, widths[col]);
+}
+
 void frmInterpretBuild::LoadTemplateList()
 {
     const Session &s = session();
@@ -428,9 +434,7 @@ void frmInterpretBuild::LoadTemplateList()
     try {
         grdTable->bind(db::templateList(s.connection(), s.CurrentRevenueID, txtSearch->text(),
                                         s.UserDoctorID));
-        grdTable->setColWidth(0, 200);
-        grdTable->setColWidth(1, 1000);
-        grdTable->setColWidth(2, 5500);
+        setListWidths();
     } catch (const std::exception &e) {
         grdTable->setRedraw(true);
         showError(e);

@@ -145,6 +145,7 @@ private:
     frmInterpretBuild();
     void buildEditor(QWidget *page);
     void showTab(int tab);
+    void setListWidths();
     void log(const QString &phrase) const;
     // The exam pick with a kind and its record, as the button and Enter run it.
     void pickExam(int kind);

@@ -122,6 +122,7 @@ void frmInterpretBuild::buildEditor(QWidget *page)
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(twipsToPx(500, page));
         l->setAlignment(Qt::AlignCenter);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 }
 
