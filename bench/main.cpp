@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+void releaseAssessStatusBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    releaseAssessStatusBenchFixtures();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
     releasePatientListBenchFixtures();

@@ -16,6 +16,7 @@
 #include "database/dberror.h"
 #include "dialogs/frmsop.h"
 #include "platform/search/codesearchcomponent.h"
+#include "requests/common/emailframe.h"
 #include "requests/common/entryform.h"
 
 #include <QComboBox>
@@ -382,6 +383,11 @@ void frmAssess::connectControls()
     connect(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
     connect(cmdOkEmailAdds, &QPushButton::clicked, this, &frmAssess::cmdOkEmailAdds_Click);
     connect(cmdCancelOK, &QPushButton::clicked, this, &frmAssess::cmdCancelOK_Click);
+    // The check runs as the focus leaves the box and never keeps it there.
+    onValidate(txtEmailChargeSlip, [this] {
+        txtEmailChargeSlip_Validate();
+        return true;
+    });
     connect(Label12, &QLabel::linkActivated, this, &frmAssess::Label12_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAssess::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmAssess::cmdPrint_Click);
@@ -606,13 +612,6 @@ bool frmAssess::SaveChecks()
     return true;
 }
 
-bool frmAssess::SaveAssessment(QString &number)
-{
-    // Nothing is saved yet: the entry stays as it is and no number is drawn.
-    number.clear();
-    return false;
-}
-
 void frmAssess::cmdSave_Click()
 {
     if (!SaveChecks())
@@ -745,24 +744,30 @@ void frmAssess::cmdEmailDetails_Click()
     txtEmailAdd[0]->setFocus();
 }
 
+EmailFrame frmAssess::emailFrame()
+{
+    EmailFrame f;
+    f.window = this;
+    f.frame = fraEmail;
+    for (int i = 0; i < 3; ++i)
+        f.addresses[i] = txtEmailAdd[i];
+    f.chargeSlip = txtEmailChargeSlip;
+    return f;
+}
+
 void frmAssess::cmdOkEmailAdds_Click()
 {
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit *address = txtEmailAdd[i];
-        if (address->text().isEmpty() || FunctionLibrary().ValidEmail(address->text()))
-            continue;
-        MsgBox(QStringLiteral("Invalid Email Address"), vbOKOnly);
-        address->clear();
-        address->setFocus();
-    }
-    fraEmail->hide();
+    EmailFrameOk(emailFrame());
 }
 
 void frmAssess::cmdCancelOK_Click()
 {
-    fraEmail->hide();
-    txtEmailAdd[1]->clear();
-    txtEmailAdd[2]->clear();
+    EmailFrameCancel(emailFrame());
+}
+
+void frmAssess::txtEmailChargeSlip_Validate()
+{
+    EmailChargeSlipCheck(emailFrame());
 }
 
 void frmAssess::ClearContactBoxes()

@@ -13,6 +13,7 @@
 #include "core/exampricing.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
+#include "requests/common/emailframe.h"
 
 #include <QDialog>
 #include <QString>
@@ -174,6 +175,9 @@ public:
     void cmdEmailDetails_Click();
     void cmdOkEmailAdds_Click();
     void cmdCancelOK_Click();
+    void txtEmailChargeSlip_Validate();
+    // The window's e-mail frame as the entry windows' shared OK, Cancel and check take it.
+    EmailFrame emailFrame();
 
     // ---- steps that come with the save and the prints
     void CmdNewFileNo_Click() {}

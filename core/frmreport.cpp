@@ -73,6 +73,12 @@ frmReport::~frmReport()
     Form_Unload();
 }
 
+void frmReport::holdReport(std::unique_ptr<report::Report> report)
+{
+    m_heldReport = std::move(report);
+    crvReport->setReportSource(m_heldReport.get());
+}
+
 void frmReport::setTypeReport(const QString &mode)
 {
     TypeReport = mode;

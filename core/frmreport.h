@@ -4,14 +4,16 @@
 // "PRINTRESULT" printing releases the shown result; in "VIEWRESULTONLY" it cannot print.
 
 #include <QDialog>
+#include <memory>
 
 class QPushButton;
 
 namespace ris {
 
 namespace report {
+class Report;
 class ReportViewer;
-}
+} // namespace report
 
 class frmReport : public QDialog {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     QPushButton *cmdCathAddCon = nullptr;
     report::ReportViewer *crvReport = nullptr;
 
+    // A window shown beside the main window keeps the report it shows until it goes.
+    void holdReport(std::unique_ptr<report::Report> report);
+
     void cmdPrint_Click();
     void cmdExport_Click();
     void cmdCathAddCon_Click();
@@ -51,6 +56,7 @@ private:
     QString TypeReport;
     QString HospNum, RequestNum, REsultTable, UserID, Form, IdNum;
     bool m_unloaded = false;
+    std::unique_ptr<report::Report> m_heldReport;
 };
 
 } // namespace ris

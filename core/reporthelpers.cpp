@@ -104,7 +104,8 @@ void logOnTables(report::Report &r, const QString &database)
         SetTableLogOn(*t, database);
 }
 
-void preview(frmReport &window, const QString &caption, bool viewerOption)
+// True once the window was shown; a report that cannot be laid out shows its error instead.
+bool preview(frmReport &window, const QString &caption, bool viewerOption)
 {
     Session &s = session();
     window.setWindowTitle(caption);
@@ -114,9 +115,10 @@ void preview(frmReport &window, const QString &caption, bool viewerOption)
         window.crvReport->ViewReport();
     } catch (const report::ReportError &e) {
         MsgBox(e.description(), vbCritical, appTitle());
-        return;
+        return false;
     }
     window.exec();
+    return true;
 }
 
 } // namespace
@@ -144,6 +146,26 @@ bool FileExists(const QString &path)
         return !QDir(path).entryList(filters).isEmpty();
     const QFileInfo info(path);
     return !QDir(info.path()).entryList({info.fileName()}, filters).isEmpty();
+}
+
+QString AppTitleWithVersion()
+{
+    return appTitle() + QStringLiteral(" %1.%2").arg(RIS_VERSION_MAJOR).arg(RIS_VERSION_MINOR);
+}
+
+void ShowMissingReportFile(const QString &reportPath)
+{
+    MsgBox(QStringLiteral("The file ") + reportPath +
+               QStringLiteral(" does not exists. Please inform Technical Support."),
+           vbCritical, AppTitleWithVersion());
+}
+
+bool CheckReportFile(const QString &path)
+{
+    if (FileExists(path))
+        return true;
+    ShowMissingReportFile(path);
+    return false;
 }
 
 void SetTableLogOn(report::ReportTable &table, const QString &database)
@@ -184,8 +206,19 @@ void OpenSubreport(const QString &name, const QString &database, const QVariantL
     sub->setHeaderName(s.InstitutionName);
     logOnTables(*sub, database);
     const QList<report::ParameterField *> fields = sub->ParameterFields();
-    for (int i = 0; i < fields.size() && i < values.size(); ++i)
-        fields[i]->AddCurrentValue(values[i]);
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i < values.size()) {
+            fields[i]->AddCurrentValue(values[i]);
+            continue;
+        }
+        // A field given no value follows the report's field it is linked to.
+        const QString link = fields[i]->Link();
+        if (link.isEmpty())
+            continue;
+        if (const report::ParameterField *main = s.CurrentReport->findParameterField(link);
+            main && main->HasCurrentValue())
+            fields[i]->AddCurrentValue(main->value());
+    }
 }
 
 void OpenReportWithHeader(const QString &reportPath, const QString &database,
@@ -253,26 +286,27 @@ void ShowReport(const QString &database, const QString &reportPath, const QStrin
     s.CurrentReport.reset();
 }
 
-void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
+bool PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
                           const QString &mode, const QString &, const QString &requestNum,
                           const QString &hospNum, const QString &idNum)
 {
     Session &s = session();
     if (!s.ReportReady || !s.CurrentReport)
-        return;
+        return false;
     if (direct && mode == QLatin1String("VIEWRESULTONLY")) {
         MsgBox(QStringLiteral("Direct Printing Cancelled. (No Access)"), vbInformation, appTitle());
-        return;
+        return false;
     }
     if (direct) {
+        bool sent = false;
         try {
             s.CurrentReport->setDisplayProgressDialog(false);
-            s.CurrentReport->PrintOut(false, std::max(1, copies));
+            sent = s.CurrentReport->PrintOut(false, std::max(1, copies));
         } catch (const report::ReportError &e) {
             MsgBox(e.description(), vbCritical, appTitle());
         }
         s.CurrentReport.reset();
-        return;
+        return sent;
     }
     frmReport window(mode);
     window.setRequestNum(requestNum);
@@ -293,8 +327,9 @@ void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct
     window.setIdNum(idNum);
     if (caption == QLatin1String("Patients Monitoring Print List"))
         window.cmdExport->setVisible(true);
-    preview(window, caption, viewerOption);
+    const bool shown = preview(window, caption, viewerOption);
     s.CurrentReport.reset();
+    return shown;
 }
 
 } // namespace ris

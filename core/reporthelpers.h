@@ -24,7 +24,8 @@ QString ReportsPrefix();
 // missing file shows its message; any other failure ends silently. ReportReady says which.
 void OpenReport(const QString &reportPath, const QString &database, const QVariantList &values);
 // A subreport of CurrentReport: the hospital name in its header, its tables logged on, its
-// values unconverted. Failures (report::ReportError) reach the caller.
+// values unconverted; a field past the values given takes the value of the report's field it
+// links to. Failures (report::ReportError) reach the caller.
 void OpenSubreport(const QString &name, const QString &database, const QVariantList &values);
 // As OpenReport with the hospital's name and address in the header and date values converted,
 // then one copy printed without a prompt. Failures are shown with the value reached.
@@ -40,8 +41,8 @@ void OpenExactReport(const QString &file, const QString &database, const QVarian
 void ShowReport(const QString &database, const QString &reportPath, const QString &caption,
                 bool viewerOption, const QVariantList &values);
 // Prints CurrentReport directly or previews it; CurrentReport goes afterwards. Nothing while
-// ReportReady is false.
-void PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
+// ReportReady is false. True when the printer took the report or the viewer was shown.
+bool PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
                           const QString &mode, const QString &unused, const QString &requestNum,
                           const QString &hospNum, const QString &idNum);
 // The table's location takes the database name before its own first "." on; then the log-on of
@@ -50,5 +51,13 @@ void SetTableLogOn(report::ReportTable &table, const QString &database);
 // True when a file matches the path (wildcards allowed, hidden files included); a path ending
 // in "/" tells whether the folder holds any file.
 bool FileExists(const QString &path);
+// The application's title, a blank and its major and minor version ("Diagnostic Imaging System
+// 0.1"): the title of the message of a report file that is not there.
+QString AppTitleWithVersion();
+// The report windows' word on a report file that is not under "Reports/": "The file PATH does
+// not exists. Please inform Technical Support." (critical, titled AppTitleWithVersion()).
+void ShowMissingReportFile(const QString &reportPath);
+// True when FileExists finds the report file; otherwise ShowMissingReportFile and false.
+bool CheckReportFile(const QString &path);
 
 } // namespace ris

@@ -177,7 +177,7 @@ const RightFlag Flags[] = {
     {38, &RightsGroup::RightPrintGrid},      {39, &RightsGroup::RightPrintResult},
     {41, &RightsGroup::RightESend},          {44, &RightsGroup::RightPrintRequestForm},
     {46, &RightsGroup::RightInventory},      {50, &RightsGroup::RightEditDictionary},
-    {25, &RightsGroup::RightPendingRequest},
+    {25, &RightsGroup::RightPendingRequest}, {1, &RightsGroup::ProfFeeReportRight},
 };
 
 bool holds(RightCondition when, const Session &s)

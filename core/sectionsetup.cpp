@@ -45,6 +45,7 @@ void copySetupRow(const db::RecordSet &rs, bool withCompany)
     s.SetupAdmRequestForm = flag("AdmRequestForm");
     s.SetupAutoPrintForms = flag("AutoPrintForms");
     s.SetupMultipleFormat = flag("MultipleFormat");
+    s.SetupSelectFormat = flag("SelectFormat");
     s.SetupFilm = flag("Film");
     s.SetupFilmStockCard = flag("FilmStockCard");
     s.SetupBrovaskIn = flag("BrovaskIn");
@@ -68,7 +69,9 @@ void copySetupRow(const db::RecordSet &rs, bool withCompany)
     s.SetupZeroSupply = flag("ZeroSupply");
     s.SetupReasonEdit = flag("ReasonEdit");
     s.SetupEditResultSameUser = flag("EditResultSameUser");
+    s.SetupDraftBySameUser = flag("DraftBySameUser");
     s.SetupCancelRequestBy = flag("cancelRequestby");
+    s.SetupCancelRequestByStatus = text("CancelRequestByStatus");
     s.SetupEvaluCashBaseWalkIn = flag("EvaluCashBaseWalkIn");
     s.SetupEvaluCashBaseOPD = flag("EvaluCashBaseOPD");
     s.SetupEvaluCashBaseIPD = flag("EvaluCashBaseIPD");
@@ -76,8 +79,10 @@ void copySetupRow(const db::RecordSet &rs, bool withCompany)
     s.SetupPacs = flag("Pacs");
     s.SetupAllowOPDRequest = flag("AllowOPDRequest");
     s.SetupAllowPrepaidRequest = flag("AllowPrepaidRequest");
-    if (withCompany)
+    if (withCompany) {
         s.SetupCompany = text("company");
+        s.SetupCompanyMarkUp = text("CompanyMarkUp");
+    }
 }
 
 } // namespace
@@ -98,8 +103,10 @@ void LoadRadioSetup(const QString &revenueID)
     const db::RecordSet rs = requestSetup(revenueID);
     if (rs.recordCount() == 1)
         copySetupRow(rs, true);
-    else
+    else {
         s.SetupCompany = QStringLiteral("3");
+        s.SetupCompanyMarkUp = QStringLiteral("0");
+    }
     if (appointmentTimerStarter())
         appointmentTimerStarter()();
     s.AppointmentAlert = true;

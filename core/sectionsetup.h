@@ -11,8 +11,8 @@ namespace ris {
 // the session's Setup values.
 
 // Loads the setup of a section (normally the one SetCurrentRevenue just made current). Without
-// exactly one row only SetupCompany changes, to "3". Either way the appointment poll is switched
-// on again.
+// exactly one row only SetupCompany and SetupCompanyMarkUp change, to "3" and "0". Either way the
+// appointment poll is switched on again.
 void LoadRadioSetup(const QString &revenueID);
 
 // The one section switch of the windows' section buttons: the section of `revenueID` becomes

@@ -218,6 +218,8 @@ struct RightsGroup {
     bool RightEditDictionary = false;
     // Right 25: the pending nurse-request list. The poll shows its alert only while it is held.
     bool RightPendingRequest = false;
+    // Right 1: the professional-fee reports and status, after the password re-verification.
+    bool ProfFeeReportRight = false;
     // The logged-in user's rights as ApplyUserRights read them; a window built later during the
     // log-in applies them too.
     std::vector<int> RightsGranted;

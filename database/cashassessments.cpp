@@ -2,6 +2,8 @@
 
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/money.h"
+#include "database/statusletters.h"
 
 namespace ris::db {
 
@@ -91,6 +93,97 @@ void markNurseRevoked(Connection &c, const QString &idNum, const QString &reques
                              "ItemID = ?"),
               {assessmentNum, employeeId, idNum, requestNum, itemId});
     t.commit();
+}
+
+QString assessmentStatusText(const QString &recordStatus, const QDateTime &transDate,
+                             const QString &orNumber)
+{
+    const QString status = recordStatus.trimmed();
+    if (status == letters::assessment::Unpaid)
+        return transDate.date().toString(QStringLiteral("MM/dd/yyyy"));
+    if (status == letters::assessment::Paid)
+        return orNumber;
+    if (status == letters::assessment::Revoked)
+        return QStringLiteral("REVOKED");
+    if (status == letters::assessment::Cancelled)
+        return QStringLiteral("CANCELLED");
+    if (status == letters::assessment::Expired)
+        return QStringLiteral("EXPIRED");
+    return QString();
+}
+
+RecordSet assessmentLines(Connection &c, const QString &revenueId, const QString &namePattern,
+                          const std::optional<QDate> &from, const std::optional<QDate> &to)
+{
+    const QString pattern = namePattern + QLatin1Char('%');
+    QString dayCondition;
+    QVariantList dayBinds;
+    if (from && to) {
+        // From the first day's first moment to before the day after the last: the last
+        // hundredths of a second included.
+        dayCondition = QStringLiteral(" AND a.TransDate >= ? AND a.TransDate < ?");
+        dayBinds << from->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
+                 << to->addDays(1).toString(QStringLiteral("yyyy-MM-dd")) +
+                        QStringLiteral(" 00:00:00");
+    }
+    // The two section conditions as a union: each has its own index, which an OR would not use.
+    const QString select = QStringLiteral(
+        "SELECT a.assessnum, a.Name, a.ItemID, a.RevenueID, a.refnum, a.Amount, "
+        "a.RecordStatus, a.TransDate, a.IDNum, a.ORNumber FROM billing.tbCashAssessment a "
+        "WHERE a.%1 = ? AND ");
+    const QString nameCondition = c.dialect().likeTypedPatternSql(QStringLiteral("a.Name"));
+    QVariantList binds{revenueId, pattern};
+    binds << dayBinds << revenueId << pattern << dayBinds;
+    const QString sql =
+        QStringLiteral(
+            "SELECT l.assessnum, l.Name, l.ItemID, l.RevenueID, l.refnum, l.Amount, "
+            "l.RecordStatus, l.TransDate, l.IDNum, l.ORNumber, CASE WHEN l.RevenueID IN ('MD', "
+            "'RS', 'RD', 'SN') AND d.DoctorID IS NOT NULL THEN 'DR. ' || SUBSTR(COALESCE("
+            "d.FirstName, ''), 1, 1) || '. ' || COALESCE(d.LastName, '') ELSE COALESCE("
+            "CASE WHEN l.RevenueID IN ('MD', 'RS', 'RD', 'SN') THEN NULL ELSE e.Description END, "
+            "i.ItemName, l.RevenueID) END AS Description FROM (") +
+        select.arg(QStringLiteral("RevenueID")) + nameCondition + dayCondition +
+        QStringLiteral(" UNION ") + select.arg(QStringLiteral("DepartmentID")) + nameCondition +
+        dayCondition +
+        QStringLiteral(
+            ") l LEFT JOIN build_file.tbCoDoctor d ON d.DoctorID = l.ItemID AND l.RevenueID IN "
+            "('MD', 'RS', 'RD', 'SN') LEFT JOIN radiology.tbBillExamListing e ON e.ItemID = "
+            "l.ItemID AND e.RevenueID = l.RevenueID LEFT JOIN inventory.tbInvMaster i ON "
+            "i.ItemID = l.ItemID ORDER BY l.Name, l.TransDate, l.assessnum");
+    return c.query(sql, binds);
+}
+
+RecordSet assessmentStatusList(Connection &c, const QString &revenueId, const QString &namePattern,
+                               const std::optional<QDate> &day)
+{
+    RecordSet rs = assessmentLines(c, revenueId, namePattern, day, day);
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDateTime when = rs.field(7).toDateTime();
+        const QString amount = Money::parse(rs.field(5).text()).value_or(Money()).toText(2);
+        rows.push_back(
+            QVariantList{rs.field(0).text(), rs.field(1).text(), rs.field(2).text(),
+                         rs.field(10).text(), rs.field(4).text(), amount,
+                         assessmentStatusText(rs.field(6).text(), when, rs.field(9).text()),
+                         rs.field(3).text(), when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")),
+                         rs.field(8).text(), rs.field(9).text(), QString()});
+    }
+    return RecordSet::fromRows(
+        {QStringLiteral("TransNum"), QStringLiteral("Patient Name"), QStringLiteral("Code"),
+         QStringLiteral("Description"), QStringLiteral("Assess #"), QStringLiteral("Amount"),
+         QStringLiteral("Status"), QStringLiteral("RevenueID"), QStringLiteral("Trans. Date"),
+         QStringLiteral("IDNum"), QStringLiteral("ORNumber"), QString()},
+        rows);
+}
+
+bool assessmentRevocable(Connection &c, const QString &refNum)
+{
+    const RecordSet rs = c.query(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN COALESCE(RecordStatus, '') = '' THEN 0 "
+                       "ELSE 1 END) FROM billing.tbCashAssessment WHERE refnum = ?"),
+        {refNum});
+    return rs.field(0).toLongLong() > 0 && rs.field(1).toLongLong() == 0;
 }
 
 } // namespace ris::db

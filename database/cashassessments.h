@@ -3,7 +3,11 @@
 // The numbers of cash assessments and walk-in patients, and the nurse-request marks of a
 // sending for payment.
 
+#include "database/recordset.h"
+
+#include <QDate>
 #include <QString>
+#include <optional>
 
 namespace ris::db {
 
@@ -28,5 +32,31 @@ QString nextWalkInNum(Connection &c);
 void markNurseRevoked(Connection &c, const QString &idNum, const QString &requestNum,
                       const QString &itemId, const QString &assessmentNum,
                       const QString &employeeId);
+
+// The assessment status list: the lines of billing.tbCashAssessment whose RevenueID or
+// DepartmentID is the section and whose Name begins with `namePattern` (a LIKE prefix in any
+// case; the user's "%" and "_" are wildcards), of the server's day `day` only when one is
+// given; by name, then date. Twelve fields, the grid's columns 1 to 12: TransNum, Patient Name,
+// Code, Description, Assess #, Amount ("0.00"), Status, RevenueID, Trans. Date, IDNum,
+// ORNumber and an empty one. Description: a fee line's "DR. " + initial + ". " + last name,
+// else the exam's description, else the inventory item's name, else the line's RevenueID.
+// Status: the date (mm/dd/yyyy) while unpaid, the O. R. number when paid, "REVOKED",
+// "CANCELLED", "EXPIRED".
+RecordSet assessmentStatusList(Connection &c, const QString &revenueId, const QString &namePattern,
+                               const std::optional<QDate> &day);
+
+// The lines of the list above as the database holds them, of the days `from` to `to` when both
+// are given: assessnum, Name, ItemID, RevenueID, refnum, Amount, RecordStatus, TransDate,
+// IDNum, ORNumber and Description.
+RecordSet assessmentLines(Connection &c, const QString &revenueId, const QString &namePattern,
+                          const std::optional<QDate> &from, const std::optional<QDate> &to);
+
+// The status shown for a line's RecordStatus (NULL read as ''), its date and O. R. number.
+QString assessmentStatusText(const QString &recordStatus, const QDateTime &transDate,
+                             const QString &orNumber);
+
+// True when the assessment has at least one line and every line is unpaid ('' or NULL). Only a
+// check before the question: spAssess_Revoke decides again when it writes.
+bool assessmentRevocable(Connection &c, const QString &refNum);
 
 } // namespace ris::db

@@ -14,4 +14,12 @@ int unprintedOpdRequests(Connection &c, const QString &revenueId)
         .toInt();
 }
 
+int markOPDPrinted(Connection &c, const QString &idNum, const QString &requestNum,
+                   const QString &revenueId)
+{
+    return c.execute(QStringLiteral("UPDATE patient_data.tbOPDCommunicationFile SET Printed = 'Y' "
+                                    "WHERE IdNum = ? AND RequestNum = ? AND RevenueID = ?"),
+                     {idNum.trimmed(), requestNum.trimmed(), revenueId.trimmed()});
+}
+
 } // namespace ris::db

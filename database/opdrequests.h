@@ -10,4 +10,10 @@ class Connection;
 // yet (Printed not 'Y', or NULL): the main window's print-request alert.
 int unprintedOpdRequests(Connection &c, const QString &revenueId);
 
+// The request of the visit `idNum` with the number `requestNum`, addressed to the section
+// `revenueId`, has its form printed (Printed 'Y'); the same pair in another section is left
+// alone. Gives the rows marked.
+int markOPDPrinted(Connection &c, const QString &idNum, const QString &requestNum,
+                   const QString &revenueId);
+
 } // namespace ris::db

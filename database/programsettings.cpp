@@ -35,4 +35,11 @@ std::vector<RisSetting> risSettings(Connection &c)
     return settings;
 }
 
+void setRisSetting(Connection &c, int settingID, const QString &value)
+{
+    c.execute(
+        QStringLiteral("UPDATE radiology.tbRisSettings SET SettingValue = ? WHERE SettingID = ?"),
+        {value, settingID});
+}
+
 } // namespace ris::db

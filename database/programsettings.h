@@ -33,4 +33,8 @@ struct RisSetting {
 // Every setting in ascending SettingID.
 std::vector<RisSetting> risSettings(Connection &c);
 
+// Stores `value` exactly as given (apostrophes and blanks kept) as the value of setting
+// `settingID`; an unknown number changes nothing.
+void setRisSetting(Connection &c, int settingID, const QString &value);
+
 } // namespace ris::db

@@ -14,26 +14,20 @@ std::optional<InterpretationRecord> interpretationRecord(Connection &c, const QS
     const QString section = sectionId.trimmed();
     RecordSet rs = c.query(
         QStringLiteral("SELECT i.Code, i.Description, i.RevenueID, i.SectionID, i.ExamCode, "
-                       "i.RadCode, i.Interpretation, i.Normal, s.SectionName "
+                       "i.RadCode, s.SectionName, i.Interpretation, i.Normal "
                        "FROM radiology.tbRadInterpretations i "
                        "LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = i.SectionID "
-                       "WHERE i.RevenueID = ? AND ? <> '' "
-                       "AND UPPER(i.Code) = UPPER(?) AND (? = '' OR COALESCE(i.SectionID, '') IN "
-                       "('', ?)) ORDER BY i.Code"),
+                       "WHERE i.RevenueID = ? AND ? <> '' AND UPPER(i.Code) = UPPER(?) "
+                       "AND (? = '' OR COALESCE(i.SectionID, '') IN ('', ?)) ORDER BY i.Code"),
         {revenueId.trimmed(), code.trimmed(), code.trimmed(), section, section});
     if (rs.eof())
         return std::nullopt;
-    InterpretationRecord r;
-    r.Code = rs.text(QStringLiteral("Code"));
-    r.Description = rs.text(QStringLiteral("Description"));
-    r.RevenueID = rs.text(QStringLiteral("RevenueID"));
-    r.SectionID = rs.text(QStringLiteral("SectionID"));
-    r.ExamCode = rs.text(QStringLiteral("ExamCode"));
-    r.RadCode = rs.text(QStringLiteral("RadCode"));
-    r.Interpretation = rs.text(QStringLiteral("Interpretation"));
-    r.Normal = rs.text(QStringLiteral("Normal"));
-    r.SectionName = rs.text(QStringLiteral("SectionName"));
-    return r;
+    return InterpretationRecord{
+        rs.text(QStringLiteral("Code")),        rs.text(QStringLiteral("Description")),
+        rs.text(QStringLiteral("RevenueID")),   rs.text(QStringLiteral("SectionID")),
+        rs.text(QStringLiteral("ExamCode")),    rs.text(QStringLiteral("RadCode")),
+        rs.text(QStringLiteral("SectionName")), rs.text(QStringLiteral("Interpretation")),
+        rs.text(QStringLiteral("Normal"))};
 }
 
 std::optional<SectionRecord> sectionRecord(Connection &c, const QString &revenueId)
@@ -47,7 +41,7 @@ std::optional<SectionRecord> sectionRecord(Connection &c, const QString &revenue
         return std::nullopt;
     return SectionRecord{rs.text(QStringLiteral("RevenueID")),
                          rs.text(QStringLiteral("SectionName")), rs.text(QStringLiteral("Form")),
-                         rs.text(QStringLiteral("Gtype"))};
+                         rs.text(QStringLiteral("Gtype")), rs.text(QStringLiteral("RevenueID"))};
 }
 
 std::optional<EmployeeRecord> employeeRecord(Connection &c, const QString &employeeId)

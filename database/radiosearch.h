@@ -20,9 +20,9 @@ struct InterpretationRecord {
     QString SectionID;
     QString ExamCode;
     QString RadCode;
-    QString Interpretation; // as stored: RTF with backticks for apostrophes
-    QString Normal;         // "1" normal, "0" complicated
-    QString SectionName;    // the name of the section SectionID names
+    QString SectionName;    // the name of the section SectionID names; "" for none
+    QString Interpretation; // the rich text as stored
+    QString Normal;
 };
 
 struct SectionRecord {
@@ -30,6 +30,7 @@ struct SectionRecord {
     QString SectionName;
     QString Form;
     QString Gtype;
+    QString SectionID; // the RevenueID again, under the name the build files read it by
 };
 
 struct EmployeeRecord {

@@ -1,5 +1,7 @@
 #include "database/radiosetup.h"
 
+#include "database/connection.h"
+
 namespace ris::db {
 
 const std::vector<RadioSetupPosition> &radioSetupPositions()
@@ -101,6 +103,12 @@ QStringList RadioSetupValues::toValues() const
     for (const RadioSetupPosition &p : radioSetupPositions())
         values << this->*p.member;
     return values;
+}
+
+void setUnifiedSections(Connection &c, bool unified)
+{
+    c.execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET UnifiedSections = ?"),
+              {unified ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 } // namespace ris::db

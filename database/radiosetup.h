@@ -6,6 +6,8 @@
 
 namespace ris::db {
 
+class Connection;
+
 // The values of a save of the section setup (RADIOLOGY..Sp_RadioSetup mode '2'): each member is
 // named as the setup column it is stored in, in the order of the call's values. Values are
 // text as the settings window sends them: flags '1' or '0', rates and operators as typed, the
@@ -104,5 +106,9 @@ struct RadioSetupPosition {
     QString RadioSetupValues::*member;
 };
 const std::vector<RadioSetupPosition> &radioSetupPositions();
+
+// The department-wide choice of one list for all sections: UnifiedSections of every section's
+// setup row becomes '1' or '0' at once, whichever section was saved.
+void setUnifiedSections(Connection &c, bool unified);
 
 } // namespace ris::db

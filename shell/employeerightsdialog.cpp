@@ -1,7 +1,7 @@
 #include "shell/employeerightsdialog.h"
 
 #include "buildfiles/frmbuildformformats.h"
-#include "buildfiles/frmsetup.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
@@ -121,8 +121,8 @@ bool EmployeeRightsDialog::txtEmployeeID_KeyDown(int key)
         return true;
     }
     case Qt::Key_F2: {
-        frmSetup w(this);
-        openInstead(w);
+        openInstead(frmSetup::instance());
+        frmSetup::dropInstance();
         return true;
     }
     case Qt::Key_F3: {

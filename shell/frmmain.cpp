@@ -1,6 +1,6 @@
 #include "shell/frmmain.h"
 
-#include "buildfiles/frmsetup.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/msgbox.h"
@@ -12,6 +12,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "shell/showshared.h"
 #include "shell/usersetup.h"
 #include "supplies/frmcathlabcon.h"
 
@@ -200,8 +201,7 @@ void frmMain::LoadSectionSetup()
                    s.CurrentRevenueID + QStringLiteral("} has not yet been set."),
                vbInformation);
         if (s.CurrentUser && s.CurrentUser->CheckUserSettings()) {
-            frmSetup setup(this);
-            setup.exec();
+            showShared<frmSetup>();
         } else {
             MsgBox(QStringLiteral("System Settings Access Denied."), vbCritical, appTitle());
             endProgram();

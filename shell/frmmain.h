@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QGroupBox>
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QTimer>
 
 class QAction;
@@ -96,6 +98,7 @@ public:
     void mnuCreditMemo_Click();
     void DoctorPF_Click();
     void DoctorPFReport_Click();
+    void mnuOldReport_Click(const QString &code);
     void cmbModifyRP_Click();
     void cmbCathAdd_Click();
     void cmdInventory_Click();
@@ -296,6 +299,10 @@ public:
     QAction *DoctorPF = nullptr;
     QAction *DoctorPFReport = nullptr;
     QMenu *cmbTools = nullptr;
+    QMenu *mnuOptions = nullptr;
+    QMenu *mnuOldReports = nullptr;
+    // "Options" / "Old Reports": each item's report code for the report-parameter dialog.
+    QList<QPair<QAction *, QString>> mnuOldReportItems;
     QAction *cmbModifyRP = nullptr;
     QAction *cmbCathAdd = nullptr;
     QMenu *inv = nullptr;

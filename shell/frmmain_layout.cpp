@@ -335,6 +335,27 @@ void frmMain::buildControls()
     DoctorPF = makeAction(cmdPF, QStringLiteral("DoctorPF"), QStringLiteral("Doctor PF"));
     DoctorPFReport =
         makeAction(cmdPF, QStringLiteral("DoctorPFReport"), QStringLiteral("Doctor PF Report"));
+    mnuOptions = makeMenu(bar, QStringLiteral("mnuOptions"), QStringLiteral("Options"));
+    mnuOldReports =
+        makeMenu(mnuOptions, QStringLiteral("mnuOldReports"), QStringLiteral("Old Reports"));
+    const std::pair<const char *, const char *> oldReports[] = {
+        {"Audit Report", "auditvorn"},
+        {"Income Report", "incomevorn"},
+        {"Professional Services Report", "professional"},
+        {"Gross Income Report", "GROSSINCOME"},
+        {"Daily Summary of Charges (OPD)", "DAILYSUMMARY_OPD"},
+        {"Statistical Summary", "statvorn"},
+        {"Statistical Summary by Referring Doctor", "statdocvorn"},
+        {"Professional Fees", "PROFFEES"},
+        {"Unsettled Professional Fees", "UNPROFFEES"},
+        {"Doctor's Contribution Report", "doctorcontribution"},
+        {"Diagnostic Log", "DIAGNOSTICLOG"}};
+    int oldReport = 0;
+    for (const auto &[caption, code] : oldReports)
+        mnuOldReportItems.append(
+            {makeAction(mnuOldReports, QStringLiteral("mnuOldReport_%1").arg(oldReport++),
+                        QString::fromLatin1(caption)),
+             QString::fromLatin1(code)});
     cmbTools = makeMenu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
     cmbModifyRP = makeAction(cmbTools, QStringLiteral("cmbModifyRP"),
                              QStringLiteral("Edit Reffering Physician"));

@@ -8,8 +8,8 @@
 #include "buildfiles/doctors/frmdefaultradio.h"
 #include "buildfiles/doctors/frmradiologist.h"
 #include "buildfiles/frmexambuild.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "buildfiles/templates/frminterpretbuild.h"
-#include "buildfiles/frmsetup.h"
 #include "cashiering/frmassess.h"
 #include "cashiering/frmassessstatus.h"
 #include "cashiering/frmbacklog.h"
@@ -39,6 +39,7 @@
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
 #include "reports/frmcensus.h"
+#include "reports/frmdaterange.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmdoctorpf.h"
 #include "reports/frmreportbrowser.h"
@@ -51,6 +52,7 @@
 #include "scheduling/frmscheduling.h"
 #include "shell/frmaccess.h"
 #include "shell/frmcolorscheme.h"
+#include "shell/frmdeletepassword.h"
 #include "shell/frmstandby.h"
 #include "shell/frmuserlogs.h"
 #include "shell/frmuserrights.h"
@@ -208,6 +210,8 @@ void frmMain::connectNavigation()
 
     item(DoctorPF, call(&frmMain::DoctorPF_Click));
     item(DoctorPFReport, call(&frmMain::DoctorPFReport_Click));
+    for (const auto &[action, code] : mnuOldReportItems)
+        item(action, [this, code = code] { mnuOldReport_Click(code); });
     item(cmbModifyRP, call(&frmMain::cmbModifyRP_Click));
     item(cmbCathAdd, call(&frmMain::cmbCathAdd_Click));
     item(cmdInventory, call(&frmMain::cmdInventory_Click));
@@ -586,8 +590,7 @@ void frmMain::mnuSetup_Click()
         MsgBox(QStringLiteral("System Settings Access Denied!"), vbCritical, appTitle());
         return;
     }
-    frmSetup setup(this);
-    setup.exec();
+    showShared<frmSetup>();
 }
 
 void frmMain::mnuColorScheme_Click()
@@ -632,8 +635,29 @@ void frmMain::DoctorPF_Click()
 
 void frmMain::DoctorPFReport_Click()
 {
-    showShared<frmDateRangeWithID>(
+    showReportDialog<frmDateRangeWithID>(
         [](frmDateRangeWithID &w) { w.setReportCode(QStringLiteral("DOCTORPF")); });
+}
+
+// ---- Menu "Options" ------------------------------------------------------------------------
+
+void frmMain::mnuOldReport_Click(const QString &code)
+{
+    frmDateRange &dialog = frmDateRange::instance();
+    dialog.setReportCode(code);
+    if (code != QLatin1String("PROFFEES")) {
+        dialog.exec();
+        return;
+    }
+    // The fees ask who is there first, and the right is the logged-in user's.
+    frmDeletePassword verify(this);
+    verify.lblRemarks->setText(QStringLiteral("User Login Information needed."));
+    verify.exec();
+    if (verify.OKProceed() && session().ProfFeeReportRight)
+        dialog.exec();
+    else
+        MsgBox(QStringLiteral("Insufficient User Rights."));
+    dialog.setReportCode(QString());
 }
 
 void frmMain::cmbModifyRP_Click()

@@ -1,5 +1,7 @@
+#include "database/cashassessments.h"
 #include "database/connection.h"
 #include "database/procedures.h"
+#include "database/statusletters.h"
 
 namespace ris::db {
 
@@ -22,7 +24,9 @@ const QString kLineColumns = QStringLiteral(
     "HospNum, DoctorID, DoctorName, DepartmentID, ");
 
 // One exam line of a cash assessment, unpaid (''): value 4 is the line's section, value 14 the
-// section it was entered under. The date is the server's, whatever the workstation sends.
+// section it was entered under; value 26 the remarks, value 29 the e-mail charge flag. The date
+// is the server's, whatever the workstation sends. An empty amount (a fee line priced later)
+// is 0.00.
 RecordSet spRadio_AssessmentEntry(Connection &c, const ProcArgs &a)
 {
     const QString now = c.dialect().nowSql();
@@ -32,14 +36,15 @@ RecordSet spRadio_AssessmentEntry(Connection &c, const ProcArgs &a)
         a[12].trimmed(), a[13],          a[14].trimmed()};
     for (int n = 15; n <= 21; ++n)
         binds << a.orNull(n);
-    binds << a[22] << a[23] << a.orNull(27) << a.orNull(30);
+    binds << a[22] << a[23] << a.orNull(27) << a.orNull(30) << a.orNull(26)
+          << (a.flag(29) ? QStringLiteral("1") : QStringLiteral("0"));
     c.execute(QStringLiteral("INSERT INTO billing.tbCashAssessment (") + kLineColumns +
                   QStringLiteral("Film1, Film2, Film3, Film4, Film5, Film6, Film7, Reason, "
-                                 "BriefHistory, Reader, QueueNo, RecordStatus) VALUES "
-                                 "(?, ?, ?, ") +
+                                 "BriefHistory, Reader, QueueNo, Remarks, EmailCharge, "
+                                 "RecordStatus) VALUES (?, ?, ?, ") +
                   now +
                   QStringLiteral(", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, '')"),
+                                 "?, ?, ?, '')"),
               binds);
     return RecordSet();
 }
@@ -134,18 +139,76 @@ RecordSet spGlobal_UpdateWalkIn(Connection &c, const ProcArgs &a)
     return RecordSet();
 }
 
-// Revokes the unpaid lines of one assessment of a section (a quotation is saved and revoked at
-// once). The first value is the cashier's receipt slot, unused here. A paid line keeps its
-// receipt: only the cashier's own reversal may touch it. An empty number revokes nothing.
+// Revokes one assessment, every line of it or none: only while no line is paid, revoked,
+// cancelled or expired. The first value is the cashier's receipt slot and the third the
+// section of the line the user picked (a reader's fee line says "MD"), both unused: the number
+// alone names the assessment. Answers one row, `Revoked`, the lines it changed (0: nothing).
 RecordSet spAssess_Revoke(Connection &c, const ProcArgs &a)
 {
     const QString number = a[2].trimmed();
-    if (number.isEmpty())
-        return RecordSet();
-    c.execute(QStringLiteral("UPDATE billing.tbCashAssessment SET RecordStatus = 'R' WHERE "
-                             "refnum = ? AND RevenueID = ? AND COALESCE(RecordStatus, '') = ''"),
-              {number, a[3].trimmed()});
-    return RecordSet();
+    int revoked = 0;
+    if (!number.isEmpty()) {
+        // Waits for a posting of another workstation on any of the lines, so the condition
+        // below sees it: a paid line is never revoked and an assessment never half revoked.
+        c.execute(QStringLiteral("UPDATE billing.tbCashAssessment SET RecordStatus = "
+                                 "RecordStatus WHERE refnum = ?"),
+                  {number});
+        revoked = c.execute(
+            QStringLiteral("UPDATE billing.tbCashAssessment SET RecordStatus = ? WHERE refnum = ? "
+                           "AND NOT EXISTS (SELECT 1 FROM billing.tbCashAssessment p WHERE "
+                           "p.refnum = ? AND COALESCE(p.RecordStatus, '') <> '')"),
+            {QString(letters::assessment::Revoked), number, number});
+    }
+    return RecordSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
+}
+
+// The lines of one assessment for its slip, in the order they were written.
+RecordSet spRadio_AssessmentReprint(Connection &c, const ProcArgs &a)
+{
+    return c.query(QStringLiteral("SELECT assessnum, refnum, Name, HospNum, IDNum, ItemID, "
+                                  "RevenueID, DepartmentID, Quantity, Amount, RecordStatus, "
+                                  "ORNumber, TransDate FROM billing.tbCashAssessment WHERE "
+                                  "refnum = ? ORDER BY assessnum"),
+                   {a[1].trimmed()});
+}
+
+// The list of assessments of a section over a range of days, for "ReportAssessmentAll.RPT":
+// mode ("A" every line), first and last day, RevenueID; each line with its shown status.
+RecordSet spRadio_ReportAssessmentAll(Connection &c, const ProcArgs &a)
+{
+    RecordSet rs = assessmentLines(c, a[4].trimmed(), QString(), a.date(2), a.date(3));
+    std::vector<QVariantList> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDateTime when = rs.field(7).toDateTime();
+        rows.push_back({rs.field(4).text(), rs.field(1).text(), rs.field(2).text(),
+                        rs.field(10).text(),
+                        Money::parse(rs.field(5).text()).value_or(Money()).toText(2),
+                        assessmentStatusText(rs.field(6).text(), when, rs.field(9).text()),
+                        when.isValid() ? QVariant(when) : QVariant(), rs.field(8).text()});
+    }
+    return RecordSet::fromRows({QStringLiteral("RefNum"), QStringLiteral("PatientName"),
+                                QStringLiteral("ItemID"), QStringLiteral("Description"),
+                                QStringLiteral("Amount"), QStringLiteral("Status"),
+                                QStringLiteral("TransDate"), QStringLiteral("IDNum")},
+                               rows);
+}
+
+// The exam lines of one assessment for its request form ("RadioConsultationChargedCash.rpt"):
+// assessment number and the section whose lines (by line or entry section) it prints.
+RecordSet spRadio_LoadAssessmentForm(Connection &c, const ProcArgs &a)
+{
+    return c.query(
+        QStringLiteral(
+            "SELECT a.refnum AS RefNum, a.Name AS PatientName, a.HospNum, a.IDNum, a.ItemID, "
+            "COALESCE(e.Description, a.ItemID) AS Description, COALESCE(a.DoctorName, '') AS "
+            "DoctorName, COALESCE(a.Reason, '') AS Reason, COALESCE(a.BriefHistory, '') AS "
+            "BriefHistory, COALESCE(a.Remarks, '') AS Remarks, a.TransDate, COALESCE("
+            "s.SectionName, '') AS SectionName FROM billing.tbCashAssessment a LEFT JOIN "
+            "radiology.tbBillExamListing e ON e.ItemID = a.ItemID AND e.RevenueID = a.RevenueID "
+            "LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = a.DepartmentID WHERE "
+            "a.refnum = ? AND (a.RevenueID = ? OR a.DepartmentID = ?) AND a.RevenueID NOT IN "
+            "('MD', 'RS', 'RD', 'SN') ORDER BY a.assessnum"),
+        {a[1].trimmed(), a[2].trimmed(), a[2].trimmed()});
 }
 
 } // namespace
@@ -158,6 +221,12 @@ void registerCashAssessmentProcedures(ProcedureRegistry &registry)
                  spRadio_AssessmentEntryDoctor);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_AddCashPatient"), {11}, spRadio_AddCashPatient);
     registry.add(QStringLiteral("RADIOLOGY..spAssess_Revoke"), {3}, spAssess_Revoke);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_AssessmentReprint"), {1},
+                 spRadio_AssessmentReprint);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportAssessmentAll"), {4},
+                 spRadio_ReportAssessmentAll);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadAssessmentForm"), {2},
+                 spRadio_LoadAssessmentForm);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_ListWalkIn"), {2}, spGlobal_ListWalkIn);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_LoadWalkIn"), {1}, spGlobal_LoadWalkIn);
     registry.add(QStringLiteral("PATIENT_DATA..spGlobal_UpdateWalkIn"), {11},

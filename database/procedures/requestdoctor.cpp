@@ -64,15 +64,20 @@ RecordSet spRadioChangeRequestDoctor(Connection &c, const ProcArgs &a)
     return {};
 }
 
-// Number, section: the requesting doctor's name of the number's lines in the section.
+// Charge slip, patient type ("I" in-patient, any other out-patient): the requesting doctor of
+// the slip's lines of that kind of patient. A listed doctor is named as the doctor file names
+// him; code 0 (or none) is a doctor the clerk typed, whose name the line keeps.
 RecordSet spRadio_GetRequestingDoctor(Connection &c, const ProcArgs &a)
 {
+    const bool inpatient = a[2].trimmed().compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
     return c.query(
-        QStringLiteral("SELECT COALESCE(NULLIF(L.RequestDoctorName, ''), %1, '') AS DoctorName "
+        QStringLiteral("SELECT CASE WHEN COALESCE(TRIM(L.RequestDoctorCode), '') IN ('', '0') THEN "
+                       "COALESCE(L.RequestDoctorName, '') ELSE COALESCE(%1, '') END AS DoctorName "
                        "FROM radiology.tbRISRequestLine L WHERE L.RefNum = ? AND "
-                       "L.SectionRevenueID = ? ORDER BY L.RequestNum")
-            .arg(doctorNameSql(QStringLiteral("L.RequestDoctorCode"))),
-        {a[1].trimmed(), a[2].trimmed()});
+                       "SUBSTR(L.IdNum, LENGTH(L.IdNum), 1) %2 '0' AND '9' ORDER BY L.RequestNum")
+            .arg(doctorNameSql(QStringLiteral("L.RequestDoctorCode")),
+                 inpatient ? QStringLiteral("BETWEEN") : QStringLiteral("NOT BETWEEN")),
+        {a[1].trimmed()});
 }
 
 // Name criteria ("Lastname, Firstname M.", the beginning of it), start date, end date, section

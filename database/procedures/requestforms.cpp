@@ -15,11 +15,33 @@ QString patientName()
                           "COALESCE(L.MiddleName, '') AS PatientName");
 }
 
-// Reference number, section: the lines one save wrote under the number in the section, exam
-// lines first.
-RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
+// The lines of a cash assessment in the columns of a request's slip: its number names no
+// request, so its slip reads billing.tbCashAssessment (lines of the section by line or by
+// entry section, a reader's fee included).
+RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QString &revenueId)
 {
     return c.query(
+        QStringLiteral(
+            "SELECT a.assessnum AS RequestNum, a.RevenueID, a.ItemID, COALESCE(CASE WHEN "
+            "a.RevenueID IN ('MD', 'RS', 'RD', 'SN') THEN 'PROF. FEE: DR. ' || d.LastName || "
+            "', ' || COALESCE(d.FirstName, '') ELSE e.Description END, i.ItemName, a.ItemID) AS "
+            "Description, a.Quantity, a.Amount, a.refnum AS RefNum, a.HospNum, a.IDNum AS "
+            "IdNum, a.Name AS PatientName, COALESCE(a.DoctorName, '') AS RequestDoctorName, "
+            "a.TransDate, COALESCE(a.UserID, '') AS EnteredBy, COALESCE(s.SectionName, '') AS "
+            "SectionName FROM billing.tbCashAssessment a LEFT JOIN build_file.tbCoDoctor d ON "
+            "d.DoctorID = a.ItemID LEFT JOIN radiology.tbBillExamListing e ON e.ItemID = "
+            "a.ItemID AND e.RevenueID = a.RevenueID LEFT JOIN inventory.tbInvMaster i ON "
+            "i.ItemID = a.ItemID LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = "
+            "a.DepartmentID WHERE a.refnum = ? AND (a.RevenueID = ? OR a.DepartmentID = ?) "
+            "ORDER BY a.assessnum"),
+        {refNum, revenueId, revenueId});
+}
+
+// Reference number, section: the lines one save wrote under the number in the section, exam
+// lines first; a cash assessment's number gives its lines.
+RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
+{
+    RecordSet lines = c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, '') AS "
             "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, %1, "
@@ -32,18 +54,34 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             .arg(patientName()),
         {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Cancelled),
          QString(letters::line::Exam)});
+    if (lines.recordCount() > 0)
+        return lines;
+    return assessmentSlipLines(c, a[1].trimmed(), a[2].trimmed());
+}
+
+// The columns of the request form that a slip which did not come through the department's own
+// save lacks: its lines carry no clinical texts and no requesting doctor.
+QString outsideSlipColumns()
+{
+    return QStringLiteral(
+        "'' AS RoomID, '' AS RequestDoctorName, 'Routine' AS PriorityText, '' AS ImagingReason, "
+        "'' AS BriefHistory, '' AS ContrastMedia, '' AS CreatinineResult, '' AS NeedEKG, '' AS "
+        "NeedOximeter, '' AS Particular, '' AS Relevant, '' AS Precaution");
 }
 
 // Reference number, section and, when given, an item code: the exams of the request form with
-// the clinical texts the clerk entered; with the code, the form of that one item.
+// the clinical texts the clerk entered; with the code, the form of that one item. A slip that
+// reached the section already charged (a ward's package in the log book, a prepaid charge) has
+// no lines of its own here, so its form lists those.
 RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
 {
+    const QString slip = a[1].trimmed(), section = a[2].trimmed();
     const QString item = a[3].trimmed();
-    QVariantList binds{a[1].trimmed(), a[2].trimmed(), QString(letters::line::Exam),
+    QVariantList binds{slip, section, QString(letters::line::Exam),
                        QString(letters::line::Cancelled)};
     if (!item.isEmpty())
         binds << item;
-    return c.query(
+    RecordSet own = c.query(
         QStringLiteral(
             "SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') AS Description, "
             "L.RefNum, L.HospNum, L.IdNum, %1, L.Sex, L.Birthdate, COALESCE(L.RoomID, '') AS "
@@ -63,11 +101,46 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
             "L.RequestNum")
             .arg(patientName(), item.isEmpty() ? QString() : QStringLiteral(" AND L.ItemID = ?")),
         binds);
+    if (!own.eof())
+        return own;
+    QVariantList outside{slip, section};
+    if (!item.isEmpty())
+        outside << item;
+    const QString master = QStringLiteral(
+        "COALESCE(M.LastName || ', ' || M.FirstName || ' ' || M.MiddleName, '') AS PatientName");
+    RecordSet package = c.query(
+        QStringLiteral(
+            "SELECT B.RequestNum, B.ItemID, COALESCE(B.Description, '') AS Description, "
+            "B.ReferenceNum AS RefNum, B.HospNum, B.IDNum AS IdNum, %1, M.Sex, M.BirthDate AS "
+            "Birthdate, B.RequestDate AS TransDate, COALESCE(B.ProcessBy, '') AS EnteredBy, %2, "
+            "COALESCE(S.SectionName, '') AS SectionName FROM station.tbNurseLogbook B LEFT JOIN "
+            "patient_data.tbMaster M ON M.HospNum = B.HospNum LEFT JOIN "
+            "radiology.tbRadiologyRevenues S ON S.RevenueID = B.RevenueID WHERE "
+            "B.ReferenceNum = ? AND B.RevenueID = ?%3 ORDER BY B.RequestNum, B.ItemID")
+            .arg(master, outsideSlipColumns(),
+                 item.isEmpty() ? QString() : QStringLiteral(" AND B.ItemID = ?")),
+        outside);
+    if (!package.eof())
+        return package;
+    return c.query(
+        QStringLiteral(
+            "SELECT P.ChargeSlip AS RequestNum, P.ItemID, COALESCE(P.Description, '') AS "
+            "Description, P.ChargeSlip AS RefNum, P.HospNum, P.IdNum, %1, M.Sex, M.BirthDate AS "
+            "Birthdate, P.TransDate, '' AS EnteredBy, %2, COALESCE(S.SectionName, '') AS "
+            "SectionName FROM prepaid.tbPrepaidCharges P LEFT JOIN patient_data.tbMaster M ON "
+            "M.HospNum = P.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID = "
+            "P.RevenueId WHERE P.ChargeSlip = ? AND P.RevenueId = ?%3 ORDER BY P.ItemID")
+            .arg(master, outsideSlipColumns(),
+                 item.isEmpty() ? QString() : QStringLiteral(" AND P.ItemID = ?")),
+        outside);
 }
 
-// Reference number: every line of the save, whatever its section.
+// Reference number: every line of the save, whatever its section. The slip's reprint of a
+// cash assessment gives no cost-centre number but the assessment number and its section.
 RecordSet spRadio_LoadCostCenterSlip(Connection &c, const ProcArgs &a)
 {
+    if (a[1].trimmed().isEmpty() && !a[2].trimmed().isEmpty())
+        return assessmentSlipLines(c, a[2].trimmed(), a[3].trimmed());
     return c.query(
         QStringLiteral("SELECT L.RequestNum, L.ItemID, COALESCE(L.Description, '') "
                        "AS Description, L.Quantity, L.Amount FROM "
@@ -84,7 +157,7 @@ void registerRequestFormProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {2}, spRadio_LoadChargeSlip);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequestForm"), {2, 3},
                  spRadio_LoadRequestForm);
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1, 3},
                  spRadio_LoadCostCenterSlip);
 }
 

@@ -162,11 +162,12 @@ ReportDef readReport(const QJsonObject &o, const QString &file, bool sub)
     QSet<QString> names;
     for (const QJsonValue &v : o.value(QLatin1String("Parameters")).toArray()) {
         const QJsonObject p = v.toObject();
-        checkKeys(p, {"Name", "Type", "Default"}, QStringLiteral("Parameters"), file);
+        checkKeys(p, {"Name", "Type", "Default", "Link"}, QStringLiteral("Parameters"), file);
         ParameterDef d;
         d.name = p.value(QLatin1String("Name")).toString();
         d.type = p.value(QLatin1String("Type")).toInt(StringField);
         d.defaultValue = p.value(QLatin1String("Default")).toVariant();
+        d.link = p.value(QLatin1String("Link")).toString();
         static const QSet<int> types{7, 8, 9, 10, 11, 12, 16};
         if (d.name.isEmpty() || !types.contains(d.type))
             throw ReportError(

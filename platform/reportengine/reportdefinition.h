@@ -21,6 +21,9 @@ struct ParameterDef {
     QString name;
     int type = 12;
     QVariant defaultValue;
+    // A subreport's field that its opener gives no value takes the main report's field of this
+    // name (the subreport follows its report, as a linked subreport did).
+    QString link;
 };
 
 struct TableDef {

@@ -168,8 +168,9 @@ QString typeName(int type)
 
 // ---- parameters and tables -------------------------------------------------------------------
 
-ParameterField::ParameterField(QString name, int type, QVariant defaultValue, Report *owner)
-    : m_name(std::move(name)), m_type(type), m_owner(owner)
+ParameterField::ParameterField(QString name, int type, QVariant defaultValue, QString link,
+                               Report *owner)
+    : m_name(std::move(name)), m_link(std::move(link)), m_type(type), m_owner(owner)
 {
     if (defaultValue.isValid() && !defaultValue.isNull())
         m_default = convert(defaultValue, type);
@@ -283,7 +284,7 @@ Report::Report(std::shared_ptr<const Definition> definition, int index, QString 
     const ReportDef &d = def();
     for (const ParameterDef &p : d.parameters)
         m_parameters.push_back(std::unique_ptr<ParameterField>(
-            new ParameterField(p.name, p.type, p.defaultValue, this)));
+            new ParameterField(p.name, p.type, p.defaultValue, p.link, this)));
     for (const TableDef &t : d.tables)
         m_tables.push_back(std::unique_ptr<ReportTable>(new ReportTable(t.name, t.location, this)));
     if (index == 0) {
@@ -530,7 +531,7 @@ bool Report::PrintOut(bool prompt, int copies)
     QPainter painter;
     if (!painter.begin(printer.get())) {
         const QString name = printer->outputFileName().isEmpty() ? printer->printerName()
-                                                                  : printer->outputFileName();
+                                                                 : printer->outputFileName();
         throw ReportError(name.isEmpty()
                               ? QStringLiteral("No printer is set up on this workstation.")
                               : QStringLiteral("The printer %1 could not be started.").arg(name));

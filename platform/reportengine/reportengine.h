@@ -67,6 +67,8 @@ class ParameterField {
 public:
     QString Name() const { return m_name; }
     int ValueType() const { return m_type; }
+    // The main report's field that this subreport field follows when given no value ("Link").
+    QString Link() const { return m_link; }
     // Checks the value against the type and makes it the field's value (a field holds one value;
     // a second call replaces it). Numbers take numbers or numeric text; booleans take a bool, a
     // number or "True"/"False"/"1"/"0"/"-1"; dates take a QDate/QDateTime or "mm/dd/yyyy" /
@@ -84,8 +86,10 @@ public:
 
 private:
     friend class Report;
-    ParameterField(QString name, int type, QVariant defaultValue, class Report *owner);
+    ParameterField(QString name, int type, QVariant defaultValue, QString link,
+                   class Report *owner);
     QString m_name;
+    QString m_link;
     int m_type;
     QVariant m_default;
     QVariant m_value;

@@ -152,6 +152,12 @@ void ReportViewer::setDisplayGroupTree(bool on)
     fillGroups();
 }
 
+void ReportViewer::setDisplayToolbar(bool on)
+{
+    m_toolBarShown = on;
+    m_toolBar->setVisible(on);
+}
+
 int ReportViewer::pageCount() const
 {
     return m_preview->pageCount();

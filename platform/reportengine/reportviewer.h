@@ -42,6 +42,9 @@ public:
     // the pages, each leading to the page where it starts.
     bool DisplayGroupTree() const { return m_groupTree; }
     void setDisplayGroupTree(bool on);
+    // The second display option: the toolbar of page navigation, zoom and print (on by default).
+    bool DisplayToolbar() const { return m_toolBarShown; }
+    void setDisplayToolbar(bool on);
 
     int pageCount() const;
     int currentPage() const; // 1-based
@@ -64,6 +67,7 @@ private:
 
     Report *m_report = nullptr;
     bool m_groupTree = false;
+    bool m_toolBarShown = true;
     QPrinter *m_printer;
     QPrintPreviewWidget *m_preview;
     QToolBar *m_toolBar;

@@ -11,6 +11,7 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
+#include "requests/common/emailframe.h"
 #include "requests/common/requestsave.h"
 #include "requests/outpatient/examsupplies.h"
 
@@ -296,6 +297,8 @@ public:
     // The charge slip of the e-mail details, checked when the box loses the focus; never holds
     // the focus itself.
     bool txtEmailChargeSlip_Validate();
+    // The window's e-mail frame as the shared OK, Cancel and check take it.
+    EmailFrame emailFrame();
     void ShowAdditionalInfo();
     void Label12_Click();
     void txtReason_KeyPress(int &keyAscii);

@@ -17,6 +17,7 @@
 #include "dialogs/clspdaf.h"
 #include "dialogs/frmsop.h"
 #include "platform/search/codesearchcomponent.h"
+#include "requests/common/emailframe.h"
 #include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
@@ -152,26 +153,26 @@ void frmOutPatient::cmdEmailDetails_Click()
     c.txtEmailAdd[0]->setFocus();
 }
 
-void frmOutPatient::cmdOkEmailAdds_Click()
+EmailFrame frmOutPatient::emailFrame()
 {
     Controls &c = *m_controls;
-    const clsFunction &f = FunctionLibrary();
-    for (const auto &[i, box] : c.txtEmailAdd) {
-        if (box->text().isEmpty() || f.ValidEmail(box->text()))
-            continue;
-        MsgBox(QStringLiteral("Invalid Email Address"), vbOKOnly);
-        box->clear();
-        box->setFocus();
-    }
-    c.fraEmail->hide();
+    EmailFrame f;
+    f.window = this;
+    f.frame = c.fraEmail;
+    for (int i = 0; i < 3; ++i)
+        f.addresses[i] = c.txtEmailAdd[i];
+    f.chargeSlip = c.txtEmailChargeSlip;
+    return f;
+}
+
+void frmOutPatient::cmdOkEmailAdds_Click()
+{
+    EmailFrameOk(emailFrame());
 }
 
 void frmOutPatient::cmdCancelOK_Click()
 {
-    Controls &c = *m_controls;
-    c.fraEmail->hide();
-    c.txtEmailAdd[1]->clear();
-    c.txtEmailAdd[2]->clear();
+    EmailFrameCancel(emailFrame());
 }
 
 void frmOutPatient::txtEmailAdd_KeyPress(int index, int &keyAscii)
@@ -181,34 +182,7 @@ void frmOutPatient::txtEmailAdd_KeyPress(int index, int &keyAscii)
 
 bool frmOutPatient::txtEmailChargeSlip_Validate()
 {
-    Controls &c = *m_controls;
-    const QString slip = compat::trim(c.txtEmailChargeSlip->text());
-    if (slip.isEmpty())
-        return true;
-    WaitCursor busy(this, true);
-    try {
-        const QList<db::ChargeSlipLine> lines =
-            db::emailChargeSlipLines(session().connection(), slip);
-        if (lines.isEmpty()) {
-            busy.restore();
-            MsgBox(QStringLiteral("Chargeslip not found!"), vbInformation, kTitle);
-            c.txtEmailChargeSlip->clear();
-            c.txtEmailChargeSlip->setFocus();
-            return true;
-        }
-        for (const db::ChargeSlipLine &line : lines) {
-            if (!line.emailCharge)
-                continue;
-            busy.restore();
-            MsgBox(QStringLiteral("Request has already charged with e-mail service fee."),
-                   vbCritical, kTitle);
-            c.txtEmailChargeSlip->clear();
-        }
-        c.txtEmailAdd[0]->setFocus();
-    } catch (const db::DbError &e) {
-        busy.restore();
-        MsgBox(e.description(), vbCritical, kTitle);
-    }
+    EmailChargeSlipCheck(emailFrame());
     return true;
 }
 

@@ -12,7 +12,20 @@ namespace ris {
 
 class FlexGrid;
 
+// Where a grid keeps what the assessment lines take. The entry windows share one layout; the
+// assessment window has its own.
+struct PaymentColumns {
+    int department = 1;
+    int code = 2;
+    int quantity = 5;
+    int amount = 6;
+    int firstFilm = 12; // seven film counts from here
+    int reader = 34;
+    int readerFee = 36;
+};
+
 struct PaymentEntry {
+    PaymentColumns cols;
     FlexGrid *grid = nullptr;
     QLineEdit *hospNum = nullptr;
     // The visit (out-patient) or admission (in-patient) number.
@@ -27,6 +40,12 @@ struct PaymentEntry {
     // The ward request this opening loaded; empty outside the ward-request mode, so only a
     // request really loaded is marked as sent.
     QString nurseRequestNum;
+    // The entry's remarks (the assessment window's own box; none elsewhere).
+    QString remarks;
+    // An item charged by e-mail is among the lines: every line says so, and the patient's
+    // stored addresses are replaced by the filled boxes under the assessment number.
+    bool emailCharge = false;
+    QLineEdit *emails[3] = {nullptr, nullptr, nullptr};
 };
 
 // A new cash assessment number: the current section's RevenueID and the counter's value.
@@ -43,5 +62,11 @@ bool HasPaymentLines(const PaymentEntry &entry);
 // before a number is taken. A failed statement shows its text and writes nothing (the number
 // stays consumed). False when nothing was sent.
 bool SendForPayment(const PaymentEntry &entry, QString &assessmentNum);
+
+// The writes of one assessment under a number already taken, in one transaction: with
+// `emailCharge` the addresses, then every line with its reader-fee line (and ward request mark),
+// then the audit row. Throws db::DbError and then leaves nothing written (a section switch of
+// unified sections is put back).
+void WriteAssessment(const PaymentEntry &entry, const QString &number);
 
 } // namespace ris

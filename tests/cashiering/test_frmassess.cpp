@@ -534,7 +534,7 @@ TEST_P(AssessTest, OpeningAndClosing)
         EXPECT_EQ(w.txtSname->text(), "REYES");
         EXPECT_EQ(MsgBoxScript::shown().value(0).text, "Abandon current entry?");
 
-        // The quotation saves nothing yet and revokes with the empty number.
+        // A quotation without lines is refused before its number and revokes the empty one.
         EXPECT_TRUE(w.cmdRequestQuotation->isVisible());
         w.txtDoctorID->clear();
         w.cmdRequestQuotation->click();

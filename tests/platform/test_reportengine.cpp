@@ -155,6 +155,15 @@ TEST(ReportFileTest, TablesArePointedAtADatabaseAndALocationWithoutOneIsRefused)
                     QString());
     EXPECT_EQ(t->qualifiedName(), "build_file.tbX");
     EXPECT_EQ(t->logOnDatabase(), "Build_file");
+    // The report files name their databases in any case.
+    const std::pair<const char *, const char *> schemas[] = {{"Radiology", "radiology.tbX"},
+                                                             {"patient_data", "patient_data.tbX"},
+                                                             {"BUILD_FILE", "build_file.tbX"},
+                                                             {"BILLING", "billing.tbX"}};
+    for (const auto &[database, qualified] : schemas) {
+        t->setLocation(QString::fromLatin1(database) + QStringLiteral(".dbo.tbX"));
+        EXPECT_EQ(t->qualifiedName(), QString::fromLatin1(qualified));
+    }
     for (const char *bad : {"tbX", "NOSUCHDB.dbo.tbX", "RADIOLOGY.dbo.tb X"}) {
         t->setLocation(QString::fromLatin1(bad));
         EXPECT_THROW(t->SetLogOnInfo({}, {}, {}, {}), ReportError) << bad;

@@ -151,10 +151,20 @@ TEST_P(RadioSearchTest, AdmissionsThroughTheListAndTheComponent)
     EXPECT_EQ(ListingRevenueID, "CT");
 
     // The code kinds through the component: its section and SectionID go to the template class.
+    run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, SectionName, Form, Active) "
+        "VALUES ('QX', 'QUALITY X-RAY', 'XRAY', '1')");
+    run("UPDATE radiology.tbRadInterpretations SET SectionID = 'QX', Interpretation = "
+        "'{\\rtf1 skull}', Normal = '1' WHERE Code = 'N02'");
     component.RevenueID = QStringLiteral("XR");
-    component.SectionID = QStringLiteral("S2");
+    component.SectionID = QStringLiteral("QX");
     EXPECT_TRUE(component.SearchListing(QStringLiteral("n02"), 201, false));
     EXPECT_EQ(component.Interpretation.Description, "NORMAL SKULL");
+    EXPECT_EQ(component.Interpretation.SectionName, "QUALITY X-RAY");
+    EXPECT_EQ(component.Interpretation.Interpretation, "{\\rtf1 skull}");
+    EXPECT_EQ(component.Interpretation.Normal, "1");
+    EXPECT_TRUE(component.SearchListing(QStringLiteral("qx"), 202, false));
+    EXPECT_EQ(component.Section.SectionID, "QX");
+    EXPECT_EQ(component.Section.SectionName, "QUALITY X-RAY");
     EXPECT_TRUE(component.SearchListing(QStringLiteral("e2"), 203, false));
     EXPECT_EQ(component.Employee.LastName, "OCAMPO");
     components::RadiologySearchComponent::registerListings({});

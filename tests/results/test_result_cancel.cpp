@@ -1,4 +1,4 @@
-#include "buildfiles/frmsetup.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
@@ -265,8 +265,8 @@ TEST_P(ResultCancelTest, TheWindowOpensOnlyWithRight35AndTheAdministrativeCheck)
         opened = w->objectName();
         static_cast<QDialog *>(w)->reject();
     });
-    frmSetup setup;
-    setup.cmdDeleteResult->click();
+    frmSetup::instance().cmdDeleteResult->click();
+    frmSetup::dropInstance();
     EXPECT_EQ(opened, "frmRequestNumEntry");
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown()[0].text, "You are about to cancel doctor's reading!");

@@ -217,6 +217,9 @@ TEST_P(FrmMainFlowsTest, ClosedPickersEndTheFlowsSilently)
     EXPECT_TRUE(filmCalls().isEmpty());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 
+    // The loan window loads the request it is handed; one it finds needs no pick list.
+    test::addRequestLine(conn(), {QStringLiteral("R9"), QStringLiteral("XR"), QStringLiteral("C9X"),
+                                  QStringLiteral("DELA CRUZ")});
     QString borrowed;
     pick(QStringLiteral("R9"), [&](QWidget *w) {
         borrowed = static_cast<frmBorrow *>(w)->RequestNum();

@@ -5,13 +5,16 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/hospitalpassword.h"
+#include "database/passwordhash.h"
 #include "dialogs/frmsearchrequest.h"
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
+#include "reports/frmdaterange.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmreportbrowser.h"
 #include "scheduling/frmeditappointment.h"
 #include "shell/frmaccess.h"
+#include "shell/frmdeletepassword.h"
 #include "shell/frmmain.h"
 #include "supplies/frmrequestformpackage.h"
 #include "tests/dialogs/requestrows.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -341,6 +345,59 @@ TEST_P(FrmMainNavigationTest, HandOverValuesComeBeforeTheWindowShows)
         EXPECT_TRUE(list->cmdEdit->isHidden());
         EXPECT_FALSE(list->cmdPresent->isHidden());
     });
+}
+
+TEST_P(FrmMainNavigationTest, ProfessionalFeesNeedTheVerificationAndRightOne)
+{
+    logIn("ADMIN");
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, "
+                                  "Gtype, SectionName) VALUES ('XR', 'XRAY', 2, 'X-RAY')"));
+    conn().execute(QStringLiteral("UPDATE password.tbPasswordMain SET VerifyCipher = ? WHERE "
+                                  "EmployeeID = 'ADMIN'"),
+                   {db::hashPassword(QStringLiteral("sign"), db::HashCost::Minimal)});
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioUserRights (EmployeeID, "
+                                  "EmployeeRights, isActive) VALUES ('ADMIN', '|1', '1')"));
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbVerifyRights (EmployeeId, Access) "
+                                  "VALUES ('ADMIN', '|2')"));
+    session().BaseRevenueID = QStringLiteral("XR");
+    QAction *item = main->findChild<QAction *>(QStringLiteral("mnuOldReport_7"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Professional Fees"));
+    const struct {
+        const char *password; // nullptr: the verification is left
+        bool right;
+        bool opens;
+    } cases[] = {{nullptr, true, false}, {"sign", false, false}, {"sign", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.password ? c.password : "left");
+        MsgBoxScript::clear();
+        session().ProfFeeReportRight = c.right;
+        QString remark, code;
+        test::answerNextModal([&](QWidget *w) {
+            auto *verify = static_cast<frmDeletePassword *>(w);
+            remark = verify->lblRemarks->text();
+            if (!c.password) {
+                verify->reject();
+                return;
+            }
+            verify->txtEmployeeID->setText(QStringLiteral("ADMIN"));
+            verify->txtPassword->setText(QString::fromLatin1(c.password));
+            if (c.opens)
+                test::answerNextModal([&](QWidget *d) {
+                    code = static_cast<frmDateRange *>(d)->ReportCode();
+                    static_cast<QDialog *>(d)->reject();
+                });
+            verify->cmdEnter->click();
+        });
+        item->trigger();
+        EXPECT_EQ(remark, QStringLiteral("User Login Information needed."));
+        EXPECT_EQ(code, c.opens ? QStringLiteral("PROFFEES") : QString());
+        ASSERT_EQ(MsgBoxScript::shown().size(), c.opens ? 0 : 1);
+        if (!c.opens) {
+            EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Insufficient User Rights."));
+        }
+        EXPECT_EQ(frmDateRange::instance().ReportCode(), QString());
+    }
 }
 
 TEST_P(FrmMainNavigationTest, RefusedCancelResultLeavesItsPhraseInTheActivityLog)

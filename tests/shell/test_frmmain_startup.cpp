@@ -1,4 +1,4 @@
-#include "buildfiles/frmsetup.h"
+#include "buildfiles/settings/frmsetup.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "platform/usercomponent/logindialog.h"

@@ -1,0 +1,1081 @@
+#include "buildfiles/settings/frmsetup.h"
+
+#include "buildfiles/settings/setupfields.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/rights.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
+#include "core/servertime.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/twips.h"
+#include "core/verifyuser.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/programsettings.h"
+#include "database/radiosetup.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "results/signing/frmrequestnumentry.h"
+#include "shell/showshared.h"
+
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace ris {
+
+namespace {
+
+const QString RegistryApp = QStringLiteral("VORIVARIDIRAVAD");
+const QString SystemTitle = QStringLiteral("Diagnostic Imaging System");
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The per-user options that are check boxes, in the order the load shows them; the options
+// that are never shown come last.
+enum class Written { OneZero, TrueFalse, Number, Nothing };
+enum class Shown { WhenOne, WhenTrue, Number, Never };
+enum class Effect { None, PendingRequests, AutoClosePacs, SearchAllDates };
+
+struct UserOption {
+    const char *control;
+    const char *caption;
+    const char *section;
+    const char *key;
+    Written written;
+    Shown shown;
+    const char *absent;
+    Effect effect;
+    const char *tip;
+};
+
+const std::vector<UserOption> &userOptions()
+{
+    static const std::vector<UserOption> options = {
+        {"chkAutoPacs", "Auto Show PACS", "TALVEXSETUP", "AUTOSHOWPACS", Written::Nothing,
+         Shown::WhenOne, "0", Effect::None, nullptr},
+        {"chkDisAbleNotice", "Enable notice/(BONZI && MERLIN)", "DISABLENOTICEMERLINBONZI",
+         "ISENABLED", Written::OneZero, Shown::WhenOne, "0", Effect::None, nullptr},
+        {"chkEditProcPrice", "Enable Update Procedure/Exam Price Command", "UPDATEPROCPRICE",
+         "ISENABLED", Written::OneZero, Shown::WhenOne, "0", Effect::None,
+         "ATTENTION: ADMINISTRATOR/ACCOUNTING  RIGHT"},
+        {"chkRequestStatus", "Enable All-Date searching at Request Status",
+         "ENABLEALLDATESEARCHREQUEST", "ISENABLED", Written::OneZero, Shown::WhenOne, "0",
+         Effect::None, nullptr},
+        {"chkExcludeTaggedSupply", "Exclude tagged isSupply(from build_file)",
+         "FRMSTATUSPATIENTLIST", "EXCLUDETAGGEDSUPPLY", Written::OneZero, Shown::WhenOne, "0",
+         Effect::None,
+         "There are request/exam charges built as supply that was included in for result list"},
+        {"chkLineBreak", "Show line break indicator at result entry", "RESULTENTRY", "LINEBREAK",
+         Written::TrueFalse, Shown::WhenTrue, "False", Effect::None,
+         "THIS WILL SHOW THE LINE BREAK NUMBER AT RESULT ENTRY"},
+        {"chkResultDirectPrint", "Result Direct Printing", "RESULTENTRY", "DIRECTRESULTPRINTING",
+         Written::OneZero, Shown::WhenOne, "0", Effect::None, "DIRECT PRINTING "},
+        {"chkServer", "Show Server Name", "MAINFORM", "SHOWSERVERNAME", Written::OneZero,
+         Shown::WhenOne, "0", Effect::None, "SHOW SERVER NAME AT MAIN FORM"},
+        {"chkPendingRequest", "Auto Load PENDING REQUESTS", "PENDINGNURSEREQUEST",
+         "AUTOLOADPENDINGREQUEST", Written::OneZero, Shown::WhenOne, "1", Effect::PendingRequests,
+         nullptr},
+        {"chkAutoClose", "Enable auto close PACS image viewer", "FRMRESULTENTRY", "AUTOCLOSEPACS",
+         Written::Number, Shown::Number, "0", Effect::AutoClosePacs,
+         "Auto closing of patient images window pane"},
+        {"chkPatientList", "Enable Radiologist Patient List exporting", "REPORTING", "EXPORTENABLE",
+         Written::TrueFalse, Shown::Never, "", Effect::None, nullptr},
+        {"chkAllDateSearchRequest", "Enable -ALL DATE- Search", "FRMSTATUSPATIENTLIST",
+         "SEARCHALLDATE", Written::OneZero, Shown::Never, "", Effect::SearchAllDates, nullptr},
+    };
+    return options;
+}
+
+const UserOption *userOption(const QString &control)
+{
+    for (const UserOption &o : userOptions()) {
+        if (control == QLatin1String(o.control))
+            return &o;
+    }
+    return nullptr;
+}
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// A flag column shown as a box: "1" only, or (numbers) anything that reads as 1.
+bool shownTicked(SetupEncoding encoding, const QString &text)
+{
+    if (encoding == SetupEncoding::FlagNumber) {
+        bool ok = false;
+        const double n = text.trimmed().toDouble(&ok);
+        return ok && n == 1.0;
+    }
+    return text == QLatin1String("1");
+}
+
+void reportFailure(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
+        MsgBox(db->description(), vbCritical, appTitle());
+    else
+        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+}
+
+} // namespace
+
+frmSetup::frmSetup()
+{
+    setObjectName(QStringLiteral("frmSetup"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    tabMain = new QTabWidget(this);
+    tabMain->setObjectName(QStringLiteral("tabMain"));
+    tabMain->addTab(buildDepartmentTab(), QStringLiteral("by Department"));
+    tabMain->addTab(buildOptionsTab(), QStringLiteral("Unit Accessibility / Registery"));
+    tabMain->addTab(buildOthersTab(), QStringLiteral("Others"));
+
+    // The main-window picture's preview; its controls come with the picture upload.
+    pctPreview = new QWidget(this);
+    pctPreview->setObjectName(QStringLiteral("pctPreview"));
+    pctPreview->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabMain);
+
+    SSTab1->hide();
+    Command1->hide();
+    imgSave->hide();
+
+    wireInterlocks();
+    // CLOSE is the cancel button: Esc presses it (QDialog's own Esc handling).
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
+    connect(imgSave, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
+    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+            &frmSetup::optDepartment_Click);
+    connect(cmdRegister, &QPushButton::clicked, this, &frmSetup::cmdRegister_Click);
+    connect(grdFeatures, &FlexGrid::Click, this, &frmSetup::grdFeatures_Click);
+    connect(cmdSaveFeature, &QPushButton::clicked, this, &frmSetup::cmdSaveFeature_Click);
+    connect(cmdDeleteResult, &QPushButton::clicked, this, &frmSetup::cmdDeleteResult_Click);
+    resize(twipsToPx(13500, this), twipsToPx(10200, this));
+}
+
+CheckBox *frmSetup::check(const QString &name) const
+{
+    return qobject_cast<CheckBox *>(m_controls.value(name));
+}
+
+OptionButton *frmSetup::option(const QString &name) const
+{
+    return qobject_cast<OptionButton *>(m_controls.value(name));
+}
+
+QLineEdit *frmSetup::box(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(m_controls.value(name));
+}
+
+QWidget *frmSetup::buildDepartmentTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+
+    QGroupBox *modalities = makeGroup(page, QStringLiteral("fraDepartment"));
+    auto *modalitiesLayout = new QVBoxLayout(modalities);
+    modalitiesLayout->addWidget(
+        makeLabel(modalities, QStringLiteral("lblModalities"),
+                  QStringLiteral("     MODALITIES (select a modality to proceed on resettings)")));
+    auto *sectionButtons = new QGridLayout;
+    for (int n = 1; n <= 12; ++n) {
+        OptionButton *b = optDepartment.add(n, new OptionButton(QString(), modalities));
+        b->setVisible(n == 1);
+        sectionButtons->addWidget(b, (n - 1) / 6, (n - 1) % 6);
+    }
+    modalitiesLayout->addLayout(sectionButtons);
+    // Until a section is picked the buttons stand alone at the top.
+    modalities->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    pageLayout->addWidget(modalities);
+
+    SSTab1 = new QTabWidget(page);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    pageLayout->addWidget(SSTab1, 1);
+    pageLayout->addStretch();
+    const QStringList tabs = {
+        QStringLiteral("General"),       QStringLiteral("Markups"),
+        QStringLiteral("Requests"),      QStringLiteral("Result"),
+        QStringLiteral("PACS Settings"), QStringLiteral("Reports Enablities")};
+    std::vector<QGridLayout *> tabGrids;
+    std::vector<QWidget *> tabPages;
+    for (const QString &t : tabs) {
+        // Each tab scrolls on its own, so the window keeps to a small screen.
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto *tabPage = new QWidget;
+        auto *grid = new QGridLayout(tabPage);
+        scroll->setWidget(tabPage);
+        tabGrids.push_back(grid);
+        tabPages.push_back(tabPage);
+        SSTab1->addTab(scroll, t);
+    }
+
+    // Frames of the table, two columns a tab.
+    QHash<QString, QFormLayout *> frames;
+    QHash<QString, QGroupBox *> frameBoxes;
+    // Frames fill two columns; a wide frame takes a row of its own.
+    std::vector<int> rows(tabs.size(), 0), cols(tabs.size(), 0);
+    for (const SetupFrame &f : setupFrames()) {
+        QWidget *tabPage = tabPages[f.tab];
+        QGroupBox *g = makeGroup(tabPage, QStringLiteral("fra_") + f.key, f.caption);
+        auto *form = new QFormLayout(g);
+        frames.insert(f.key, form);
+        frameBoxes.insert(f.key, g);
+        if (f.key == QLatin1String("pxtype")) {
+            continue; // stands inside "Assessment Rate"
+        }
+        int &row = rows[f.tab], &col = cols[f.tab];
+        const bool wide = f.key == QLatin1String("requests") || f.key == QLatin1String("results");
+        if (wide && col != 0) {
+            ++row;
+            col = 0;
+        }
+        tabGrids[f.tab]->addWidget(g, row, col, 1, wide ? 2 : 1);
+        col += wide ? 2 : 1;
+        if (col >= 2) {
+            ++row;
+            col = 0;
+        }
+    }
+    frames.value(QStringLiteral("assessment"))->addRow(frameBoxes.value(QStringLiteral("pxtype")));
+    // The two long lists of check boxes take two columns.
+    for (const char *key : {"requests", "results"}) {
+        QGroupBox *g = frameBoxes.value(latin(key));
+        delete g->layout();
+        new QGridLayout(g);
+    }
+    std::map<QString, int> gridCounts;
+
+    for (const SetupField &field : setupFields()) {
+        if (field.control.isEmpty())
+            continue;
+        QGroupBox *g = frameBoxes.value(field.frame);
+        QWidget *control = nullptr;
+        QString rowCaption;
+        switch (field.encoding) {
+        case SetupEncoding::Flag:
+        case SetupEncoding::FlagNumber: {
+            CheckBox *c = makeCheck(g, field.control, field.caption);
+            const QString pxType = QStringLiteral("ChkCashBaseByPxType_");
+            if (field.control.startsWith(pxType))
+                ChkCashBaseByPxType.add(field.control.mid(pxType.size()).toInt(), c);
+            control = c;
+            break;
+        }
+        case SetupEncoding::Text: {
+            auto *edit = new QLineEdit(g);
+            edit->setObjectName(field.control);
+            edit->setMaxLength(field.maxLength);
+            control = edit;
+            rowCaption = field.caption;
+            const QString allowed = setupKeyFilter(field.control);
+            if (!allowed.isEmpty()) {
+                onKeyPress(edit, [allowed](int &key) {
+                    key = FilterKeyInList(UpperCaseKey(key), allowed, true);
+                });
+            }
+            break;
+        }
+        case SetupEncoding::Time: {
+            auto *dt = new QDateTimeEdit(g);
+            dt->setObjectName(field.control);
+            dt->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+            control = dt;
+            rowCaption = field.caption;
+            break;
+        }
+        case SetupEncoding::Options: {
+            auto *holder = new QWidget(g);
+            holder->setObjectName(field.control);
+            auto *row = new QHBoxLayout(holder);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const SetupChoice &c : setupOptionGroup(field.column)->choices) {
+                OptionButton *b = makeOption(holder, c.control, c.caption);
+                m_controls.insert(c.control, b);
+                row->addWidget(b);
+            }
+            row->addStretch();
+            control = holder; // the frame's caption names the group
+            break;
+        }
+        case SetupEncoding::Blank:
+        case SetupEncoding::Employee:
+            break;
+        }
+        if (!control)
+            continue;
+        m_controls.insert(field.control, control);
+        if (auto *grid = qobject_cast<QGridLayout *>(g->layout())) {
+            int &n = gridCounts[field.frame];
+            if (!rowCaption.isEmpty()) {
+                auto *line = new QHBoxLayout;
+                line->addWidget(makeCaptionLabel(g, QStringLiteral("lbl") + field.control,
+                                                 rowCaption, control));
+                line->addWidget(control);
+                grid->addLayout(line, n / 2, n % 2);
+            } else {
+                grid->addWidget(control, n / 2, n % 2);
+            }
+            ++n;
+        } else {
+            auto *form = static_cast<QFormLayout *>(g->layout());
+            if (rowCaption.isEmpty())
+                form->addRow(control);
+            else
+                form->addRow(
+                    makeCaptionLabel(g, QStringLiteral("lbl") + field.control, rowCaption, control),
+                    control);
+        }
+    }
+    frames.value(QStringLiteral("stat"))
+        ->addRow(makeLabel(frameBoxes.value(QStringLiteral("stat")), QStringLiteral("lblMULimit"),
+                           QStringLiteral("MU Limit")));
+    frames.value(QStringLiteral("company"))
+        ->addRow(makeLabel(
+            frameBoxes.value(QStringLiteral("company")), QStringLiteral("lblCompanyClass"),
+            QStringLiteral("     Options will apply if PX's COMPANY class = ' P '")));
+    QGroupBox *fileNo = frameBoxes.value(QStringLiteral("fileno"));
+    CheckBox *filNumbers =
+        makeCheck(fileNo, QStringLiteral("chkFilNumbers"), QStringLiteral("Enable"));
+    m_controls.insert(filNumbers->objectName(), filNumbers);
+    frames.value(QStringLiteral("fileno"))->addRow(filNumbers);
+    auto *markupsGrid = tabGrids[1];
+    markupsGrid->addWidget(
+        makeLabel(tabPages[1], QStringLiteral("lblZeroRate"),
+                  QStringLiteral(
+                      "*Zero rate value on Markups signifies that mark-up is inactive/disabled.")),
+        markupsGrid->rowCount(), 0, 1, 2);
+
+    // Unified sections share their frame with the by-modality choice, which is not stored.
+    QGroupBox *unified = frameBoxes.value(QStringLiteral("unified"));
+    chkByDepartment = makeCheck(unified, QStringLiteral("chkByDepartment"),
+                                QStringLiteral("By Modality Enabilities"));
+    m_controls.insert(chkByDepartment->objectName(), chkByDepartment);
+    fraByDepartment = makeGroup(unified, QStringLiteral("fraByDepartment"));
+    auto *byDepartment = new QGridLayout(fraByDepartment);
+    for (int n = 1; n <= 11; ++n) {
+        OptionButton *b = optByDepartment.add(n, new OptionButton(QString(), fraByDepartment));
+        b->hide();
+        byDepartment->addWidget(b, (n - 1) / 6, (n - 1) % 6);
+    }
+    fraByDepartment->setEnabled(false);
+    frames.value(QStringLiteral("unified"))->addRow(chkByDepartment);
+    frames.value(QStringLiteral("unified"))->addRow(fraByDepartment);
+
+    QGroupBox *requests = frameBoxes.value(QStringLiteral("requests"));
+    CheckBox *kiosk = makeCheck(requests, QStringLiteral("chkKioskPrintingQueue"),
+                                QStringLiteral("Enable Kiosk Printing"));
+    m_controls.insert(kiosk->objectName(), kiosk);
+    auto *requestsGrid = static_cast<QGridLayout *>(requests->layout());
+    requestsGrid->addWidget(kiosk, requestsGrid->rowCount(), 0);
+
+    // PACS Settings: the per-user "Auto Show PACS" and the links' own tabs, which nothing
+    // loads or saves.
+    QGroupBox *pacs = frameBoxes.value(QStringLiteral("pacs"));
+    CheckBox *autoPacs =
+        makeCheck(pacs, QStringLiteral("chkAutoPacs"), QStringLiteral("Auto Show PACS"));
+    m_controls.insert(autoPacs->objectName(), autoPacs);
+    frames.value(QStringLiteral("pacs"))->addRow(autoPacs);
+    SSTab2 = new QTabWidget(tabPages[4]);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    SSTab2->addTab(new QWidget, QStringLiteral("TALVEX"));
+    auto *urlPage = new QWidget;
+    auto *urlLayout = new QVBoxLayout(urlPage);
+    auto *urlGrid = new FlexGrid(urlPage);
+    urlGrid->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    urlLayout->addWidget(urlGrid);
+    CheckBox *pacsLogin =
+        makeCheck(urlPage, QStringLiteral("chkPACSLogin"), QStringLiteral("Enable doctor login"));
+    m_controls.insert(pacsLogin->objectName(), pacsLogin);
+    urlLayout->addWidget(pacsLogin);
+    SSTab2->addTab(urlPage, QStringLiteral("URL SETTING"));
+    SSTab2->addTab(new QWidget, QStringLiteral("INI SETTING"));
+    tabGrids[4]->addWidget(SSTab2, 1, 0, 1, 2);
+
+    QWidget *reports = tabPages[5];
+    auto *reportsGrid = new FlexGrid(reports);
+    reportsGrid->setObjectName(QStringLiteral("MSHFlexGrid2"));
+    tabGrids[5]->addWidget(reportsGrid, 0, 0);
+    QGroupBox *classes = makeGroup(reports, QStringLiteral("fraReportClass"),
+                                   QStringLiteral("Report Classification Code"));
+    auto *classesLayout = new QVBoxLayout(classes);
+    int i = 0;
+    for (const char *text : {"1 - Radiology Reports", "2 - Census Reports", "3 - Statiscal Reports",
+                             "4 - Financial Reports"})
+        classesLayout->addWidget(
+            makeLabel(classes, QStringLiteral("lblReportClass_%1").arg(++i), latin(text)));
+    classesLayout->addStretch();
+    tabGrids[5]->addWidget(classes, 0, 1);
+    for (QGridLayout *grid : tabGrids) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    }
+
+    Command1 = makeButton(page, QStringLiteral("Command1"), QStringLiteral("SAVE"));
+    Command2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("CLOSE"));
+    imgSave =
+        makePictureButton(page, QStringLiteral("imgSave"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save Settings"));
+    for (QPushButton *b : {Command1, Command2, imgSave})
+        b->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(imgSave);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    pageLayout->addLayout(buttons);
+    return page;
+}
+
+QWidget *frmSetup::buildOptionsTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    QLabel *band = makeLabel(page, QStringLiteral("lblAutoSave"), QStringLiteral("AUTOSAVE  "));
+    band->setAlignment(Qt::AlignRight);
+    pageLayout->addWidget(band);
+    auto *inner = new QTabWidget(page);
+    inner->setObjectName(QStringLiteral("SSTab3"));
+    pageLayout->addWidget(inner, 1);
+
+    const auto tab = [inner](const QString &title, const QString &frameName,
+                             const QString &frameCaption) {
+        auto *tabPage = new QWidget;
+        auto *tabLayout = new QVBoxLayout(tabPage);
+        QGroupBox *g = makeGroup(tabPage, frameName, frameCaption);
+        tabLayout->addWidget(g);
+        tabLayout->addStretch();
+        inner->addTab(tabPage, title);
+        return new QFormLayout(g);
+    };
+    const auto addCheck = [this](QFormLayout *form, const char *control) {
+        const UserOption *o = userOption(latin(control));
+        CheckBox *c = makeCheck(form->parentWidget(), latin(o->control), latin(o->caption));
+        if (o->tip)
+            c->setToolTip(latin(o->tip));
+        m_controls.insert(c->objectName(), c);
+        form->addRow(c);
+    };
+    const auto addBox = [this](QFormLayout *form, const char *name, const char *caption,
+                               const char *initial) {
+        auto *edit = new QLineEdit(latin(initial), form->parentWidget());
+        edit->setObjectName(latin(name));
+        edit->setMaximumWidth(twipsToPx(1200, this));
+        m_controls.insert(edit->objectName(), edit);
+        form->addRow(makeCaptionLabel(form->parentWidget(), QStringLiteral("lbl") + latin(name),
+                                      latin(caption), edit),
+                     edit);
+        return edit;
+    };
+
+    QFormLayout *mainForm = tab(QStringLiteral("Main Form"), QStringLiteral("fraMainForm"),
+                                QStringLiteral("Main Form Settings"));
+    addCheck(mainForm, "chkServer");
+    addCheck(mainForm, "chkDisAbleNotice");
+    addCheck(mainForm, "chkPatientList");
+    txtIdleTime = addBox(mainForm, "txtIdleTime", "*Auto Lock Time (0 - Disable)", "0");
+    // The idle lock takes its minutes from the hospital record; the box has no key handling.
+    QGroupBox *export_ = makeGroup(mainForm->parentWidget(), QStringLiteral("fraExportFormat"),
+                                   QStringLiteral("Export Format Type"));
+    auto *exportLayout = new QHBoxLayout(export_);
+    exportLayout->addWidget(
+        makeOption(export_, QStringLiteral("Option1"), QStringLiteral("Excel70")));
+    exportLayout->addWidget(
+        makeOption(export_, QStringLiteral("Option3"), QStringLiteral("Excel70Tabular")));
+    mainForm->addRow(export_);
+
+    QFormLayout *result = tab(QStringLiteral("Result Entry Form"), QStringLiteral("fraResultForm"),
+                              QStringLiteral("Result/Reporting Form Settings"));
+    addCheck(result, "chkResultDirectPrint");
+    txtPrintCopies = addBox(result, "txtPrintCopies", "*Result Print Copies", "1");
+    txtTotalLineBreaks =
+        addBox(result, "txtTotalLineBreaks", "*Total Line Breaks per Page (Result Entry)", "");
+    txtTotalLineBreaks->setMaxLength(5); // 32767 at most
+    addCheck(result, "chkLineBreak");
+    addCheck(result, "chkAutoClose");
+    cmdDeleteResult = makeButton(result->parentWidget(), QStringLiteral("cmdDeleteResult"),
+                                 QStringLiteral("[Administrator] - Cancel Result"));
+    cmdDeleteResult->setAutoDefault(false);
+    result->addRow(cmdDeleteResult);
+
+    addCheck(tab(QStringLiteral("Pending Requests"), QStringLiteral("fraPending"),
+                 QStringLiteral("Pending Requests Form Settings")),
+             "chkPendingRequest");
+    QFormLayout *forResult =
+        tab(QStringLiteral("For Result Patient List"), QStringLiteral("fraForResult"),
+            QStringLiteral("For-Result Monitoring Form"));
+    addCheck(forResult, "chkAllDateSearchRequest");
+    addCheck(forResult, "chkExcludeTaggedSupply");
+    addCheck(tab(QStringLiteral("Build File"), QStringLiteral("fraBuildFile"), QString()),
+             "chkEditProcPrice");
+    addCheck(tab(QStringLiteral("Request Status"), QStringLiteral("fraRequestStatus"), QString()),
+             "chkRequestStatus");
+    // The e-mail boxes come with the picture upload and the e-mail settings.
+    tab(QStringLiteral("Emailing Server Settings"), QStringLiteral("fraEmail"), QString());
+
+    for (const UserOption &o : userOptions()) {
+        if (o.written == Written::Nothing)
+            continue;
+        CheckBox *c = check(latin(o.control));
+        const UserOption *opt = &o;
+        connect(c, &CheckBox::Click, this, [this, c, opt] {
+            const bool on = c->value() == vbChecked;
+            QString text;
+            switch (opt->written) {
+            case Written::OneZero:
+                text = on ? QStringLiteral("1") : QStringLiteral("0");
+                break;
+            case Written::TrueFalse:
+                text = on ? QStringLiteral("True") : QStringLiteral("False");
+                break;
+            case Written::Number:
+                text = QString::number(c->value());
+                break;
+            case Written::Nothing:
+                return;
+            }
+            SaveSetting(RegistryApp, latin(opt->section), latin(opt->key), text);
+            Session &s = session();
+            switch (opt->effect) {
+            case Effect::PendingRequests:
+                s.AutoLoadPendingRequests = on;
+                break;
+            case Effect::AutoClosePacs:
+                s.AutoClosePacs = text;
+                break;
+            case Effect::SearchAllDates:
+                s.SearchAllDates = on;
+                break;
+            case Effect::None:
+                break;
+            }
+        });
+    }
+    onKeyPress(txtPrintCopies, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            printCopiesEnter();
+        }
+    });
+    onKeyPress(txtTotalLineBreaks, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            lineBreaksEnter();
+        }
+    });
+    return page;
+}
+
+QWidget *frmSetup::buildOthersTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    QGroupBox *access = makeGroup(page, QStringLiteral("fraAccess"));
+    auto *accessLayout = new QVBoxLayout(access);
+    chkResultEntry = makeCheck(access, QStringLiteral("chkResultEntry"),
+                               QStringLiteral("Register Unit for RESULT ENTRY"));
+    chkCharging = makeCheck(access, QStringLiteral("chkCharging"),
+                            QStringLiteral("Register unit for EXAM CHARGING"));
+    chkPrevResults = makeCheck(access, QStringLiteral("chkPrevResults"),
+                               QStringLiteral("Register unit to ACCESS PREVIOUS RESULTS"));
+    cmdRegister =
+        makeButton(access, QStringLiteral("cmdRegister"), QStringLiteral("Save to database"));
+    cmdRegister->setAutoDefault(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{chkResultEntry, chkCharging, chkPrevResults})
+        accessLayout->addWidget(w);
+    auto *registerRow = new QHBoxLayout;
+    registerRow->addStretch();
+    registerRow->addWidget(cmdRegister);
+    accessLayout->addLayout(registerRow);
+    pageLayout->addWidget(access);
+
+    QGroupBox *features =
+        makeGroup(page, QStringLiteral("fraFeatures"), QStringLiteral("Other Features Available"));
+    auto *featuresLayout = new QVBoxLayout(features);
+    grdFeatures = new FlexGrid(features);
+    grdFeatures->setObjectName(QStringLiteral("grdFeatures"));
+    featuresLayout->addWidget(grdFeatures, 1);
+    lblCaption = makeLabel(features, QStringLiteral("lblCaption"));
+    featuresLayout->addWidget(lblCaption);
+    auto *valueRow = new QHBoxLayout;
+    txtSet = new QLineEdit(features);
+    txtSet->setObjectName(QStringLiteral("txtSet"));
+    txtSet->setMaxLength(400);
+    cmdSaveFeature = makeButton(features, QStringLiteral("cmdSaveFeature"), QStringLiteral("Save"));
+    cmdSaveFeature->setAutoDefault(false);
+    cmdSaveFeature->setEnabled(false);
+    valueRow->addWidget(txtSet, 1);
+    valueRow->addWidget(cmdSaveFeature);
+    featuresLayout->addLayout(valueRow);
+    pageLayout->addWidget(features, 1);
+    return page;
+}
+
+void frmSetup::wireInterlocks()
+{
+    // Of the boxes that exclude each other the one ticked last stays ticked; the load relies
+    // on this to settle rows where several are set.
+    const auto excludes = [this](const char *box, std::initializer_list<const char *> others) {
+        CheckBox *c = check(latin(box));
+        std::vector<CheckBox *> cleared;
+        for (const char *o : others)
+            cleared.push_back(check(latin(o)));
+        connect(c, &CheckBox::Click, this, [c, cleared] {
+            if (c->value() != vbChecked)
+                return;
+            for (CheckBox *o : cleared)
+                o->setValue(vbUnchecked);
+        });
+    };
+    excludes("chkNarrative", {"chkFormatted", "chkSelectFormat"});
+    excludes("chkFormatted", {"chkNarrative", "chkSelectFormat"});
+    excludes("chkSelectFormat", {"chkFormatted", "chkNarrative"});
+    excludes("chkPassword", {"chkThumbPrint"});
+    excludes("chkThumbPrint", {"chkPassword"});
+    CheckBox *unified = check(QStringLiteral("chkUnifiedSection"));
+    connect(unified, &CheckBox::Click, this, [this, unified] {
+        if (unified->value() != vbChecked)
+            return;
+        chkByDepartment->setValue(vbUnchecked);
+        fraByDepartment->setEnabled(false);
+    });
+    connect(chkByDepartment, &CheckBox::Click, this, [this, unified] {
+        const bool on = chkByDepartment->value() == vbChecked;
+        fraByDepartment->setEnabled(on);
+        if (on)
+            unified->setValue(vbUnchecked);
+    });
+    CheckBox *film = check(QStringLiteral("chkFilm"));
+    CheckBox *stockCard = check(QStringLiteral("chkFilmStockCard"));
+    connect(film, &CheckBox::Click, this, [film, stockCard] {
+        const bool on = film->value() == vbChecked;
+        stockCard->setEnabled(on);
+        if (!on)
+            stockCard->setValue(vbUnchecked);
+    });
+}
+
+int frmSetup::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmSetup::Form_Load()
+{
+    LoadSetupSettings();
+    LoadRisFeatures();
+}
+
+void frmSetup::LoadSetupSettings()
+{
+    Session &s = session();
+    try {
+        pctPreview->move(twipsToPx(60, this), twipsToPx(1470, this));
+        LoadRevenueSections(true);
+        for (int n = 1; n <= 12; ++n) {
+            const QString id = s.SectionRevenueIDList[n];
+            if (id.isEmpty())
+                break;
+            OptionButton *b = optDepartment[n];
+            b->setText(id);
+            optDepartment.setTag(n, id);
+            b->setToolTip(s.SectionFormList[n]);
+            b->setVisible(true);
+        }
+        if (s.CurrentSectionName.endsWith(QLatin1String("[Default Department]")))
+            MsgBox(QStringLiteral("There is no department added to your account.\r\n"
+                                  "Please Contact IT Department to add department.[UserManager]"
+                                  "\r\n\r\nDefault department activated."),
+                   vbInformation, SystemTitle);
+        for (int n = 1; n <= 11; ++n) {
+            const QString id = s.SectionRevenueIDList[n];
+            if (id.isEmpty())
+                break;
+            OptionButton *b = optByDepartment[n];
+            b->setText(id);
+            optByDepartment.setTag(n, id);
+            b->setVisible(true);
+        }
+        SSTab1->setCurrentIndex(0);
+
+        const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
+                                                     {QStringLiteral("1"), s.CurrentRevenueID});
+        const bool hasRow = !rs.eof();
+        const auto column = [&rs, hasRow](const QString &name) {
+            return hasRow ? rs.text(name) : QString();
+        };
+        const auto fill = [&](const SetupField &field, const QString &value) {
+            switch (field.encoding) {
+            case SetupEncoding::Flag:
+            case SetupEncoding::FlagNumber:
+                check(field.control)
+                    ->setValue(shownTicked(field.encoding, value) ? vbChecked : vbUnchecked);
+                break;
+            case SetupEncoding::Text:
+                box(field.control)->setText(value);
+                break;
+            case SetupEncoding::Time: {
+                const QDateTime dt = rs.field(field.column).toDateTime();
+                qobject_cast<QDateTimeEdit *>(m_controls.value(field.control))
+                    ->setDateTime(dt.isValid() ? dt : GetServerDateTime());
+                break;
+            }
+            case SetupEncoding::Options: {
+                const SetupOptionGroup *g = setupOptionGroup(field.column);
+                m_loadedOptions.insert(field.column, value);
+                QString chosen = g->otherChoice;
+                for (const SetupChoice &c : g->choices) {
+                    if (c.shownBy.contains(value))
+                        chosen = c.control;
+                }
+                if (!chosen.isEmpty()) {
+                    option(chosen)->setValue(true);
+                } else if (field.column == QLatin1String("PACSProvider")) {
+                    // No button stands for this provider, so none is chosen.
+                    for (const SetupChoice &c : g->choices)
+                        option(c.control)->setValue(false);
+                }
+                break;
+            }
+            case SetupEncoding::Blank:
+            case SetupEncoding::Employee:
+                break;
+            }
+        };
+
+        if (hasRow) {
+            for (const QString &col : setupLoadOrder()) {
+                if (col == QLatin1String("BGImage")) {
+                    s.SetupHMOFileNum = rs.text(QStringLiteral("HMOFileNum"));
+                    s.SetupCashFileNum = rs.text(QStringLiteral("CashFileNum"));
+                    s.SetupBrovaskFileNum = rs.text(QStringLiteral("BrovaskFileNum"));
+                    const QString edits = rs.text(QStringLiteral("ResultEdit"));
+                    s.SetupResultEdit = edits.isEmpty() ? QStringLiteral("0") : edits;
+                }
+                fill(*setupField(col), rs.text(col));
+            }
+        } else {
+            box(QStringLiteral("txtMarkupRate"))->setText(QStringLiteral("0"));
+        }
+        fill(*setupField(QStringLiteral("Pacs")), column(QStringLiteral("Pacs")));
+        fill(*setupField(QStringLiteral("FileNoSetup")), column(QStringLiteral("FileNoSetup")));
+        for (const char *col : {"FileNumber", "CompanyMarkUp", "FileNoPrefix"})
+            fill(*setupField(latin(col)), column(latin(col)));
+        box(QStringLiteral("txtHMOFileNum"))->setText(s.SetupHMOFileNum);
+        box(QStringLiteral("txtCashFileNum"))->setText(s.SetupCashFileNum);
+        box(QStringLiteral("txtBrovaskFileNum"))->setText(s.SetupBrovaskFileNum);
+        box(QStringLiteral("txtResultEdit"))->setText(s.SetupResultEdit);
+        fill(*setupField(QStringLiteral("CashBasis")),
+             hasRow ? rs.text(QStringLiteral("CashBasis")) : QStringLiteral("2"));
+        fill(*setupField(QStringLiteral("company")), column(QStringLiteral("company")));
+
+        showStationAccess();
+        showUserOptions();
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+}
+
+void frmSetup::showStationAccess()
+{
+    Session &s = session();
+    const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..Sp_RadioAccess"),
+                                                 {QStringLiteral("2"), s.WindowsUserName});
+    if (rs.eof())
+        return;
+    chkResultEntry->setValue(rs.text(QStringLiteral("ResultEntry")) == QLatin1String("1"));
+    chkCharging->setValue(rs.text(QStringLiteral("Charging")) == QLatin1String("1"));
+    chkPrevResults->setValue(rs.text(QStringLiteral("PrevResults")) == QLatin1String("1"));
+}
+
+void frmSetup::showUserOptions()
+{
+    const auto value = [](const UserOption &o) {
+        return GetSetting(RegistryApp, latin(o.section), latin(o.key), latin(o.absent));
+    };
+    const auto show = [&](const char *control) {
+        const UserOption &o = *userOption(latin(control));
+        const QString v = value(o);
+        CheckBox *c = check(latin(o.control));
+        switch (o.shown) {
+        case Shown::WhenOne:
+            c->setValue(v == QLatin1String("1") ? vbChecked : vbUnchecked);
+            break;
+        case Shown::WhenTrue:
+            c->setValue(settingBool(v) ? vbChecked : vbUnchecked);
+            break;
+        case Shown::Number: {
+            const int n = settingInt(v);
+            c->setValue(n >= 0 && n <= 2 ? n : vbChecked);
+            break;
+        }
+        case Shown::Never:
+            break;
+        }
+    };
+    show("chkAutoPacs");
+    show("chkDisAbleNotice");
+    show("chkEditProcPrice");
+    show("chkRequestStatus");
+    show("chkExcludeTaggedSupply");
+    txtTotalLineBreaks->setText(GetSetting(RegistryApp, QStringLiteral("RESULTENTRY"),
+                                           QStringLiteral("TOTALLINEBREAKSPERPAGE"),
+                                           QStringLiteral("43")));
+    show("chkLineBreak");
+    show("chkResultDirectPrint");
+    txtPrintCopies->setText(GetSetting(RegistryApp, QStringLiteral("RESULTENTRY"),
+                                       QStringLiteral("RESULTPRINTCOPIES"),
+                                       txtPrintCopies->text()));
+    show("chkServer");
+    show("chkPendingRequest");
+    show("chkAutoClose");
+}
+
+void frmSetup::printCopiesEnter()
+{
+    const QString text = txtPrintCopies->text().trimmed();
+    bool numeric = false;
+    text.toDouble(&numeric);
+    if (!numeric) {
+        MsgBox(QStringLiteral("Invalid Entry."), vbInformation, SystemTitle);
+        return;
+    }
+    SaveSetting(RegistryApp, QStringLiteral("RESULTENTRY"), QStringLiteral("RESULTPRINTCOPIES"),
+                text);
+}
+
+void frmSetup::lineBreaksEnter()
+{
+    // The editors count lines a page by this number, so only a usable one is stored.
+    const QString text = txtTotalLineBreaks->text().trimmed();
+    bool whole = false;
+    const int lines = text.toInt(&whole);
+    if (!whole || lines < 1 || lines > 32767) {
+        MsgBox(QStringLiteral("Invalid Entry."), vbInformation, SystemTitle);
+        return;
+    }
+    SaveSetting(RegistryApp, QStringLiteral("RESULTENTRY"),
+                QStringLiteral("TOTALLINEBREAKSPERPAGE"), text);
+}
+
+void frmSetup::optDepartment_Click(int index)
+{
+    try {
+        SwitchSection(optDepartment.tag(index));
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    LoadSetupSettings();
+    SSTab1->setVisible(true);
+    imgSave->setVisible(true);
+    Command1->setVisible(true);
+}
+
+void frmSetup::SaveSetupSettings()
+{
+    Session &s = session();
+    try {
+        const bool askedLogIn = s.SetupLoginID;
+        if (askedLogIn && !VerifyUserLogin())
+            return;
+
+        db::RadioSetupValues values;
+        values.RevenueID = s.CurrentRevenueID;
+        QString cancelStatus = s.SetupCancelRequestByStatus;
+        for (const SetupField &field : setupFields()) {
+            QString sent;
+            switch (field.encoding) {
+            case SetupEncoding::Flag:
+            case SetupEncoding::FlagNumber:
+                sent = check(field.control)->value() == vbChecked ? QStringLiteral("1")
+                                                                  : QStringLiteral("0");
+                break;
+            case SetupEncoding::Text:
+                sent = box(field.control)->text();
+                break;
+            case SetupEncoding::Time:
+                sent = qobject_cast<QDateTimeEdit *>(m_controls.value(field.control))
+                           ->dateTime()
+                           .toString(TimeFormat);
+                break;
+            case SetupEncoding::Options: {
+                const SetupOptionGroup *g = setupOptionGroup(field.column);
+                bool chosen = false;
+                for (const SetupChoice &c : g->choices) {
+                    if (option(c.control)->value()) {
+                        sent = c.sends;
+                        chosen = true;
+                    }
+                }
+                if (!chosen) {
+                    switch (g->noChoice) {
+                    case SetupNoChoice::Fixed:
+                        sent = g->noChoiceSends;
+                        break;
+                    case SetupNoChoice::SharedCancelStatus:
+                        sent = s.SetupCancelRequestByStatus;
+                        break;
+                    case SetupNoChoice::AsLoaded:
+                        sent = m_loadedOptions.value(field.column);
+                        break;
+                    }
+                }
+                if (field.column == QLatin1String("CancelRequestByStatus"))
+                    cancelStatus = sent;
+                break;
+            }
+            case SetupEncoding::Blank:
+                break;
+            case SetupEncoding::Employee:
+                sent = askedLogIn ? s.VerifiedEmployeeID
+                                  : (s.CurrentUser ? s.CurrentUser->employeecode() : QString());
+                break;
+            }
+            values.*(db::radioSetupPositions().at(field.position - 2).member) = sent;
+        }
+        const bool unified = check(QStringLiteral("chkUnifiedSection"))->value() == vbChecked;
+
+        // The row and the department-wide choice are stored together or not at all, and the
+        // client takes the new settings only once they are stored.
+        {
+            db::Connection &c = s.connection();
+            db::Transaction tx(c);
+            c.call(QStringLiteral("Radiology..Sp_RadioSetup"), values.toValues());
+            db::setUnifiedSections(c, unified);
+            tx.commit();
+        }
+
+        for (const SetupField &field : setupFields()) {
+            if (field.flag)
+                s.*field.flag = check(field.control)->value() == vbChecked;
+            if (field.text)
+                s.*field.text = box(field.control)->text();
+        }
+        s.SetupCancelRequestByStatus = cancelStatus;
+        for (const auto &[n, b] : optByDepartment) {
+            if (b->value())
+                SaveSetting(RegistryApp, QStringLiteral("LOGINSETTINGS"),
+                            QStringLiteral("RadiologyDepartment"), QString::number(n));
+        }
+        s.SetupUnifiedSections = unified;
+        ApplyUserRights();
+        MsgBox(QStringLiteral("Record has been successfully saved. Press OK to continue."),
+               vbOKOnly, appTitle());
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+}
+
+void frmSetup::cmdRegister_Click()
+{
+    Session &s = session();
+    const bool result = chkResultEntry->value() == vbChecked;
+    const bool charging = chkCharging->value() == vbChecked;
+    const bool previous = chkPrevResults->value() == vbChecked;
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    try {
+        s.connection().call(
+            QStringLiteral("Radiology..Sp_RadioAccess"),
+            {QStringLiteral("1"), s.WindowsUserName, flag(result), flag(charging), flag(previous)});
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    // Taken only once stored, so a failed call leaves the workstation as it was.
+    s.StationResultEntry = result;
+    s.StationCharging = charging;
+    s.StationPrevResults = previous;
+    MsgBox(QStringLiteral("Computer was registered to database."), vbInformation, appTitle());
+}
+
+void frmSetup::LoadRisFeatures()
+{
+    try {
+        const std::vector<db::RisSetting> settings = db::risSettings(session().connection());
+        grdFeatures->setRows(1);
+        grdFeatures->setCols(4);
+        grdFeatures->setFixedRows(1);
+        grdFeatures->setFixedCols(1);
+        grdFeatures->setTextMatrix(0, 1, QStringLiteral("SettingID"));
+        grdFeatures->setTextMatrix(0, 2, QStringLiteral("SettingName"));
+        grdFeatures->setTextMatrix(0, 3, QStringLiteral("SettingValue"));
+        grdFeatures->setRows(int(settings.size()) + 1);
+        int row = 0;
+        for (const db::RisSetting &r : settings) {
+            ++row;
+            grdFeatures->setTextMatrix(row, 1, QString::number(r.SettingID));
+            grdFeatures->setTextMatrix(row, 2, r.SettingName);
+            grdFeatures->setTextMatrix(row, 3, r.SettingValue);
+        }
+        grdFeatures->setColWidth(1, 900);
+        grdFeatures->setColWidth(2, 4000);
+        grdFeatures->setColWidth(3, 7800);
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+    // A save needs a row chosen in the list as it now stands.
+    m_featureRow = 0;
+    cmdSaveFeature->setEnabled(false);
+}
+
+void frmSetup::grdFeatures_Click()
+{
+    const int row = grdFeatures->Row();
+    if (row < 1 || row >= grdFeatures->Rows())
+        return;
+    m_featureRow = row;
+    lblCaption->setText(grdFeatures->TextMatrix(row, 2));
+    txtSet->setText(grdFeatures->TextMatrix(row, 3));
+    cmdSaveFeature->setEnabled(true);
+}
+
+void frmSetup::cmdSaveFeature_Click()
+{
+    if (m_featureRow < 1)
+        return;
+    try {
+        db::setRisSetting(session().connection(), grdFeatures->TextMatrix(m_featureRow, 1).toInt(),
+                          txtSet->text());
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    LoadRisFeatures();
+    txtSet->clear();
+    lblCaption->clear();
+}
+
+void frmSetup::cmdDeleteResult_Click()
+{
+    MsgBox(QStringLiteral("You are about to cancel doctor's reading!"), vbInformation,
+           QStringLiteral("ADMINISTRATOR RIGHT!"));
+    showShared<frmRequestNumEntry>();
+}
+
+} // namespace ris

@@ -1,0 +1,95 @@
+#pragma once
+
+// "Settings": the department settings window. The tab "by Department" shows and stores the
+// setup of a section picked by its button; "Unit Accessibility / Registery" holds the per-user
+// options, written as they are clicked; "Others" the workstation's access and the numbered
+// program settings, each stored by its own button. Opened on its one shared instance by the
+// start-up, F12 and F2, with nothing handed in either direction.
+
+#include "core/controls.h"
+#include "core/forms.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ris {
+
+class FlexGrid;
+
+class frmSetup : public QDialog, public SharedInstance<frmSetup> {
+    Q_OBJECT
+    friend class SharedInstance<frmSetup>;
+
+public:
+    int exec() override;
+
+    void Form_Load();
+    void LoadSetupSettings();
+    void SaveSetupSettings();
+    void optDepartment_Click(int index);
+    void cmdRegister_Click();
+    void LoadRisFeatures();
+    void grdFeatures_Click();
+    void cmdSaveFeature_Click();
+    void cmdDeleteResult_Click();
+
+    // A control of the setup table by its object name.
+    QWidget *setupControl(const QString &name) const { return m_controls.value(name); }
+    CheckBox *check(const QString &name) const;
+    OptionButton *option(const QString &name) const;
+    QLineEdit *box(const QString &name) const;
+
+    QTabWidget *tabMain = nullptr; // by Department, Unit Accessibility / Registery, Others
+    QTabWidget *SSTab1 = nullptr;
+    QTabWidget *SSTab2 = nullptr;
+    ControlArray<OptionButton> optDepartment{"optDepartment"};
+    ControlArray<OptionButton> optByDepartment{"optByDepartment"};
+    ControlArray<CheckBox> ChkCashBaseByPxType{"ChkCashBaseByPxType"}; // WALKIN, OPD, IPD
+    QGroupBox *fraByDepartment = nullptr;
+    CheckBox *chkByDepartment = nullptr;
+    QPushButton *Command1 = nullptr; // SAVE
+    QPushButton *Command2 = nullptr; // CLOSE
+    QPushButton *imgSave = nullptr;
+    QWidget *pctPreview = nullptr;
+    QPushButton *cmdDeleteResult = nullptr; // [Administrator] - Cancel Result
+
+    // Per-user options
+    QLineEdit *txtPrintCopies = nullptr;
+    QLineEdit *txtTotalLineBreaks = nullptr;
+    QLineEdit *txtIdleTime = nullptr;
+
+    // Workstation access and program features
+    CheckBox *chkResultEntry = nullptr;
+    CheckBox *chkCharging = nullptr;
+    CheckBox *chkPrevResults = nullptr;
+    QPushButton *cmdRegister = nullptr;
+    FlexGrid *grdFeatures = nullptr;
+    QLabel *lblCaption = nullptr;
+    QLineEdit *txtSet = nullptr;
+    QPushButton *cmdSaveFeature = nullptr;
+
+private:
+    frmSetup();
+    QWidget *buildDepartmentTab();
+    QWidget *buildOptionsTab();
+    QWidget *buildOthersTab();
+    void wireInterlocks();
+    void showStationAccess();
+    void showUserOptions();
+    void printCopiesEnter();
+    void lineBreaksEnter();
+
+    QHash<QString, QWidget *> m_controls;
+    // What each option group showed from the row, sent back when no button is chosen.
+    QHash<QString, QString> m_loadedOptions;
+    int m_featureRow = 0; // the grid row chosen since the last load; 0 for none
+};
+
+} // namespace ris

@@ -1,0 +1,146 @@
+// Saving the assessment window's entry: the refusals that write nothing, the number in its own
+// committed step, the e-mail requirement, then the one assessment writer of the entry windows
+// with this window's grid and values.
+
+#include "cashiering/frmassess.h"
+#include "core/compat.h"
+#include "core/lookups.h"
+#include "core/money.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/storedprocs.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "database/dberror.h"
+#include "requests/outpatient/sendforpayment.h"
+
+#include <QLineEdit>
+
+namespace ris {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+
+bool isFeeDepartment(const QString &department)
+{
+    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
+           department == QLatin1String("SN") || department == QLatin1String("RS");
+}
+
+class FrozenGrid {
+public:
+    explicit FrozenGrid(FlexGrid *g) : m_grid(g) { m_grid->setUpdatesEnabled(false); }
+    ~FrozenGrid() { m_grid->setUpdatesEnabled(true); }
+    FrozenGrid(const FrozenGrid &) = delete;
+    FrozenGrid &operator=(const FrozenGrid &) = delete;
+
+private:
+    FlexGrid *m_grid;
+};
+
+} // namespace
+
+bool frmAssess::SaveAssessment(QString &number)
+{
+    number.clear();
+    Session &s = session();
+    FlexGrid *g = grdTable;
+
+    // 1, 2.
+    const QString name = compat::trim(txtSname->text()) + QStringLiteral(", ") +
+                         compat::trim(txtFname->text()) + QLatin1Char(' ') +
+                         compat::trim(txtMname->text());
+    if (compat::trim(name) == QLatin1String(",")) {
+        MsgBox(QStringLiteral("Please enter the patient's lastname."), vbExclamation, kTitle);
+        return false;
+    }
+    // 3. A department typed without its item has a Particular but nothing to save.
+    bool particular = false;
+    bool coded = false;
+    for (int row = 1; row < g->Rows(); ++row) {
+        particular = particular || !g->TextMatrix(row, colParticular).isEmpty();
+        coded = coded || !g->TextMatrix(row, colCode).isEmpty();
+    }
+    if (!particular || !coded) {
+        MsgBox(QStringLiteral("There are no entries to be saved."), vbExclamation);
+        return false;
+    }
+    // 4.
+    const QString doctorId = txtDoctorID->text();
+    bool doctorKnown = doctorId == QLatin1String("0");
+    if (!doctorKnown) {
+        try {
+            doctorKnown = DoctorExists(doctorId);
+        } catch (const db::DbError &e) {
+            MsgBox(e.description(), vbCritical, kTitle);
+            return false;
+        }
+    }
+    if (!doctorKnown) {
+        MsgBox(QStringLiteral("Please enter patient's requesting doctor"), vbExclamation, kTitle);
+        if (txtDoctorID->isEnabled())
+            txtDoctorID->setFocus();
+        return false;
+    }
+    // 5, 6.
+    FrozenGrid frozen(g);
+    for (int row = 1; row < g->Rows(); ++row) {
+        if (g->TextMatrix(row, colCode).isEmpty() ||
+            isFeeDepartment(g->TextMatrix(row, colDepartment)))
+            continue;
+        if (compat::val(g->TextMatrix(row, colQuantity)) == 0 ||
+            moneyVal(g->TextMatrix(row, colAmount)) == Money()) {
+            MsgBox(QStringLiteral("Please enter the quantity for the exam ") +
+                       g->TextMatrix(row, colParticular) + QLatin1Char('.'),
+                   vbExclamation, kTitle);
+            return false;
+        }
+    }
+    // 7.
+    WaitCursor wait(this, true);
+    PaymentEntry entry;
+    entry.cols = PaymentColumns{colDepartment, colCode,     colQuantity, colAmount,
+                                colFilm1,      colReaderID, colReaderFee};
+    entry.grid = g;
+    entry.hospNum = txtHospNum;
+    entry.idNum = txtIDNum;
+    entry.lastName = txtSname;
+    entry.firstName = txtFname;
+    entry.middleName = txtMname;
+    entry.doctorId = txtDoctorID;
+    entry.doctor = txtDoctor;
+    entry.reason = txtReason;
+    entry.briefHistory = txtSurgical;
+    entry.remarks = txtRemarks->text();
+    for (int i = 0; i < 3; ++i)
+        entry.emails[i] = txtEmailAdd[i];
+    try {
+        // 8. Committed at once: from here a refusal or a failure leaves a gap, never a reuse.
+        number = GetAssessmentNum();
+        // 9.
+        if (s.RisPatientEmail) {
+            for (int row = 1; row < g->Rows() && !entry.emailCharge; ++row) {
+                const QString department = g->TextMatrix(row, colDepartment);
+                const QString code = g->TextMatrix(row, colCode);
+                if (!department.isEmpty() && !code.isEmpty())
+                    entry.emailCharge = IsEmailChargeItem(department, code);
+            }
+            if (entry.emailCharge && txtEmailAdd[0]->text().isEmpty()) {
+                wait.restore();
+                MsgBox(QStringLiteral("Atleast 1 email address is required."), vbInformation);
+                cmdEmailDetails_Click();
+                return false;
+            }
+        }
+        // 10, 11.
+        WriteAssessment(entry, number);
+    } catch (const db::DbError &e) {
+        wait.restore();
+        MsgBox(e.description(), vbCritical, kTitle);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ris

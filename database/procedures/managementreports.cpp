@@ -1,0 +1,140 @@
+// The lines of the management and professional-fee reports of the report-parameter dialogs:
+// a section's charged and cancelled exams, the exams per staff role, the fee lines with their
+// settlement and the radiation-oncology procedures. Dates come as "mm/dd/yyyy" and take the
+// whole of the ending day.
+
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/procedures.h"
+#include "database/statusletters.h"
+
+namespace ris::db {
+
+namespace {
+
+QString dayStart(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+}
+
+// The day of a stored time, as text "yyyy-mm-dd" on both engines.
+QString daySql(const Connection &c, const QString &column)
+{
+    return c.engine() == Engine::Postgres ? QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD')").arg(column)
+                                          : QStringLiteral("substr(%1, 1, 10)").arg(column);
+}
+
+const QString kPatient = QStringLiteral(
+    "L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || COALESCE(L.MiddleName, '')");
+
+// From, to, RevenueID, by section ("1"): every exam line of the section in the range, charged
+// or cancelled, with the day and the section's name (the group when asked for).
+RecordSet spRadio_ReportSectionLines(Connection &c, const ProcArgs &a)
+{
+    return c.query(
+        QStringLiteral(
+            "SELECT %1 AS TransDay, L.RequestNum, L.RefNum, %2 AS PatientName, L.ItemID, "
+            "COALESCE(L.Description, '') AS Description, L.LineState, "
+            "CASE WHEN L.LineState = ? THEN 'CANCELLED' ELSE 'CHARGED' END AS Status, "
+            "CASE WHEN L.LineState = ? THEN 0 ELSE L.Amount END AS Charged, "
+            "CASE WHEN L.LineState = ? THEN L.Amount ELSE 0 END AS Cancelled, "
+            "COALESCE(S.SectionName, L.SectionRevenueID) AS SectionName, "
+            "CASE WHEN ? = '1' THEN COALESCE(S.SectionName, L.SectionRevenueID) ELSE '' END "
+            "AS SectionGroup "
+            "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
+            "S.RevenueID = L.SectionRevenueID WHERE L.LineKind = ? AND L.TransDate >= ? AND "
+            "L.TransDate < ? AND (? = '' OR L.SectionRevenueID = ?) "
+            "ORDER BY L.TransDate, L.RequestNum")
+            .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient),
+        {QString(letters::line::Cancelled), QString(letters::line::Cancelled),
+         QString(letters::line::Cancelled), a[4].trimmed(), QString(letters::line::Exam),
+         dayStart(a.date(1)), dayStart(a.date(2).addDays(1)), a[3].trimmed(), a[3].trimmed()});
+}
+
+// From, to, user-type letter: the charged exams counted per person of the role the letter
+// names; the letter only picks one of these columns.
+RecordSet spRadio_ReportStaffExams(Connection &c, const ProcArgs &a)
+{
+    static const QHash<QString, QString> roles{
+        {QStringLiteral("A"), QStringLiteral("R.RadCode")},
+        {QStringLiteral("C"), QStringLiteral("R.RadTech")},
+        {QStringLiteral("B"), QStringLiteral("L.resident")},
+        {QStringLiteral("D"), QStringLiteral("R.TranscribedbyID")},
+        {QStringLiteral("E"), QStringLiteral("L.EnteredBy")},
+        {QStringLiteral("F"), QStringLiteral("L.RequestDoctorCode")}};
+    const QString column = roles.value(a[3].trimmed().toUpper());
+    if (column.isEmpty())
+        throw DbError(a.procedure() + QStringLiteral(": no user type ") + a[3]);
+    return c.query(
+        QStringLiteral("SELECT COALESCE(%1, '') AS PersonCode, L.SectionRevenueID AS Section, "
+                       "COUNT(*) AS Exams, SUM(L.Amount) AS Amount "
+                       "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRISResult R ON "
+                       "R.RequestNum = L.RequestNum AND R.RevenueID = L.SectionRevenueID "
+                       "WHERE L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) AND "
+                       "L.TransDate >= ? AND L.TransDate < ? "
+                       "GROUP BY COALESCE(%1, ''), L.SectionRevenueID ORDER BY 1, 2")
+            .arg(column),
+        {QString(letters::line::Exam), QString(letters::line::Cancelled), dayStart(a.date(1)),
+         dayStart(a.date(2).addDays(1))});
+}
+
+// From, to, RevenueID ('' every section), doctor ('' every doctor), unsettled only ("1"): the
+// fee lines of the range with the manual bill that settled them, if any.
+RecordSet spRadio_ReportFeeLines(Connection &c, const ProcArgs &a)
+{
+    return c.query(
+        QStringLiteral(
+            "SELECT %1 AS TransDay, L.RequestNum, L.RefNum, L.IdNum, %2 AS PatientName, "
+            "COALESCE(L.Description, '') AS Description, COALESCE(L.ProfID, '') AS DoctorID, "
+            "COALESCE(D.LastName || ', ' || D.FirstName, L.ProfID, '') AS DoctorName, "
+            "L.SectionRevenueID AS Section, L.Amount, "
+            "CASE WHEN B.SequenceNum IS NULL THEN 'UNSETTLED' ELSE 'SETTLED' END AS Settlement, "
+            "COALESCE(B.Amount, 0) AS Paid, B.DateSettled "
+            "FROM radiology.tbRISRequestLine L "
+            "LEFT JOIN radiology.tbRadManualBill B ON B.RefNum = L.RefNum AND "
+            "B.DoctorID = L.ProfID AND B.DateSettled > ? "
+            "LEFT JOIN build_file.tbCoDoctor D ON D.DoctorID = L.ProfID "
+            "WHERE L.LineKind = ? AND L.TransDate >= ? AND L.TransDate < ? AND "
+            "(? = '' OR L.SectionRevenueID = ?) AND (? = '' OR L.ProfID = ?) AND "
+            "(? <> '1' OR B.SequenceNum IS NULL) ORDER BY L.TransDate, L.RequestNum")
+            .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient),
+        {QStringLiteral("1900-01-02 00:00:00"), QString(letters::line::Fee), dayStart(a.date(1)),
+         dayStart(a.date(2).addDays(1)), a[3].trimmed(), a[3].trimmed(), a[4], a[4],
+         a[5].trimmed()});
+}
+
+// From, to, procedure group ("All Procedures" for every one), in-patients ("1"), out-patients
+// ("0") or both (''): the charged radiation-oncology lines.
+RecordSet spRadio_ReportRadOnco(Connection &c, const ProcArgs &a)
+{
+    const QString group = a[3].trimmed();
+    const QString patients = a[4].trimmed().isEmpty()
+                                 ? QString()
+                                 : (a.flag(4) ? QStringLiteral("I") : QStringLiteral("O"));
+    return c.query(
+        QStringLiteral("SELECT %1 AS TransDay, L.RequestNum, %2 AS PatientName, L.PatientType, "
+                       "COALESCE(L.Classification, '') AS ProcedureGroup, "
+                       "COALESCE(L.Description, '') AS Description, L.Amount "
+                       "FROM radiology.tbRISRequestLine L WHERE L.SectionRevenueID = 'RADONCO' AND "
+                       "L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) AND "
+                       "L.TransDate >= ? AND L.TransDate < ? AND (? = 'All Procedures' OR "
+                       "L.Classification = ?) AND (? = '' OR L.PatientType = ?) "
+                       "ORDER BY L.Classification, L.TransDate, L.RequestNum")
+            .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient),
+        {QString(letters::line::Exam), QString(letters::line::Cancelled), dayStart(a.date(1)),
+         dayStart(a.date(2).addDays(1)), group, group, patients, patients});
+}
+
+} // namespace
+
+void registerManagementReportProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportSectionLines"), {4},
+                 spRadio_ReportSectionLines);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportStaffExams"), {3},
+                 spRadio_ReportStaffExams);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportFeeLines"), {5}, spRadio_ReportFeeLines);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportRadOnco"), {4}, spRadio_ReportRadOnco);
+}
+
+} // namespace ris::db

@@ -1,0 +1,258 @@
+#include "reports/frmdaterange.h"
+
+#include "core/compat.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/widgets/keys.h"
+#include "dialogs/doctorlookup.h"
+#include "platform/search/codesearchcomponent.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+// The user-type options in index order and the letter each gives the summary.
+const char *const kUserTypes[] = {"Consultant", "Technologist", "Resident",
+                                  "Typist",     "Receptionist", "Referrals"};
+const char *const kUserTypeLetters[] = {"A", "C", "B", "D", "E", "F"};
+
+} // namespace
+
+frmDateRange::frmDateRange()
+    : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral(" "), true, 6195)
+{
+    // The in-patient/out-patient choice and the company, shown for the company search only.
+    fraCompany = new QWidget(Picture1);
+    fraCompany->setObjectName(QStringLiteral("fraCompany"));
+    auto *company = new QGridLayout(fraCompany);
+    company->setContentsMargins(0, 0, 0, 0);
+    auto *types = new QHBoxLayout;
+    const char *pxTypes[] = {"Inpatient", "Outpatient", "Both"};
+    for (int i = 0; i < 3; ++i)
+        types->addWidget(
+            optPxType.add(i, new OptionButton(QString::fromLatin1(pxTypes[i]), fraCompany)));
+    types->addStretch();
+    company->addLayout(types, 0, 0, 1, 3);
+    company->addWidget(
+        makeLabel(fraCompany, QStringLiteral("lblCompany"), QStringLiteral("Company")), 1, 0);
+    txtCompName = new QLineEdit(fraCompany);
+    txtCompName->setObjectName(QStringLiteral("txtCompName"));
+    txtCompID = new QLineEdit(fraCompany);
+    txtCompID->setObjectName(QStringLiteral("txtCompID"));
+    txtCompID->hide();
+    cmdSearchAccount =
+        makePictureButton(fraCompany, QStringLiteral("cmdSearchAccount"),
+                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
+                          QStringLiteral("..."));
+    company->addWidget(txtCompName, 1, 1);
+    company->addWidget(cmdSearchAccount, 1, 2);
+    m_dates->addWidget(fraCompany, 2, 0, 1, 3);
+
+    Picture3 = new QFrame(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    auto *strip = new QHBoxLayout(Picture3);
+    strip->setContentsMargins(0, 0, 0, 0);
+    chkSection = new CheckBox(QStringLiteral("Group by Exam Section"), Picture3);
+    chkSection->setObjectName(QStringLiteral("chkSection"));
+    strip->addWidget(chkSection);
+    m_body->addWidget(Picture3);
+
+    // The radiologist, wanted by the professional fees only.
+    fraRadiologist = new QWidget(this);
+    fraRadiologist->setObjectName(QStringLiteral("fraRadiologist"));
+    auto *radio = new QHBoxLayout(fraRadiologist);
+    radio->setContentsMargins(0, 0, 0, 0);
+    Label3 =
+        makeLabel(fraRadiologist, QStringLiteral("Label3"), QStringLiteral("Select Radiologist :"));
+    txtRadioID = new QLineEdit(fraRadiologist);
+    txtRadioID->setObjectName(QStringLiteral("txtRadioID"));
+    txtRadioID->setMaximumWidth(90);
+    cmdRadio =
+        makePictureButton(fraRadiologist, QStringLiteral("cmdRadio"),
+                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
+                          QStringLiteral("..."));
+    txtRadio = new QLineEdit(fraRadiologist);
+    txtRadio->setObjectName(QStringLiteral("txtRadio"));
+    txtRadio->setReadOnly(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtRadioID, cmdRadio, txtRadio})
+        radio->addWidget(w);
+    m_body->addWidget(fraRadiologist);
+
+    pctPatientType = new QGroupBox(QStringLiteral("Options"), this);
+    pctPatientType->setObjectName(QStringLiteral("pctPatientType"));
+    auto *panel = new QGridLayout(pctPatientType);
+    for (int i = 0; i < 6; ++i)
+        panel->addWidget(optPatientType.add(i, new OptionButton(QString::fromLatin1(kUserTypes[i]),
+                                                                pctPatientType)),
+                         i % 3, i / 3);
+    Image2 =
+        makePictureButton(pctPatientType, QStringLiteral("Image2"),
+                          themeIcon(QStringLiteral("window-close"), QStyle::SP_TitleBarCloseButton),
+                          QStringLiteral("Close"));
+    panel->addWidget(Image2, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    m_body->insertWidget(1, pctPatientType);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    m_body->addLayout(buttons);
+
+    connect(cmdRadio, &QPushButton::clicked, this, &frmDateRange::cmdRadio_Click);
+    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmDateRange::cmdSearchAccount_Click);
+    connect(Image2, &QPushButton::clicked, pctPatientType, &QWidget::hide);
+    connect(&optPatientType.events(), &ControlArrayEvents::clicked, this,
+            &frmDateRange::optPatientType_Click);
+    onKeyPress(txtRadioID, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdRadio_Click();
+        }
+    });
+    onKeyPress(txtCompName, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdSearchAccount_Click();
+        } else if (key == 8) {
+            key = 0;
+            txtCompID->clear();
+            txtCompName->clear();
+        }
+    });
+}
+
+bool frmDateRange::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return ReportDialog::event(e);
+}
+
+void frmDateRange::loadLayout()
+{
+    // The controls come back empty at each load; only the fields outlive a close.
+    for (QLineEdit *box : {txtRadioID, txtRadio, txtCompID, txtCompName})
+        box->clear();
+    chkSection->setValue(0);
+    pctPatientType->hide();
+    // The radiologist row is where the professional fees need it, and only there.
+    fraRadiologist->setVisible(ReportCode() == QLatin1String("PROFFEES"));
+    fraCompany->setVisible(enableSearchingByCompany());
+    Picture3->setVisible(ReportCode().toUpper() == QLatin1String("INCOME"));
+    adjustSize();
+}
+
+void frmDateRange::Form_Activate()
+{
+    for (const auto &[index, option] : optPatientType)
+        option->setValue(false);
+}
+
+void frmDateRange::cmdRadio_Click()
+{
+    try {
+        clsRadiologist radiologist;
+        if (radiologist.Validate(QString())) {
+            txtRadioID->setText(radiologist.DoctorID());
+            txtRadio->setText(radiologist.FirstName() + QLatin1Char(' ') + radiologist.LastName());
+        }
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+void frmDateRange::cmdSearchAccount_Click()
+{
+    components::CodeSearchComponent *search = session().CodeSearch.get();
+    if (!search)
+        return;
+    try {
+        QString criteria;
+        if (search->SearchListing(criteria, components::CodeSearchComponent::CompanyListing)) {
+            txtCompID->setText(search->CompanyRecord.ResultCode);
+            txtCompName->setText(search->CompanyRecord.ResultCode + QStringLiteral(" : ") +
+                                 search->CompanyRecord.CompanyName);
+        }
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+void frmDateRange::optPatientType_Click(int index)
+{
+    if (!optPatientType[index]->value())
+        return;
+    m_pickedCode = QString::fromLatin1(kUserTypeLetters[index]);
+    // Outside OK's frame: the dates go unchecked, and a failure is told here.
+    try {
+        launch(statisticalSummaryPerUser());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+void frmDateRange::PrintDoctorsContributionNoHeading()
+{
+    try {
+        launch(doctorsContributionNoHeading());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+    }
+}
+
+bool frmDateRange::runHook(const ReportCodeRow &row)
+{
+    m_groupTypeNumber = session().CurrentGType.trimmed().toShort();
+    switch (row.hook) {
+    case ReportHook::None:
+        return true;
+    case ReportHook::ShowUserTypePanel:
+        pctPatientType->show();
+        return false;
+    case ReportHook::RadiologistAndQuestion:
+        if (compat::trim(txtRadioID->text()).isEmpty()) {
+            MsgBox(QStringLiteral("Provide criteria for Radiologist field."), vbOKOnly, appTitle());
+            txtRadioID->setFocus();
+            return false;
+        }
+        // Asked before the file is looked for.
+        m_includeRequests = MsgBox(QStringLiteral("Do you want to include patients exam requests?"),
+                                   vbYesNo + vbDefaultButton2 + vbExclamation, appTitle()) == vbNo
+                                ? QStringLiteral("0")
+                                : QStringLiteral("1");
+        return true;
+    }
+    return true;
+}
+
+QVariant frmDateRange::valueOf(const ReportValue &value) const
+{
+    switch (value.source) {
+    case ValueSource::RadiologistCode:
+        return txtRadioID->text();
+    case ValueSource::GroupBySection:
+        return chkSection->value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    case ValueSource::PickedCode:
+        return m_pickedCode;
+    case ValueSource::ReportHeading:
+        return m_reportHeading;
+    case ValueSource::CompanyCode:
+        return txtCompID->text();
+    case ValueSource::GroupTypeNumber:
+        return QString::number(m_groupTypeNumber);
+    default:
+        return ReportDialog::valueOf(value);
+    }
+}
+
+} // namespace ris
