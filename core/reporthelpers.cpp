@@ -241,6 +241,27 @@ void OpenReportWithHeader(const QString &reportPath, const QString &database,
     }
 }
 
+void OpenExactReport(const QString &file, const QString &database, const QVariantList &values)
+{
+    Session &s = session();
+    s.ReportReady = true;
+    if (!FileExists(file)) {
+        MsgBox(QFileInfo(file).fileName() +
+                   QStringLiteral(" not exists. Please contact IT Department."),
+               vbCritical, appTitle());
+        s.ReportReady = false;
+        return;
+    }
+    try {
+        int reached = 0;
+        openAsCurrent(file, database, values, true, reached);
+    } catch (const std::exception &e) {
+        s.ReportReady = false;
+        s.CurrentReport.reset();
+        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+    }
+}
+
 void ShowReport(const QString &database, const QString &reportPath, const QString &caption,
                 bool viewerOption, const QVariantList &values)
 {

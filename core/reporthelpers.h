@@ -31,6 +31,11 @@ void OpenSubreport(const QString &name, const QString &database, const QVariantL
 // then one copy printed without a prompt. Failures are shown with the value reached.
 void OpenReportWithHeader(const QString &reportPath, const QString &database,
                           const QVariantList &values);
+// Opens exactly this file (a customised copy does not stand in) as CurrentReport with the
+// hospital's name and address in the header, every table logged on and the values by position.
+// A missing file shows the helpers' message; any other failure is shown with its text. Either
+// leaves ReportReady false, so the print-or-preview step shows nothing.
+void OpenExactReport(const QString &file, const QString &database, const QVariantList &values);
 // Opens the file with header, log-on and converted values and previews it in a new report
 // window, modal; CurrentReport goes when the window closes.
 void ShowReport(const QString &database, const QString &reportPath, const QString &caption,

@@ -27,6 +27,7 @@ void registerReceivableProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerProcedureTimeProcedures(ProcedureRegistry &registry);
+void registerInterpretationProcedures(ProcedureRegistry &registry);
 void registerRadioSearchProcedures(ProcedureRegistry &registry);
 void registerRequestSearchProcedures(ProcedureRegistry &registry);
 void registerResultFileProcedures(ProcedureRegistry &registry);
@@ -70,6 +71,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerProcedureTimeProcedures(registry);
+    registerInterpretationProcedures(registry);
     registerRadioSearchProcedures(registry);
     registerRequestSearchProcedures(registry);
     registerResultFileProcedures(registry);

@@ -1,0 +1,325 @@
+// The template window's editor: its toolbar, Open File and Save File, Save following the text,
+// the line and page indicator, and the printed list of the section's templates.
+#include "buildfiles/templates/frminterpretbuild.h"
+
+#include "core/compat.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/twips.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/richtextbox.h"
+#include "results/editor/editorerrors.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <exception>
+
+namespace ris {
+
+namespace {
+
+const QString kFileFilter =
+    QStringLiteral("Rich Text Documents(*.rtf)|*.rtf|Text Files(*.txt)|*.txt|All Files(*.*)|*.*");
+constexpr int kDefaultLinesPerPage = 43;
+
+struct ToolbarButton {
+    const char *key;
+    const char *tip;
+    const char *icon;
+};
+// The toolbar in its order; a separator follows Font, Underline and Uppercase.
+constexpr ToolbarButton kButtons[13] = {
+    {nullptr, nullptr, nullptr},
+    {"Font", nullptr, "preferences-desktop-font"},
+    {"Bold", "Bold", "format-text-bold"},
+    {"Italic", "Italic", "format-text-italic"},
+    {"Underline", "Underline", "format-text-underline"},
+    {"Image", "Load an Image to Text Area", "insert-image"},
+    {"Color", "Color", "format-text-color"},
+    {"Lowercase", "Lower Case", "format-text-lowercase"},
+    {"Uppercase", "Upper Case", "format-text-uppercase"},
+    {"AlignLeft", "Align Left", "format-justify-left"},
+    {"AlignCenter", "Center", "format-justify-center"},
+    {"AlignRight", "Align Right", "format-justify-right"},
+    {"Bullets", "Bullets", "format-list-unordered"},
+};
+
+// Page 1 below the limit, else the line count over the limit raised to the next whole number.
+int pageOfLine(int line, int limit)
+{
+    if (line < limit)
+        return 1;
+    return line / limit + (line % limit != 0 ? 1 : 0);
+}
+
+// A file the editor cannot read as rich text: the old control's "Invalid file format".
+void requireRtfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EditorError(75, QStringLiteral("Path/File access error"));
+    if (!file.read(16).trimmed().startsWith("{\\rtf"))
+        throw EditorError(321, QStringLiteral("Invalid file format"));
+}
+
+} // namespace
+
+void frmInterpretBuild::buildEditor(QWidget *page)
+{
+    tbrFormatting = new QToolBar(page);
+    tbrFormatting->setObjectName(QStringLiteral("tbrFormatting"));
+    tbrFormatting->setIconSize(QSize(16, 16));
+    auto *alignment = new QActionGroup(tbrFormatting);
+    alignment->setExclusive(true);
+    for (int i = 1; i <= 12; ++i) {
+        const ToolbarButton &b = kButtons[i];
+        QAction *a =
+            tbrFormatting->addAction(themeIcon(QString::fromLatin1(b.icon), QStyle::SP_FileIcon),
+                                     QString::fromLatin1(b.key));
+        a->setData(QString::fromLatin1(b.key));
+        a->setToolTip(b.tip ? QString::fromLatin1(b.tip) : QString());
+        tbrButton[i] = a;
+        if (i == 1 || i == 4 || i == 8)
+            tbrFormatting->addSeparator();
+    }
+    tbrButton[1]->setText(QString(11, QLatin1Char(' ')));
+    tbrButton[1]->setToolTip(QString());
+    // The picture command belongs to the result editor; here it stays greyed.
+    tbrButton[5]->setEnabled(false);
+    for (int i : {2, 3, 4, 9, 10, 11, 12})
+        tbrButton[i]->setCheckable(true);
+    for (int i : {9, 10, 11})
+        alignment->addAction(tbrButton[i]);
+    connect(tbrFormatting, &QToolBar::actionTriggered, this,
+            &frmInterpretBuild::tbrFormatting_ButtonClick);
+
+    txtInterpretation = new RichTextBox(page);
+    txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
+    connect(txtInterpretation, &QTextEdit::textChanged, this,
+            &frmInterpretBuild::txtInterpretation_Change);
+    connect(txtInterpretation, &RichTextBox::SelChange, this,
+            &frmInterpretBuild::txtInterpretation_SelChange);
+
+    cmdInsert = makeButton(page, QStringLiteral("cmdInsert"), QStringLiteral("&Insert Table"));
+    cmdInsert->setIcon(themeIcon(QStringLiteral("insert-table"), QStyle::SP_FileDialogListView));
+    cmdInsert->setAutoDefault(false);
+    connect(cmdInsert, &QPushButton::clicked, this, &frmInterpretBuild::cmdInsert_Click);
+
+    lblLineBreaks = makeLabel(page, QStringLiteral("lblLineBreaks"), QStringLiteral("1"));
+    lblPageNum = makeLabel(page, QStringLiteral("lblPageNum"), QStringLiteral("1"));
+    lblPageNum->setToolTip(QStringLiteral("double-click for result template settings"));
+    for (QLabel *l : {lblLineBreaks, lblPageNum}) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(twipsToPx(500, page));
+        l->setAlignment(Qt::AlignCenter);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+}
+
+void frmInterpretBuild::tbrFormatting_ButtonClick(QAction *button)
+{
+    using Action = void (frmInterpretBuild::*)();
+    static const struct {
+        const char *key;
+        Action action;
+    } actions[] = {
+        {"Font", &frmInterpretBuild::SelectFont},
+        {"Bold", &frmInterpretBuild::ToggleBold},
+        {"Italic", &frmInterpretBuild::ToggleItalic},
+        {"Underline", &frmInterpretBuild::ToggleUnderline},
+        {"Color", &frmInterpretBuild::SelectTextColor},
+        {"AlignLeft", &frmInterpretBuild::SelectAlignLeft},
+        {"AlignCenter", &frmInterpretBuild::SelectAlignCenter},
+        {"AlignRight", &frmInterpretBuild::SelectAlignRight},
+        {"Bullets", &frmInterpretBuild::ToggleBullets},
+    };
+    const QString key = button ? button->data().toString() : QString();
+    try {
+        if (key == QLatin1String("Lowercase") || key == QLatin1String("Uppercase")) {
+            txtInterpretation->changeSelectionCase(key == QLatin1String("Uppercase"));
+            return;
+        }
+        for (const auto &a : actions)
+            if (key == QLatin1String(a.key)) {
+                (this->*a.action)();
+                return;
+            }
+    } catch (const std::exception &) {
+        // The toolbar's actions stop at a failing step and say nothing.
+    }
+}
+
+void frmInterpretBuild::ToggleBold()
+{
+    txtInterpretation->setSelBold(!txtInterpretation->SelBold().value_or(false));
+    tbrButton[2]->setChecked(txtInterpretation->SelBold().value_or(false));
+}
+
+void frmInterpretBuild::ToggleItalic()
+{
+    txtInterpretation->setSelItalic(!txtInterpretation->SelItalic().value_or(false));
+    tbrButton[3]->setChecked(txtInterpretation->SelItalic().value_or(false));
+}
+
+void frmInterpretBuild::ToggleUnderline()
+{
+    txtInterpretation->setSelUnderline(!txtInterpretation->SelUnderline().value_or(false));
+    tbrButton[4]->setChecked(txtInterpretation->SelUnderline().value_or(false));
+}
+
+void frmInterpretBuild::ToggleBullets()
+{
+    try {
+        txtInterpretation->setSelBullet(!txtInterpretation->SelBullet().value_or(false));
+    } catch (const std::exception &) {
+    }
+    tbrButton[12]->setChecked(txtInterpretation->SelBullet().value_or(false));
+}
+
+void frmInterpretBuild::SelectAlignLeft()
+{
+    txtInterpretation->setSelAlignment(Qt::AlignLeft);
+    tbrButton[9]->setChecked(true);
+}
+
+void frmInterpretBuild::SelectAlignCenter()
+{
+    txtInterpretation->setSelAlignment(Qt::AlignHCenter);
+    tbrButton[10]->setChecked(true);
+}
+
+void frmInterpretBuild::SelectAlignRight()
+{
+    txtInterpretation->setSelAlignment(Qt::AlignRight);
+    tbrButton[11]->setChecked(true);
+}
+
+void frmInterpretBuild::SelectTextColor()
+{
+    try {
+        const std::optional<QColor> chosen = ChooseColor(this, m_lastColour);
+        if (!chosen)
+            return;
+        m_lastColour = *chosen;
+        txtInterpretation->setSelColor(*chosen);
+    } catch (const std::exception &e) {
+        showEditorError(e, QStringLiteral("Color Error"));
+    }
+}
+
+void frmInterpretBuild::SelectFont()
+{
+    RichTextBox &box = *txtInterpretation;
+    const auto apply = [&box](const FontChoice &f) {
+        if (!f.name.isEmpty())
+            box.setSelFontName(f.name);
+        if (f.size > 0)
+            box.setSelFontSize(f.size);
+        box.setSelItalic(f.italic);
+        box.setSelBold(f.bold);
+        box.setSelUnderline(f.underline);
+        box.setSelStrikeThru(f.strikeThru);
+        box.setSelColor(f.colour);
+    };
+    try {
+        const std::optional<FontChoice> chosen = ChooseFont(this, m_lastFont, apply);
+        if (!chosen)
+            return;
+        m_lastFont = *chosen;
+        apply(*chosen);
+    } catch (const std::exception &e) {
+        showEditorError(e, QStringLiteral("Font Error"));
+    }
+}
+
+void frmInterpretBuild::open_Click()
+{
+    try {
+        std::optional<QString> path = GetOpenFileName(this, QStringLiteral("Open"), kFileFilter);
+        if (!path)
+            return;
+        // A name typed without its extension means the rich-text file.
+        if (QFileInfo(*path).suffix().isEmpty() && !QFile::exists(*path))
+            *path += QStringLiteral(".rtf");
+        LastFile = *path;
+        requireRtfFile(LastFile);
+        txtInterpretation->LoadFile(LastFile, RichTextBox::FileType::Rtf);
+    } catch (const std::exception &e) {
+        const EditorError error = EditorError::of(e);
+        showEditorError(error, QStringLiteral("Open Error"));
+    }
+}
+
+void frmInterpretBuild::mnuSaveas_Click()
+{
+    try {
+        const std::optional<QString> path =
+            GetSaveFileName(this, QStringLiteral("Save As"), kFileFilter, QStringLiteral("rtf"));
+        if (!path)
+            return;
+        LastFile = *path;
+        txtInterpretation->SaveFile(LastFile, LastFile.endsWith(QLatin1String(".rtf"))
+                                                  ? RichTextBox::FileType::Rtf
+                                                  : RichTextBox::FileType::Text);
+    } catch (const std::exception &e) {
+        const EditorError error = EditorError::of(e);
+        showEditorError(error, QStringLiteral("Save As Error"));
+    }
+}
+
+void frmInterpretBuild::txtInterpretation_Change()
+{
+    cmdSave->setEnabled(!txtInterpretation->Text().isEmpty());
+}
+
+void frmInterpretBuild::txtInterpretation_SelChange()
+{
+    const int line = txtInterpretation->GetLineFromChar(txtInterpretation->SelStart());
+    const QString stored =
+        GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                   QStringLiteral("TOTALLINEBREAKSPERPAGE"), QString::number(kDefaultLinesPerPage));
+    bool whole = false;
+    const int read = stored.trimmed().toShort(&whole);
+    const bool valid = whole && read > 0;
+    // A stored limit that is no count of lines is said once; pages go on with the default.
+    if (!valid && !m_lineLimitReported) {
+        m_lineLimitReported = true;
+        MsgBox(QStringLiteral("The setting \"Total Line Breaks per Page\" is not a number of "
+                              "lines; pages are counted with %1 lines.")
+                   .arg(kDefaultLinesPerPage),
+               vbInformation, QStringLiteral("Diagnostic Imaging System"));
+    }
+    lblPageNum->setText(QString::number(pageOfLine(line, valid ? read : kDefaultLinesPerPage)));
+    lblLineBreaks->setText(QString::number(line));
+}
+
+void frmInterpretBuild::cmdPrint_Click()
+{
+    const Session &s = session();
+    WaitCursor wait(this);
+    wait.show();
+    OpenMainReport1(ReportsPrefix() + QStringLiteral("CodedInterpretation.rpt"),
+                    QVariantList{s.InstitutionName, s.InstitutionAddress, s.CurrentRevenueID,
+                                 compat::trim(txtCode->text())});
+    wait.restore();
+    PrintOrPreviewReport(true, QStringLiteral("List of Coded Interpratation"), false, 1, QString(),
+                         QString(), QString(), QString(), QString());
+}
+
+void frmInterpretBuild::OpenMainReport1(const QString &strReportFileName,
+                                        const QVariantList &strParameters)
+{
+    OpenExactReport(strReportFileName, QStringLiteral("RADIOLOGY"), strParameters);
+}
+
+} // namespace ris

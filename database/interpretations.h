@@ -1,0 +1,57 @@
+#pragma once
+
+// The section's coded interpretations (result templates) as their build file keeps them: the
+// marks shown beside a loaded template, and the save and delete over the registered template
+// procedures. Codes and texts go as binds; the text is stored as the caller hands it (RTF with
+// backticks for apostrophes).
+
+#include <QString>
+#include <optional>
+
+namespace ris::db {
+
+class Connection;
+class RecordSet;
+
+// The template's exam name (empty without an exam row), gender (NULL as "N"), radiologist code
+// and that radiologist's name; nothing when the section has no template of that code (trimmed).
+struct TemplateMarks {
+    QString examName;
+    QString gender;
+    QString radCode;
+    QString radName;
+};
+std::optional<TemplateMarks> templateMarks(Connection &c, const QString &revenueId,
+                                           const QString &code);
+
+// The equipment of the section's template of that code (NULL as empty); nothing unless exactly
+// one row has the code.
+std::optional<QString> templateEquipment(Connection &c, const QString &revenueId,
+                                         const QString &code);
+
+// A template as its save writes it; the texts as the boxes hold them.
+struct TemplateEntry {
+    QString revenueId;
+    QString code;
+    QString description;
+    QString sectionId;
+    QString interpretation; // stored form
+    QString normal;         // "1" or "0"
+    QString examCode;
+    QString radCode;
+    QString gender; // "M", "F" or "N"
+};
+// spRadio_InsertInterpret; throws DbError when the section already has the code.
+void insertTemplate(Connection &c, const TemplateEntry &t);
+// spRadio_UpdateInterpret, the exam code given twice; false when the section has no template of
+// that code, so nothing was rewritten.
+bool updateTemplate(Connection &c, const TemplateEntry &t);
+// spRadio_DeleteInterpret; false when the section had no template of that code.
+bool deleteTemplate(Connection &c, const QString &revenueId, const QString &code);
+// spRadio_CheckExistInterpretation: true when the section has a template of that code.
+bool templateCodeExists(Connection &c, const QString &revenueId, const QString &code);
+// spRadio_ViewInterpretation: the section's templates whose code or description holds the text.
+RecordSet templateList(Connection &c, const QString &revenueId, const QString &search,
+                       const QString &doctorId);
+
+} // namespace ris::db

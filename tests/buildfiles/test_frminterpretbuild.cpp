@@ -1,0 +1,428 @@
+// The interpretation build file: saving by mode with its code checks, audit row and refusals;
+// loading a template's marks and text; the exam pick by section; the list's search keys; the
+// editor's toolbar, files, Save button and page indicator; the printed list.
+#include "buildfiles/templates/frminterpretbuild.h"
+#include "core/filedialog.h"
+#include "core/reporthelpers.h"
+#include "core/settings.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/richtextbox.h"
+#include "platform/reportengine/reportengine.h"
+#include "requests/outpatient/clsradiosearch.h"
+#include "tests/buildfiles/doctorsfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace ris {
+namespace {
+
+class InterpretBuildTest : public test::DoctorsBuildTest {
+protected:
+    void SetUp() override
+    {
+        test::DoctorsBuildTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Session &s = session();
+        s.PatientSearch = std::make_unique<components::RadiologySearchComponent>();
+        s.PatientSearch->setInitConnection(&conn());
+        s.PatientSearch->RevenueID = QStringLiteral("XR");
+        registerRadioSearchListings();
+        s.SetupLoginID = false;
+        s.SetupUnifiedSections = false;
+        s.CurrentSectionName = QStringLiteral("X-RAY");
+        s.InstitutionName = QStringLiteral("DEMO HOSPITAL");
+        s.InstitutionAddress = QStringLiteral("MAIN ST");
+        addTemplate(QStringLiteral("XR"), QStringLiteral("101"), QStringLiteral("NORMAL CHEST"),
+                    QStringLiteral("XR001"), QStringLiteral("D200"), QStringLiteral("M"),
+                    QStringLiteral("1"));
+        FileDialogScript::start();
+    }
+    void TearDown() override
+    {
+        FileDialogScript::stop();
+        if (frmInterpretBuild::exists())
+            frmInterpretBuild::instance().hide();
+        components::RadiologySearchComponent::registerListings({});
+        components::RadiologySearchComponent::registerCodeListings({});
+        test::DoctorsBuildTest::TearDown();
+    }
+
+    void addTemplate(const QString &rev, const QString &code, const QString &description,
+                     const QVariant &exam, const QVariant &radCode, const QVariant &gender,
+                     const QVariant &normal, const QString &text = QStringLiteral("{\\rtf1 x}"))
+    {
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadInterpretations (RevenueID, "
+                                      "Code, Description, SectionID, Interpretation, Normal, "
+                                      "ExamCode, RadCode, Gender, Equipment) VALUES "
+                                      "(?, ?, ?, 'XR', ?, ?, ?, ?, ?, 'MULTIX')"),
+                       {rev, code, description, text, normal, exam, radCode, gender});
+    }
+    QStringList stored(const QString &code)
+    {
+        db::RecordSet rs =
+            conn().query(QStringLiteral("SELECT Description, Normal, ExamCode, RadCode, Gender, "
+                                        "Interpretation FROM radiology.tbRadInterpretations "
+                                        "WHERE RevenueID = 'XR' AND Code = ?"),
+                         {code});
+        if (rs.eof())
+            return {};
+        QStringList row;
+        for (int i = 0; i < 6; ++i)
+            row << rs.field(i).text();
+        return row;
+    }
+    QStringList audits()
+    {
+        QStringList out;
+        for (db::RecordSet rs = conn().query(QStringLiteral(
+                 "SELECT EmployeeID, Action FROM build_file.tbCoUserUpdateLog ORDER BY 1, 2"));
+             !rs.eof(); rs.moveNext())
+            out << rs.field(0).text() + QLatin1Char(' ') + rs.field(1).text();
+        return out;
+    }
+    frmInterpretBuild &open()
+    {
+        frmInterpretBuild &w = frmInterpretBuild::instance();
+        w.Form_Load();
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return w;
+    }
+    static QString lastMessage()
+    {
+        return MsgBoxScript::shown().isEmpty() ? QString() : MsgBoxScript::shown().last().text;
+    }
+};
+
+// Each way to Save: what is written, the audit action, the phrase and the message.
+TEST_P(InterpretBuildTest, SaveByModeWithItsChecks)
+{
+    struct Case {
+        const char *name;
+        const char *mode; // "NEW", "EDIT" or "" (the tab picked by hand)
+        const char *code;
+        bool written;
+        const char *audit;
+        const char *message;
+    } cases[] = {
+        {"new code", "NEW", "102", true, "ADMIN SAVE NEW INTERPRETATION",
+         "The entry has been saved."},
+        {"NEW never typed over", "NEW", "NEW", false, nullptr, "Please enter a valid code."},
+        {"empty", "NEW", "", false, nullptr, "Please select an interpretation first."},
+        {"code the section holds", "NEW", "101", false, nullptr, "Code already existed..."},
+        {"edit", "EDIT", "101", true, "ADMIN SAVE EDITED INTERPRETATION",
+         "The entry has been saved."},
+        {"by hand, a code not held", "", "109", false, nullptr,
+         "The template 109 is no longer in this section's list; nothing was saved."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRadInterpretations WHERE Code "
+                                      "<> '101'"));
+        conn().execute(QStringLiteral("DELETE FROM build_file.tbCoUserUpdateLog"));
+        frmInterpretBuild &w = open();
+        if (QString::fromLatin1(c.mode) == QLatin1String("NEW"))
+            w.cmdNew_Click();
+        else
+            w.tabBuild->setCurrentIndex(frmInterpretBuild::kEntryTab);
+        w.TemplateMode = QString::fromLatin1(c.mode);
+        w.txtCode->setText(QString::fromLatin1(c.code));
+        w.txtDescription->setText(QStringLiteral("O'NEIL`S VIEW"));
+        w.txtExamID->setText(QStringLiteral(" XR002 "));
+        w.optFemale->setValue(true);
+        w.optClassification[1]->setValue(true);
+        w.txtInterpretation->setTextRTF(QStringLiteral("{\\rtf1\\ansi {\\b Patient's} hip\\par}"));
+        MsgBoxScript::clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(lastMessage(), QString::fromLatin1(c.message));
+        EXPECT_EQ(audits(), c.audit ? QStringList{QString::fromLatin1(c.audit)} : QStringList{});
+        const QStringList row = stored(QString::fromLatin1(c.code));
+        if (!c.written) {
+            if (QString::fromLatin1(c.code) == QLatin1String("101"))
+                EXPECT_EQ(row.value(0), "NORMAL CHEST");
+            else
+                EXPECT_TRUE(row.isEmpty());
+            EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kEntryTab);
+            continue;
+        }
+        ASSERT_EQ(row.size(), 6);
+        EXPECT_EQ(row[0], "O'NEIL`S VIEW"); // stored as typed
+        EXPECT_EQ(row[1], "0");
+        EXPECT_EQ(row[2],
+                  QString::fromLatin1(c.mode) == QLatin1String("NEW") ? " XR002 " : "XR002");
+        EXPECT_EQ(row[4], "F");
+        // The text's apostrophe goes as a backtick and comes back as an apostrophe.
+        EXPECT_TRUE(row[5].contains(QStringLiteral("Patient`s"))) << row[5].toStdString();
+        EXPECT_FALSE(row[5].contains(QLatin1Char('\'')));
+        EXPECT_TRUE(activityLog().endsWith(QStringLiteral("Click Save ") +
+                                           QString::fromLatin1(c.code) + QStringLiteral("; ")));
+        EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kListingTab);
+        EXPECT_TRUE(w.txtCode->text().isEmpty());
+    }
+}
+
+TEST_P(InterpretBuildTest, ARefusedLogInOrAFailingAuditWritesNothing)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    w.txtCode->setText(QStringLiteral("110"));
+    w.txtInterpretation->setPlainText(QStringLiteral("Findings"));
+    askLogIn(QString());
+    w.cmdSave_Click();
+    EXPECT_TRUE(stored(QStringLiteral("110")).isEmpty());
+    EXPECT_TRUE(audits().isEmpty());
+    EXPECT_FALSE(activityLog().contains(QStringLiteral("Click Save")));
+
+    session().SetupLoginID = false;
+    conn().execute(QStringLiteral("DROP TABLE build_file.tbCoUserUpdateLog"));
+    MsgBoxScript::clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(stored(QStringLiteral("110")).isEmpty());
+    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+    EXPECT_NE(lastMessage(), "The entry has been saved.");
+}
+
+TEST_P(InterpretBuildTest, LoadingShowsTheMarksAndTheText)
+{
+    const QChar pair[] = {QChar(236), QChar(10)};
+    const QString stray(pair, 2);
+    struct Case {
+        QVariant gender;
+        QVariant normal;
+        const char *option; // the gender option that shows
+        int classification;
+    } cases[] = {
+        {QVariant(), QStringLiteral("1"), "optNoData", 0},
+        {QStringLiteral("M"), QStringLiteral("0"), "optMale", 1},
+        {QStringLiteral("F"), QVariant(), "optFemale", 1},
+        {QStringLiteral("X"), QStringLiteral("1"), "optNoData", 0},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString code = QStringLiteral("2%1").arg(n++);
+        SCOPED_TRACE(code.toStdString());
+        addTemplate(QStringLiteral("XR"), code, QStringLiteral("KNEE"), QStringLiteral("XR002"),
+                    QStringLiteral("D400"), c.gender, c.normal,
+                    QStringLiteral("{\\rtf1\\ansi Baker`s cyst") + stray +
+                        QStringLiteral(" seen\\par}"));
+        frmInterpretBuild &w = open();
+        w.LoadTemplate(code);
+        EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kEntryTab);
+        EXPECT_EQ(w.txtCode->text(), code);
+        EXPECT_EQ(w.txtExamID->text(), "XR002");
+        EXPECT_EQ(w.txtExamName->text(), "CHEST LATERAL");
+        EXPECT_EQ(w.txtRadioID->text(), "D400");
+        EXPECT_EQ(w.txtRadio->text(), "LIM, ROSA TAN");
+        EXPECT_EQ(w.txtEquipment->text(), "MULTIX");
+        EXPECT_EQ(w.txtSectionID->text(), "XR");
+        EXPECT_TRUE(w.findChild<OptionButton *>(QString::fromLatin1(c.option))->value());
+        EXPECT_TRUE(w.optClassification[c.classification]->value());
+        EXPECT_EQ(w.txtInterpretation->Text(), "Baker's cyst seen");
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+    }
+
+    // A code the section does not hold: the message, and the list again.
+    frmInterpretBuild &w = open();
+    MsgBoxScript::clear();
+    pickNext(QString());
+    w.LoadTemplate(QStringLiteral("ZZZ"));
+    EXPECT_EQ(lastMessage(), "Sorry, the interpretation you selected cannot be found.");
+    EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kListingTab);
+}
+
+TEST_P(InterpretBuildTest, TheExamPickSearchesTheSectionsOwnExams)
+{
+    Session &s = session();
+    struct Case {
+        const char *revenueId, *form, *typed;
+        bool pickList; // the typed code is not the section's: the list opens (and is left)
+        const char *name;
+    } cases[] = {
+        {"CT", "CTSCAN", "CT001", false, "CT BRAIN"},
+        {"CT", "CTSCAN", "XR001", true, ""},
+        {"MR", "MRI", "MR001", false, "MRI BRAIN"},
+        {"XR", "XRAY", "XR002", false, "CHEST LATERAL"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.revenueId) + " " + c.typed);
+        s.CurrentRevenueID = QString::fromLatin1(c.revenueId);
+        s.SectionForm = QString::fromLatin1(c.form);
+        frmInterpretBuild &w = open();
+        w.cmdNew_Click();
+        for (bool enter : {false, true}) {
+            w.txtExamID->setText(QString::fromLatin1(c.typed));
+            w.txtExamName->clear();
+            if (c.pickList)
+                pickNext(QString());
+            test::NoPickList none;
+            if (enter) {
+                w.txtExamID->setFocus();
+                QTest::keyClick(w.txtExamID, Qt::Key_Return);
+            } else {
+                w.cmdExam_Click();
+            }
+            EXPECT_EQ(w.txtExamName->text(), QString::fromLatin1(c.name));
+        }
+    }
+}
+
+TEST_P(InterpretBuildTest, SearchKeysReloadAndAPasteDoesNot)
+{
+    addTemplate(QStringLiteral("XR"), QStringLiteral("301"), QStringLiteral("PNEUMONIA"),
+                QVariant(), QVariant(), QVariant(), QStringLiteral("0"));
+    frmInterpretBuild &w = open();
+    EXPECT_EQ(w.grdTable->Rows(), 3);
+    w.txtSearch->setFocus();
+    QTest::keyClicks(w.txtSearch, QStringLiteral("pneu"));
+    EXPECT_EQ(w.txtSearch->text(), "PNEU");
+    ASSERT_EQ(w.grdTable->Rows(), 2);
+    EXPECT_EQ(w.grdTable->TextMatrix(1, 1), "301");
+    w.txtSearch->setText(QString()); // as a paste: nothing reloads
+    EXPECT_EQ(w.grdTable->Rows(), 2);
+    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    EXPECT_TRUE(w.grdTable->hasFocus());
+    w.grdTable->setRow(1);
+    QTest::keyClick(w.grdTable, Qt::Key_Return);
+    EXPECT_EQ(w.TemplateMode, "EDIT");
+    EXPECT_EQ(w.txtCode->text(), "301");
+    w.tabBuild->setCurrentIndex(frmInterpretBuild::kListingTab);
+    w.grdTable->setFocus();
+    QTest::keyClick(w.grdTable, Qt::Key_Up);
+    EXPECT_TRUE(w.txtSearch->hasFocus());
+}
+
+TEST_P(InterpretBuildTest, TheEditorsToolbarFilesAndSaveButton)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    RichTextBox &box = *w.txtInterpretation;
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    box.setPlainText(QStringLiteral("Impression"));
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+
+    // Centre, then Bold: both pressed, and a caret move changes neither.
+    box.selectAll();
+    w.tbrButton[10]->trigger();
+    w.tbrButton[2]->trigger();
+    EXPECT_TRUE(w.tbrButton[10]->isChecked());
+    EXPECT_TRUE(w.tbrButton[2]->isChecked());
+    EXPECT_EQ(box.SelBold(), true);
+    box.setSelStart(0);
+    EXPECT_TRUE(w.tbrButton[2]->isChecked());
+    // Upper case with nothing selected changes nothing.
+    w.tbrButton[8]->trigger();
+    EXPECT_EQ(box.Text(), "Impression");
+
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("t.rtf"));
+    const QString upper = dir.filePath(QStringLiteral("t.RTF"));
+    FileDialogScript::setNextFileName(rtf);
+    w.mnuSaveas_Click();
+    FileDialogScript::setNextFileName(upper);
+    w.mnuSaveas_Click();
+    QFile a(rtf), b(upper);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll().startsWith("{\\rtf"));
+    EXPECT_EQ(b.readAll().trimmed(), "Impression");
+    EXPECT_EQ(w.LastFile, upper);
+
+    // Cancel changes nothing; a file that is not rich text is refused, whatever its name.
+    FileDialogScript::setNextFileName(std::nullopt);
+    MsgBoxScript::clear();
+    w.open_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    EXPECT_EQ(w.LastFile, upper);
+    box.clear();
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    FileDialogScript::setNextFileName(upper);
+    w.open_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().last().title, "Open Error");
+    EXPECT_EQ(MsgBoxScript::shown().last().text,
+              "The following error has occurred:\r\nError # 321 - Invalid file format");
+    EXPECT_TRUE(box.Text().isEmpty());
+    FileDialogScript::setNextFileName(dir.filePath(QStringLiteral("t"))); // no extension typed
+    w.open_Click();
+    EXPECT_EQ(box.Text(), "Impression");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+}
+
+TEST_P(InterpretBuildTest, TheIndicatorCountsPagesOfTheStoredLength)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    w.txtInterpretation->setPlainText(lines.join(QLatin1Char('\n')));
+    const auto at = [&w](int line) {
+        QTextCursor c(w.txtInterpretation->document()->findBlockByNumber(line));
+        w.txtInterpretation->setTextCursor(c);
+        return std::make_pair(w.lblLineBreaks->text(), w.lblPageNum->text());
+    };
+    using P = std::pair<QString, QString>;
+    EXPECT_EQ(at(43), P("43", "1"));
+    EXPECT_EQ(at(44), P("44", "2"));
+    EXPECT_EQ(at(86), P("86", "2"));
+    EXPECT_EQ(at(87), P("87", "3"));
+    SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                QStringLiteral("TOTALLINEBREAKSPERPAGE"), QStringLiteral("20"));
+    EXPECT_EQ(at(41), P("41", "3"));
+    // A value that is no count is said once, and pages go on with 43.
+    SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                QStringLiteral("TOTALLINEBREAKSPERPAGE"), QStringLiteral("0"));
+    MsgBoxScript::clear();
+    EXPECT_EQ(at(44), P("44", "2"));
+    EXPECT_EQ(at(10), P("10", "1"));
+    EXPECT_EQ(MsgBoxScript::shown().size(), 1);
+}
+
+TEST_P(InterpretBuildTest, PrintPreviewsTheProgramsOwnReportWithFourValues)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/Reports/customised")));
+    QFile::copy(QStringLiteral(RIS_SOURCE_DIR "/Reports/CodedInterpretation.rpt"),
+                folder.path() + QStringLiteral("/Reports/CodedInterpretation.rpt"));
+    QFile site(folder.path() + QStringLiteral("/Reports/customised/CodedInterpretation.rpt"));
+    ASSERT_TRUE(site.open(QIODevice::WriteOnly));
+    site.write("not a report");
+    site.close();
+    setProgramFolder(folder.path());
+    frmInterpretBuild &w = open();
+    w.LoadTemplate(QStringLiteral("101"));
+
+    QVariantList values;
+    test::answerNextModal([&](QWidget *preview) {
+        report::Report *r = session().CurrentReport.get();
+        if (r)
+            for (report::ParameterField *f : r->ParameterFields())
+                values << f->value();
+        preview->close();
+    });
+    w.cmdPrint_Click();
+    EXPECT_EQ(values, (QVariantList{"DEMO HOSPITAL", "MAIN ST", "XR", "101"}));
+
+    // Without the file: the helpers' message and no preview.
+    QFile::remove(folder.path() + QStringLiteral("/Reports/CodedInterpretation.rpt"));
+    MsgBoxScript::clear();
+    w.cmdPrint_Click();
+    EXPECT_EQ(lastMessage(), "CodedInterpretation.rpt not exists. Please contact IT Department.");
+    EXPECT_FALSE(session().ReportReady);
+    setProgramFolder(QString());
+}
+
+} // namespace
+
+RIS_DB_TEST_SUITE(InterpretBuildTest);
+
+} // namespace ris
