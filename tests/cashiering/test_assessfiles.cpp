@@ -310,6 +310,22 @@ TEST_P(AssessFilesTest, TheDefaultFilmFollowsAnExamOfTheSectionOnly)
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 }
 
+TEST_P(AssessFilesTest, ReaderCodeZeroNeedsNoDoctor)
+{
+    frmAssess &w = frmAssess::instance();
+    FlexGrid *g = w.grdTable;
+    g->setRows(2);
+    g->moveTo(1, Col::colReaderID);
+    g->setTextMatrix(1, Col::colReader, QStringLiteral("DR. CRUZ, JOSE"));
+    g->setTextMatrix(1, Col::colReaderFee, QStringLiteral("150"));
+    conn().setRecordCalls(true);
+    EXPECT_TRUE(w.ValidateReaderColumn(QStringLiteral("0")));
+    EXPECT_EQ(g->TextMatrix(1, Col::colReaderID), "0");
+    EXPECT_EQ(g->TextMatrix(1, Col::colReader), "");
+    EXPECT_EQ(g->TextMatrix(1, Col::colReaderFee), "0");
+    EXPECT_TRUE(conn().recordedCalls().isEmpty()) << "no doctor looked up";
+}
+
 TEST_P(AssessFilesTest, TheReasonBoxesSendTheClerkBackToTheReason)
 {
     Session &s = session();
