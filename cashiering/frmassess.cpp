@@ -380,8 +380,15 @@ void frmAssess::connectControls()
     txtEntry->installEventFilter(this);
 
     wireFileNumbers();
-    onValidate(txtReason, [this] { return txtReason_LostFocus(); });
-    onValidate(txtSurgical, [this] { return txtSurgical_LostFocus(); });
+    // Run as the focus has left the box; the focus is sent back, never held.
+    onValidate(txtReason, [this] {
+        txtReason_LostFocus();
+        return true;
+    });
+    onValidate(txtSurgical, [this] {
+        txtSurgical_LostFocus();
+        return true;
+    });
     onKeyPress(txtSurgical, [this](int &key) { txtSurgical_KeyPress(key); });
     connect(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
     connect(cmdOkEmailAdds, &QPushButton::clicked, this, &frmAssess::cmdOkEmailAdds_Click);

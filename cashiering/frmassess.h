@@ -190,9 +190,9 @@ public:
     bool txtFileNumber_Validate();
 
     // ---- the reason boxes: leaving either without a reason, while the section asks for one,
-    // goes back to the reason box; the return value is whether the focus may stay where it went
-    bool txtReason_LostFocus();
-    bool txtSurgical_LostFocus();
+    // goes back to the reason box (what was clicked meanwhile still happens)
+    void txtReason_LostFocus();
+    void txtSurgical_LostFocus();
     void txtSurgical_KeyPress(int &keyAscii);
 
     // ---- the exam's default film on the line below it
@@ -330,6 +330,9 @@ private:
     FileNumberFrame *m_fileNumbers = nullptr;
     QString m_ChiefComplaint;
     QString m_AdmDiagnosis;
+    // The reason check is showing its message or sending the focus back: the focus changes it
+    // makes meanwhile check nothing again.
+    bool m_checkingReason = false;
 };
 
 } // namespace ris

@@ -75,24 +75,23 @@ bool frmAssess::txtFileNumber_Validate()
 
 // ---- Reason and brief history --------------------------------------------------------------
 
-bool frmAssess::txtReason_LostFocus()
+void frmAssess::txtReason_LostFocus()
 {
     // A reason of blanks passes here; the save's own check trims it.
-    if (!session().SetupImagingReason || !txtReason->text().isEmpty())
-        return true;
+    if (m_checkingReason || !session().SetupImagingReason || !txtReason->text().isEmpty())
+        return;
+    m_checkingReason = true;
     // clang-format off
     MsgBox(QStringLiteral("No chief complaint or purpose of request is indicated. Interpretations can be entered only after this information is provided in the request."),
            vbInformation, QStringLiteral("MESSAGE"));
     // clang-format on
     txtReason->setFocus();
-    return false;
+    m_checkingReason = false;
 }
 
-bool frmAssess::txtSurgical_LostFocus()
+void frmAssess::txtSurgical_LostFocus()
 {
-    // The history box is left for the reason box when the reason is missing, not kept.
     txtReason_LostFocus();
-    return true;
 }
 
 void frmAssess::txtSurgical_KeyPress(int &keyAscii)

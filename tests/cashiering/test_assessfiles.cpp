@@ -330,39 +330,50 @@ TEST_P(AssessFilesTest, TheReasonBoxesSendTheClerkBackToTheReason)
 {
     Session &s = session();
     frmAssess &w = frmAssess::instance();
-    struct Case {
-        bool required;
-        const char *reason;
-        bool asked;
-    } cases[] = {{true, "", true}, {true, " ", false}, {false, "", false}, {true, "COUGH", false}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.reason);
-        s.SetupImagingReason = c.required;
-        w.txtReason->setText(QString::fromLatin1(c.reason));
-        for (const bool history : {false, true}) {
-            MsgBoxScript::clear();
-            const bool stays = history ? w.txtSurgical_LostFocus() : w.txtReason_LostFocus();
-            EXPECT_EQ(MsgBoxScript::shown().size(), c.asked ? 1 : 0);
-            if (c.asked) {
-                EXPECT_EQ(MsgBoxScript::shown()[0].text, kNoReason);
-                EXPECT_EQ(MsgBoxScript::shown()[0].title, "MESSAGE");
-                EXPECT_EQ(MsgBoxScript::shown()[0].style, vbInformation);
+    test::answerNextModal([&](QWidget *) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        struct Case {
+            bool required;
+            const char *reason;
+            bool asked;
+        } cases[] = {
+            {true, "", true}, {true, " ", false}, {false, "", false}, {true, "COUGH", false}};
+        for (const Case &c : cases) {
+            for (QLineEdit *left : {w.txtReason, w.txtSurgical}) {
+                SCOPED_TRACE(::testing::Message()
+                             << c.reason << "|" << left->objectName().toStdString());
+                s.SetupImagingReason = false;
+                w.txtReason->setText(QString::fromLatin1(c.reason));
+                left->setFocus();
+                s.SetupImagingReason = c.required;
+                MsgBoxScript::clear();
+                w.txtRemarks->setFocus();
+                EXPECT_EQ(MsgBoxScript::shown().size(), c.asked ? 1 : 0);
+                if (c.asked) {
+                    EXPECT_EQ(MsgBoxScript::shown()[0].text, kNoReason);
+                    EXPECT_EQ(MsgBoxScript::shown()[0].title, "MESSAGE");
+                    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbInformation);
+                }
+                EXPECT_EQ(QApplication::focusWidget(), c.asked ? w.txtReason : w.txtRemarks);
             }
-            // The history box is left for the reason box; the reason box keeps the focus.
-            EXPECT_EQ(stays, history || !c.asked);
         }
-    }
-    // Enter in the history box goes on to the remarks.
-    int key = 13;
-    w.txtSurgical_KeyPress(key);
-    EXPECT_EQ(key, 0);
+        // Enter in the history box goes on to the remarks.
+        s.SetupImagingReason = false;
+        w.txtSurgical->setFocus();
+        QTest::keyClick(w.txtSurgical, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtRemarks);
 
-    // A reason of blanks passes the boxes but not the save.
-    s.SetupImagingReason = true;
-    w.txtReason->setText(QStringLiteral("  "));
-    MsgBoxScript::clear();
-    w.cmdSave_Click();
-    EXPECT_EQ(texts(), QStringList({kNoReason}));
+        // A reason of blanks passes the boxes but not the save.
+        s.SetupImagingReason = true;
+        w.txtReason->setText(QStringLiteral("  "));
+        MsgBoxScript::clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(texts(), QStringList({kNoReason}));
+        w.txtSname->clear();
+        w.reject();
+    });
+    w.exec();
 }
 
 class PaperCapture {
