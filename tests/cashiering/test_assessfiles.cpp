@@ -616,6 +616,26 @@ TEST_P(AssessFilesTest, TheAssessmentSlipTakesItsValuesByName)
     EXPECT_TRUE(text.contains(QLatin1String("FEVER AND COUGH"))) << text.toStdString();
 }
 
+TEST_P(AssessFilesTest, TheDumpedSlipsReprintTheUsersOwnForTheVisit)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    Session &s = session();
+    s.SetupAutoPrintForms = true;
+    s.SetupCashRequestForm = true;
+    run(QStringLiteral("INSERT INTO radiology.tbDumpPrintSlipDetails (RequestNum, Idnum, "
+                       "RevenueID, userid) VALUES ('XR6001', 'V1B', 'XR', 'CLERK'), ('XR6002', "
+                       "'V1B', 'XR', 'OTHER'), ('XR6003', 'V2B', 'XR', 'CLERK')"));
+    QTemporaryDir dir;
+    PaperCapture capture(dir);
+    patient(QStringLiteral("T1002"), QStringLiteral("V1B"), QStringLiteral("VILLANUEVA"))
+        .ReprintDumpedSlips(QStringLiteral("V1B"));
+    const QStringList printed = capture.printed();
+    ASSERT_EQ(printed.size(), 2) << "the charge slip and the request form of the one slip";
+    EXPECT_TRUE(printed[0].contains(QLatin1String("XR6001")));
+    EXPECT_TRUE(printed[1].contains(QLatin1String("RADIOLOGY REQUEST FORM")));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+}
+
 TEST_P(AssessFilesTest, TheAdmissionDetailsReadNullAsEmptyAndNothingForAnUnknownOne)
 {
     const auto details = [this](const char *idNum) {
