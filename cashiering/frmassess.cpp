@@ -379,7 +379,17 @@ void frmAssess::connectControls()
     });
     txtEntry->installEventFilter(this);
 
-    connect(cmdNewFileNo, &QPushButton::clicked, this, &frmAssess::CmdNewFileNo_Click);
+    wireFileNumbers();
+    // Run as the focus has left the box; the focus is sent back, never held.
+    onValidate(txtReason, [this] {
+        txtReason_LostFocus();
+        return true;
+    });
+    onValidate(txtSurgical, [this] {
+        txtSurgical_LostFocus();
+        return true;
+    });
+    onKeyPress(txtSurgical, [this](int &key) { txtSurgical_KeyPress(key); });
     connect(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
     connect(cmdOkEmailAdds, &QPushButton::clicked, this, &frmAssess::cmdOkEmailAdds_Click);
     connect(cmdCancelOK, &QPushButton::clicked, this, &frmAssess::cmdCancelOK_Click);
@@ -637,7 +647,7 @@ void frmAssess::cmdPrint_Click()
             WaitCursor wait(this, true);
             log(QStringLiteral("Click Save and Print; "));
         }
-        PrintAssessmentSlip(number);
+        PrintAssessmentSlips(number);
         txtSname->clear();
         done(QDialog::Accepted);
     }
@@ -659,7 +669,7 @@ void frmAssess::cmdRequestQuotation_Click()
             WaitCursor wait(this, true);
             log(QStringLiteral("Click Save and Print; "));
         }
-        PrintRequestForQuotation(number);
+        PrintQuotation(number);
         txtSname->clear();
         done(QDialog::Accepted);
     }

@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace ris {
 
+class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
 
@@ -179,11 +180,47 @@ public:
     // The window's e-mail frame as the entry windows' shared OK, Cancel and check take it.
     EmailFrame emailFrame();
 
-    // ---- steps that come with the save and the prints
-    void CmdNewFileNo_Click() {}
-    void LoadDefaultFilm() {}
-    void PrintAssessmentSlip(const QString &) {}
-    void PrintRequestForQuotation(const QString &) {}
+    // ---- the file number: the entry windows' one frame, with the cash prefix for every
+    // patient and a refused Save asking what the leave check asks
+    FileNumberFrame *fileNumbers() const { return m_fileNumbers; }
+    void cmdFileNum_Click();
+    void CmdNewFileNo_Click();
+    void CheckFileNumber();
+    void cmdSaveFileNum_Click();
+    bool txtFileNumber_Validate();
+
+    // ---- the reason boxes: leaving either without a reason, while the section asks for one,
+    // goes back to the reason box (what was clicked meanwhile still happens)
+    void txtReason_LostFocus();
+    void txtSurgical_LostFocus();
+    void txtSurgical_KeyPress(int &keyAscii);
+
+    // ---- the exam's default film on the line below it
+    void LoadDefaultFilm();
+
+    // ---- the slips, printed after the save has committed
+    void PrintAssessmentSlips(const QString &number);
+    void PrintQuotation(const QString &number);
+    // The assessment slip filled by parameter name, and the site's slip with the cash request
+    // form; kept with their report files, no command prints them.
+    void PrintAssessSlip(const QString &number);
+    void PrintAssessSlipAndRequestForm(const QString &number);
+    // The slips of the per-user print table for an admission or visit; no command runs it.
+    void ReprintDumpedSlips(const QString &idNum);
+
+    // ---- the admission's clinical details, kept for the window (nothing reads them yet)
+    void GetDiagnosis();
+    QString ChiefComplaint() const { return m_ChiefComplaint; }
+    QString AdmDiagnosis() const { return m_AdmDiagnosis; }
+
+    // ---- the exam-type combo: the grid never shows it over a cell, so these never run from
+    // the window; kept as the entry windows have them
+    void cmbType_Change();
+    void cmbType_KeyPress(int &keyAscii);
+    void ComputeGrossWithType();
+    // The exam-type column the combo would stand over: one past the grid's last column.
+    static constexpr int colExamType = ColumnCount;
+
     // Checks and saves the entry; the new assessment number comes back in `number`.
     bool SaveAssessment(QString &number);
 
@@ -272,6 +309,7 @@ private:
     // The mark-up boxes into the engine before a pass.
     void syncMarkUpState();
     void IsSundayToday();
+    void wireFileNumbers();
 
     bool m_SearchNow = false;
     QString m_HospitalNumber;
@@ -289,6 +327,12 @@ private:
     bool m_inGotFocus = false;
     bool m_gotFocusAgain = false;
     MarkUpEngine m_markUps;
+    FileNumberFrame *m_fileNumbers = nullptr;
+    QString m_ChiefComplaint;
+    QString m_AdmDiagnosis;
+    // The reason check is showing its message or sending the focus back: the focus changes it
+    // makes meanwhile check nothing again.
+    bool m_checkingReason = false;
 };
 
 } // namespace ris

@@ -186,4 +186,18 @@ bool assessmentRevocable(Connection &c, const QString &refNum)
     return rs.field(0).toLongLong() > 0 && rs.field(1).toLongLong() == 0;
 }
 
+std::vector<DumpedPrintSlip> dumpedPrintSlips(Connection &c, const QString &idNum,
+                                              const QString &userId)
+{
+    std::vector<DumpedPrintSlip> slips;
+    for (RecordSet rs = c.query(QStringLiteral("SELECT RequestNum, Idnum, RevenueID FROM "
+                                               "radiology.tbDumpPrintSlipDetails WHERE Idnum = ? "
+                                               "AND userid = ? ORDER BY SlipID"),
+                                {idNum, userId});
+         !rs.eof(); rs.moveNext())
+        slips.push_back({rs.text(QStringLiteral("RequestNum")), rs.text(QStringLiteral("Idnum")),
+                         rs.text(QStringLiteral("RevenueID"))});
+    return slips;
+}
+
 } // namespace ris::db

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ris::db {
 
@@ -58,5 +59,15 @@ QString assessmentStatusText(const QString &recordStatus, const QDateTime &trans
 // True when the assessment has at least one line and every line is unpaid ('' or NULL). Only a
 // check before the question: spAssess_Revoke decides again when it writes.
 bool assessmentRevocable(Connection &c, const QString &refNum);
+
+// A slip left in the per-user print table (radiology.tbDumpPrintSlipDetails) for a reprint.
+struct DumpedPrintSlip {
+    QString RequestNum;
+    QString Idnum;
+    QString RevenueID;
+};
+// The user's slips of an admission or visit, in the order they were left.
+std::vector<DumpedPrintSlip> dumpedPrintSlips(Connection &c, const QString &idNum,
+                                              const QString &userId);
 
 } // namespace ris::db

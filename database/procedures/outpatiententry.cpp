@@ -133,6 +133,18 @@ RecordSet Radio_BriefHistory(Connection &c, const ProcArgs &a)
         {id});
 }
 
+// Admission id: the clinical details the ward keeps for it (chief complaint, admitting
+// diagnosis, brief history; a missing one reads as empty text); no row for an admission the
+// history does not know.
+RecordSet spRadio_GetPatientAdmissionDetails(Connection &c, const ProcArgs &a)
+{
+    return c.query(QStringLiteral("SELECT COALESCE(ChiefComplaint, '') AS ChiefComplaint, "
+                                  "COALESCE(AdmDiagnosis, '') AS AdmDiagnosis, "
+                                  "COALESCE(BriefHistory, '') AS BriefHistory FROM "
+                                  "patient_data.tbPatientHistory WHERE IDNum = ?"),
+                   {a[1].trimmed()});
+}
+
 // An exam's default supplies: '0' lists them (RevenueID is the supply's department), '1' adds
 // one after the others, '2' removes them all.
 RecordSet Radio_SaveBuildSupplies(Connection &c, const ProcArgs &a)
@@ -177,6 +189,8 @@ void registerOutpatientEntryProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("Radiology..spRadio_RevokedStatusNurse"), {3, 4},
                  spRadio_RevokedStatusNurse);
     registry.add(QStringLiteral("RADIOLOGY..Radio_BriefHistory"), {4}, Radio_BriefHistory);
+    registry.add(QStringLiteral("Radiology..spRadio_GetPatientAdmissionDetails"), {1},
+                 spRadio_GetPatientAdmissionDetails);
     registry.add(QStringLiteral("Radiology..Radio_SaveBuildSupplies"), {3, 9},
                  Radio_SaveBuildSupplies);
 }

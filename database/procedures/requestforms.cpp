@@ -17,9 +17,13 @@ QString patientName()
 
 // The lines of a cash assessment in the columns of a request's slip: its number names no
 // request, so its slip reads billing.tbCashAssessment (lines of the section by line or by
-// entry section, a reader's fee included).
-RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QString &revenueId)
+// entry section, a reader's fee included; every section's without one).
+RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QString &revenueId,
+                              bool anySection = false)
 {
+    QVariantList binds{refNum};
+    if (!anySection)
+        binds << revenueId << revenueId;
     return c.query(
         QStringLiteral(
             "SELECT a.assessnum AS RequestNum, a.RevenueID, a.ItemID, COALESCE(CASE WHEN "
@@ -32,9 +36,28 @@ RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QStrin
             "d.DoctorID = a.ItemID LEFT JOIN radiology.tbBillExamListing e ON e.ItemID = "
             "a.ItemID AND e.RevenueID = a.RevenueID LEFT JOIN inventory.tbInvMaster i ON "
             "i.ItemID = a.ItemID LEFT JOIN radiology.tbRadiologyRevenues s ON s.RevenueID = "
-            "a.DepartmentID WHERE a.refnum = ? AND (a.RevenueID = ? OR a.DepartmentID = ?) "
-            "ORDER BY a.assessnum"),
-        {refNum, revenueId, revenueId});
+            "a.DepartmentID WHERE a.refnum = ?%1 ORDER BY a.assessnum")
+            .arg(anySection ? QString()
+                            : QStringLiteral(" AND (a.RevenueID = ? OR a.DepartmentID = ?)")),
+        binds);
+}
+
+// Assessment number, section: the quotation's lines with their amounts.
+RecordSet spRadio_LoadAssessmentQuote(Connection &c, const ProcArgs &a)
+{
+    return assessmentSlipLines(c, a[1].trimmed(), a[2].trimmed());
+}
+
+// The assessment slip's title ("<form> ASSESSMENT NO. <number>"): the slip takes its values by
+// name and none of them is the number alone, so its lines are those of the number the title
+// ends with, in every section.
+RecordSet spRadio_LoadAssessSlip(Connection &c, const ProcArgs &a)
+{
+    const QString title = a[1];
+    const QString marker = QStringLiteral(" ASSESSMENT NO. ");
+    const qsizetype at = title.lastIndexOf(marker);
+    const QString number = at < 0 ? QString() : title.mid(at + marker.size()).trimmed();
+    return assessmentSlipLines(c, number, QString(), true);
 }
 
 // Reference number, section: the lines one save wrote under the number in the section, exam
@@ -122,7 +145,7 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
         outside);
     if (!package.eof())
         return package;
-    return c.query(
+    RecordSet prepaid = c.query(
         QStringLiteral(
             "SELECT P.ChargeSlip AS RequestNum, P.ItemID, COALESCE(P.Description, '') AS "
             "Description, P.ChargeSlip AS RefNum, P.HospNum, P.IdNum, %1, M.Sex, M.BirthDate AS "
@@ -133,6 +156,28 @@ RecordSet spRadio_LoadRequestForm(Connection &c, const ProcArgs &a)
             .arg(master, outsideSlipColumns(),
                  item.isEmpty() ? QString() : QStringLiteral(" AND P.ItemID = ?")),
         outside);
+    if (!prepaid.eof())
+        return prepaid;
+    // A cash assessment's number: the form lists its exam lines with the texts the cashier
+    // entered (no fee lines).
+    return c.query(
+        QStringLiteral(
+            "SELECT a.assessnum AS RequestNum, a.ItemID, COALESCE(e.Description, a.ItemID) AS "
+            "Description, a.refnum AS RefNum, a.HospNum, a.IDNum AS IdNum, a.Name AS "
+            "PatientName, M.Sex, M.BirthDate AS Birthdate, '' AS RoomID, COALESCE(a.DoctorName, "
+            "'') AS RequestDoctorName, a.TransDate, COALESCE(a.UserID, '') AS EnteredBy, "
+            "'Routine' AS PriorityText, COALESCE(a.Reason, '') AS ImagingReason, "
+            "COALESCE(a.BriefHistory, '') AS BriefHistory, '' AS ContrastMedia, '' AS "
+            "CreatinineResult, '' AS NeedEKG, '' AS NeedOximeter, '' AS Particular, '' AS "
+            "Relevant, '' AS Precaution, COALESCE(S.SectionName, '') AS SectionName FROM "
+            "billing.tbCashAssessment a LEFT JOIN radiology.tbBillExamListing e ON e.ItemID = "
+            "a.ItemID AND e.RevenueID = a.RevenueID LEFT JOIN patient_data.tbMaster M ON "
+            "M.HospNum = a.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID = "
+            "a.DepartmentID WHERE a.refnum = ? AND (a.RevenueID = ? OR a.DepartmentID = ?) AND "
+            "a.RevenueID NOT IN ('MD', 'RS', 'RD', 'SN')%1 ORDER BY a.assessnum")
+            .arg(item.isEmpty() ? QString() : QStringLiteral(" AND a.ItemID = ?")),
+        item.isEmpty() ? QVariantList{slip, section, section}
+                       : QVariantList{slip, section, section, item});
 }
 
 // Reference number: every line of the save, whatever its section. The slip's reprint of a
@@ -159,6 +204,9 @@ void registerRequestFormProcedures(ProcedureRegistry &registry)
                  spRadio_LoadRequestForm);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCostCenterSlip"), {1, 3},
                  spRadio_LoadCostCenterSlip);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadAssessmentQuote"), {2},
+                 spRadio_LoadAssessmentQuote);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadAssessSlip"), {1}, spRadio_LoadAssessSlip);
 }
 
 } // namespace ris::db

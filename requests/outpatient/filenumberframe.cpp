@@ -87,11 +87,15 @@ QString FileNumberFrame::proposal()
         return QString();
     const qint64 last = rs.text(QStringLiteral("FileNumber")).trimmed().toLongLong();
     QString prefixes;
-    if (IsHMOByClass(m_patient.number->text()))
-        prefixes = s.SetupHMOFileNum + prefixes;
-    if ((m_options.foundationSite.isEmpty() || s.SiteCode == m_options.foundationSite) &&
-        m_options.isFoundationPatient(m_patient.number->text().trimmed()))
-        prefixes = s.SetupBrovaskFileNum + prefixes;
+    if (m_options.classPrefixes) {
+        prefixes = m_options.classPrefixes(m_patient.number->text());
+    } else {
+        if (IsHMOByClass(m_patient.number->text()))
+            prefixes = s.SetupHMOFileNum + prefixes;
+        if ((m_options.foundationSite.isEmpty() || s.SiteCode == m_options.foundationSite) &&
+            m_options.isFoundationPatient(m_patient.number->text().trimmed()))
+            prefixes = s.SetupBrovaskFileNum + prefixes;
+    }
     m_classPrefixes = prefixes;
     m_proposal = prefixes + rs.text(QStringLiteral("FileNoPrefix")) + QString::number(last + 1);
     return m_proposal;
@@ -159,15 +163,20 @@ bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo, const QString &rev
         const db::FileNumberRecord found = search.FileNum;
         if (hospNo->text().trimmed() == found.HospNum)
             return;
-        if (MsgBox(fileNumberAssignedTo(found) +
-                       QStringLiteral("Do you want to use a computer generated number?"),
-                   vbYesNo | vbQuestion) == vbYes)
-            box->setText(QStringLiteral("%1").arg(found.ControlNum.trimmed().toLongLong() + 1, 10,
-                                                  10, QLatin1Char('0')));
-        else
-            box->clear();
+        offerReplacementNumber(box, found);
     });
     return true;
+}
+
+void offerReplacementNumber(QLineEdit *box, const db::FileNumberRecord &holder)
+{
+    if (MsgBox(fileNumberAssignedTo(holder) +
+                   QStringLiteral("Do you want to use a computer generated number?"),
+               vbYesNo | vbQuestion) == vbYes)
+        box->setText(QStringLiteral("%1").arg(holder.ControlNum.trimmed().toLongLong() + 1, 10, 10,
+                                              QLatin1Char('0')));
+    else
+        box->clear();
 }
 
 bool FileNumberFrame::validateNumber()
@@ -215,6 +224,10 @@ void FileNumberFrame::saveNumber()
             MsgBox(QStringLiteral("No file number found!"));
             return;
         case db::StoredFileNumber::Outcome::HeldByAnother:
+            if (m_options.refusalOffersNumber) {
+                offerReplacementNumber(m_w.txtFileNumber, stored.holder);
+                return;
+            }
             MsgBox(fileNumberAssignedTo(stored.holder) +
                        QStringLiteral("It cannot be saved for this patient."),
                    vbExclamation);

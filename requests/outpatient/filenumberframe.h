@@ -23,6 +23,9 @@ QString fileNumberAssignedTo(const db::FileNumberRecord &holder);
 // kept silently: the clerk empties the box or takes the number after the highest given
 // (ControlNum + 1, ten digits). It never keeps the focus.
 bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo, const QString &revenueID = QString());
+// The question put for a number `holder` holds: Yes writes the number after the highest given
+// (ControlNum + 1, ten digits) into the box, No empties it.
+void offerReplacementNumber(QLineEdit *box, const db::FileNumberRecord &holder);
 
 class FileNumberFrame : public QObject {
     Q_OBJECT
@@ -52,6 +55,13 @@ public:
         std::function<QString()> section;
         // A number in the box leaves "*New" off (the result window) instead of on.
         bool newOffWithNumber = false;
+        // The class prefixes put before the section's prefix of a new number, given the visit
+        // or admission number; when not given, the HMO prefix and the foundation prefix as the
+        // patient's class asks.
+        std::function<QString(const QString &number)> classPrefixes;
+        // A "Save" refused for a number another patient holds asks what the leave check asks:
+        // the box is emptied or takes the number after the highest given.
+        bool refusalOffersNumber = false;
     };
 
     // The frame lives as long as the box does (it is the box's child).
