@@ -8,6 +8,7 @@ void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 void releaseRequestStatusBenchFixtures();
+void releaseRevenueCodeBenchFixtures();
 void releaseWorkListBenchFixtures();
 
 int main(int argc, char **argv)
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     releaseRequestStatusBenchFixtures();
+    releaseRevenueCodeBenchFixtures();
     releaseWorkListBenchFixtures();
     return 0;
 }

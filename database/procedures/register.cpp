@@ -34,6 +34,7 @@ void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
 void registerRequestQueueProcedures(ProcedureRegistry &registry);
 void registerRequestSaveProcedures(ProcedureRegistry &registry);
+void registerRevenueProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
 void registerTurnaroundProcedures(ProcedureRegistry &registry);
@@ -75,6 +76,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRequestFormProcedures(registry);
     registerRequestQueueProcedures(registry);
     registerRequestSaveProcedures(registry);
+    registerRevenueProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);
     registerTurnaroundProcedures(registry);
