@@ -29,6 +29,8 @@ protected:
             return;
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CTSCAN"), 1);
+        conn().execute(QStringLiteral("UPDATE radiology.tbRadiologyRevenues SET Description = "
+                                      "SectionName"));
         for (const auto &[id, name, status] :
              {std::tuple{"CL", "CATH LAB", "A"}, std::tuple{"CLS", "CATH LAB SUPPLIES", "A"},
               std::tuple{"CLO", "CATH LAB OLD", "I"}, std::tuple{"PH", "PHARMACY", "A"}})

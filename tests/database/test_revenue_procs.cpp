@@ -2,6 +2,7 @@
 // save that only adds a new section and only changes the edited one, the revenue-code search
 // and the main window's stored picture.
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/revenues.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
