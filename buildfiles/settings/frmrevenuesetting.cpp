@@ -26,6 +26,9 @@ namespace ris {
 namespace {
 
 const QString SaveProcedure = QStringLiteral("Radiology..Radiology_SaveRevenues");
+// clang-format off
+const QString RequiredFields = QStringLiteral("Fields: Description, Revenue ID, Form, and Suffix are required to save data.");
+// clang-format on
 
 // The section list's columns after the hidden fixed one, with their headings and widths.
 struct ListColumn {
@@ -346,6 +349,10 @@ void frmRevenueSetting::SearchRevenueCodes()
         showFailure(e);
         return;
     }
+    // The engines spell the column names differently; the list shows them one way.
+    const char *headings[] = {"RevenueID", "ItemName", "LocationID"};
+    for (int col = 1; col <= 3 && col < grdAddRevenue->Cols(); ++col)
+        grdAddRevenue->setTextMatrix(0, col, QString::fromLatin1(headings[col - 1]));
     grdAddRevenue->setColWidth(0, 100);
     grdAddRevenue->setColWidth(1, 1000);
     grdAddRevenue->setColWidth(2, 3000);
@@ -386,10 +393,7 @@ void frmRevenueSetting::cmdSave_Click()
     const auto empty = [](QLineEdit *box) { return compat::trim(box->text()).isEmpty(); };
     for (QLineEdit *box : {txtDescription, txtRevenueID, txtForm, txtSuffix}) {
         if (empty(box)) {
-            MsgBox(QStringLiteral(
-                       "Fields: Description, Revenue ID, Form, and Suffix are required to save "
-                       "data."),
-                   vbInformation, appTitle());
+            MsgBox(RequiredFields, vbInformation, appTitle());
             box->setFocus();
             return;
         }
