@@ -9,6 +9,7 @@ void releaseDoctorSearchBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 void releaseRequestStatusBenchFixtures();
+void releaseRevenueCodeBenchFixtures();
 void releaseWorkListBenchFixtures();
 
 int main(int argc, char **argv)
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     releaseRequestStatusBenchFixtures();
+    releaseRevenueCodeBenchFixtures();
     releaseWorkListBenchFixtures();
     return 0;
 }

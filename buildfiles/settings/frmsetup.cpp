@@ -1,6 +1,8 @@
 #include "buildfiles/settings/frmsetup.h"
 
+#include "buildfiles/settings/frmrevenuesetting.h"
 #include "buildfiles/settings/setupfields.h"
+#include "core/filedialog.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -18,17 +20,24 @@
 #include "database/dberror.h"
 #include "database/programsettings.h"
 #include "database/radiosetup.h"
+#include "database/revenues.h"
+#include "platform/mail/mailcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "results/signing/frmrequestnumentry.h"
 #include "shell/showshared.h"
 
 #include <QDateTimeEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -147,10 +156,7 @@ frmSetup::frmSetup()
     tabMain->addTab(buildOptionsTab(), QStringLiteral("Unit Accessibility / Registery"));
     tabMain->addTab(buildOthersTab(), QStringLiteral("Others"));
 
-    // The main-window picture's preview; its controls come with the picture upload.
-    pctPreview = new QWidget(this);
-    pctPreview->setObjectName(QStringLiteral("pctPreview"));
-    pctPreview->hide();
+    pctPreview = buildPreview();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabMain);
@@ -170,6 +176,13 @@ frmSetup::frmSetup()
     connect(grdFeatures, &FlexGrid::Click, this, &frmSetup::grdFeatures_Click);
     connect(cmdSaveFeature, &QPushButton::clicked, this, &frmSetup::cmdSaveFeature_Click);
     connect(cmdDeleteResult, &QPushButton::clicked, this, &frmSetup::cmdDeleteResult_Click);
+    connect(check(QStringLiteral("chkBGImage")), &CheckBox::Click, this,
+            &frmSetup::chkBGImage_Click);
+    connect(cmdAddPicture, &QPushButton::clicked, this, &frmSetup::cmdAddPicture_Click);
+    connect(Image1, &QPushButton::clicked, this, &frmSetup::SavePhoto);
+    connect(Image7, &QPushButton::clicked, this, &frmSetup::Image7_Click);
+    connect(cmdSMSEmailUpdate, &QPushButton::clicked, this, &frmSetup::cmdSMSEmailUpdate_Click);
+    connect(chkAddRevenue, &QPushButton::clicked, this, &frmSetup::chkAddRevenue_Click);
     resize(twipsToPx(13500, this), twipsToPx(10200, this));
 }
 
@@ -507,6 +520,17 @@ QWidget *frmSetup::buildOptionsTab()
     exportLayout->addWidget(
         makeOption(export_, QStringLiteral("Option3"), QStringLiteral("Excel70Tabular")));
     mainForm->addRow(export_);
+    cmdAddPicture = makeButton(mainForm->parentWidget(), QStringLiteral("cmdAddPicture"),
+                               QStringLiteral("Upload Main B.G."));
+    cmdAddPicture->setIcon(themeIcon(QStringLiteral("insert-image"), QStyle::SP_DirOpenIcon));
+    chkAddRevenue = makeButton(mainForm->parentWidget(), QStringLiteral("chkAddRevenue"),
+                               QStringLiteral("Update Imaging Department  Settings"));
+    chkAddRevenue->setIcon(
+        themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView));
+    for (QPushButton *b : {cmdAddPicture, chkAddRevenue}) {
+        b->setAutoDefault(false);
+        mainForm->addRow(b);
+    }
 
     QFormLayout *result = tab(QStringLiteral("Result Entry Form"), QStringLiteral("fraResultForm"),
                               QStringLiteral("Result/Reporting Form Settings"));
@@ -534,8 +558,32 @@ QWidget *frmSetup::buildOptionsTab()
              "chkEditProcPrice");
     addCheck(tab(QStringLiteral("Request Status"), QStringLiteral("fraRequestStatus"), QString()),
              "chkRequestStatus");
-    // The e-mail boxes come with the picture upload and the e-mail settings.
-    tab(QStringLiteral("Emailing Server Settings"), QStringLiteral("fraEmail"), QString());
+    QFormLayout *email = tab(QStringLiteral("Emailing Server Settings"), QStringLiteral("fraEmail"),
+                             QStringLiteral("[Emailing Server Settings]"));
+    QWidget *emailFrame = email->parentWidget();
+    txtSender = new QLineEdit(emailFrame);
+    txtSender->setObjectName(QStringLiteral("txtSender"));
+    txtDefaultSubject = new QLineEdit(emailFrame);
+    txtDefaultSubject->setObjectName(QStringLiteral("txtDefaultSubject"));
+    txtDefaultMessage = new QPlainTextEdit(emailFrame);
+    txtDefaultMessage->setObjectName(QStringLiteral("txtDefaultMessage"));
+    txtDefaultMessage->setTabChangesFocus(true);
+    txtDefaultMessage->setMinimumHeight(twipsToPx(2400, this));
+    email->addRow(makeCaptionLabel(emailFrame, QStringLiteral("lblSender"),
+                                   QStringLiteral("Sender"), txtSender),
+                  txtSender);
+    email->addRow(makeCaptionLabel(emailFrame, QStringLiteral("lblDefaultSubject"),
+                                   QStringLiteral("Default Subject"), txtDefaultSubject),
+                  txtDefaultSubject);
+    email->addRow(makeCaptionLabel(emailFrame, QStringLiteral("lblDefaultMessage"),
+                                   QStringLiteral("Default Message"), txtDefaultMessage),
+                  txtDefaultMessage);
+    cmdSMSEmailUpdate = makeButton(emailFrame, QStringLiteral("cmdSMSEmailUpdate"),
+                                   QStringLiteral("Update Email Settings"));
+    cmdSMSEmailUpdate->setIcon(
+        themeIcon(QStringLiteral("mail-send"), QStyle::SP_DialogApplyButton));
+    cmdSMSEmailUpdate->setAutoDefault(false);
+    email->addRow(cmdSMSEmailUpdate);
 
     for (const UserOption &o : userOptions()) {
         if (o.written == Written::Nothing)
@@ -687,6 +735,8 @@ int frmSetup::exec()
 
 void frmSetup::Form_Load()
 {
+    m_picturePath.clear();
+    showBuiltInEmailTexts();
     LoadSetupSettings();
     LoadRisFeatures();
 }
@@ -794,6 +844,8 @@ void frmSetup::LoadSetupSettings()
              hasRow ? rs.text(QStringLiteral("CashBasis")) : QStringLiteral("2"));
         fill(*setupField(QStringLiteral("company")), column(QStringLiteral("company")));
 
+        // A load that leaves the box as it was does not click it, so the button is set here too.
+        chkBGImage_Click();
         showStationAccess();
         showUserOptions();
     } catch (const std::exception &e) {
@@ -1076,6 +1128,142 @@ void frmSetup::cmdDeleteResult_Click()
     MsgBox(QStringLiteral("You are about to cancel doctor's reading!"), vbInformation,
            QStringLiteral("ADMINISTRATOR RIGHT!"));
     showShared<frmRequestNumEntry>();
+}
+
+} // namespace ris
+
+namespace ris {
+
+QWidget *frmSetup::buildPreview()
+{
+    auto *panel = makeFrame(this, QStringLiteral("pctPreview"), QFrame::Box);
+    panel->setAutoFillBackground(true);
+    panel->resize(twipsToPx(6600, this), twipsToPx(5400, this));
+    auto *outer = new QVBoxLayout(panel);
+    Shape1 = makeFrame(panel, QStringLiteral("Shape1"), QFrame::StyledPanel);
+    outer->addWidget(Shape1);
+    auto *inner = new QVBoxLayout(Shape1);
+    auto *top = new QHBoxLayout;
+    lblDoctors = makeLabel(Shape1, QStringLiteral("lblDoctors"), QStringLiteral("Preview"));
+    QFont bold = lblDoctors->font();
+    bold.setBold(true);
+    lblDoctors->setFont(bold);
+    Image1 =
+        makePictureButton(Shape1, QStringLiteral("Image1"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save Picture"));
+    Image7 =
+        makePictureButton(Shape1, QStringLiteral("Image7"),
+                          themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
+                          QStringLiteral("Close"));
+    for (QPushButton *b : {Image1, Image7})
+        b->setAutoDefault(false);
+    top->addWidget(lblDoctors);
+    top->addStretch();
+    top->addWidget(Image1);
+    top->addWidget(Image7);
+    inner->addLayout(top);
+    imgPhoto = makeLabel(Shape1, QStringLiteral("imgPhoto"));
+    imgPhoto->setAlignment(Qt::AlignCenter);
+    imgPhoto->setMinimumSize(twipsToPx(6000, this), twipsToPx(4400, this));
+    inner->addWidget(imgPhoto, 1);
+    panel->hide();
+    return panel;
+}
+
+void frmSetup::showBuiltInEmailTexts()
+{
+    const QString hospital = session().InstitutionName.trimmed().isEmpty()
+                                 ? QStringLiteral("the hospital")
+                                 : session().InstitutionName.trimmed();
+    txtSender->setText(mail::MailSettings::fromInstallation().sender);
+    txtDefaultSubject->clear();
+    txtDefaultMessage->setPlainText(
+        QStringLiteral(
+            "Good day!\n\n"
+            "The result of your examination is attached to this mail as a PDF file. Opening it "
+            "needs a PDF reader, which can be downloaded free of charge from "
+            "https://get.adobe.com/reader/\n\n"
+            "This mail was sent by the automatic e-mailing of %1.\n\n"
+            "A spam filter may put this mail into your bulk-mail (spam) folder instead of your "
+            "inbox. You can change that in the mail options of your account.")
+            .arg(hospital));
+}
+
+void frmSetup::chkBGImage_Click()
+{
+    cmdAddPicture->setEnabled(check(QStringLiteral("chkBGImage"))->value() == vbChecked);
+}
+
+void frmSetup::cmdAddPicture_Click()
+{
+    const std::optional<QString> chosen = GetOpenFileName(
+        this, QStringLiteral("Open"), QStringLiteral("JPEG Files (*.jpg)|*.jpg;|"), m_picturePath);
+    if (chosen && !QFileInfo(*chosen).fileName().isEmpty())
+        m_picturePath = *chosen;
+    const QString file = chosen && !chosen->isEmpty() ? *chosen : m_picturePath;
+    QPixmap picture;
+    if (!file.isEmpty() && !picture.load(file)) {
+        MsgBox(QStringLiteral("ERROR: ") + QStringLiteral("Invalid picture: ") + file, vbOKOnly,
+               appTitle());
+        return;
+    }
+    imgPhoto->setPixmap(picture.isNull()
+                            ? QPixmap()
+                            : picture.scaled(imgPhoto->minimumSize(), Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation));
+    const QRect tabs = tabMain->geometry();
+    pctPreview->move(tabs.left() + (tabs.width() - pctPreview->width()) / 2,
+                     tabs.top() + (tabs.height() - pctPreview->height()) / 2);
+    pctPreview->raise();
+    pctPreview->show();
+}
+
+void frmSetup::SavePhoto()
+{
+    const auto error = [](const QString &description) {
+        MsgBox(QStringLiteral("ERROR: ") + description, vbOKOnly, appTitle());
+    };
+    if (m_picturePath.isEmpty()) {
+        error(QStringLiteral("No picture has been chosen."));
+        return;
+    }
+    QFile file(m_picturePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error(file.errorString() + QStringLiteral(": ") + m_picturePath);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // Every workstation shows what is stored here, so only a picture it can read is stored.
+    if (QImage::fromData(bytes).isNull()) {
+        error(QStringLiteral("Invalid picture: ") + m_picturePath);
+        return;
+    }
+    try {
+        db::saveBGImage(session().connection(), bytes, session().CurrentUser->employeecode());
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+    }
+}
+
+void frmSetup::Image7_Click()
+{
+    pctPreview->hide();
+}
+
+void frmSetup::cmdSMSEmailUpdate_Click()
+{
+    SaveSetting(RegistryApp, QStringLiteral("SMSEMAIL"), QStringLiteral("EMAILSENDER"),
+                txtSender->text());
+    SaveSetting(RegistryApp, QStringLiteral("SMSEMAIL"), QStringLiteral("DEFAULTSUBJECT"),
+                txtDefaultSubject->text());
+    SaveSetting(RegistryApp, QStringLiteral("SMSEMAIL"), QStringLiteral("DEFAULTBODY"),
+                txtDefaultMessage->toPlainText());
+}
+
+void frmSetup::chkAddRevenue_Click()
+{
+    showShared<frmRevenueSetting>();
 }
 
 } // namespace ris

@@ -13,9 +13,11 @@
 #include <QHash>
 
 class QDateTimeEdit;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -39,6 +41,16 @@ public:
     void grdFeatures_Click();
     void cmdSaveFeature_Click();
     void cmdDeleteResult_Click();
+    void chkBGImage_Click();
+    void cmdAddPicture_Click();
+    // Stores the picture at PicturePath as the main window's picture for every workstation.
+    void SavePhoto();
+    void Image7_Click();
+    void cmdSMSEmailUpdate_Click();
+    void chkAddRevenue_Click();
+
+    // The file chosen last for the main window's picture; empty when the window opens.
+    QString PicturePath() const { return m_picturePath; }
 
     // A control of the setup table by its object name.
     QWidget *setupControl(const QString &name) const { return m_controls.value(name); }
@@ -58,7 +70,20 @@ public:
     QPushButton *Command2 = nullptr; // CLOSE
     QPushButton *imgSave = nullptr;
     QWidget *pctPreview = nullptr;
+    QLabel *imgPhoto = nullptr;
+    QLabel *lblDoctors = nullptr;
+    QFrame *Shape1 = nullptr;
+    QPushButton *Image1 = nullptr;          // store the picture
+    QPushButton *Image7 = nullptr;          // close the preview
     QPushButton *cmdDeleteResult = nullptr; // [Administrator] - Cancel Result
+    QPushButton *cmdAddPicture = nullptr;   // Upload Main B.G.
+    QPushButton *chkAddRevenue = nullptr;   // the sections window
+
+    // E-mail texts
+    QLineEdit *txtSender = nullptr;
+    QLineEdit *txtDefaultSubject = nullptr;
+    QPlainTextEdit *txtDefaultMessage = nullptr;
+    QPushButton *cmdSMSEmailUpdate = nullptr;
 
     // Per-user options
     QLineEdit *txtPrintCopies = nullptr;
@@ -80,6 +105,8 @@ private:
     QWidget *buildDepartmentTab();
     QWidget *buildOptionsTab();
     QWidget *buildOthersTab();
+    QWidget *buildPreview();
+    void showBuiltInEmailTexts();
     void wireInterlocks();
     void showStationAccess();
     void showUserOptions();
@@ -90,6 +117,7 @@ private:
     // What each option group showed from the row, sent back when no button is chosen.
     QHash<QString, QString> m_loadedOptions;
     int m_featureRow = 0; // the grid row chosen since the last load; 0 for none
+    QString m_picturePath;
 };
 
 } // namespace ris

@@ -36,6 +36,7 @@ void registerRequestDoctorProcedures(ProcedureRegistry &registry);
 void registerRequestFormProcedures(ProcedureRegistry &registry);
 void registerRequestQueueProcedures(ProcedureRegistry &registry);
 void registerRequestSaveProcedures(ProcedureRegistry &registry);
+void registerRevenueProcedures(ProcedureRegistry &registry);
 void registerSchedulingProcedures(ProcedureRegistry &registry);
 void registerSectionLookupProcedures(ProcedureRegistry &registry);
 void registerSectionSetupProcedures(ProcedureRegistry &registry);
@@ -80,6 +81,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerRequestFormProcedures(registry);
     registerRequestQueueProcedures(registry);
     registerRequestSaveProcedures(registry);
+    registerRevenueProcedures(registry);
     registerSchedulingProcedures(registry);
     registerSectionLookupProcedures(registry);
     registerSectionSetupProcedures(registry);

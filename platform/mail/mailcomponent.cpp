@@ -122,6 +122,7 @@ MailSettings MailSettings::fromInstallation()
     s.passwordFile = ini.value(QStringLiteral("PasswordFile")).toString().trimmed();
     s.caFile = ini.value(QStringLiteral("CAFile")).toString().trimmed();
     s.timeoutSeconds = std::max(5, ini.value(QStringLiteral("Timeout"), 60).toInt());
+    s.sender = ini.value(QStringLiteral("Sender")).toString().trimmed();
     return s;
 }
 

@@ -24,7 +24,8 @@ public:
 // default; "tls" for a server that speaks TLS from the first byte; "none" only for a server on
 // this machine), User, PasswordFile (a file only its owner may read, holding the password on its
 // first line), CAFile (the hospital's own certificate authority, when it has one), Timeout
-// (seconds, default 60).
+// (seconds, default 60), Sender (the hospital's own sending address, which the settings window
+// offers as the sender of mailed results).
 struct MailSettings {
     enum class Security { StartTls, Tls, None };
     QString server;
@@ -34,6 +35,7 @@ struct MailSettings {
     QString passwordFile;
     QString caFile;
     int timeoutSeconds = 60;
+    QString sender;
 
     static MailSettings fromInstallation();
     int effectivePort() const;
