@@ -109,16 +109,17 @@ frmDaily::frmDaily()
     body->addWidget(day);
 
     // Shown over the date box when the daily summary asks for its account.
-    pctPatientType = makeGroup(this, QStringLiteral("pctPatientType"),
-                               QStringLiteral("Account Options"));
+    pctPatientType =
+        makeGroup(this, QStringLiteral("pctPatientType"), QStringLiteral("Account Options"));
     auto *accounts = new QHBoxLayout(pctPatientType);
     for (int i = 0; i < 3; ++i)
         accounts->addWidget(optPatientType.add(
             i, new OptionButton(QString::fromLatin1(kAccounts[i]), pctPatientType)));
     accounts->addStretch();
-    Image2 = makePictureButton(pctPatientType, QStringLiteral("Image2"),
-                               themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
-                               QStringLiteral("Close"));
+    Image2 =
+        makePictureButton(pctPatientType, QStringLiteral("Image2"),
+                          themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
+                          QStringLiteral("Close"));
     accounts->addWidget(Image2);
     pctPatientType->hide();
     body->addWidget(pctPatientType);
@@ -126,8 +127,8 @@ frmDaily::frmDaily()
     Picture3 = makeFrame(this, QStringLiteral("Picture3"));
     auto *strip = new QHBoxLayout(Picture3);
     strip->setContentsMargins(0, 0, 0, 0);
-    chkSection = makeCheck(Picture3, QStringLiteral("chkSection"),
-                           QStringLiteral("Group by Exam Section"));
+    chkSection =
+        makeCheck(Picture3, QStringLiteral("chkSection"), QStringLiteral("Group by Exam Section"));
     strip->addWidget(chkSection);
     body->addWidget(Picture3);
 
@@ -265,9 +266,8 @@ QString frmDaily::theDate() const
 
 QString frmDaily::longDate() const
 {
-    return QStringLiteral("As of ") +
-           QLocale::c().toString(*compat::cdate(mskRange1->text()),
-                                 QStringLiteral("MMMM dd, yyyy"));
+    return QStringLiteral("As of ") + QLocale::c().toString(*compat::cdate(mskRange1->text()),
+                                                            QStringLiteral("MMMM dd, yyyy"));
 }
 
 QString frmDaily::asTyped() const
@@ -348,8 +348,12 @@ void frmDaily::ShowFilmWastageReport()
     l.path = reportPath(QStringLiteral("RadioDaily.rpt"));
     l.database = kRadiology;
     l.title = QStringLiteral("Daily Report");
-    l.values = {QStringLiteral("XRAY-FILM WASTAGE REPORT"), longDate(), s.InstitutionName,
-                s.InstitutionAddress, employeeCode(), employeeName()};
+    l.values = {QStringLiteral("XRAY-FILM WASTAGE REPORT"),
+                longDate(),
+                s.InstitutionName,
+                s.InstitutionAddress,
+                employeeCode(),
+                employeeName()};
     standardLaunch(l);
 }
 
@@ -383,8 +387,9 @@ void frmDaily::ShowDailySummaryPerPatientType(const QString &accountLetter)
     l.path = reportPath(QStringLiteral("DailySummaryPerPatientType.rpt"));
     l.database = kRadiology;
     l.title = QStringLiteral("DAILY SUMMARY OF PATIENTS");
-    l.values = {s.InstitutionName,  s.InstitutionAddress, QStringLiteral("DAILY SUMMARY OF PATIENTS"),
-                theDate(),          accountLetter,        s.CurrentRevenueID};
+    l.values = {
+        s.InstitutionName, s.InstitutionAddress, QStringLiteral("DAILY SUMMARY OF PATIENTS"),
+        theDate(),         accountLetter,        s.CurrentRevenueID};
     standardLaunch(l);
 }
 

@@ -31,8 +31,7 @@ frmMammoRep::frmMammoRep()
     auto *grid = new QGridLayout(this);
     const QSize big(twipsToPx(1545, this), twipsToPx(1035, this));
     auto add = [&](const char *name, const char *caption, int row, int col, const char *code) {
-        QPushButton *b =
-            makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        QPushButton *b = makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption));
         b->setMinimumSize(big);
         b->setAutoDefault(false);
         grid->addWidget(b, row, col);
@@ -50,7 +49,8 @@ frmMammoRep::frmMammoRep()
     Command14 = add("Command14", "Statistical Report (Per Modality)", 1, 1, "STATISTICALMODALITY");
     Command18 = add("Command18", "Results / Readings", 2, 0, "RESULTSCLASSIFICATION");
     // A code the report-parameter dialog has no row for: its OK opens nothing.
-    Command17 = add("Command17", "Statistical Report (Pay && Charity)", 2, 1, "STATISTICALPAYCHARITY");
+    Command17 =
+        add("Command17", "Statistical Report (Pay && Charity)", 2, 1, "STATISTICALPAYCHARITY");
     // "Pending Reader Report" is a little shorter than the others.
     Command15->setMinimumHeight(twipsToPx(1005, this));
     setMinimumSize(twipsToPx(5175, this), twipsToPx(3450, this));

@@ -74,7 +74,10 @@ struct RadAndPetRow {
 const std::vector<RadAndPetRow> &radAndPetRows()
 {
     static const std::vector<RadAndPetRow> rows = {
-        {"RADONCO", "Rad Onco Report", {"cmdRadOnco", "RadOncoReportOut", "cmdRadOncoStat"}, 2610,
+        {"RADONCO",
+         "Rad Onco Report",
+         {"cmdRadOnco", "RadOncoReportOut", "cmdRadOncoStat"},
+         2610,
          0},
         {"PETCTSCAN", "PetCT", {"cmdPetCT"}, 1410, 0},
         {"CATHETERIZATION LAB", "CathLab Report", {"cmbCathCon", "cmbCathNonCon"}, 2010, 3350},
@@ -144,15 +147,16 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
 void frmReportBrowser::buildToolbar(QVBoxLayout *strip)
 {
     for (int i = 0; i < 6; ++i) {
-        QPushButton *b = btnMenu1.add(
-            i, makePictureButton(pctReports, btnMenu1.nameOf(i),
-                                 themeIcon(QString::fromLatin1(kToolbar[i].icon),
-                                           QStyle::SP_FileDialogDetailedView),
-                                 QString::fromLatin1(kToolbar[i].label).simplified()));
+        QPushButton *b =
+            btnMenu1.add(i, makePictureButton(pctReports, btnMenu1.nameOf(i),
+                                              themeIcon(QString::fromLatin1(kToolbar[i].icon),
+                                                        QStyle::SP_FileDialogDetailedView),
+                                              QString::fromLatin1(kToolbar[i].label).simplified()));
         b->setIconSize(QSize(32, 32));
         b->setMinimumSize(56, 44);
-        QLabel *label = lblLabel.add(kFirstLabel + i, makeLabel(pctReports, lblLabel.nameOf(kFirstLabel + i),
-                                                                QString::fromLatin1(kToolbar[i].label)));
+        QLabel *label =
+            lblLabel.add(kFirstLabel + i, makeLabel(pctReports, lblLabel.nameOf(kFirstLabel + i),
+                                                    QString::fromLatin1(kToolbar[i].label)));
         label->setAlignment(Qt::AlignHCenter);
         label->setWordWrap(true);
         label->setMaximumWidth(twipsToPx(1500, this));
@@ -163,10 +167,10 @@ void frmReportBrowser::buildToolbar(QVBoxLayout *strip)
     connect(&btnMenu1.events(), &ControlArrayEvents::clicked, this,
             &frmReportBrowser::btnMenu1_Click);
     strip->addStretch();
-    cmdClose = makePictureButton(pctReports, QStringLiteral("cmdClose"),
-                                 themeIcon(QStringLiteral("window-close"),
-                                           QStyle::SP_DialogCloseButton),
-                                 QStringLiteral("&Close"));
+    cmdClose =
+        makePictureButton(pctReports, QStringLiteral("cmdClose"),
+                          themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
+                          QStringLiteral("&Close"));
     cmdClose->setText(QStringLiteral("&Close"));
     strip->addWidget(cmdClose);
     // Closing only hides the browser: its panels, rights and section row wait for the next
@@ -187,7 +191,8 @@ void frmReportBrowser::buildPanels()
         auto *holder = new QWidget(Picture1);
         holder->setObjectName(QString::fromLatin1(p.name) + QStringLiteral("Holder"));
         auto *column = new QVBoxLayout(holder);
-        QGroupBox *box = makeGroup(holder, QString::fromLatin1(p.name), QString::fromLatin1(p.header));
+        QGroupBox *box =
+            makeGroup(holder, QString::fromLatin1(p.name), QString::fromLatin1(p.header));
         auto *buttons = new QVBoxLayout(box);
         buttons->setAlignment(Qt::AlignTop);
         column->addWidget(box);
@@ -232,8 +237,10 @@ void frmReportBrowser::buildPanels()
     for (const CatalogueButton &entry : reportCatalogue()) {
         QGroupBox *panel = panels.value(QString::fromLatin1(entry.panel));
         const QString caption = QString::fromLatin1(entry.caption);
-        QPushButton *b = entry.name ? makeButton(panel, entry.objectName(), caption)
-                                    : cmdRadReport.add(entry.index, makeButton(panel, entry.objectName(), caption));
+        QPushButton *b =
+            entry.name
+                ? makeButton(panel, entry.objectName(), caption)
+                : cmdRadReport.add(entry.index, makeButton(panel, entry.objectName(), caption));
         b->setAutoDefault(false);
         if (!entry.name) {
             b->setProperty("Index", entry.index);

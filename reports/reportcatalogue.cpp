@@ -80,32 +80,32 @@ std::vector<CatalogueButton> build()
     add(placed(rad(Radiology, 9, "Xray Film 24 Hours Report", A::Daily, "24HOURS"), P::Below));
     add(placed(rad(Radiology, 8, "Radiology D.I.P.S Report", A::Daily, "DIPS-REPORT"), P::Hidden));
     add(disabled(rad(Radiology, 6, "Patients's SOA", A::Nothing)));
-    add(disabled(placed(rad(Radiology, 4, "Requests w/o Results", A::DateRange, "REQNORES"),
-                        P::Hidden)));
+    add(disabled(
+        placed(rad(Radiology, 4, "Requests w/o Results", A::DateRange, "REQNORES"), P::Hidden)));
 
     add(named(Census, "cmdInDaily", "In-Patient Daily Census", A::Daily, "IN"));
     add(named(Census, "cmdOutDaily", "Out-Patient Daily Census", A::Daily, "OUT"));
     add(named(Census, "mnuCen", "Census Report", A::DateRange, "CENSUS"));
     add(named(Census, "cmdOutpatientCensus", "Inpatient && OutPatient Census Report", A::DateRange,
               "OutpatientList"));
-    add(placed(named(Census, "mnuCenSec", "Census Report per Section", A::DateRange,
-                     "CENSUSPERSECTION"),
-               P::Hidden));
+    add(placed(
+        named(Census, "mnuCenSec", "Census Report per Section", A::DateRange, "CENSUSPERSECTION"),
+        P::Hidden));
     add(placed(named(Census, "mnuCensusDaily", "Daily Census Report", A::Nothing), P::Below));
 
     add(named(Statistics, "cmdProcedureReport", "&Procedure Summary Report", A::DateRange,
               "procedure"));
     add(named(Statistics, "cmdMosProcReport", "Revenues Summary Report", A::DateRange,
               "STATISTICALMODALITY"));
-    add(subCode(named(Statistics, "cmdStatiscalReports", "Modality( Admission Type )",
-                      A::DateRange, "STATISCALREPORTS"),
+    add(subCode(named(Statistics, "cmdStatiscalReports", "Modality( Admission Type )", A::DateRange,
+                      "STATISCALREPORTS"),
                 "1"));
     add(subCode(named(Statistics, "Command1", "Modality( Classification )", A::DateRange,
                       "STATISCALREPORTS"),
                 "2"));
-    add(subCode(named(Statistics, "Command2", "Modality( Account Type )", A::DateRange,
-                      "STATISCALREPORTS"),
-                "3"));
+    add(subCode(
+        named(Statistics, "Command2", "Modality( Account Type )", A::DateRange, "STATISCALREPORTS"),
+        "3"));
     add(named(Statistics, "cmdStatisticalbyDoc", "By Referring Doctor", A::DateRange, "statdoc"));
     add(named(Statistics, "cmdStatistical", "Medicine and Supplies Report", A::DateRange, "stat"));
     add(named(Statistics, "cmdTopTen", "Top 10 &Doctors", A::DateRange, "SUMMARY"));
@@ -116,9 +116,9 @@ std::vector<CatalogueButton> build()
     add(placed(named(Statistics, "cmdXrayInventory", "X-Ray Inve&ntory Report", A::DateRange,
                      "filminvent"),
                P::Hidden));
-    add(placed(named(Statistics, "mnuTopDoctorsHMO", "Top Doctors by Section", A::DateRange,
-                     "TOPDOCHMO"),
-               P::Hidden));
+    add(placed(
+        named(Statistics, "mnuTopDoctorsHMO", "Top Doctors by Section", A::DateRange, "TOPDOCHMO"),
+        P::Hidden));
     add(placed(named(Statistics, "cmdBorrowedFilm", "&Borrow Film Report", A::BorrowReport),
                P::Hidden));
     add(placed(named(Statistics, "cmdReturnedFilm", "&Returned Film Report", A::ReturnReport),
@@ -126,8 +126,8 @@ std::vector<CatalogueButton> build()
     add(placed(named(Statistics, "cmdXrayFilmConsump", "&X-Ray Film Consumption Report",
                      A::FilmConsumption),
                P::Hidden));
-    add(placed(named(Statistics, "cmdXrayFilmWastage", "X-R&ay Film Wastage Report ",
-                     A::DateRange, "XRAY-WASTE"),
+    add(placed(named(Statistics, "cmdXrayFilmWastage", "X-R&ay Film Wastage Report ", A::DateRange,
+                     "XRAY-WASTE"),
                P::Below));
 
     for (const auto &[name, caption, sub] :
@@ -138,23 +138,21 @@ std::vector<CatalogueButton> build()
         add(subCode(named(OtherStats, name, caption, A::DateRange, "OTHERSTATISCALREPORTS"), sub));
     add(named(OtherStats, "cmdReleased", "Result Releasing Staff", A::DateRange,
               "RESULTRELEASING"));
-    add(named(OtherStats, "Command3", "All Procedure Report", A::DateRange,
-              "ALLPROCEDUREREPORT"));
+    add(named(OtherStats, "Command3", "All Procedure Report", A::DateRange, "ALLPROCEDUREREPORT"));
     add(named(OtherStats, "cmpPerCons", "Statistics Per Consultant", A::DateRange,
               "PERCONSULTANT"));
     add(named(OtherStats, "cmdProcReportDetailed", "Procedure Report", A::DateRange,
               "PROCEDUREREPORTDETAILED"));
-    CatalogueButton perClass =
-        placed(named(OtherStats, "mnuStatRep", "Statistical Report", A::DateRange,
-                     "STATREPORTPERCLASS"),
-               P::Hidden);
+    CatalogueButton perClass = placed(
+        named(OtherStats, "mnuStatRep", "Statistical Report", A::DateRange, "STATREPORTPERCLASS"),
+        P::Hidden);
     perClass.revIdIsCurrentSection = true;
     add(perClass);
     add(placed(named(OtherStats, "mnuStatGroup", "Grouped", A::DateRange, "statgrouped"),
                P::Hidden));
-    add(placed(named(OtherStats, "mnuStatGroupExam", "Grouped by Exam", A::DateRange,
-                     "statgroupedexams"),
-               P::Hidden));
+    add(placed(
+        named(OtherStats, "mnuStatGroupExam", "Grouped by Exam", A::DateRange, "statgroupedexams"),
+        P::Hidden));
     add(placed(named(OtherStats, "mnuStatBrovask", "Brovask", A::DateRange, "statbrovask"),
                P::Hidden));
 
@@ -180,8 +178,7 @@ std::vector<CatalogueButton> build()
     add(named(Contribution, "cmdByPhysician", "&By Physician", A::DateRange, "DocContribution"));
     add(named(Contribution, "cmdByProcedure", "By &Procedure", A::DateRange,
               "DOCCONTRIBUTIONBYPROC"));
-    add(named(Contribution, "cmdByGender", "By &Gender", A::DateRange,
-              "DOCCONTRIBUTIONBYGENDER"));
+    add(named(Contribution, "cmdByGender", "By &Gender", A::DateRange, "DOCCONTRIBUTIONBYGENDER"));
     add(named(Contribution, "cmdByDate", "By &Date", A::DateRange, "DOCCONTRIBUTIONBYDATE"));
     for (const auto &[name, caption, type] :
          {std::tuple{"cmdAdmitted", "Admitted Patients", "I"},
@@ -203,9 +200,9 @@ std::vector<CatalogueButton> build()
     add(subCode(named(Inventory, "cmdNonConsign", "&Non Consignment", A::DateRange,
                       "INVENTORYDETAILEDCONSIGN"),
                 "4"));
-    add(placed(subCode(named(Inventory, "cmdInvSum", "&Summary", A::DateRange, "INVENTORYSUMMARY"),
-                       "4"),
-               P::Hidden));
+    add(placed(
+        subCode(named(Inventory, "cmdInvSum", "&Summary", A::DateRange, "INVENTORYSUMMARY"), "4"),
+        P::Hidden));
 
     add(named(RadAndPet, "cmdRadOnco", "&Rad Onco Report   (InPatient)", A::Procedure,
               "RADONCOREPORT"));

@@ -39,23 +39,27 @@ QString timeSql(const Connection &c, const QString &column)
 const QString kPatient = QStringLiteral(
     "L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || COALESCE(L.MiddleName, '')");
 
-const QString kFilmSum = QStringLiteral(
-    "COALESCE(F.%1Film1, 0) + COALESCE(F.%1Film2, 0) + COALESCE(F.%1Film3, 0) + "
-    "COALESCE(F.%1Film4, 0) + COALESCE(F.%1Film5, 0) + COALESCE(F.%1Film6, 0) + "
-    "COALESCE(F.%1Film7, 0) + COALESCE(F.%1Film8, 0)");
+// The sum of the eight film columns named `stem` ("Film" used, "FilmWaste" wasted).
+QString filmSum(const QString &stem)
+{
+    QStringList terms;
+    for (int i = 1; i <= 8; ++i)
+        terms << QStringLiteral("COALESCE(F.%1%2, 0)").arg(stem).arg(i);
+    return terms.join(QStringLiteral(" + "));
+}
 
-// Films of an exam line used ("") or wasted ("Waste") between two times, as the employee's
+// Films of an exam line used ("Film") or wasted ("FilmWaste") between two times, as the employee's
 // lines of kind `kind`; the employee's earlier lines go first.
 void prepareFilmLines(Connection &c, const QString &employee, const QString &kind,
-                      const QString &prefix, const QDate &from, const QDate &to)
+                      const QString &stem, const QDate &from, const QDate &to)
 {
     c.execute(QStringLiteral("DELETE FROM radiology.tbRadioDailyFilmReport WHERE EmployeeCode = ?"),
               {employee});
     const QString done = QStringLiteral("COALESCE(F.DateDone, L.TransDate)");
-    const QString sum = kFilmSum.arg(prefix);
+    const QString sum = filmSum(stem);
     QString films;
     for (int i = 1; i <= 8; ++i)
-        films += QStringLiteral(", COALESCE(F.%1Film%2, 0)").arg(prefix).arg(i);
+        films += QStringLiteral(", COALESCE(F.%1%2, 0)").arg(stem).arg(i);
     c.execute(
         QStringLiteral(
             "INSERT INTO radiology.tbRadioDailyFilmReport (EmployeeCode, LineNo, Kind, RequestNum, "
@@ -76,7 +80,7 @@ void prepareFilmLines(Connection &c, const QString &employee, const QString &kin
 RecordSet spRadio_InOutDailyRep(Connection &c, const ProcArgs &a)
 {
     const QDate day = a.date(1);
-    prepareFilmLines(c, a[2].trimmed(), QStringLiteral("U"), QString(), day, day);
+    prepareFilmLines(c, a[2].trimmed(), QStringLiteral("U"), QStringLiteral("Film"), day, day);
     return {};
 }
 
@@ -86,7 +90,7 @@ RecordSet spRadio_InOutDailyRep_Waste(Connection &c, const ProcArgs &a)
 {
     const QDate from = a.date(1);
     const QDate to = a.count() >= 3 && !a[3].trimmed().isEmpty() ? a.date(3) : from;
-    prepareFilmLines(c, a[2].trimmed(), QStringLiteral("W"), QStringLiteral("Waste"), from, to);
+    prepareFilmLines(c, a[2].trimmed(), QStringLiteral("W"), QStringLiteral("FilmWaste"), from, to);
     return {};
 }
 
@@ -133,8 +137,9 @@ RecordSet spRadio_DailyOut(Connection &c, const ProcArgs &a)
 RecordSet sp_Adm_DailyDischarges(Connection &c, const ProcArgs &a)
 {
     const QDate day = a.date(1);
-    c.execute(QStringLiteral("DELETE FROM patient_data.tbAdmDailyDischarges WHERE DischargeDate = ?"),
-              {isoDay(day)});
+    c.execute(
+        QStringLiteral("DELETE FROM patient_data.tbAdmDailyDischarges WHERE DischargeDate = ?"),
+        {isoDay(day)});
     c.execute(
         QStringLiteral(
             "INSERT INTO patient_data.tbAdmDailyDischarges (DischargeDate, IDNum, HospNum, "
@@ -175,8 +180,8 @@ RecordSet spRadio_ReportFilmUsage(Connection &c, const ProcArgs &a)
                        "FROM radiology.tbRadioFilmUsage F INNER JOIN radiology.tbRISRequestLine L "
                        "ON L.RequestNum = F.RequestNum WHERE L.LineKind = ? AND %5 >= ? AND "
                        "%5 < ? AND (%3) + (%4) <> 0 ORDER BY %5, L.RequestNum")
-            .arg(kPatient, timeSql(c, done), kFilmSum.arg(QString()),
-                 kFilmSum.arg(QStringLiteral("Waste")), done),
+            .arg(kPatient, timeSql(c, done), filmSum(QStringLiteral("Film")),
+                 filmSum(QStringLiteral("FilmWaste")), done),
         {QString(letters::line::Exam), dayStart(a.date(1)), dayStart(a.date(2).addDays(1))});
 }
 
