@@ -12,22 +12,22 @@ INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, 
 VALUES ('PT', 'PETCT', 10, 'PETCTSCAN', 'PET-CT SCAN', 'P', 'tbRequestMaster', 'tbResultMaster', 'tbRadioResultHistory', '1', '20', '0', '20');
 INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, Description,
     RefNumSuffix, RequestTableName, resultTableName, HistoryTableName, Active, DeptNum, Common, LocationID)
-VALUES ('CL', 'CATHLAB', 11, 'CATHETERIZATION LAB', 'CATHETERIZATION LABORATORY', 'L', 'tbRequestMaster', 'tbResultMaster', 'tbRadioResultHistory', '1', '20', '0', '20');
+VALUES ('CV', 'CATHLAB', 11, 'CATHETERIZATION LAB', 'CATHETERIZATION LABORATORY', 'L', 'tbRequestMaster', 'tbResultMaster', 'tbRadioResultHistory', '1', '20', '0', '20');
 
 INSERT INTO radiology.tbRadioSetup (RevenueID, CashBasis, Markup, PMarkUp, Operator, company, CompanyMarkUp, UnifiedSections)
 VALUES ('RADONCO', '2', '0', '0', '+', '2', '0', '1');
 INSERT INTO radiology.tbRadioSetup (RevenueID, CashBasis, Markup, PMarkUp, Operator, company, CompanyMarkUp, UnifiedSections)
 VALUES ('PT', '2', '0', '0', '+', '2', '0', '1');
 INSERT INTO radiology.tbRadioSetup (RevenueID, CashBasis, Markup, PMarkUp, Operator, company, CompanyMarkUp, UnifiedSections)
-VALUES ('CL', '2', '0', '0', '+', '2', '0', '1');
+VALUES ('CV', '2', '0', '0', '+', '2', '0', '1');
 UPDATE radiology.tbRadioSetup SET UnifiedSections = '1' WHERE RevenueID = 'XR';
 
 INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
-VALUES ('6501', 'XR', 'XR', 2, 'E', 'X', 'C006501X', 'C006501X', '260011B', '100002', 'O', 'XR001', 'CHEST PA', 1, 350, {{DAYS_AGO 0 09:05}}, 'CLERK', '1005', 'DELA CRUZ, EMMANUEL AQUINO', 'O`NEIL', 'MARY ANNE', 'REYES', 'F');
+VALUES ('6501', 'XR', 'XR', 2, 'E', 'X', 'C006501X', 'C006501X', '260012B', '100004', 'O', 'XR001', 'CHEST PA', 1, 350, {{DAYS_AGO 0 09:05}}, 'CLERK', '1005', 'DELA CRUZ, EMMANUEL AQUINO', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
 INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
 VALUES ('6502', 'XR', 'XR', 2, 'E', 'X', 'C006502X', 'C006502X', '260012B', '100004', 'O', 'XR002', 'CHEST PA AND LATERAL', 1, 610, {{DAYS_AGO 0 09:40}}, 'CLERK', '1001', 'REYES, MARIA CLARA', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
 INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, RequestDoctorName, LastName, FirstName, MiddleName, Sex)
-VALUES ('6503', 'MD', 'XR', 2, 'F', NULL, 'C006501X', 'C006501X', '260011B', '100002', 'O', 'PF', 'READER`S FEE', 1, 300, {{DAYS_AGO 0 09:06}}, 'CLERK', '1005', 'DELA CRUZ, EMMANUEL AQUINO', 'O`NEIL', 'MARY ANNE', 'REYES', 'F');
+VALUES ('6503', 'MD', 'XR', 2, 'F', NULL, 'C006501X', 'C006501X', '260012B', '100004', 'O', 'PF', 'READER`S FEE', 1, 300, {{DAYS_AGO 0 09:06}}, 'CLERK', '1005', 'DELA CRUZ, EMMANUEL AQUINO', 'SANTOS', 'LOURDES', 'CRUZ', 'F');
 INSERT INTO radiology.tbRadioFilmUsage (RequestNum, GType, Film1, Film2, Film3, Film4, Film5, Film6, Film7, Film8, FilmWaste3, WastageCause, filmsusercode, Location, RadTechCode, DateDone)
 VALUES ('6501', '2', 0, 0, 0, 0, 1, 0, 0, 0, 0, NULL, 'CLERK', 'X-RAY ROOM 1', 'CLERK', {{DAYS_AGO 0 09:20}});
 INSERT INTO radiology.tbRadioFilmUsage (RequestNum, GType, Film1, Film2, Film3, Film4, Film5, Film6, Film7, Film8, FilmWaste3, WastageCause, filmsusercode, Location, RadTechCode, DateDone)
