@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -350,6 +351,9 @@ void frmReportBrowser::closeEvent(QCloseEvent *event)
 void frmReportBrowser::Form_Load()
 {
     m_loaded = true;
+    // The whole screen also where no window manager maximises.
+    if (QScreen *screen = this->screen())
+        resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
     for (const CataloguePanel &p : cataloguePanels()) {
         QWidget *panel = findChild<QGroupBox *>(QString::fromLatin1(p.name));
