@@ -132,7 +132,8 @@ frmDaily::frmDaily()
     strip->addWidget(chkSection);
     body->addWidget(Picture3);
 
-    // Nothing shows this panel; ticked, its box would ask for a report file that is not built.
+    // Nothing shows this panel; ticked, its box would make the audit use "DailyReport.rpt",
+    // which is not built, so the box is never read.
     Picture2 = makeFrame(this, QStringLiteral("Picture2"));
     auto *hidden = new QHBoxLayout(Picture2);
     chkGroup = makeCheck(Picture2, QStringLiteral("chkGroup"), QStringLiteral("By Station/Doctor"));

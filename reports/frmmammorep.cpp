@@ -56,43 +56,51 @@ frmMammoRep::frmMammoRep()
     setMinimumSize(twipsToPx(5175, this), twipsToPx(3450, this));
 }
 
-void frmMammoRep::cmdAudit_Click()
+const std::vector<frmMammoRep::SiteTabButton> &frmMammoRep::siteTabButtons()
 {
-    frmDateRange &dialog = frmDateRange::instance();
-    dialog.setReportCode(QStringLiteral("audit_mammo"));
-    // The menu goes before the dialog shows, so none is left behind when it closes.
-    done(QDialog::Rejected);
-    showModal(dialog);
+    static const std::vector<SiteTabButton> buttons = {
+        {"SSTabZEK", "Mammogram", "cmdAudit", "Audit Report", "audit_mammo", true},
+        {"SSTabZEK", "Mammogram", "cmdIncome", "Income Report", "INCOME_MAMMO", true},
+        {"SSTabZEK", "Mammogram", "cmdDiagnostic", "Diagnostic Report", "MONTHLY_MAMMO", true},
+        {"SSTabZEK", "Mammogram", "cmdProfFee", "Professional Fee Report", "pf_report_mammo", true},
+        {"SSTabZEK", "XR, US, CT", "Command4", "Audit Report", nullptr, false},
+        {"SSTabZEK", "XR, US, CT", "mnuMonthlyIncome", "Income Report", "INCOME_NEW", true},
+        {"SSTabZEK", "XR, US, CT", "mnuMonthlyDiagnostic", "Diagnostic Report", "monthly", true},
+        {"SSTabZEK", "XR, US, CT", "mnuReportProfessional", "Professional Fee Report", "pf_report",
+         true},
+        {"SSTabTREVAN", "XR, US, CT", "cmd24Hours", "24hrs Report", nullptr, true},
+        {"SSTabTREVAN", "XR, US, CT", "cmdDips", "D.I.P.S. Report", nullptr, true},
+        {"SSTabTREVAN", "XR, US, CT", "cmdTrevanDiagnostic", "Diagnostic Report", nullptr, true},
+        {"SSTabTREVAN", "XR, US, CT", "cmdTrevanProfFee", "Professional Fee Report", nullptr, true},
+        {"SSTabTREVAN", "Mammogram", "cmdTrevanAudit", "Audit Report", nullptr, true},
+        {"SSTabTREVAN", "Mammogram", "cmdTrevanIncome", "Income Report", nullptr, true},
+        {"SSTabTREVAN", "Mammogram", "cmdTrevanMammoDiagnostic", "Diagnostic Report", nullptr,
+         true},
+        {"SSTabTREVAN", "Mammogram", "cmdTrevanMammoProfFee", "Professional Fee Report", nullptr,
+         true},
+    };
+    return buttons;
 }
 
-void frmMammoRep::cmdIncome_Click()
+void frmMammoRep::pressSiteTabButton(const QString &tabControl, const QString &name)
 {
-    openDateRange(QStringLiteral("INCOME_MAMMO"));
-}
-
-void frmMammoRep::cmdDiagnostic_Click()
-{
-    openDateRange(QStringLiteral("MONTHLY_MAMMO"));
-}
-
-void frmMammoRep::cmdProfFee_Click()
-{
-    openDateRange(QStringLiteral("pf_report_mammo"));
-}
-
-void frmMammoRep::mnuMonthlyIncome_Click()
-{
-    openDateRange(QStringLiteral("INCOME_NEW"));
-}
-
-void frmMammoRep::mnuMonthlyDiagnostic_Click()
-{
-    openDateRange(QStringLiteral("monthly"));
-}
-
-void frmMammoRep::mnuReportProfessional_Click()
-{
-    openDateRange(QStringLiteral("pf_report"));
+    for (const SiteTabButton &b : siteTabButtons()) {
+        if (tabControl != QLatin1String(b.tabControl) || name != QLatin1String(b.name))
+            continue;
+        if (!b.enabled || !b.code)
+            return;
+        const QString code = QString::fromLatin1(b.code);
+        if (name == QLatin1String("cmdAudit")) {
+            frmDateRange &dialog = frmDateRange::instance();
+            dialog.setReportCode(code);
+            // The menu goes before the dialog shows, so none is left behind when it closes.
+            done(QDialog::Rejected);
+            showModal(dialog);
+            return;
+        }
+        openDateRange(code);
+        return;
+    }
 }
 
 void OpenMammoRep()

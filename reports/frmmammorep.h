@@ -3,6 +3,7 @@
 #include "core/forms.h"
 
 #include <QDialog>
+#include <vector>
 
 class QPushButton;
 
@@ -18,15 +19,19 @@ public:
     QPushButton *cmdVORNDailySummary, *cmdPCensus, *Command15, *Command16, *Command14, *Command18,
         *Command17;
 
-    // The "Mammogram" tab: the audit closes the menu before its dialog opens.
-    void cmdAudit_Click();
-    void cmdIncome_Click();
-    void cmdDiagnostic_Click();
-    void cmdProfFee_Click();
-    // The "XR, US, CT" tab; its audit button is disabled and does nothing.
-    void mnuMonthlyIncome_Click();
-    void mnuMonthlyDiagnostic_Click();
-    void mnuReportProfessional_Click();
+    // A button of the two site tab controls, which lie outside the fixed window at every site:
+    // what it would do when pressed (disabled and caption-only buttons do nothing).
+    struct SiteTabButton {
+        const char *tabControl; // SSTabZEK (site PALUX) or SSTabTREVAN (site TREVAN)
+        const char *tab;
+        const char *name;
+        const char *caption;
+        const char *code; // nullptr: no action
+        bool enabled;
+    };
+    static const std::vector<SiteTabButton> &siteTabButtons();
+    // Runs the button's action; the Mammogram audit closes the menu before its dialog opens.
+    void pressSiteTabButton(const QString &tabControl, const QString &name);
 
 private:
     frmMammoRep();

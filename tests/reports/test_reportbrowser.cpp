@@ -388,10 +388,21 @@ TEST_P(ReportBrowser, SiteMenuPassesItsCodesAndTheAuditClosesItFirst)
 
     bool menuGone = false;
     modals.meanwhile = [&](QDialog &) { menuGone = !menu.isVisible(); };
-    menu.cmdAudit_Click();
+    menu.pressSiteTabButton("SSTabZEK", "cmdAudit");
     EXPECT_TRUE(menuGone) << "closed before the dialog shows";
     EXPECT_EQ(modals.opened.last(), "frmDateRange audit_mammo");
     modals.meanwhile = {};
+    // The other tab buttons keep the menu; the disabled audit and TREVAN's buttons do nothing.
+    menu.show();
+    const qsizetype before = modals.opened.size();
+    for (const auto &b : frmMammoRep::siteTabButtons())
+        if (QLatin1String(b.name) != QLatin1String("cmdAudit"))
+            menu.pressSiteTabButton(b.tabControl, b.name);
+    EXPECT_EQ(modals.opened.mid(before),
+              (QStringList{"frmDateRange INCOME_MAMMO", "frmDateRange MONTHLY_MAMMO",
+                           "frmDateRange pf_report_mammo", "frmDateRange INCOME_NEW",
+                           "frmDateRange monthly", "frmDateRange pf_report"}));
+    EXPECT_TRUE(menu.isVisible());
     menu.cmdVORNDailySummary->click();
     EXPECT_EQ(modals.opened.last(), "frmDaily DailySummaryPatientType");
 }
