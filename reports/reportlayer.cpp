@@ -27,7 +27,7 @@ bool ReportLayer::fileExists(const QString &path)
     return FileExists(path);
 }
 
-void ReportLayer::launch(const ReportLaunch &launch, QDialog &dialog)
+void ReportLayer::launch(const ReportLaunch &launch, QWidget &dialog)
 {
     switch (launch.kind) {
     case ReportLaunch::Kind::Preview:
@@ -56,7 +56,7 @@ void setReportLayer(ReportLayer *layer)
     overrideLayer() = layer;
 }
 
-void launchByName(const ReportLaunch &launch, QDialog &dialog)
+void launchByName(const ReportLaunch &launch, QWidget &dialog)
 {
     Session &s = session();
     s.CurrentReport.reset();

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariantList>
 
-class QDialog;
+class QWidget;
 
 namespace ris {
 
@@ -43,7 +43,7 @@ public:
     virtual ~ReportLayer() = default;
     virtual bool fileExists(const QString &path);
     // Opens and shows the report; a Named launch closes `dialog` unless it is modal.
-    virtual void launch(const ReportLaunch &launch, QDialog &dialog);
+    virtual void launch(const ReportLaunch &launch, QWidget &dialog);
 };
 
 // The layer in force; setReportLayer(nullptr) gives back the helpers' own.
@@ -52,6 +52,6 @@ void setReportLayer(ReportLayer *layer);
 
 // A Named launch as the engine does it: exact names (or upper-cased ones), tables logged on,
 // a new report window holding its report. Errors reach the caller as report::ReportError.
-void launchByName(const ReportLaunch &launch, QDialog &dialog);
+void launchByName(const ReportLaunch &launch, QWidget &dialog);
 
 } // namespace ris

@@ -356,6 +356,16 @@ void frmMain::buildControls()
             {makeAction(mnuOldReports, QStringLiteral("mnuOldReport_%1").arg(oldReport++),
                         QString::fromLatin1(caption)),
              QString::fromLatin1(code)});
+    const std::pair<const char *, const char *> dailyReports[] = {
+        {"Daily Summary of Professional Fees", "DAILYPROFFEES"},
+        {"Patient Discharge List of Professional Fee Charges", "DAILYDISCHARGEPF"},
+        {"Daily Discharge List", "DAILYDISCHARGE"},
+        {"List of Discharge Notices", "DISCHARGENOTICE"}};
+    for (const auto &[caption, code] : dailyReports)
+        mnuDailyReportItems.append(
+            {makeAction(mnuOldReports, QStringLiteral("mnuOldReport_%1").arg(oldReport++),
+                        QString::fromLatin1(caption)),
+             QString::fromLatin1(code)});
     cmbTools = makeMenu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
     cmbModifyRP = makeAction(cmbTools, QStringLiteral("cmbModifyRP"),
                              QStringLiteral("Edit Reffering Physician"));

@@ -39,6 +39,7 @@
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
 #include "reports/frmcensus.h"
+#include "reports/frmdaily.h"
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmdoctorpf.h"
@@ -212,6 +213,8 @@ void frmMain::connectNavigation()
     item(DoctorPFReport, call(&frmMain::DoctorPFReport_Click));
     for (const auto &[action, code] : mnuOldReportItems)
         item(action, [this, code = code] { mnuOldReport_Click(code); });
+    for (const auto &[action, code] : mnuDailyReportItems)
+        item(action, [this, code = code] { mnuDailyReport_Click(code); });
     item(cmbModifyRP, call(&frmMain::cmbModifyRP_Click));
     item(cmbCathAdd, call(&frmMain::cmbCathAdd_Click));
     item(cmdInventory, call(&frmMain::cmdInventory_Click));
@@ -658,6 +661,12 @@ void frmMain::mnuOldReport_Click(const QString &code)
     else
         MsgBox(QStringLiteral("Insufficient User Rights."));
     dialog.setReportCode(QString());
+}
+
+void frmMain::mnuDailyReport_Click(const QString &code)
+{
+    // The code is written just before the modal show, which loads the dialog afresh.
+    OpenDailyReport(code);
 }
 
 void frmMain::cmbModifyRP_Click()

@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
+void registerDailyReportProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
@@ -49,6 +50,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerCashAssessmentProcedures(registry);
+    registerDailyReportProcedures(registry);
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);

@@ -29,7 +29,7 @@ struct Recorder : ReportLayer {
     {
         return !missing.contains(path.section(QLatin1Char('/'), -1));
     }
-    void launch(const ReportLaunch &l, QDialog &dialog) override
+    void launch(const ReportLaunch &l, QWidget &dialog) override
     {
         launches.append(l);
         if (l.kind == ReportLaunch::Kind::Named && !l.modal)

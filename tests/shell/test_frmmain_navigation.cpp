@@ -336,6 +336,22 @@ TEST_P(FrmMainNavigationTest, HandOverValuesComeBeforeTheWindowShows)
     choose(QStringLiteral("DoctorPFReport"),
            [&](QWidget *w) { mode = static_cast<frmDateRangeWithID *>(w)->ReportCode(); });
     EXPECT_EQ(mode, "DOCTORPF");
+    // Old Reports: the four daily reports write their code just before the dialog shows.
+    const char *const daily[][2] = {
+        {"Daily Summary of Professional Fees", "DAILYPROFFEES"},
+        {"Patient Discharge List of Professional Fee Charges", "DAILYDISCHARGEPF"},
+        {"Daily Discharge List", "DAILYDISCHARGE"},
+        {"List of Discharge Notices", "DISCHARGENOTICE"}};
+    for (int i = 0; i < 4; ++i) {
+        const QString item = QStringLiteral("mnuOldReport_%1").arg(11 + i);
+        EXPECT_EQ(main->findChild<QAction *>(item)->text(), daily[i][0]);
+        mode.clear();
+        choose(item, [&](QWidget *w) {
+            EXPECT_EQ(w->objectName(), "frmDaily");
+            mode = session().DailyReportCode;
+        });
+        EXPECT_EQ(mode, daily[i][1]);
+    }
 
     session().AppointmentMode = QStringLiteral("EDIT");
     choose(QStringLiteral("cmdAppoint"), [](QWidget *w) {
