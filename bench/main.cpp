@@ -5,6 +5,7 @@
 void releaseAssessStatusBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
+void releaseExamBuildBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 void releaseRequestStatusBenchFixtures();
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     releaseAssessStatusBenchFixtures();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
+    releaseExamBuildBenchFixtures();
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     releaseRequestStatusBenchFixtures();
