@@ -44,6 +44,8 @@ namespace {
 
 const char *const kRateNames[9] = {"txtRateA", "txtRateB", "txtRateC", "txtRateD", "txtRateE",
                                    "txtRateF", "txtRateG", "txtRateH", "txtRateI"};
+const char *const kRateCaptions[9] = {"Rate A:", "Rate B:", "Rate C:", "Rate D:", "Rate E:",
+                                      "Rate F:", "Rate G:", "Rate H:", "Rate I:"};
 const char *const kClassCaptions[4] = {"&Exam", "&ReaderFee", "&HMO-Rate", "H&MO ReaderFee"};
 const char *const kClassLetters[4] = {"A", "B", "C", "D"};
 
@@ -205,7 +207,7 @@ void frmExamBuild::buildLayout()
         txtRate[i]->setObjectName(QString::fromLatin1(kRateNames[i]));
         txtRate[i]->setAlignment(Qt::AlignRight);
         QLabel *l = makeLabel(Frame6, QStringLiteral("lblRate%1").arg(QChar(u'A' + i)),
-                              QStringLiteral("Rate %1:").arg(QChar(u'A' + i)));
+                              QString::fromLatin1(kRateCaptions[i]));
         l->setBuddy(txtRate[i]);
         rates->addWidget(l, i % 5, (i / 5) * 2);
         rates->addWidget(txtRate[i], i % 5, (i / 5) * 2 + 1);

@@ -24,6 +24,7 @@ protected:
         s.SetupLoginID = false;
         SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("UPDATEPROCPRICE"),
                     QStringLiteral("ISENABLED"), QStringLiteral("1"));
+        conn().execute(QStringLiteral("UPDATE radiology.tbBillExamListing SET SectionID = 'H'"));
         conn().execute(QStringLiteral("INSERT INTO build_file.tbcoXrayExam (XRAYExamID, Fixrate, "
                                       "OpenQuantity, MaxQty, isSupply) VALUES "
                                       "('XR001', 'Y', '0', 1, '0'), ('XR002', 'N', '1', 4, '1')"));

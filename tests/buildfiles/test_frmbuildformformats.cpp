@@ -7,6 +7,9 @@
 #include "dialogs/clsloadexam.h"
 #include "tests/buildfiles/exambuildfixture.h"
 
+#include "database/dberror.h"
+
+#include <QGroupBox>
 #include <QTest>
 
 namespace ris {

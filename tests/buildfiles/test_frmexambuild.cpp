@@ -7,6 +7,8 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/exambuild.h"
+#include "database/requestsave.h"
+#include "database/statusletters.h"
 #include "dialogs/clsloadexam.h"
 #include "tests/buildfiles/exambuildfixture.h"
 
@@ -406,6 +408,26 @@ TEST_P(ExamBuildWindowTest, EachFormKeepsTheFlagsInItsOwnMaster)
         EXPECT_EQ(sub.text(QStringLiteral("OpenQuantity")), "1");
         EXPECT_EQ(sub.text(QStringLiteral("MaxQuantity")), "5");
         EXPECT_EQ(sub.text(QStringLiteral("isSupply")), "1");
+    }
+}
+
+TEST_P(ExamBuildWindowTest, AChargedExamLineTakesItsMastersSupplyTag)
+{
+    for (const char *item : {"XR001", "XR002"}) {
+        db::SavedRequestLine line;
+        line.RevenueID = line.SectionRevenueID = QStringLiteral("XR");
+        line.GType = QStringLiteral("2");
+        line.LineKind = QString(db::letters::line::Exam);
+        line.IdNum = QStringLiteral("OPD1");
+        line.HospNum = QStringLiteral("H1");
+        line.ItemID = QString::fromLatin1(item);
+        line.Quantity = QStringLiteral("1");
+        line.Amount = QStringLiteral("0");
+        const QString request = db::insertRequestLine(conn(), line);
+        EXPECT_EQ(text(QStringLiteral("SELECT issupply FROM radiology.tbRISRequestLine WHERE "
+                                      "RequestNum = ?"),
+                       {request}),
+                  QLatin1String(item) == QLatin1String("XR002") ? "1" : "0");
     }
 }
 
