@@ -56,7 +56,8 @@ void clsLoadExam::LoadExam(const QString &examid)
     m_FixRate = fixRate.isNull() || fixRate.text() != QLatin1String("N");
     m_ReportGroupName = rs.text(QStringLiteral("ReportGroupName"));
     m_ReportGroup = rs.text(QStringLiteral("ReportGroup"));
-    m_ResultCode = rs.text(QStringLiteral("FORMTYPE"));
+    if (rs.hasField(QStringLiteral("FORMTYPE")))
+        m_ResultCode = rs.text(QStringLiteral("FORMTYPE"));
 }
 
 void clsLoadExam::LoadExam_OtherDEtails(const QString &itemID, const QString &revenueID)

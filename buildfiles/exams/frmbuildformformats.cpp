@@ -33,6 +33,15 @@ namespace ris {
 
 namespace {
 
+// A command button with its caption (and access key) beside its theme picture.
+QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
+                             const QString &caption)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(icon);
+    return b;
+}
+
 using components::CodeSearchComponent;
 
 void showError(const std::exception &e)
@@ -83,16 +92,16 @@ frmBuildFormFormats::frmBuildFormFormats()
     txtFormat = lineBox(Frame2, "txtFormat", true);
     cmdFormat = makeButton(Frame2, QStringLiteral("cmdFormat"), QStringLiteral("..."));
     cmdSave =
-        makePictureButton(Frame2, QStringLiteral("cmdSave"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("&Save"));
-    cmdView = makePictureButton(Frame2, QStringLiteral("cmdView"),
-                                themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
-                                QStringLiteral("&New Format"));
+        captionedButton(Frame2, QStringLiteral("cmdSave"),
+                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                        QStringLiteral("&Save"));
+    cmdView = captionedButton(Frame2, QStringLiteral("cmdView"),
+                              themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                              QStringLiteral("&New Format"));
     cmdClose =
-        makePictureButton(Frame2, QStringLiteral("cmdClose"),
-                          themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
-                          QStringLiteral("&Close"));
+        captionedButton(Frame2, QStringLiteral("cmdClose"),
+                        themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
+                        QStringLiteral("&Close"));
     auto *format = new QGridLayout(Frame2);
     format->addWidget(txtFormatID, 0, 0);
     format->addWidget(cmdFormat, 0, 1);
@@ -115,23 +124,24 @@ frmBuildFormFormats::frmBuildFormFormats()
     framesLayout->addStretch();
 
     fmeAdd = makeGroup(this, QStringLiteral("fmeAdd"), QStringLiteral("Format Exam Result"));
+    // The panel hides the frames it lies over.
+    fmeAdd->setAutoFillBackground(true);
     grdExam = new FlexGrid(fmeAdd);
     grdExam->setObjectName(QStringLiteral("grdExam"));
-    cmdAdd = makePictureButton(fmeAdd, QStringLiteral("cmdAdd"),
-                               themeIcon(QStringLiteral("list-add"), QStyle::SP_FileIcon),
-                               QStringLiteral("&Add"));
-    cmdUpdate =
-        makePictureButton(fmeAdd, QStringLiteral("cmdUpdate"),
-                          themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload),
-                          QStringLiteral("&Update"));
+    cmdAdd = captionedButton(fmeAdd, QStringLiteral("cmdAdd"),
+                             themeIcon(QStringLiteral("list-add"), QStyle::SP_FileIcon),
+                             QStringLiteral("&Add"));
+    cmdUpdate = captionedButton(fmeAdd, QStringLiteral("cmdUpdate"),
+                                themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload),
+                                QStringLiteral("&Update"));
     cmdSave2 =
-        makePictureButton(fmeAdd, QStringLiteral("cmdSave2"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("S&ave"));
+        captionedButton(fmeAdd, QStringLiteral("cmdSave2"),
+                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                        QStringLiteral("S&ave"));
     cmdCancel =
-        makePictureButton(fmeAdd, QStringLiteral("cmdCancel"),
-                          themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
-                          QStringLiteral("Canc&el"));
+        captionedButton(fmeAdd, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("Canc&el"));
     fraAddFormat = makeGroup(fmeAdd, QStringLiteral("fraAddFormat"));
     txtNewFormatID = lineBox(fraAddFormat, "txtNewFormatID");
     txtNewFormat = lineBox(fraAddFormat, "txtNewFormat");

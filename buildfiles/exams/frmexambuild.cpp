@@ -42,6 +42,15 @@ namespace ris {
 
 namespace {
 
+// A command button with its caption (and access key) beside its theme picture.
+QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
+                             const QString &caption)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(icon);
+    return b;
+}
+
 const char *const kRateNames[9] = {"txtRateA", "txtRateB", "txtRateC", "txtRateD", "txtRateE",
                                    "txtRateF", "txtRateG", "txtRateH", "txtRateI"};
 const char *const kRateCaptions[9] = {"Rate A:", "Rate B:", "Rate C:", "Rate D:", "Rate E:",
@@ -119,17 +128,17 @@ void frmExamBuild::buildLayout()
             &frmExamBuild::optDepartment_Click);
 
     fraOptions = makeGroup(this, QStringLiteral("fraOptions"), QStringLiteral("Options"));
-    cmdNew = makePictureButton(fraOptions, QStringLiteral("cmdNew"),
-                               themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
-                               QStringLiteral("&New"));
-    cmdEdit = makePictureButton(
+    cmdNew = captionedButton(fraOptions, QStringLiteral("cmdNew"),
+                             themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                             QStringLiteral("&New"));
+    cmdEdit = captionedButton(
         fraOptions, QStringLiteral("cmdEdit"),
         themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView),
         QStringLiteral("&Edit"));
-    cmdClose = makePictureButton(
-        fraOptions, QStringLiteral("cmdClose"),
-        themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
-        QStringLiteral("E&xit"));
+    cmdClose =
+        captionedButton(fraOptions, QStringLiteral("cmdClose"),
+                        themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
+                        QStringLiteral("E&xit"));
     auto *options = new QVBoxLayout(fraOptions);
     for (QPushButton *b : {cmdNew, cmdEdit, cmdClose}) {
         b->setAutoDefault(false);
@@ -249,13 +258,13 @@ void frmExamBuild::buildLayout()
     txtFormatID->setMaximumWidth(twipsToPx(1800, this));
 
     cmdSave =
-        makePictureButton(entry, QStringLiteral("cmdSave"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("&Save"));
+        captionedButton(entry, QStringLiteral("cmdSave"),
+                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                        QStringLiteral("&Save"));
     cmdCancel =
-        makePictureButton(entry, QStringLiteral("cmdCancel"),
-                          themeIcon(QStringLiteral("edit-undo"), QStyle::SP_DialogCancelButton),
-                          QStringLiteral("Ca&ncel Entry"));
+        captionedButton(entry, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("edit-undo"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("Ca&ncel Entry"));
     auto *entryButtons = new QHBoxLayout;
     entryButtons->addStretch();
     for (QPushButton *b : {cmdSave, cmdCancel, cmdSection, cmdFormat}) {
@@ -298,6 +307,8 @@ void frmExamBuild::buildLayout()
     cmdAdd = makeButton(Frame8, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
     for (QPushButton *b : {cmdSupplies, cmdRevenueID, cmdAdd})
         b->setAutoDefault(false);
+    cmdSupplies->setFixedWidth(twipsToPx(450, this));
+    cmdRevenueID->setFixedWidth(twipsToPx(450, this));
     auto *supplyTop = new QGridLayout;
     supplyTop->addWidget(makeLabel(supplies, QStringLiteral("lblFilms"), QStringLiteral("Films :")),
                          0, 0);

@@ -19,6 +19,19 @@
 
 namespace ris {
 
+namespace {
+
+// A command button with its caption (and access key) beside its theme picture.
+QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
+                             const QString &caption)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(icon);
+    return b;
+}
+
+} // namespace
+
 frmSearchFormFormats::frmSearchFormFormats()
 {
     setObjectName(QStringLiteral("frmSearchFormFormats"));
@@ -38,13 +51,13 @@ frmSearchFormFormats::frmSearchFormFormats()
     auto *list = new QVBoxLayout(fraList);
     list->addWidget(grdDispWindow);
 
-    cmdSelect = makePictureButton(this, QStringLiteral("cmdSelect"),
-                                  themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton),
-                                  QStringLiteral("&Select"));
+    cmdSelect = captionedButton(this, QStringLiteral("cmdSelect"),
+                                themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton),
+                                QStringLiteral("&Select"));
     cmdCancel =
-        makePictureButton(this, QStringLiteral("cmdCancel"),
-                          themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
-                          QStringLiteral("&Cancel"));
+        captionedButton(this, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("&Cancel"));
     for (QPushButton *b : {cmdSelect, cmdCancel})
         b->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
