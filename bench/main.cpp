@@ -6,6 +6,7 @@ void releaseAssessStatusBenchFixtures();
 void releaseBilledPatientBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
+void releaseExamBuildBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 void releaseRequestStatusBenchFixtures();
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     releaseBilledPatientBenchFixtures();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
+    releaseExamBuildBenchFixtures();
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     releaseRequestStatusBenchFixtures();

@@ -1,6 +1,7 @@
 #include "database/requestsave.h"
 
 #include "database/connection.h"
+#include "database/exambuild.h"
 #include "database/recordset.h"
 #include "database/statusletters.h"
 
@@ -13,6 +14,28 @@ namespace {
 QVariant textOrNull(const QString &v)
 {
     return v.isEmpty() ? QVariant() : QVariant(v);
+}
+
+// The exam master's supply tag goes with the line, so the result-entry list can leave it out.
+void copyExamSupplyFlag(Connection &c, const QString &requestNum, const QString &revenueId,
+                        const QString &itemId)
+{
+    const RecordSet form = c.query(
+        QStringLiteral("SELECT Form FROM radiology.tbRadiologyRevenues WHERE RevenueID = ?"),
+        {revenueId});
+    const ExamMasterTable m =
+        examMasterTable(form.eof() ? QString() : form.text(QStringLiteral("Form")));
+    QString where = m.examKey + QStringLiteral(" = ?");
+    QVariantList binds{itemId};
+    if (!m.sectionKey.isEmpty()) {
+        where += QStringLiteral(" AND ") + m.sectionKey + QStringLiteral(" = ?");
+        binds << revenueId;
+    }
+    binds << requestNum;
+    c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET issupply = (SELECT "
+                             "isSupply FROM %1 WHERE %2) WHERE RequestNum = ?")
+                  .arg(m.table, where),
+              binds);
 }
 
 } // namespace
@@ -97,6 +120,8 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
          textOrNull(l.Precaution),
          textOrNull(l.ImagingReason),
          textOrNull(l.BriefHistory)});
+    if (l.LineKind == letters::line::Exam)
+        copyExamSupplyFlag(c, requestNum, l.RevenueID, l.ItemID);
     return requestNum;
 }
 

@@ -33,6 +33,7 @@ void clsLoadExam::clearRecord()
 void clsLoadExam::LoadExam(const QString &examid)
 {
     clearRecord();
+    m_ResultCode.clear();
     Session &s = session();
     const db::RecordSet rs = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_LoadExamEntry"),
                                                  {s.CurrentRevenueID, examid});
@@ -55,6 +56,8 @@ void clsLoadExam::LoadExam(const QString &examid)
     m_FixRate = fixRate.isNull() || fixRate.text() != QLatin1String("N");
     m_ReportGroupName = rs.text(QStringLiteral("ReportGroupName"));
     m_ReportGroup = rs.text(QStringLiteral("ReportGroup"));
+    if (rs.hasField(QStringLiteral("FORMTYPE")))
+        m_ResultCode = rs.text(QStringLiteral("FORMTYPE"));
 }
 
 void clsLoadExam::LoadExam_OtherDEtails(const QString &itemID, const QString &revenueID)

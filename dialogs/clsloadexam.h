@@ -13,6 +13,7 @@ class clsLoadExam {
 public:
     QString ResultCode() const { return m_ResultCode; }
     // The result form of exam `itemID` in section `revenueID` (exam first); "" without one.
+    // LoadExam fills it too, from the exam it loads.
     void LoadExam_OtherDEtails(const QString &itemID, const QString &revenueID);
     // The exam `examid` (as passed) of the current section, whatever RevenueID holds.
     void LoadExam(const QString &examid);

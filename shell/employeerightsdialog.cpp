@@ -1,6 +1,6 @@
 #include "shell/employeerightsdialog.h"
 
-#include "buildfiles/frmbuildformformats.h"
+#include "buildfiles/exams/frmbuildformformats.h"
 #include "buildfiles/settings/frmsetup.h"
 #include "core/audit.h"
 #include "core/clsfunction.h"
@@ -116,8 +116,8 @@ bool EmployeeRightsDialog::txtEmployeeID_KeyDown(int key)
         return true;
     }
     case Qt::Key_F10: {
-        frmBuildFormFormats w(this);
-        openInstead(w);
+        openInstead(frmBuildFormFormats::instance());
+        frmBuildFormFormats::dropInstance();
         return true;
     }
     case Qt::Key_F2: {

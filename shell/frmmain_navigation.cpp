@@ -7,7 +7,7 @@
 #include "buildfiles/doctors/frmbuildtat.h"
 #include "buildfiles/doctors/frmdefaultradio.h"
 #include "buildfiles/doctors/frmradiologist.h"
-#include "buildfiles/frmexambuild.h"
+#include "buildfiles/exams/frmexambuild.h"
 #include "buildfiles/settings/frmsetup.h"
 #include "buildfiles/templates/frminterpretbuild.h"
 #include "cashiering/frmassess.h"

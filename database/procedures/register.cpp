@@ -8,6 +8,7 @@ void registerDailyReportProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
+void registerExamBuildProcedures(ProcedureRegistry &registry);
 void registerFileNumberProcedures(ProcedureRegistry &registry);
 void registerFilmProcedures(ProcedureRegistry &registry);
 void registerFilmLoanProcedures(ProcedureRegistry &registry);
@@ -54,6 +55,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
+    registerExamBuildProcedures(registry);
     registerFileNumberProcedures(registry);
     registerFilmProcedures(registry);
     registerFilmLoanProcedures(registry);

@@ -1,0 +1,1133 @@
+#include "buildfiles/exams/frmexambuild.h"
+
+#include "buildfiles/exams/frmsearchformformats.h"
+#include "core/audit.h"
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "core/twips.h"
+#include "core/verifyuser.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
+#include "core/widgets/inputhelpers.h"
+#include "core/widgets/keys.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/exambuild.h"
+#include "dialogs/clsloadexam.h"
+#include "dialogs/clsradiorevenuecode.h"
+#include "platform/components/components.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace ris {
+
+namespace {
+
+// A command button with its caption (and access key) beside its theme picture.
+QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
+                             const QString &caption)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(icon);
+    return b;
+}
+
+const char *const kRateNames[9] = {"txtRateA", "txtRateB", "txtRateC", "txtRateD", "txtRateE",
+                                   "txtRateF", "txtRateG", "txtRateH", "txtRateI"};
+const char *const kRateCaptions[9] = {"Rate A:", "Rate B:", "Rate C:", "Rate D:", "Rate E:",
+                                      "Rate F:", "Rate G:", "Rate H:", "Rate I:"};
+const char *const kClassCaptions[4] = {"&Exam", "&ReaderFee", "&HMO-Rate", "H&MO ReaderFee"};
+const char *const kClassLetters[4] = {"A", "B", "C", "D"};
+
+enum { tabList = 0, tabEntry = 1, tabSupplies = 2 };
+
+bool isVorn()
+{
+    return session().SiteCode == QLatin1String("VORN");
+}
+
+// A failure of one loading step, with the step's own text around the error's.
+class RateLoadError : public std::runtime_error {
+public:
+    RateLoadError(const char *before, const QString &description, const char *after)
+        : std::runtime_error(
+              (QLatin1String(before) + description + QLatin1String(after)).toStdString())
+    {
+    }
+};
+
+QString describe(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
+        return db->description();
+    return QString::fromStdString(e.what());
+}
+
+// A column of the rate row as the box shows it; a column the row does not carry is a failure.
+QString rateText(const db::RecordSet &rs, const QString &column)
+{
+    if (!rs.hasField(column))
+        throw std::runtime_error(
+            ("Item cannot be found in the collection corresponding to the requested name. (" +
+             column + ")")
+                .toStdString());
+    const db::Field f = rs.field(column);
+    if (f.isNull())
+        return QStringLiteral("0");
+    const std::optional<db::Money> m = db::Money::parse(f.text());
+    return m ? m->toText(2) : f.text();
+}
+
+} // namespace
+
+frmExamBuild::frmExamBuild()
+{
+    setObjectName(QStringLiteral("frmExamBuild"));
+    setWindowTitle(QStringLiteral("Examination/Charge Maintenance"));
+    buildLayout();
+}
+
+void frmExamBuild::buildLayout()
+{
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    lblTitle = makeLabel(Shape2, QStringLiteral("lblTitle"),
+                         QStringLiteral("Examination/Charge Maintenance     "));
+    QFont heading = lblTitle->font();
+    heading.setBold(true);
+    heading.setPointSize(heading.pointSize() + 4);
+    lblTitle->setFont(heading);
+    auto *band = new QHBoxLayout(Shape2);
+    band->addWidget(lblTitle);
+    band->addStretch();
+    for (int i = 1; i <= 11; ++i) {
+        OptionButton *b = optDepartment.add(i, makeOption(Shape2, optDepartment.nameOf(i), {}));
+        b->setVisible(false);
+        band->addWidget(b);
+    }
+    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+            &frmExamBuild::optDepartment_Click);
+
+    fraOptions = makeGroup(this, QStringLiteral("fraOptions"), QStringLiteral("Options"));
+    cmdNew = captionedButton(fraOptions, QStringLiteral("cmdNew"),
+                             themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                             QStringLiteral("&New"));
+    cmdEdit = captionedButton(
+        fraOptions, QStringLiteral("cmdEdit"),
+        themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView),
+        QStringLiteral("&Edit"));
+    cmdClose =
+        captionedButton(fraOptions, QStringLiteral("cmdClose"),
+                        themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
+                        QStringLiteral("E&xit"));
+    auto *options = new QVBoxLayout(fraOptions);
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdClose}) {
+        b->setAutoDefault(false);
+        options->addWidget(b);
+    }
+    options->addStretch();
+
+    tabBuild = new QTabWidget(this);
+    tabBuild->setObjectName(QStringLiteral("tabBuild"));
+
+    // Listings
+    auto *list = new QWidget(tabBuild);
+    txtSearch = new QLineEdit(list);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    grdTable = new FlexGrid(list);
+    grdTable->setObjectName(QStringLiteral("grdTable"));
+    chkInActive =
+        makeCheck(list, QStringLiteral("chkInActive"), QStringLiteral("Show Inactive Exams"));
+    auto *search = new QHBoxLayout;
+    search->addWidget(makeLabel(list, QStringLiteral("lblSearch"), QStringLiteral("Search :")));
+    search->addWidget(txtSearch, 1);
+    search->addWidget(chkInActive);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addLayout(search);
+    listLayout->addWidget(grdTable, 1);
+    tabBuild->addTab(list, QStringLiteral("Listings     "));
+
+    // Add / Edit
+    auto *entry = new QWidget(tabBuild);
+    auto box = [entry](const char *name, bool readOnly = false) {
+        auto *b = new QLineEdit(entry);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setReadOnly(readOnly);
+        return b;
+    };
+    txtExamID = box("txtExamID", true);
+    txtExam = box("txtExam");
+    txtSectionID = box("txtSectionID");
+    txtSection = box("txtSection", true);
+    cmdSection = makeButton(entry, QStringLiteral("cmdSection"), QStringLiteral("..."));
+    cmbMachines = new QComboBox(entry);
+    cmbMachines->setObjectName(QStringLiteral("cmbMachines"));
+    chkIsSupply = makeCheck(entry, QStringLiteral("chkIsSupply"), QStringLiteral("isSupply"));
+    chkIsSupply->setToolTip(QStringLiteral("Exclusion tagging at for_result_entry list"));
+    chkActive = makeCheck(entry, QStringLiteral("chkActive"), QStringLiteral("&Active"));
+    txtLocationID = box("txtLocationID");
+    txtInventoryCode = box("txtInventoryCode");
+    txtLocationID->setVisible(false);
+    txtInventoryCode->setVisible(false);
+
+    auto *exam = new QGridLayout;
+    exam->addWidget(makeLabel(entry, QStringLiteral("lblCode"), QStringLiteral("Code:")), 0, 0);
+    exam->addWidget(txtExamID, 0, 1);
+    exam->addWidget(chkActive, 0, 2);
+    exam->addWidget(chkIsSupply, 0, 3);
+    exam->addWidget(makeLabel(entry, QStringLiteral("lblName"), QStringLiteral("Name:")), 1, 0);
+    exam->addWidget(txtExam, 1, 1, 1, 4);
+    exam->addWidget(makeLabel(entry, QStringLiteral("lblSection"), QStringLiteral("Section:")), 2,
+                    0);
+    exam->addWidget(txtSectionID, 2, 1);
+    exam->addWidget(cmdSection, 2, 2);
+    exam->addWidget(txtSection, 2, 3, 1, 2);
+    exam->addWidget(makeLabel(entry, QStringLiteral("lblMachine"), QStringLiteral("Machine:")), 3,
+                    0);
+    exam->addWidget(cmbMachines, 3, 1, 1, 4);
+    txtExamID->setMaximumWidth(twipsToPx(1800, this));
+    txtSectionID->setMaximumWidth(twipsToPx(1800, this));
+    cmdSection->setFixedWidth(twipsToPx(450, this));
+    exam->setColumnStretch(4, 1);
+
+    Frame6 = makeGroup(entry, QStringLiteral("Frame6"));
+    auto *rates = new QGridLayout(Frame6);
+    for (int i = 0; i < 9; ++i) {
+        txtRate[i] = new QLineEdit(Frame6);
+        txtRate[i]->setObjectName(QString::fromLatin1(kRateNames[i]));
+        txtRate[i]->setAlignment(Qt::AlignRight);
+        QLabel *l = makeLabel(Frame6, QStringLiteral("lblRate%1").arg(QChar(u'A' + i)),
+                              QString::fromLatin1(kRateCaptions[i]));
+        l->setBuddy(txtRate[i]);
+        rates->addWidget(l, i % 5, (i / 5) * 2);
+        rates->addWidget(txtRate[i], i % 5, (i / 5) * 2 + 1);
+    }
+    chkQuantity = makeCheck(Frame6, QStringLiteral("chkQuantity"), QStringLiteral("Open Quantity"));
+    fraMaxQty = makeGroup(Frame6, QStringLiteral("fraMaxQty"), QStringLiteral("Max Quantity"));
+    txtMaxQty = new QLineEdit(fraMaxQty);
+    txtMaxQty->setObjectName(QStringLiteral("txtMaxQty"));
+    (new QVBoxLayout(fraMaxQty))->addWidget(txtMaxQty);
+    rates->addWidget(chkQuantity, 4, 2);
+    rates->addWidget(fraMaxQty, 4, 3);
+
+    fraClass = makeGroup(entry, QStringLiteral("fraClass"), QStringLiteral("(1)Select Build Type"));
+    auto *classes = new QVBoxLayout(fraClass);
+    for (int i = 0; i < 4; ++i) {
+        OptionButton *b = optClass.add(
+            i, makeOption(fraClass, optClass.nameOf(i), QString::fromLatin1(kClassCaptions[i])));
+        b->installEventFilter(this);
+        classes->addWidget(b);
+    }
+    classes->addStretch();
+    optClass[0]->setValue(true);
+    connect(&optClass.events(), &ControlArrayEvents::clicked, this, &frmExamBuild::optClass_Click);
+
+    picFormat = makeFrame(entry, QStringLiteral("picFormat"));
+    txtFormatID = box("txtFormatID");
+    txtFormat = box("txtFormat", true);
+    txtFormatID->setParent(picFormat);
+    txtFormat->setParent(picFormat);
+    cmdFormat = makeButton(picFormat, QStringLiteral("cmdFormat"), QStringLiteral("..."));
+    cmdFormat->setFixedWidth(twipsToPx(450, this));
+    auto *format = new QHBoxLayout(picFormat);
+    format->setContentsMargins(0, 0, 0, 0);
+    format->addWidget(
+        makeLabel(picFormat, QStringLiteral("lblFormat"), QStringLiteral("Format :")));
+    format->addWidget(txtFormatID);
+    format->addWidget(cmdFormat);
+    format->addWidget(txtFormat, 1);
+    txtFormatID->setMaximumWidth(twipsToPx(1800, this));
+
+    cmdSave =
+        captionedButton(entry, QStringLiteral("cmdSave"),
+                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                        QStringLiteral("&Save"));
+    cmdCancel =
+        captionedButton(entry, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("edit-undo"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("Ca&ncel Entry"));
+    auto *entryButtons = new QHBoxLayout;
+    entryButtons->addStretch();
+    for (QPushButton *b : {cmdSave, cmdCancel, cmdSection, cmdFormat}) {
+        b->setAutoDefault(false);
+    }
+    entryButtons->addWidget(cmdSave);
+    entryButtons->addWidget(cmdCancel);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Frame6, 1);
+    middle->addWidget(fraClass);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(exam);
+    entryLayout->addLayout(middle);
+    entryLayout->addWidget(picFormat);
+    entryLayout->addStretch();
+    entryLayout->addLayout(entryButtons);
+    tabBuild->addTab(entry, QStringLiteral("Add / Edit     "));
+
+    // Supplies
+    auto *supplies = new QWidget(tabBuild);
+    txtSupplyID = new QLineEdit(supplies);
+    txtSupplyID->setObjectName(QStringLiteral("txtSupplyID"));
+    txtSupplyDesc = new QLineEdit(supplies);
+    txtSupplyDesc->setObjectName(QStringLiteral("txtSupplyDesc"));
+    txtSupplyDesc->setReadOnly(true);
+    cmdSupplies = makeButton(supplies, QStringLiteral("cmdSupplies"), QStringLiteral("..."));
+    txtRevenueID = new QLineEdit(supplies);
+    txtRevenueID->setObjectName(QStringLiteral("txtRevenueID"));
+    txtRevenue = new QLineEdit(supplies);
+    txtRevenue->setObjectName(QStringLiteral("txtRevenue"));
+    txtRevenue->setReadOnly(true);
+    cmdRevenueID = makeButton(supplies, QStringLiteral("cmdRevenueID"), QStringLiteral("..."));
+    Frame8 = makeGroup(supplies, QStringLiteral("Frame8"), QStringLiteral("Add Supplies"));
+    grdSupplies = new FlexGrid(Frame8);
+    grdSupplies->setObjectName(QStringLiteral("grdSupplies"));
+    supplyEditor = new GridCellEditor(grdSupplies);
+    supplyEditor->setAutoShow(false);
+    txtEntry = supplyEditor->textBox();
+    cmdAdd = makeButton(Frame8, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
+    for (QPushButton *b : {cmdSupplies, cmdRevenueID, cmdAdd})
+        b->setAutoDefault(false);
+    cmdSupplies->setFixedWidth(twipsToPx(450, this));
+    cmdRevenueID->setFixedWidth(twipsToPx(450, this));
+    auto *supplyTop = new QGridLayout;
+    supplyTop->addWidget(makeLabel(supplies, QStringLiteral("lblFilms"), QStringLiteral("Films :")),
+                         0, 0);
+    supplyTop->addWidget(txtSupplyID, 0, 1);
+    supplyTop->addWidget(cmdSupplies, 0, 2);
+    supplyTop->addWidget(txtSupplyDesc, 0, 3);
+    supplyTop->addWidget(
+        makeLabel(supplies, QStringLiteral("lblRevenue"), QStringLiteral("Revenue :")), 1, 0);
+    supplyTop->addWidget(txtRevenueID, 1, 1);
+    supplyTop->addWidget(cmdRevenueID, 1, 2);
+    supplyTop->addWidget(txtRevenue, 1, 3);
+    supplyTop->setColumnStretch(3, 1);
+    auto *frame8 = new QVBoxLayout(Frame8);
+    auto *searchSupplies = new QHBoxLayout;
+    searchSupplies->addWidget(makeLabel(Frame8, QStringLiteral("lblSearchSupplies"),
+                                        QStringLiteral("Search Supplies : ")));
+    searchSupplies->addStretch();
+    searchSupplies->addWidget(cmdAdd);
+    frame8->addLayout(searchSupplies);
+    frame8->addWidget(grdSupplies, 1);
+    auto *suppliesLayout = new QVBoxLayout(supplies);
+    suppliesLayout->addLayout(supplyTop);
+    suppliesLayout->addWidget(Frame8, 1);
+    tabBuild->addTab(supplies, QStringLiteral("Supplies   "));
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(tabBuild, 1);
+    body->addWidget(fraOptions);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(body, 1);
+    resize(twipsToPx(13500, this), twipsToPx(8400, this));
+
+    connect(cmdNew, &QPushButton::clicked, this, &frmExamBuild::cmdNew_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmExamBuild::cmdEdit_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExamBuild::cmdClose_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmExamBuild::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExamBuild::cmdCancel_Click);
+    connect(cmdSection, &QPushButton::clicked, this, &frmExamBuild::cmdSection_Click);
+    connect(cmdFormat, &QPushButton::clicked, this, &frmExamBuild::cmdFormat_Click);
+    connect(cmdSupplies, &QPushButton::clicked, this, &frmExamBuild::cmdSupplies_Click);
+    connect(chkQuantity, &CheckBox::Click, this, &frmExamBuild::chkQuantity_Click);
+    connect(tabBuild, &QTabWidget::currentChanged, this, &frmExamBuild::tabBuild_CurrentChanged);
+    connect(txtSearch, &QLineEdit::textChanged, this, &frmExamBuild::txtSearch_Change);
+    onKeyPress(txtSearch, [this](int &key) {
+        key = UpperCaseKey(key);
+        if (key != 0)
+            m_searchTyped = true;
+    });
+    txtSearch->installEventFilter(this);
+    connect(grdTable, &FlexGrid::DblClick, this, [this] {
+        if (cmdEdit->isEnabled())
+            cmdEdit_Click();
+    });
+    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
+        if (key == 13 && cmdEdit->isEnabled()) {
+            key = 0;
+            cmdEdit_Click();
+        }
+    });
+    connect(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+        if (keyCode == 38 && grdTable->Row() == 1)
+            txtSearch->setFocus();
+    });
+    onKeyPress(txtSectionID, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdSection_Click();
+        }
+    });
+    onKeyPress(txtFormatID, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdFormat_Click();
+        }
+    });
+    onKeyPress(txtSupplyID, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            cmdSupplies_Click();
+        }
+    });
+    connect(txtSupplyID, &QLineEdit::editingFinished, this, [this] {
+        if (txtSupplyID->text().isEmpty())
+            txtSupplyDesc->clear();
+    });
+
+    // The supplies grid: its editor opens from the window's own EnterCell, after the proposed
+    // department is in the cell.
+    connect(grdSupplies, &FlexGrid::EnterCell, this, &frmExamBuild::grdSupplies_EnterCell);
+    connect(grdSupplies, &FlexGrid::Click, this, &frmExamBuild::grdSupplies_EnterCell);
+    supplyEditor->setEnterHandler(colQuantity, [this](int row, int col, const QString &text) {
+        if (compat::val(text) == 0)
+            grdSupplies->setTextMatrix(row, col, QStringLiteral("1"));
+        return true;
+    });
+    supplyEditor->setCodeHandler(
+        [this](int, int, const QString &text) { ConfirmSupplyCell(text); });
+    supplyEditor->setMoveHandler([this] { MoveToNextSupplyCell(); });
+    txtRevenueID->installEventFilter(this);
+    onKeyPress(txtRevenueID, [this](int &key) {
+        if (key == 13) {
+            key = 0;
+            try {
+                ValidateSupplyDepartment(txtRevenueID->text());
+            } catch (const std::exception &e) {
+                reportFailure(e);
+            }
+        }
+    });
+    connect(cmdRevenueID, &QPushButton::clicked, this, [this] {
+        if (!txtRevenueID->text().isEmpty())
+            return;
+        try {
+            DefaultSupplyDepartment();
+        } catch (const std::exception &e) {
+            reportFailure(e);
+        }
+    });
+}
+
+int frmExamBuild::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmExamBuild::reportFailure(const std::exception &e)
+{
+    MsgBox(describe(e), vbCritical);
+}
+
+void frmExamBuild::Form_Load()
+{
+    Session &s = session();
+    if (s.SetupColorScheme) {
+        const ColorScheme scheme = ReadColorScheme();
+        setColor(this, QPalette::Window, scheme.BackColor);
+        setColor(Shape2, QPalette::Window, scheme.BandColor);
+        for (int i = 1; i <= 11; ++i)
+            setColor(optDepartment[i], QPalette::Window, scheme.BandColor);
+        setColor(lblTitle, QPalette::WindowText, scheme.OtherColor);
+    }
+    try {
+        if (s.SetupUnifiedSections) {
+            LoadRevenueSections(true);
+            for (int i = 1; i <= 11; ++i) {
+                const QString id = s.SectionRevenueIDList[i];
+                if (id.isEmpty())
+                    break;
+                OptionButton *b = optDepartment[i];
+                b->setText(id);
+                b->setToolTip(s.SectionNameList[i]);
+                optDepartment.setTag(i, id);
+                b->setVisible(true);
+            }
+            // A section placed beyond the buttons has none to select; the window stays on it.
+            const int at = FindSectionIndex(s.CurrentGType, true);
+            if (optDepartment.contains(at) && optDepartment[at]->isVisible())
+                optDepartment[at]->setValue(true);
+        }
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+    grdTable->setColWidth(0, 200);
+    LoadExamList();
+    m_searchTyped = false;
+    tabBuild->setTabVisible(tabEntry, true);
+    tabBuild->setTabVisible(tabSupplies, false);
+    showListTab();
+    FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Open Exam Build Form; "));
+    chkQuantity->setValue(vbUnchecked);
+    txtMaxQty->clear();
+    picFormat->setVisible(s.SetupMultipleFormat);
+    txtLocationID->clear();
+    txtInventoryCode->clear();
+    SetUpSuppliesGrid();
+    m_editingEnabled =
+        GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("UPDATEPROCPRICE"),
+                   QStringLiteral("ISENABLED"), QStringLiteral("0")) != QLatin1String("0");
+    cmdNew->setEnabled(m_editingEnabled);
+    cmdEdit->setEnabled(m_editingEnabled);
+    cmbMachines->clear();
+    cmbMachines->addItem(QString());
+    try {
+        for (const db::BuildMachine &m : db::buildMachines(s.connection()))
+            cmbMachines->addItem(m.MachineID + QLatin1Char('-') + m.MachineName);
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+    if (s.PatientSearch)
+        s.PatientSearch->RevenueID = s.CurrentRevenueID;
+}
+
+void frmExamBuild::showListTab()
+{
+    tabBuild->setCurrentIndex(tabList);
+    tabBuild_CurrentChanged(tabList);
+}
+
+void frmExamBuild::tabBuild_CurrentChanged(int index)
+{
+    if (index != tabList)
+        supplyEditor->hideAll();
+    tabBuild->setTabEnabled(tabSupplies, index != tabList);
+}
+
+void frmExamBuild::LoadExamList()
+{
+    const Session &s = session();
+    grdTable->setRedraw(false);
+    try {
+        const QString status =
+            chkInActive->value() == vbChecked ? QStringLiteral("I") : QStringLiteral("A");
+        grdTable->bind(s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ViewExams"),
+                                           {s.CurrentRevenueID, status, txtSearch->text()}));
+        const int widths[] = {200, 1000, 5500, 1000, 1000, 1000, 1000, 1000, 1000};
+        for (int c = 0; c < 9 && c < grdTable->Cols(); ++c)
+            grdTable->setColWidth(c, widths[c]);
+    } catch (const std::exception &e) {
+        grdTable->setRedraw(true);
+        reportFailure(e);
+        return;
+    }
+    grdTable->setRedraw(true);
+}
+
+void frmExamBuild::txtSearch_Change()
+{
+    if (!m_searchTyped)
+        return;
+    LoadExamList();
+    m_searchTyped = false;
+}
+
+bool frmExamBuild::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        grdTable->setRedraw(false);
+        if (grdTable->Rows() > 1)
+            grdTable->moveTo(std::max(grdTable->TopRow(), 1), 1);
+        grdTable->setRedraw(true);
+        grdTable->setFocus();
+        return true;
+    }
+    if (watched == txtRevenueID && event->type() == QEvent::FocusIn) {
+        try {
+            DefaultSupplyDepartment();
+        } catch (const std::exception &e) {
+            reportFailure(e);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 4; ++i)
+            if (watched == optClass[i]) {
+                optClass[i]->setText(
+                    InputBox(QStringLiteral("Caption"), QStringLiteral("97"), optClass[i]->text()));
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString frmExamBuild::BuildTypeLetter() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (optClass[i]->value())
+            return QString::fromLatin1(kClassLetters[i]);
+    return QStringLiteral("A");
+}
+
+bool frmExamBuild::loadRates()
+{
+    const Session &s = session();
+    const bool vorn = isVorn();
+    const char *const listing = "\\RIS_TB_EXAMLISTING_FLD_RATES_A-I)";
+    try {
+        db::RecordSet rs;
+        try {
+            Frame6->setVisible(false);
+            for (QLineEdit *b : txtRate)
+                b->setText(QStringLiteral("0"));
+            rs = db::examRates(s.connection(), s.CurrentRevenueID, txtExamID->text(), vorn);
+            QApplication::processEvents();
+        } catch (const std::exception &e) {
+            throw RateLoadError("There was a problem loading LIST. (", describe(e),
+                                "\\RIS_TB_EXAMLISTING)");
+        }
+        if (!rs.eof()) {
+            if (optClass[0]->value()) {
+                try {
+                    for (int i = 0; i < 9; ++i)
+                        txtRate[i]->setText(vorn && i == 8 ? QStringLiteral("0")
+                                                           : rateText(rs, QStringLiteral("Rate") +
+                                                                              QChar(u'A' + i)));
+                } catch (const std::exception &e) {
+                    throw RateLoadError("There was a problem loading rates. (", describe(e),
+                                        listing);
+                }
+            } else {
+                const bool hmo = optClass[2]->value();
+                const QString family = hmo                    ? QStringLiteral("HMORate")
+                                       : optClass[3]->value() ? QStringLiteral("HMOReaderFee")
+                                                              : QStringLiteral("ReaderFee");
+                try {
+                    for (int i = 0; i < 7; ++i)
+                        txtRate[i]->setText(rateText(rs, family + QChar(u'A' + i)));
+                } catch (const std::exception &e) {
+                    throw RateLoadError(hmo ? "There was a problem loading HMORates. ("
+                                            : "There was a problem loading PFRates. (",
+                                        describe(e), listing);
+                }
+            }
+        }
+    } catch (const RateLoadError &e) {
+        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        return false;
+    }
+    Frame6->setVisible(true);
+    return true;
+}
+
+void frmExamBuild::optClass_Click(int index)
+{
+    if (index == m_shownClass)
+        return;
+    m_shownClass = index;
+    loadRates();
+}
+
+void frmExamBuild::chkQuantity_Click()
+{
+    txtMaxQty->setText(QStringLiteral("1"));
+    txtMaxQty->setEnabled(chkQuantity->value() == vbChecked);
+}
+
+void frmExamBuild::OpenExamEntry(const QString &examCode)
+{
+    Session &s = session();
+    try {
+        clsLoadExam exam;
+        exam.setRevenueID(s.CurrentRevenueID);
+        exam.LoadExam(examCode);
+        if (!exam.Found()) {
+            MsgBox(QStringLiteral("Sorry, the exam you entered cannot be found."), vbExclamation);
+            LoadExamList();
+            return;
+        }
+        txtExamID->setText(exam.examid());
+        txtExam->setText(exam.Exam());
+        txtSectionID->setText(exam.SectionID());
+        txtSection->setText(exam.Section());
+        if (!loadRates())
+            return;
+        chkActive->setValue(exam.Status() == QLatin1String("A") ? vbChecked : vbUnchecked);
+        const QString cls = exam.Classification();
+        const int wanted = cls == QLatin1String("A")   ? 0
+                           : cls == QLatin1String("B") ? 1
+                           : cls == QLatin1String("C") ? 2
+                                                       : -1;
+        if (wanted >= 0)
+            optClass[wanted]->setValue(true);
+        LoadExamSupplies();
+        const db::RecordSet sub =
+            s.connection().call(QStringLiteral("Radiology..spRadio_SearchExamSub"),
+                                {s.SectionForm, s.CurrentRevenueID, txtExamID->text()});
+        chkQuantity->setValue(vbUnchecked);
+        txtMaxQty->setText(QStringLiteral("1"));
+        if (!sub.eof()) {
+            chkQuantity->setValue(sub.text(QStringLiteral("OpenQuantity")) == QLatin1String("1")
+                                      ? vbChecked
+                                      : vbUnchecked);
+            txtMaxQty->setEnabled(chkQuantity->value() == vbChecked);
+            if (chkQuantity->value() == vbChecked)
+                txtMaxQty->setText(sub.text(QStringLiteral("MaxQuantity")));
+            txtFormatID->setText(sub.text(QStringLiteral("FORMTYPE")));
+            txtFormat->setText(sub.text(QStringLiteral("FormDescription")));
+            if (s.SetupFilm) {
+                txtSupplyID->setText(sub.text(QStringLiteral("FilmCode")));
+                if (!s.SetupFilmStockCard)
+                    txtSupplyDesc->setText(sub.text(QStringLiteral("FilmDesc")));
+            }
+            // The master's flag, so a save keeps what the exam has rather than the last exam's.
+            chkIsSupply->setValue(sub.text(QStringLiteral("isSupply")) == QLatin1String("1")
+                                      ? vbChecked
+                                      : vbUnchecked);
+        } else {
+            chkIsSupply->setValue(vbUnchecked);
+        }
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    tabBuild->setTabVisible(tabEntry, true);
+    tabBuild->setCurrentIndex(tabEntry);
+    txtExam->setFocus();
+}
+
+void frmExamBuild::ClearExamEntry()
+{
+    for (QLineEdit *b :
+         {txtExamID, txtExam, txtSectionID, txtSection, txtFormatID, txtFormat, txtSupplyID,
+          txtSupplyDesc, txtRevenueID, txtRevenue, txtLocationID, txtInventoryCode})
+        b->clear();
+    for (QLineEdit *b : txtRate)
+        b->clear();
+    chkActive->setValue(vbChecked);
+    supplyEditor->hideAll();
+    grdSupplies->setRows(2);
+    grdSupplies->Clear();
+    SetUpSuppliesGrid();
+}
+
+void frmExamBuild::cmdNew_Click()
+{
+    ClearExamEntry();
+    chkIsSupply->setValue(vbUnchecked);
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, QStringLiteral("Click Add; "));
+    tabBuild->setCurrentIndex(tabEntry);
+    txtExamID->setText(QStringLiteral("NEW"));
+    txtExam->setFocus();
+}
+
+void frmExamBuild::cmdEdit_Click()
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, QStringLiteral("Click Edit; "));
+    if (grdTable->Rows() <= 1)
+        return;
+    const QString code = grdTable->TextMatrix(std::max(grdTable->Row(), 1), 1);
+    ClearExamEntry();
+    OpenExamEntry(code);
+}
+
+void frmExamBuild::cmdCancel_Click()
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, QStringLiteral("Click Cancel; "));
+    if (!txtExamID->text().isEmpty() &&
+        MsgBox(QStringLiteral("Current entry will not be saved! Do you want to continue?"),
+               vbYesNo | vbQuestion) != vbYes)
+        return;
+    ClearExamEntry();
+    showListTab();
+    LoadExamList();
+}
+
+void frmExamBuild::cmdClose_Click()
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Exit Exam Build Form; "));
+    close();
+}
+
+void frmExamBuild::closeEvent(QCloseEvent *event)
+{
+    supplyEditor->hideAll();
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Exit Exam Build Form; "));
+    QDialog::closeEvent(event);
+}
+
+void frmExamBuild::optDepartment_Click(int index)
+{
+    Session &s = session();
+    try {
+        SwitchSection(optDepartment.tag(index));
+        if (s.PatientSearch)
+            s.PatientSearch->RevenueID = s.CurrentRevenueID;
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    showListTab();
+    LoadExamList();
+}
+
+void frmExamBuild::cmdSection_Click()
+{
+    Session &s = session();
+    try {
+        if (!s.PatientSearch)
+            throw std::runtime_error("The radiology search is not available.");
+        if (s.PatientSearch->SearchListing(txtSectionID->text(), 202, true)) {
+            txtSectionID->setText(s.PatientSearch->Section.SectionID);
+            txtSection->setText(s.PatientSearch->Section.SectionName);
+        }
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+}
+
+void frmExamBuild::cmdFormat_Click()
+{
+    frmSearchFormFormats::setCriteria(QStringLiteral("FORMATS"));
+    frmSearchFormFormats::setFormatID(txtFormatID->text());
+    frmSearchFormFormats::setFormatName(txtFormat->text());
+    frmSearchFormFormats::instance().exec();
+    frmSearchFormFormats::dropInstance();
+    txtFormatID->setText(frmSearchFormFormats::FormatID());
+    txtFormat->setText(frmSearchFormFormats::FormatName());
+}
+
+void frmExamBuild::cmdSupplies_Click()
+{
+    if (session().SetupFilmStockCard) {
+        try {
+            FindSupply(txtSupplyID->text(), txtLocationID->text());
+        } catch (const std::exception &e) {
+            reportFailure(e);
+        }
+        return;
+    }
+    frmSearchFormFormats::setCriteria(QStringLiteral("FILMS"));
+    frmSearchFormFormats::setFormatID(txtSupplyID->text());
+    frmSearchFormFormats::setFormatName(txtSupplyDesc->text());
+    frmSearchFormFormats::instance().exec();
+    frmSearchFormFormats::dropInstance();
+    txtSupplyID->setText(frmSearchFormFormats::FormatID());
+    txtSupplyDesc->setText(frmSearchFormFormats::FormatName());
+}
+
+int frmExamBuild::FirstNonNumericRate() const
+{
+    for (int i = 0; i < 9; ++i) {
+        const QString t = txtRate[i]->text().trimmed();
+        if (!t.isEmpty() && (!compat::isNumeric(t) || !db::Money::parse(t)))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<qint16> frmExamBuild::SupplyQuantity(const QString &text)
+{
+    try {
+        return compat::cint(compat::val(text));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+void frmExamBuild::cmdSave_Click()
+{
+    Session &s = session();
+    if (txtExamID->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please select an exam first."), vbInformation);
+        return;
+    }
+    if (txtSectionID->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please select Section."), vbInformation);
+        return;
+    }
+    // Every check comes before the first write, so a refused save leaves everything as it was.
+    std::optional<qint32> maxQty;
+    if (compat::isNumeric(txtMaxQty->text())) {
+        try {
+            maxQty = compat::clng(compat::val(txtMaxQty->text()));
+        } catch (const std::exception &) {
+        }
+    }
+    if (!maxQty) {
+        MsgBox(QStringLiteral("Maximum Quantity should be of type NUMERIC."),
+               vbInformation | vbExclamation);
+        txtMaxQty->setFocus();
+        return;
+    }
+    if (const int bad = FirstNonNumericRate(); bad >= 0) {
+        MsgBox(QStringLiteral("Rate %1 should be of type NUMERIC.").arg(QChar(u'A' + bad)),
+               vbInformation | vbExclamation);
+        txtRate[bad]->setFocus();
+        return;
+    }
+    for (int r = 1; r < grdSupplies->Rows(); ++r) {
+        if (grdSupplies->TextMatrix(r, colCode).isEmpty() ||
+            grdSupplies->TextMatrix(r, colLocation).isEmpty())
+            continue;
+        if (!SupplyQuantity(grdSupplies->TextMatrix(r, colQuantity))) {
+            MsgBox(QStringLiteral("The quantity of supply row %1 is too large (32767 at most).")
+                       .arg(r),
+                   vbInformation | vbExclamation);
+            return;
+        }
+    }
+    try {
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return;
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    const QString status =
+        chkActive->value() == vbChecked ? QStringLiteral("A") : QStringLiteral("I");
+    const QString letter = BuildTypeLetter();
+    auto rate = [this](int i) {
+        const QString t = txtRate[i]->text().trimmed();
+        return t.isEmpty() ? QStringLiteral("0") : t;
+    };
+    QStringList values{s.CurrentRevenueID,
+                       txtExamID->text(),
+                       txtExam->text(),
+                       txtSectionID->text(),
+                       rate(0),
+                       rate(1),
+                       rate(2),
+                       rate(3),
+                       rate(4),
+                       status,
+                       letter,
+                       txtFormatID->text(),
+                       txtSupplyID->text().trimmed(),
+                       rate(5),
+                       rate(6),
+                       rate(7)};
+    if (!isVorn())
+        values << rate(8);
+    db::Connection &c = s.connection();
+    try {
+        db::Transaction t(c);
+        const db::RecordSet saved =
+            c.call(QStringLiteral("RADIOLOGY..spRadio_SaveExamBuild"), values);
+        const QString code = saved.eof() ? txtExamID->text() : saved.text(QStringLiteral("ItemID"));
+        SaveExamSupplies(code);
+        db::saveExamMaster(
+            c, s.SectionForm, s.CurrentRevenueID, code,
+            {chkQuantity->value() == vbChecked, *maxQty, chkIsSupply->value() == vbChecked});
+        c.call(QStringLiteral("Radiology..Radiology_BuildInvDefaultFilm"),
+               {QStringLiteral("2"), txtSupplyID->text(), code, s.CurrentRevenueID,
+                txtRevenueID->text(), txtInventoryCode->text(), txtLocationID->text()});
+        LogUserUpdate(ActingUser(), s.SectionForm, audit::SaveAddEditExam());
+        t.commit();
+    } catch (const std::exception &e) {
+        // Rolled back: nothing of this save stays, and the entry stays for another try.
+        reportFailure(e);
+        return;
+    }
+    FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Click Save; "));
+    MsgBox(QStringLiteral("The entry has been saved."), vbInformation);
+    ClearExamEntry();
+    showListTab();
+    LoadExamList();
+}
+
+// ---- supplies -----------------------------------------------------------------------------
+
+void frmExamBuild::SetUpSuppliesGrid()
+{
+    supplyEditor->clearColumnTables();
+    for (int c : {colName, colLocation, colInventoryCode})
+        supplyEditor->setColLocked(c, true);
+    supplyEditor->setColLocked(0, true);
+    for (int c : {colDepartment, colCode}) {
+        supplyEditor->setColCodeEntry(c, true);
+        supplyEditor->setColKeyFilter(c, gridKeyUpperCase);
+    }
+    supplyEditor->setColKeyFilter(colQuantity, gridKeyNumber);
+    grdSupplies->setCols(7);
+    if (grdSupplies->Rows() < 2)
+        grdSupplies->setRows(2);
+    grdSupplies->setFixedRows(1);
+    grdSupplies->setFixedCols(1);
+    const char *headings[] = {"",         "Department", "Code",         "Exam",
+                              "Quantity", "Location",   "InventoryCode"};
+    const int widths[] = {200, 1000, 1000, 3000, 1000, 0, 0};
+    for (int c = 0; c < 7; ++c) {
+        grdSupplies->setTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        grdSupplies->setColWidth(c, widths[c]);
+    }
+}
+
+void frmExamBuild::LoadExamSupplies()
+{
+    const Session &s = session();
+    const db::RecordSet rs =
+        s.connection().call(QStringLiteral("Radiology..Radio_SaveBuildSupplies"),
+                            {QStringLiteral("0"), s.CurrentRevenueID, txtExamID->text()});
+    supplyEditor->hideAll();
+    grdSupplies->setRows(1);
+    grdSupplies->Clear();
+    int r = 0;
+    for (db::RecordSet row = rs; !row.eof(); row.moveNext()) {
+        grdSupplies->setRows(++r + 1);
+        int c = colDepartment;
+        for (const char *f :
+             {"RevenueID", "ItemID", "ItemDesc", "Quantity", "Location", "InventoryCode"})
+            grdSupplies->setTextMatrix(r, c++, row.text(QString::fromLatin1(f)));
+    }
+    if (r == 0)
+        grdSupplies->setRows(2);
+    SetUpSuppliesGrid();
+}
+
+void frmExamBuild::SaveExamSupplies(const QString &examCode)
+{
+    const Session &s = session();
+    db::Connection &c = s.connection();
+    c.call(QStringLiteral("Radiology..Radio_SaveBuildSupplies"),
+           {QStringLiteral("2"), s.CurrentRevenueID, examCode});
+    for (int r = 1; r < grdSupplies->Rows(); ++r) {
+        const QString code = grdSupplies->TextMatrix(r, colCode);
+        const QString location = grdSupplies->TextMatrix(r, colLocation);
+        if (code.isEmpty() || location.isEmpty())
+            continue;
+        const std::optional<qint16> quantity =
+            SupplyQuantity(grdSupplies->TextMatrix(r, colQuantity));
+        if (!quantity)
+            throw std::runtime_error(
+                QStringLiteral("The quantity of supply row %1 is too large.").arg(r).toStdString());
+        c.call(QStringLiteral("Radiology..Radio_SaveBuildSupplies"),
+               {QStringLiteral("1"), s.CurrentRevenueID, examCode,
+                grdSupplies->TextMatrix(r, colDepartment), code,
+                grdSupplies->TextMatrix(r, colName), QString::number(*quantity), location,
+                grdSupplies->TextMatrix(r, colInventoryCode)});
+    }
+}
+
+bool frmExamBuild::FindSupply(const QString &code, const QString &location)
+{
+    Session &s = session();
+    components::DrugListComponent *list = s.DrugListComponent.get();
+    components::DrugInfoComponent *info = s.DrugInfoComponent.get();
+    if (!info || !list)
+        throw std::runtime_error("Object variable or With block variable not set");
+    const int row = grdSupplies->Row();
+    list->ListTitle = compat::properCase(grdSupplies->TextMatrix(row, colName));
+    list->DrugsORCSR = false;
+    // A number is the item's code; a name is picked from the location's list first.
+    QString item = code;
+    if (!compat::isNumeric(code))
+        item = list->ShowList(code, true, location);
+    if (!info->Drug.SearchDrug(item, location)) {
+        MsgBox(QStringLiteral("Supply not found on file."), vbInformation);
+        return false;
+    }
+    grdSupplies->setTextMatrix(row, colCode, item);
+    grdSupplies->setTextMatrix(row, colName, info->Drug.DrugName);
+    return true;
+}
+
+bool frmExamBuild::ValidateSupplyDepartment(const QString &code)
+{
+    clsRadioRevenueCode &look = RevenueCodeLookup();
+    if (!look.Validate(code))
+        return false;
+    txtRevenueID->setText(look.RevenueID());
+    txtRevenue->setText(look.Revenue());
+    txtLocationID->setText(look.LocationID());
+    txtInventoryCode->setText(look.InventoryCode());
+    const int row = grdSupplies->Row();
+    if (row >= 1) {
+        grdSupplies->setTextMatrix(row, colDepartment, look.RevenueID());
+        grdSupplies->setTextMatrix(row, colName, look.Revenue());
+        grdSupplies->setTextMatrix(row, colLocation, look.LocationID());
+        grdSupplies->setTextMatrix(row, colInventoryCode, look.InventoryCode());
+    }
+    return true;
+}
+
+void frmExamBuild::DefaultSupplyDepartment()
+{
+    const Session &s = session();
+    const std::vector<db::SupplyDepartment> rows =
+        db::defaultSupplyDepartments(s.connection(), s.SectionForm);
+    if (rows.size() == 1) {
+        txtRevenueID->setText(rows.front().RevenueID);
+        txtRevenue->setText(rows.front().ItemName);
+        if (!rows.front().RevenueID.isEmpty())
+            ValidateSupplyDepartment(rows.front().RevenueID);
+    }
+    if (txtRevenueID->text().isEmpty())
+        ValidateSupplyDepartment(QString());
+}
+
+void frmExamBuild::ConfirmSupplyCell(const QString &text)
+{
+    try {
+        const int col = grdSupplies->Col();
+        bool found = false;
+        if (col == colDepartment)
+            found = ValidateSupplyDepartment(text);
+        else if (col == colCode)
+            found = FindSupply(text, grdSupplies->TextMatrix(grdSupplies->Row(), colLocation));
+        if (!found)
+            return;
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return;
+    }
+    supplyEditor->hideAll();
+    MoveToNextSupplyCell();
+}
+
+void frmExamBuild::MoveToNextSupplyCell()
+{
+    supplyEditor->hideAll();
+    supplyEditor->moveNext();
+}
+
+void frmExamBuild::grdSupplies_EnterCell()
+{
+    const int row = grdSupplies->Row(), col = grdSupplies->Col();
+    if (row < 1 || col < 1)
+        return;
+    const Session &s = session();
+    try {
+        if (col == colDepartment &&
+            grdSupplies->TextMatrix(row, colDepartment).trimmed().isEmpty()) {
+            DefaultSupplyDepartment();
+            grdSupplies->setTextMatrix(row, colDepartment, txtRevenueID->text());
+        }
+    } catch (const std::exception &e) {
+        reportFailure(e);
+    }
+    if (col != colDepartment && col != colCode && col != colQuantity)
+        return;
+    if (col == colDepartment && grdSupplies->TextMatrix(row, colDepartment).isEmpty())
+        grdSupplies->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
+    // A quantity already there stays; only an empty or zero one starts at 1.
+    if (col == colQuantity && compat::val(grdSupplies->TextMatrix(row, colQuantity)) == 0)
+        grdSupplies->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+    supplyEditor->showEditor();
+}
+
+} // namespace ris

@@ -1,0 +1,136 @@
+#include "buildfiles/exams/frmsearchformformats.h"
+
+#include "core/colorscheme.h"
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+// A command button with its caption (and access key) beside its theme picture.
+QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
+                             const QString &caption)
+{
+    QPushButton *b = makeButton(parent, name, caption);
+    b->setIcon(icon);
+    return b;
+}
+
+} // namespace
+
+frmSearchFormFormats::frmSearchFormFormats()
+{
+    setObjectName(QStringLiteral("frmSearchFormFormats"));
+    setWindowTitle(QStringLiteral("Search List"));
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    txtSearchStr = new QLineEdit(Shape2);
+    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    auto *band = new QHBoxLayout(Shape2);
+    band->addWidget(makeLabel(Shape2, QStringLiteral("lblSearch"), QStringLiteral("Search :")));
+    band->addWidget(txtSearchStr, 1);
+
+    fraList = makeGroup(this, QStringLiteral("fraList"), QStringLiteral("Records List"));
+    grdDispWindow = new FlexGrid(fraList);
+    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    auto *list = new QVBoxLayout(fraList);
+    list->addWidget(grdDispWindow);
+
+    cmdSelect = captionedButton(this, QStringLiteral("cmdSelect"),
+                                themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton),
+                                QStringLiteral("&Select"));
+    cmdCancel =
+        captionedButton(this, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("&Cancel"));
+    for (QPushButton *b : {cmdSelect, cmdCancel})
+        b->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(fraList, 1);
+    layout->addLayout(buttons);
+    resize(twipsToPx(6000, this), twipsToPx(5200, this));
+
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchFormFormats::cmdSelect_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSearchFormFormats::cmdCancel_Click);
+    connect(grdDispWindow, &FlexGrid::DblClick, this, &frmSearchFormFormats::cmdSelect_Click);
+}
+
+int frmSearchFormFormats::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmSearchFormFormats::Form_Load()
+{
+    if (session().SetupColorScheme) {
+        const ColorScheme scheme = ReadColorScheme();
+        setColor(this, QPalette::Window, scheme.BackColor);
+        setColor(Shape2, QPalette::Window, scheme.BandColor);
+    }
+    txtSearchStr->setText(s_formatId);
+    SearchFormatList();
+}
+
+void frmSearchFormFormats::SearchFormatList()
+{
+    const Session &s = session();
+    grdDispWindow->setRows(1);
+    grdDispWindow->Clear();
+    try {
+        const bool films = s_criteria == QLatin1String("FILMS");
+        const db::RecordSet rs =
+            films ? s.connection().call(QStringLiteral("RADIOLOGY..spRadio_SearchFilms"),
+                                        {s.SectionForm, txtSearchStr->text()})
+                  : s.connection().call(QStringLiteral("RADIOLOGY..spRadio_SearchFormFormats"),
+                                        {s.CurrentRevenueID, txtSearchStr->text()});
+        if (rs.eof())
+            return;
+        grdDispWindow->bind(rs);
+        const int widths[] = {100, 0, 1000, 3000, 100};
+        for (int c = 0; c < 5 && c < grdDispWindow->Cols(); ++c)
+            grdDispWindow->setColWidth(c, widths[c]);
+        grdDispWindow->moveTo(1, 2);
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
+}
+
+void frmSearchFormFormats::cmdSelect_Click()
+{
+    // An empty list has no row to hand back: the caller keeps its own code and name.
+    const int r = grdDispWindow->Row();
+    if (grdDispWindow->Rows() > 1 && r >= 1) {
+        s_formatName = grdDispWindow->TextMatrix(r, 3);
+        s_formatId = grdDispWindow->TextMatrix(r, 2);
+    }
+    accept();
+}
+
+void frmSearchFormFormats::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace ris
