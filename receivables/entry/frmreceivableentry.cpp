@@ -597,6 +597,11 @@ void frmReceivableEntry::CmdNewFileNo_Click()
     m_fileNumbers->proposeNewNumber();
 }
 
+void frmReceivableEntry::PromptNewFileNumber()
+{
+    m_fileNumbers->confirmNewNumber();
+}
+
 bool frmReceivableEntry::txtFileNumber_Validate()
 {
     return m_fileNumbers->validateNumber();

@@ -127,6 +127,8 @@ public:
     // File numbers.
     void cmdFileNum_Click();
     void CmdNewFileNo_Click();
+    // The end of "*New": a number enables the buttons, an empty box asks for a new one.
+    void PromptNewFileNumber();
     bool txtFileNumber_Validate();
     void cmdSaveFileNum_Click();
     FileNumberFrame *fileNumbers() { return m_fileNumbers; }
