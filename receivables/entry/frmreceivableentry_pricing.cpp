@@ -24,18 +24,6 @@
 
 namespace ris {
 
-namespace {
-
-components::CodeSearchComponent &codeSearch()
-{
-    components::CodeSearchComponent *cs = session().CodeSearch.get();
-    if (!cs)
-        throw std::runtime_error("Object variable or With block variable not set");
-    return *cs;
-}
-
-} // namespace
-
 bool frmReceivableEntry::IsExamInGrid(int row, const QString &code)
 {
     FlexGrid *g = grdTable;

@@ -462,7 +462,7 @@ TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
          {"0", "0"},
          {"0", "1"},
          false,
-         {"CHARGESLIP", "CHARGESLIP", "REQUESTFORM"},
+         {"CHARGESLIP", "REQUESTFORM", "CHARGESLIP"},
          2},
     };
     Session &s = session();
@@ -510,12 +510,14 @@ TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
                 EXPECT_TRUE(slip.contains(QString::fromLatin1(t))) << t << slip.toStdString();
         }
         if (c.unified) {
-            // Each section's slip carries its own lines; the last printed stays current.
+            // The sections' order is X-ray, CT, ultrasound; each slip carries its own lines and
+            // the last printed stays current.
             ASSERT_EQ(previewTexts.size(), 3);
-            EXPECT_TRUE(previewTexts[0].contains("WHOLE ABDOMEN"));
-            EXPECT_FALSE(previewTexts[0].contains("CT BRAIN"));
-            EXPECT_TRUE(previewTexts[1].contains("CT BRAIN"));
-            EXPECT_EQ(s.CurrentRevenueID, "CT");
+            EXPECT_TRUE(previewTexts[0].contains("CT BRAIN"));
+            EXPECT_FALSE(previewTexts[0].contains("WHOLE ABDOMEN"));
+            EXPECT_TRUE(previewTexts[2].contains("WHOLE ABDOMEN"));
+            EXPECT_FALSE(previewTexts[2].contains("500.00")); // the fee goes with X-ray
+            EXPECT_EQ(s.CurrentRevenueID, "US");
             EXPECT_TRUE(s.ChargeSlipNumXray.isEmpty() && s.ChargeSlipNumCT.isEmpty());
         }
     }
