@@ -73,8 +73,10 @@ void BM_PostReceivableLines(benchmark::State &state)
                          QStringLiteral("80.00")};
                 location = QStringLiteral("31");
             }
+            const int columns[] = {E::colDepartment, E::colCode, E::colExam, E::colQuantity,
+                                   E::colAmount};
             for (int c = 0; c < cells.size(); ++c)
-                g->setTextMatrix(r, c + 1, cells[c]);
+                g->setTextMatrix(r, columns[c], cells[c]);
             g->setTextMatrix(r, E::colLocationID, location);
             g->setTextMatrix(r, E::colInventoryCode,
                              location.isEmpty() ? QString() : QStringLiteral("CS-SUP"));
@@ -82,8 +84,13 @@ void BM_PostReceivableLines(benchmark::State &state)
         }
         QString slip;
         for (auto _ : state) {
-            if (!w->PostReceivableLines(slip))
-                state.SkipWithError("the posting was refused");
+            if (!w->PostReceivableLines(slip)) {
+                const QString why = MsgBoxScript::shown().isEmpty()
+                                        ? QStringLiteral("the posting was refused")
+                                        : MsgBoxScript::shown().constLast().text;
+                state.SkipWithError(why.toStdString().c_str());
+                break;
+            }
             MsgBoxScript::clear();
             benchmark::DoNotOptimize(slip);
         }
