@@ -82,6 +82,14 @@ QString GetNextChargeSlipNum()
     return slipNumber(*value, s.RefNumSuffix);
 }
 
+void KeepChargeSlipNumOfForm(const QString &sectionForm, const QString &number)
+{
+    Session &s = session();
+    for (const FormCounter &f : formCounters())
+        if (sectionForm == QLatin1String(f.form))
+            s.*f.slot = number;
+}
+
 void ClearChargeSlipNums()
 {
     Session &s = session();

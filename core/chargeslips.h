@@ -11,6 +11,11 @@ namespace ris {
 // is missing where that means no number; any failure reaches the caller.
 QString GetNextChargeSlipNum();
 
+// Keeps a number as the current transaction's number of a section form (one of the seven forms
+// with a per-section value; any other form keeps nothing), for an entry whose lines of several
+// sections all go under one number.
+void KeepChargeSlipNumOfForm(const QString &sectionForm, const QString &number);
+
 // Empties the seven per-section numbers; LastChargeSlipNum stays.
 void ClearChargeSlipNums();
 

@@ -77,4 +77,12 @@ private:
 // Every procedure file adds one `registerXxx(ProcedureRegistry&)` to the list in register.cpp.
 void registerAllProcedures(ProcedureRegistry &registry);
 
+// A late charge's doctors' fees: postings under a reference that have no fee request line, given
+// to the section that holds the reference's first request line (to any section when it has
+// none), so that a reference printed per section shows each fee once. Columns IDNum, HospNum,
+// RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID; the binds go in
+// the statement where the text goes.
+QString lateChargeFeesSql();
+QVariantList lateChargeFeesBinds(const QString &refNum, const QString &section);
+
 } // namespace ris::db

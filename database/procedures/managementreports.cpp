@@ -79,15 +79,26 @@ RecordSet spRadio_ReportStaffExams(Connection &c, const ProcArgs &a)
 }
 
 // From, to, RevenueID ('' every section), doctor ('' every doctor), unsettled only ("1"): the
-// fee lines of the range with the manual bill that settled them, if any.
+// fee lines of the range with the manual bill that settled them, if any. A late charge's fee is
+// a posting without a fee line: it is read from the postings, under the section of its
+// reference's first line, and a fee that has its line is read once, from the line.
 RecordSet spRadio_ReportFeeLines(Connection &c, const ProcArgs &a)
 {
+    const QString settled = QStringLiteral("1900-01-02 00:00:00");
+    const QString from = dayStart(a.date(1)), to = dayStart(a.date(2).addDays(1));
+    const QString section = a[3].trimmed(), unsettled = a[5].trimmed();
+    const QString postings = QStringLiteral(
+        "SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, Description, Amount, TransDate FROM "
+        "billing.tbBillDailyBill UNION ALL SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, "
+        "Description, Amount, TransDate FROM billing.tbBillOPDailyOut");
     return c.query(
         QStringLiteral(
-            "SELECT %1 AS TransDay, L.RequestNum, L.RefNum, L.IdNum, %2 AS PatientName, "
-            "COALESCE(L.Description, '') AS Description, COALESCE(L.ProfID, '') AS DoctorID, "
-            "COALESCE(D.LastName || ', ' || D.FirstName, L.ProfID, '') AS DoctorName, "
-            "L.SectionRevenueID AS Section, L.Amount, "
+            "SELECT TransDay, RequestNum, RefNum, IdNum, PatientName, Description, DoctorID, "
+            "DoctorName, Section, Amount, Settlement, Paid, DateSettled FROM ("
+            "SELECT %1 AS TransDay, L.TransDate AS SortDate, L.RequestNum, L.RefNum, L.IdNum, "
+            "%2 AS PatientName, COALESCE(L.Description, '') AS Description, COALESCE(L.ProfID, "
+            "'') AS DoctorID, COALESCE(D.LastName || ', ' || D.FirstName, L.ProfID, '') AS "
+            "DoctorName, L.SectionRevenueID AS Section, L.Amount, "
             "CASE WHEN B.SequenceNum IS NULL THEN 'UNSETTLED' ELSE 'SETTLED' END AS Settlement, "
             "COALESCE(B.Amount, 0) AS Paid, B.DateSettled "
             "FROM radiology.tbRISRequestLine L "
@@ -96,11 +107,28 @@ RecordSet spRadio_ReportFeeLines(Connection &c, const ProcArgs &a)
             "LEFT JOIN build_file.tbCoDoctor D ON D.DoctorID = L.ProfID "
             "WHERE L.LineKind = ? AND L.TransDate >= ? AND L.TransDate < ? AND "
             "(? = '' OR L.SectionRevenueID = ?) AND (? = '' OR L.ProfID = ?) AND "
-            "(? <> '1' OR B.SequenceNum IS NULL) ORDER BY L.TransDate, L.RequestNum")
-            .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient),
-        {QStringLiteral("1900-01-02 00:00:00"), QString(letters::line::Fee), dayStart(a.date(1)),
-         dayStart(a.date(2).addDays(1)), a[3].trimmed(), a[3].trimmed(), a[4], a[4],
-         a[5].trimmed()});
+            "(? <> '1' OR B.SequenceNum IS NULL) "
+            "UNION ALL SELECT %3, P.TransDate, NULL, P.RefNum, P.IDNum, COALESCE(M.LastName || "
+            "', ' || COALESCE(M.FirstName, '') || ' ' || COALESCE(M.MiddleName, ''), ''), "
+            "COALESCE(P.Description, ''), P.ItemID, COALESCE(D.LastName || ', ' || D.FirstName, "
+            "P.ItemID), P.Section, P.Amount, CASE WHEN B.SequenceNum IS NULL THEN 'UNSETTLED' "
+            "ELSE 'SETTLED' END, COALESCE(B.Amount, 0), B.DateSettled FROM (SELECT Q.*, "
+            "COALESCE((SELECT X.SectionRevenueID FROM radiology.tbRISRequestLine X WHERE "
+            "X.RefNum = Q.RefNum ORDER BY X.TransDate, X.RequestNum LIMIT 1), '') AS Section "
+            "FROM (%4) Q WHERE Q.RevenueID IN ('MD', 'RS', 'RD', 'SN') AND NOT EXISTS (SELECT 1 "
+            "FROM radiology.tbRISRequestLine F WHERE F.RefNum = Q.RefNum AND F.LineKind = ? AND "
+            "F.RevenueID = Q.RevenueID AND F.ProfID = Q.ItemID)) P "
+            "LEFT JOIN radiology.tbRadManualBill B ON B.RefNum = P.RefNum AND "
+            "B.DoctorID = P.ItemID AND B.DateSettled > ? "
+            "LEFT JOIN build_file.tbCoDoctor D ON D.DoctorID = P.ItemID "
+            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
+            "WHERE P.TransDate >= ? AND P.TransDate < ? AND (? = '' OR P.Section = ?) AND "
+            "(? = '' OR P.ItemID = ?) AND (? <> '1' OR B.SequenceNum IS NULL)) u "
+            "ORDER BY u.SortDate, u.RequestNum")
+            .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient,
+                 daySql(c, QStringLiteral("P.TransDate")), postings),
+        {settled, QString(letters::line::Fee), from, to, section, section, a[4], a[4], unsettled,
+         QString(letters::line::Fee), settled, from, to, section, section, a[4], a[4], unsettled});
 }
 
 // From, to, procedure group ("All Procedures" for every one), in-patients ("1"), out-patients

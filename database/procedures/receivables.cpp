@@ -1,4 +1,5 @@
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/dialect.h"
 #include "database/patientfields.h"
 #include "database/procedures.h"
@@ -95,6 +96,27 @@ RecordSet Lab_GetAge(Connection &c, const ProcArgs &a)
     return RecordSet::fromRows({QStringLiteral("Age")}, {{age}});
 }
 
+// IdNum, a second value kept as sent: the visit or admission took late charges. Counted once per
+// posting; the visit's Latecharges flag is left as it is, so the account stays open to more.
+RecordSet sp_Pars_UpdateReceivableOtherInfo(Connection &c, const ProcArgs &a)
+{
+    const QString idNum = a[1].trimmed();
+    if (idNum.isEmpty())
+        throw DbError(a.procedure() + QStringLiteral(": no admission number"));
+    const int changed =
+        c.execute(QStringLiteral("UPDATE billing.tbBillReceivableInfo SET LateChargeCount = "
+                                 "LateChargeCount + 1, LastPosted = %1, OtherInfo = ? WHERE "
+                                 "IDNum = ?")
+                      .arg(c.dialect().nowSql()),
+                  {a[2].trimmed(), idNum});
+    if (changed == 0)
+        c.execute(QStringLiteral("INSERT INTO billing.tbBillReceivableInfo (IDNum, "
+                                 "LateChargeCount, LastPosted, OtherInfo) VALUES (?, 1, %1, ?)")
+                      .arg(c.dialect().nowSql()),
+                  {idNum, a[2].trimmed()});
+    return {};
+}
+
 } // namespace
 
 void registerReceivableProcedures(ProcedureRegistry &registry)
@@ -102,6 +124,8 @@ void registerReceivableProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spGlobal_BilledPatients"), {1, 2, 3},
                  spGlobal_BilledPatients);
     registry.add(QStringLiteral("LABORATORY..Lab_GetAge"), {1}, Lab_GetAge);
+    registry.add(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {2},
+                 sp_Pars_UpdateReceivableOtherInfo);
 }
 
 } // namespace ris::db

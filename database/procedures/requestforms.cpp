@@ -60,26 +60,60 @@ RecordSet spRadio_LoadAssessSlip(Connection &c, const ProcArgs &a)
     return assessmentSlipLines(c, number, QString(), true);
 }
 
+} // namespace
+
+QString lateChargeFeesSql()
+{
+    return QStringLiteral(
+        "SELECT P.IDNum, P.HospNum, P.RefNum, P.RevenueID, P.ItemID, P.Description, P.Quantity, "
+        "P.Amount, P.TransDate, P.UserID FROM (SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, "
+        "Description, Quantity, Amount, TransDate, UserID FROM billing.tbBillDailyBill WHERE "
+        "RefNum = ? UNION ALL SELECT IDNum, HospNum, RefNum, RevenueID, ItemID, Description, "
+        "Quantity, Amount, TransDate, UserID FROM billing.tbBillOPDailyOut WHERE RefNum = ?) P "
+        "WHERE P.RevenueID IN ('MD', 'RS', 'RD', 'SN') AND NOT EXISTS (SELECT 1 FROM "
+        "radiology.tbRISRequestLine F WHERE F.RefNum = P.RefNum AND F.LineKind = ? AND "
+        "F.RevenueID = P.RevenueID AND F.ProfID = P.ItemID) AND COALESCE((SELECT "
+        "X.SectionRevenueID FROM radiology.tbRISRequestLine X WHERE X.RefNum = P.RefNum ORDER BY "
+        "X.TransDate, X.RequestNum LIMIT 1), ?) = ?");
+}
+
+QVariantList lateChargeFeesBinds(const QString &refNum, const QString &section)
+{
+    return {refNum, refNum, QString(letters::line::Fee), section, section};
+}
+
+namespace {
+
 // Reference number, section: the lines one save wrote under the number in the section, exam
-// lines first; a cash assessment's number gives its lines.
+// lines first, then a late charge's fees; a cash assessment's number gives its lines.
 RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
 {
+    const QString refNum = a[1].trimmed(), section = a[2].trimmed();
+    QVariantList binds{QString(letters::line::Exam), refNum, section,
+                       QString(letters::line::Cancelled), QString(letters::line::Fee)};
+    binds << lateChargeFeesBinds(refNum, section) << section;
     RecordSet lines = c.query(
         QStringLiteral(
-            "SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, '') AS "
-            "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, %1, "
-            "COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
-            "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS SectionName "
+            "SELECT * FROM (SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, "
+            "'') AS Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, "
+            "%1, COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
+            "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS SectionName, "
+            "CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END AS SortKind "
             "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
             "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? "
             "AND (L.LineState IS NULL OR L.LineState <> ?) "
-            "ORDER BY CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END, L.RequestNum")
-            .arg(patientName()),
-        {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Cancelled),
-         QString(letters::line::Exam)});
+            "UNION ALL SELECT NULL, P.RevenueID, P.ItemID, 'PROF. FEE: DR. ' || "
+            "COALESCE(P.Description, P.ItemID), P.Quantity, P.Amount, CAST(? AS VARCHAR(1)), "
+            "P.RefNum, P.HospNum, P.IDNum, COALESCE(M.LastName || ', ' || COALESCE(M.FirstName, "
+            "'') || ' ' || COALESCE(M.MiddleName, ''), ''), '', P.TransDate, COALESCE(P.UserID, "
+            "''), COALESCE(S.SectionName, ''), 2 FROM (%2) P LEFT JOIN patient_data.tbMaster M "
+            "ON M.HospNum = P.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID "
+            "= ?) u ORDER BY u.SortKind, u.RequestNum")
+            .arg(patientName(), lateChargeFeesSql()),
+        binds);
     if (lines.recordCount() > 0)
         return lines;
-    return assessmentSlipLines(c, a[1].trimmed(), a[2].trimmed());
+    return assessmentSlipLines(c, refNum, section);
 }
 
 // The columns of the request form that a slip which did not come through the department's own

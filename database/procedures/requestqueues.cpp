@@ -83,18 +83,25 @@ RecordSet spRadio_LoadOPDRequestForm(Connection &c, const ProcArgs &a)
 RecordSet spRadio_LoadSlipItems(Connection &c, const ProcArgs &a)
 {
     const QString slip = a[1].trimmed(), section = a[2].trimmed(), hosp = a[3].trimmed();
-    const QString items = QStringLiteral(
-        "SELECT L.RequestNum AS Seq, L.ItemID, L.Description, L.Quantity, L.Amount FROM "
-        "radiology.tbRISRequestLine L WHERE L.RefNum = ? AND L.SectionRevenueID = ? AND "
-        "L.HospNum = ? AND (L.LineState IS NULL OR L.LineState <> ?) "
-        "UNION ALL SELECT B.RequestNum, B.ItemID, B.Description, B.Quantity, B.Amount FROM "
-        "station.tbNurseLogbook B WHERE B.ReferenceNum = ? AND B.RevenueID = ? AND "
-        "B.HospNum = ? UNION ALL SELECT P.ChargeSlip, P.ItemID, P.Description, 1, NULL FROM "
-        "prepaid.tbPrepaidCharges P WHERE P.ChargeSlip = ? AND P.RevenueId = ? AND "
-        "P.HospNum = ?");
-    const QVariantList binds{slip,    section, hosp, QString(letters::line::Cancelled),
-                             slip,    section, hosp, slip,
-                             section, hosp};
+    const QString items =
+        QStringLiteral(
+            "SELECT L.RequestNum AS Seq, L.ItemID, L.Description, L.Quantity, L.Amount FROM "
+            "radiology.tbRISRequestLine L WHERE L.RefNum = ? AND L.SectionRevenueID = ? AND "
+            "(? = '' OR L.HospNum = ?) AND (L.LineState IS NULL OR L.LineState <> ?) "
+            "UNION ALL SELECT 'zz', F.ItemID, 'PROF. FEE: DR. ' || COALESCE(F.Description, "
+            "F.ItemID), F.Quantity, F.Amount FROM (") +
+        lateChargeFeesSql() +
+        QStringLiteral(
+            ") F WHERE (? = '' OR F.HospNum = ?) UNION ALL SELECT B.RequestNum, B.ItemID, "
+            "B.Description, B.Quantity, B.Amount FROM station.tbNurseLogbook B WHERE "
+            "B.ReferenceNum = ? AND B.RevenueID = ? AND "
+            "B.HospNum = ? UNION ALL SELECT P.ChargeSlip, P.ItemID, P.Description, 1, NULL FROM "
+            "prepaid.tbPrepaidCharges P WHERE P.ChargeSlip = ? AND P.RevenueId = ? AND "
+            "P.HospNum = ?");
+    // The request form of a late charge sends no hospital number: every line of the slip.
+    QVariantList binds{slip, section, hosp, hosp, QString(letters::line::Cancelled)};
+    binds << lateChargeFeesBinds(slip, section) << hosp << hosp;
+    binds << slip << section << hosp << slip << section << hosp;
     if (a[4].trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0)
         return c.query(QStringLiteral("SELECT COUNT(*) AS ItemCount, COALESCE(SUM(T.Amount), 0) "
                                       "AS TotalAmount FROM (") +

@@ -26,6 +26,7 @@
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/common/entryform.h"
+#include "requests/outpatient/filenumberframe.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -305,6 +306,16 @@ void frmReceivableEntry::buildControls()
     connect(cmdPrint, &QPushButton::clicked, this, &frmReceivableEntry::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmReceivableEntry::cmdClose_Click);
     connect(cmdDoctor, &QPushButton::clicked, this, &frmReceivableEntry::cmdDoctor_Click);
+    // The out-patient entry's file-number engine; a late charge takes no foundation prefix.
+    FileNumberFrame::Options fileNumberOptions;
+    fileNumberOptions.isFoundationPatient = [](const QString &) { return false; };
+    m_fileNumbers =
+        new FileNumberFrame({txtFileNumber, cmdFileNum, CmdNewFileNo, cmdSaveFileNum},
+                            {txtOPDNo, txtHospNo, txtSname, txtFname, txtMname}, fileNumberOptions);
+    onValidate(txtFileNumber, [this] { return txtFileNumber_Validate(); });
+    connect(cmdFileNum, &QPushButton::clicked, this, &frmReceivableEntry::cmdFileNum_Click);
+    connect(CmdNewFileNo, &QPushButton::clicked, this, &frmReceivableEntry::CmdNewFileNo_Click);
+    connect(cmdSaveFileNum, &QPushButton::clicked, this, &frmReceivableEntry::cmdSaveFileNum_Click);
     connect(editor, &GridCellEditor::buttonClicked, this, &frmReceivableEntry::cmdFilm_Click);
     connect(chkStat, &CheckBox::Click, this, &frmReceivableEntry::chkStat_Click);
     connect(chkPortable, &CheckBox::Click, this, &frmReceivableEntry::chkPortable_Click);
@@ -526,12 +537,6 @@ bool frmReceivableEntry::ChecksBeforeSaving()
     return true;
 }
 
-bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum)
-{
-    chargeSlipNum.clear();
-    return false;
-}
-
 void frmReceivableEntry::cmdSave_Click()
 {
     bool checked = false;
@@ -539,15 +544,11 @@ void frmReceivableEntry::cmdSave_Click()
     if (!checked)
         return;
     QString slip;
-    const bool posted = PostReceivableLines(slip);
+    const bool posted = PostReceivableLines(slip, false);
     if (session().SetupUnifiedSections)
         ClearChargeSlipNums();
     if (!posted)
         return;
-    runGuarded([&] {
-        LogUserUpdate(ActingUser(), session().SectionForm,
-                      audit::SaveOpdRequest(txtHospNo->text(), txtOPDNo->text()));
-    });
     logPhrase(QStringLiteral("Click Save; "));
     accept();
 }
@@ -559,19 +560,18 @@ void frmReceivableEntry::cmdPrint_Click()
     if (!checked)
         return;
     QString slip;
-    const bool posted = PostReceivableLines(slip);
+    const bool posted = PostReceivableLines(slip, true);
+    if (posted) {
+        WaitCursor wait(this, true);
+        logPhrase(QStringLiteral("Click Save and Print; "));
+        PrintPostedSlips(slip);
+        wait.restore();
+    }
+    // The per-section numbers are read by the printing, so they go only after it.
     if (session().SetupUnifiedSections)
         ClearChargeSlipNums();
-    if (!posted)
-        return;
-    WaitCursor wait(this, true);
-    runGuarded([&] {
-        LogUserUpdate(ActingUser(), session().SectionForm,
-                      audit::SavePrintOpdRequest(txtHospNo->text(), txtOPDNo->text()));
-    });
-    logPhrase(QStringLiteral("Click Save and Print; "));
-    wait.restore();
-    accept();
+    if (posted)
+        accept();
 }
 
 void frmReceivableEntry::cmdClose_Click()
@@ -581,6 +581,35 @@ void frmReceivableEntry::cmdClose_Click()
         return;
     logPhrase(QStringLiteral("Exit Receivable Request Entry Form; "));
     reject();
+}
+
+// ---- File numbers ----------------------------------------------------------------------------
+
+void frmReceivableEntry::cmdFileNum_Click()
+{
+    m_fileNumbers->pickNumber();
+}
+
+void frmReceivableEntry::CmdNewFileNo_Click()
+{
+    // The section's prefix and next number, the HMO prefix in front for a company patient; the
+    // proposal reserves nothing, Save does.
+    m_fileNumbers->proposeNewNumber();
+}
+
+void frmReceivableEntry::PromptNewFileNumber()
+{
+    m_fileNumbers->confirmNewNumber();
+}
+
+bool frmReceivableEntry::txtFileNumber_Validate()
+{
+    return m_fileNumbers->validateNumber();
+}
+
+void frmReceivableEntry::cmdSaveFileNum_Click()
+{
+    m_fileNumbers->saveNumber();
 }
 
 // ---- Doctor, diagnosis texts -----------------------------------------------------------------

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace ris {
 
+class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
 
@@ -105,14 +106,32 @@ public:
     void GetDiagnosis();
     // The checks before saving, in order; false stops the click.
     bool ChecksBeforeSaving();
-    // Posts the lines under a new charge-slip number; the posting is not built yet, so nothing
-    // is posted.
-    bool PostReceivableLines(QString &chargeSlipNum);
+    // Posts the lines under one new charge-slip number, handed back: the checks, the number
+    // (committed on its own), then every line, the billing side's record and the audit row of
+    // Save or Save/Print in one transaction. A failure rolls it all back, shows its error and
+    // keeps the lines.
+    bool PostReceivableLines(QString &chargeSlipNum, bool print = false);
+    // The checks of the lines; the first refusal shows its message and gives false.
+    bool CheckReceivableLines();
+    // The charge slip and, when the section asks for it, the request form of one number, in the
+    // current section's print mode.
+    void PrintChargeSlipAndRequestForm(const QString &chargeSlipNum);
+    // Every slip of the posting: the one number, or under unified sections each section's in
+    // the sections' order, that section made current; the last printed stays current.
+    void PrintPostedSlips(const QString &chargeSlipNum);
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdClose_Click();
     void cmdDoctor_Click();
     void txtSurgical_LostFocus();
+    // File numbers.
+    void cmdFileNum_Click();
+    void CmdNewFileNo_Click();
+    // The end of "*New": a number enables the buttons, an empty box asks for a new one.
+    void PromptNewFileNumber();
+    bool txtFileNumber_Validate();
+    void cmdSaveFileNum_Click();
+    FileNumberFrame *fileNumbers() { return m_fileNumbers; }
     void lblOpenAddInfo_Click();
 
     // Grid (the lines, their cells and amounts).
@@ -190,9 +209,11 @@ private:
     void enterCell();
     void txtEntry_KeyEnter(int row, int col);
     void runGuarded(const std::function<void()> &step);
+    void WriteReceivableLines(const QString &ref);
 
     MarkUpEngine m_markUps;
     ExamSupplies m_supplies;
+    FileNumberFrame *m_fileNumbers = nullptr;
     bool m_activating = false;
     bool m_appLeft = false;
     bool m_unloaded = false;

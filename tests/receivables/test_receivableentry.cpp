@@ -216,8 +216,10 @@ TEST_P(ReceivableEntryTest, TheChecksBeforeSavingInTheirOrderAndNothingWritten)
     w.txtDoctorID->setText(QStringLiteral("0"));
     EXPECT_TRUE(w.ChecksBeforeSaving());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
-    // The posting is not there yet: Save keeps the window and writes no audit row.
+    // Without a line Save refuses: the window stays and no audit row is written.
     w.cmdSave->click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "There are no entries to be saved.");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM build_file.tbCoUserUpdateLog"))
