@@ -99,6 +99,7 @@ public:
     void DoctorPF_Click();
     void DoctorPFReport_Click();
     void mnuOldReport_Click(const QString &code);
+    void mnuPFStat_Click();
     void cmbModifyRP_Click();
     void cmbCathAdd_Click();
     void cmdInventory_Click();
@@ -303,6 +304,7 @@ public:
     QMenu *mnuOldReports = nullptr;
     // "Options" / "Old Reports": each item's report code for the report-parameter dialog.
     QList<QPair<QAction *, QString>> mnuOldReportItems;
+    QAction *mnuPFStat = nullptr;
     QAction *cmbModifyRP = nullptr;
     QAction *cmbCathAdd = nullptr;
     QMenu *inv = nullptr;

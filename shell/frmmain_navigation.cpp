@@ -42,6 +42,7 @@
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmdoctorpf.h"
+#include "reports/frmpfstat.h"
 #include "reports/frmreportbrowser.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/outpatient/frmoutpatient.h"
@@ -212,6 +213,7 @@ void frmMain::connectNavigation()
     item(DoctorPFReport, call(&frmMain::DoctorPFReport_Click));
     for (const auto &[action, code] : mnuOldReportItems)
         item(action, [this, code = code] { mnuOldReport_Click(code); });
+    item(mnuPFStat, call(&frmMain::mnuPFStat_Click));
     item(cmbModifyRP, call(&frmMain::cmbModifyRP_Click));
     item(cmbCathAdd, call(&frmMain::cmbCathAdd_Click));
     item(cmdInventory, call(&frmMain::cmdInventory_Click));
@@ -658,6 +660,18 @@ void frmMain::mnuOldReport_Click(const QString &code)
     else
         MsgBox(QStringLiteral("Insufficient User Rights."));
     dialog.setReportCode(QString());
+}
+
+void frmMain::mnuPFStat_Click()
+{
+    // The fee status asks who is there first, and the right is the logged-in user's.
+    frmDeletePassword verify(this);
+    verify.lblRemarks->setText(QStringLiteral("User Login Information needed."));
+    verify.exec();
+    if (verify.OKProceed() && session().ProfFeeReportRight)
+        showShared<frmPFStat>();
+    else
+        MsgBox(QStringLiteral("Insufficient User Rights."));
 }
 
 void frmMain::cmbModifyRP_Click()

@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
+void registerCensusProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
@@ -21,6 +22,7 @@ void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
+void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
@@ -46,6 +48,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerCashAssessmentProcedures(registry);
+    registerCensusProcedures(registry);
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
@@ -63,6 +66,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerOutpatientEntryProcedures(registry);
     registerManagementReportProcedures(registry);
     registerPasswordProcedures(registry);
+    registerProfessionalFeeProcedures(registry);
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
     registerPatientSearchProcedures(registry);
