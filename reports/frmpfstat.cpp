@@ -37,6 +37,7 @@ const QString kShow = QStringLiteral("Show Detailed Transactions");
 const QString kHide = QStringLiteral("Hide Detailed Transactions");
 const QString kFeePrefix = QStringLiteral("PROFESSIONAL FEE - ");
 const QString kMessage = QStringLiteral("Message");
+const QString kExistingBill = QStringLiteral("IDNum and ORNum exist in the database. Insert new?");
 
 // The patient list's columns by position.
 enum PatientColumn { PatientName, PatientIdNum, PatientDescription, PatientTransDate = 3 };
@@ -71,11 +72,6 @@ QString sectionName(const QString &code)
     if (code == QLatin1String("XR"))
         return QStringLiteral("XRAY");
     return QString();
-}
-
-QString cell(const QTreeWidgetItem *item, int column)
-{
-    return item ? item->text(column) : QString();
 }
 
 QPushButton *clickableLabel(QWidget *parent, const char *name, const QString &caption)
@@ -522,9 +518,7 @@ void frmPFStat::lblUpdatePF_Click()
     try {
         if (db::findExistingBill(session().connection(), txtIDNum->text(), txtORNum->text()) !=
             db::ExistingBill::None)
-            m_insertNewFlag = MsgBox(QStringLiteral("IDNum and ORNum exist in the database. "
-                                                    "Insert new?"),
-                                     vbYesNo | vbQuestion, kMessage) == vbYes
+            m_insertNewFlag = MsgBox(kExistingBill, vbYesNo | vbQuestion, kMessage) == vbYes
                                   ? QStringLiteral("1")
                                   : QStringLiteral("0");
         else

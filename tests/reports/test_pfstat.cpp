@@ -152,6 +152,7 @@ TEST_P(PFStatTest, InsertRefusesInItsOrder)
         {"D100", "1", " ", "ORNum text field has no data. Please input ORNum.", "txtORNum"},
     };
     frmPFStat &w = open();
+    w.show();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         MsgBoxScript::clear();
@@ -230,7 +231,7 @@ TEST_P(PFStatTest, OnlyAKnownDoctorIsSaved)
 {
     session().CodeSearch->SearchMode = true;
     frmPFStat &w = open();
-    fillBill(w, "d10", "5", "OR5");
+    fillBill(w, "D10", "5", "OR5");
     // Not one exact code: the pick list; the code picked replaces what was typed.
     test::answerNextModal([](QWidget *d) {
         auto *list = qobject_cast<components::CodeSearchDialog *>(d);
