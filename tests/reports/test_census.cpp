@@ -155,7 +155,8 @@ TEST_P(CensusTest, ReportFilesReadTheDaysRows)
                     {QStringLiteral("2026/03/15"), QString()});
     conn().call(QStringLiteral("Patient_Data..sp_adm_censusallpatient"),
                 {QStringLiteral("2026/03/16"), QString()});
-    EXPECT_EQ(censusIds(QStringLiteral("2026-03-16")), (QStringList{"A2", "A3", "A5"}));
+    // A3 went home during the 16th; A5 came in.
+    EXPECT_EQ(censusIds(QStringLiteral("2026-03-16")), (QStringList{"A1", "A2", "A5"}));
     const struct {
         const char *file, *database;
         QStringList stations; // the groups, in order

@@ -400,8 +400,9 @@ TEST_P(FrmMainNavigationTest, ProfessionalFeesNeedTheVerificationAndRightOne)
             item->trigger();
             EXPECT_EQ(remark, QStringLiteral("User Login Information needed."));
             EXPECT_EQ(opened, c.opens ? QString::fromLatin1(it.window) : QString());
-            if (opened == QLatin1String("frmDateRange"))
+            if (opened == QLatin1String("frmDateRange")) {
                 EXPECT_EQ(code, QStringLiteral("PROFFEES"));
+            }
             ASSERT_EQ(MsgBoxScript::shown().size(), c.opens ? 0 : 1);
             if (!c.opens) {
                 EXPECT_EQ(MsgBoxScript::shown()[0].text,
