@@ -135,7 +135,6 @@ frmPFStat::frmPFStat()
     heading.setPointSize(heading.pointSize() + 3);
     Label1->setFont(heading);
     auto *bandLayout = new QHBoxLayout(band);
-    bandLayout->setContentsMargins(6, 2, 6, 2);
     bandLayout->addWidget(Label1);
     bandLayout->addStretch();
 
@@ -211,6 +210,7 @@ frmPFStat::frmPFStat()
     txtDoctorID->setMaximumWidth(twipsToPx(1200, this));
     lblDoctor = clickableLabel(fraManualBill, "lblDoctor", QStringLiteral("..."));
     lblDoctor->setToolTip(QStringLiteral("Doctors"));
+    lblDoctor->setMaximumWidth(twipsToPx(450, this));
     txtDoctorName = textBox(fraManualBill, "txtDoctorName");
     txtIDNum = textBox(fraManualBill, "txtIDNum");
     txtName = textBox(fraManualBill, "txtName");

@@ -24,7 +24,8 @@ QDate censusDate(const ProcArgs &a)
 }
 
 // Census date, a second value that no caller fills and nothing reads. The station is the room's
-// (the build file's), else the one the admission was recorded under.
+// (the build file's), else the one the admission was recorded under. The names are printed as
+// read, so their stored backticks go back to apostrophes.
 RecordSet prepareCensus(Connection &c, const ProcArgs &a)
 {
     const QDate day = censusDate(a);
@@ -36,8 +37,8 @@ RecordSet prepareCensus(Connection &c, const ProcArgs &a)
         QStringLiteral(
             "INSERT INTO patient_data.tbAdmCensus (CensusDate, IDNum, HospNum, PatientName, Sex, "
             "RoomID, StationID, AdmDate, AttendingDoctor) SELECT ?, p.IDNum, p.HospNum, "
-            "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || "
-            "COALESCE(m.MiddleName, '')), m.Sex, COALESCE(p.RoomID, ''), "
+            "REPLACE(TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' "
+            "|| COALESCE(m.MiddleName, '')), '`', ?), m.Sex, COALESCE(p.RoomID, ''), "
             "COALESCE(NULLIF(r.stationID, ''), NULLIF(p.stationID, ''), '(NO STATION)'), "
             "p.AdmDate, COALESCE(%1, '') "
             "FROM patient_data.tbPatient p "
@@ -45,7 +46,7 @@ RecordSet prepareCensus(Connection &c, const ProcArgs &a)
             "LEFT JOIN build_file.tbCoRoom r ON r.RoomID = p.RoomID "
             "WHERE p.AdmDate < ? AND (p.DcrDate IS NULL OR p.DcrDate >= ?)")
             .arg(sql::doctorsName(QStringLiteral("p.AttendingDR1"))),
-        {key, dayEnd, dayEnd});
+        {key, QStringLiteral("'"), dayEnd, dayEnd});
     return {};
 }
 

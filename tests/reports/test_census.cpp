@@ -155,6 +155,11 @@ TEST_P(CensusTest, ReportFilesReadTheDaysRows)
                     {QStringLiteral("2026/03/15"), QString()});
     conn().call(QStringLiteral("Patient_Data..sp_adm_censusallpatient"),
                 {QStringLiteral("2026/03/16"), QString()});
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT PatientName FROM patient_data.tbAdmCensus WHERE "
+                                        "IDNum = 'A2' AND CensusDate = '2026-03-15'"))
+                  .text(QStringLiteral("PatientName")),
+              QStringLiteral("O'BRIEN, LEO C"));
     // A3 went home during the 16th; A5 came in.
     EXPECT_EQ(censusIds(QStringLiteral("2026-03-16")), (QStringList{"A1", "A2", "A5"}));
     const struct {
