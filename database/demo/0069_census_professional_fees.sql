@@ -3,7 +3,7 @@
 -- with its X-ray exam and two doctors' fee lines, one of them paid at the cashier; and a cashier's
 -- payment of the report months' first fee line, whose OR number is also on the visit's account.
 INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNum, HouseStreet, Barangay, ZipCode, Town, Province)
-VALUES ('100301', 'AQUINO', 'ROSARIO', 'LIM', '1966-02-11 00:00:00', 'F', 'M', NULL, '5 Sampaguita St.', 'Santolan', '1610', 'Pasig', 'Metro Manila');
+VALUES ('100301', 'MORALES', 'ROSARIO', 'LIM', '1966-02-11 00:00:00', 'F', 'M', NULL, '5 Sampaguita St.', 'Santolan', '1610', 'Pasig', 'Metro Manila');
 INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNum, HouseStreet, Barangay, ZipCode, Town, Province)
 VALUES ('100302', 'D`ANGELO', 'MARCO', 'TAN', '1989-09-04 00:00:00', 'M', 'S', NULL, '19 Ilang-Ilang St.', 'Poblacion', '1200', 'Makati', 'Metro Manila');
 INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNum, HouseStreet, Barangay, ZipCode, Town, Province)
@@ -15,6 +15,8 @@ INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, statio
 VALUES ('260302', '100302', '420', '1005', '4S', {{DAYS_AGO 0 07:05}}, '07:05 AM', NULL, NULL, NULL);
 INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, stationID, AdmDate, AdmTime, DcrDate, DcrTime, AccountNum)
 VALUES ('260303', '100303', '501', '1001', '5N', {{DAYS_AGO 0 07:20}}, '07:20 AM', NULL, NULL, NULL);
+INSERT INTO patient_data.tbPatient2 (IDNum, OkeyCT, OkeyXRay, OkeyUltra, OkeyMRI, OkeyMM, OkeyOB, OkeyNU, OkeyPH, AskCashbasis, AdmissionTypeID)
+VALUES ('260301', 1, 1, 1, 1, 1, 1, 1, 1, 0, '1'), ('260302', 1, 1, 1, 1, 1, 1, 1, 1, 0, '1'), ('260303', 1, 1, 1, 1, 1, 1, 1, 1, 0, '1');
 
 INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, ProfID, LastName, FirstName, MiddleName, Sex, Birthdate)
 VALUES ('590001', 'XR', 'XR', 2, 'E', 'X', 'C590001X', 'C590001X', '260012B', '100004', 'O', 'XR001', 'CHEST PA', 1, 500, {{DAYS_AGO 0 06:15}}, 'CLERK', '1005', '1003', 'SANTOS', 'LOURDES', 'CRUZ', 'F', '1992-07-30 00:00:00');
