@@ -100,6 +100,7 @@ public:
     void DoctorPFReport_Click();
     void mnuOldReport_Click(const QString &code);
     void mnuDailyReport_Click(const QString &code);
+    void mnuPFStat_Click();
     void cmbModifyRP_Click();
     void cmbCathAdd_Click();
     void cmdInventory_Click();
@@ -306,6 +307,7 @@ public:
     QList<QPair<QAction *, QString>> mnuOldReportItems;
     // ... and the four that hand their code to the daily reports dialog.
     QList<QPair<QAction *, QString>> mnuDailyReportItems;
+    QAction *mnuPFStat = nullptr;
     QAction *cmbModifyRP = nullptr;
     QAction *cmbCathAdd = nullptr;
     QMenu *inv = nullptr;

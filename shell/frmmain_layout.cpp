@@ -366,6 +366,8 @@ void frmMain::buildControls()
             {makeAction(mnuOldReports, QStringLiteral("mnuOldReport_%1").arg(oldReport++),
                         QString::fromLatin1(caption)),
              QString::fromLatin1(code)});
+    mnuPFStat = makeAction(mnuOptions, QStringLiteral("mnuPFStat"),
+                           QStringLiteral("Professional Fee Status"));
     cmbTools = makeMenu(bar, QStringLiteral("cmbTools"), QStringLiteral("Tools"));
     cmbModifyRP = makeAction(cmbTools, QStringLiteral("cmbModifyRP"),
                              QStringLiteral("Edit Reffering Physician"));

@@ -43,6 +43,7 @@
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangewithid.h"
 #include "reports/frmdoctorpf.h"
+#include "reports/frmpfstat.h"
 #include "reports/frmreportbrowser.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/outpatient/frmoutpatient.h"
@@ -215,6 +216,7 @@ void frmMain::connectNavigation()
         item(action, [this, code = code] { mnuOldReport_Click(code); });
     for (const auto &[action, code] : mnuDailyReportItems)
         item(action, [this, code = code] { mnuDailyReport_Click(code); });
+    item(mnuPFStat, call(&frmMain::mnuPFStat_Click));
     item(cmbModifyRP, call(&frmMain::cmbModifyRP_Click));
     item(cmbCathAdd, call(&frmMain::cmbCathAdd_Click));
     item(cmdInventory, call(&frmMain::cmdInventory_Click));
@@ -667,6 +669,18 @@ void frmMain::mnuDailyReport_Click(const QString &code)
 {
     // The code is written just before the modal show, which loads the dialog afresh.
     OpenDailyReport(code);
+}
+
+void frmMain::mnuPFStat_Click()
+{
+    // The fee status asks who is there first, and the right is the logged-in user's.
+    frmDeletePassword verify(this);
+    verify.lblRemarks->setText(QStringLiteral("User Login Information needed."));
+    verify.exec();
+    if (verify.OKProceed() && session().ProfFeeReportRight)
+        showShared<frmPFStat>();
+    else
+        MsgBox(QStringLiteral("Insufficient User Rights."));
 }
 
 void frmMain::cmbModifyRP_Click()

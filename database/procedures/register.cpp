@@ -5,6 +5,7 @@ namespace ris::db {
 // One line per procedure file; each file registers its procedures under their full names.
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
 void registerDailyReportProcedures(ProcedureRegistry &registry);
+void registerCensusProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
@@ -23,6 +24,7 @@ void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
+void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerReceivableProcedures(ProcedureRegistry &registry);
@@ -52,6 +54,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerCashAssessmentProcedures(registry);
     registerDailyReportProcedures(registry);
+    registerCensusProcedures(registry);
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);
@@ -70,6 +73,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerOutpatientEntryProcedures(registry);
     registerManagementReportProcedures(registry);
     registerPasswordProcedures(registry);
+    registerProfessionalFeeProcedures(registry);
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
     registerReceivableProcedures(registry);

@@ -376,43 +376,56 @@ TEST_P(FrmMainNavigationTest, ProfessionalFeesNeedTheVerificationAndRightOne)
     conn().execute(QStringLiteral("INSERT INTO radiology.tbVerifyRights (EmployeeId, Access) "
                                   "VALUES ('ADMIN', '|2')"));
     session().BaseRevenueID = QStringLiteral("XR");
-    QAction *item = main->findChild<QAction *>(QStringLiteral("mnuOldReport_7"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QStringLiteral("Professional Fees"));
+    // The old fees report and the fee status window share the guard.
+    const struct {
+        const char *action, *caption, *window;
+    } items[] = {{"mnuOldReport_7", "Professional Fees", "frmDateRange"},
+                 {"mnuPFStat", "Professional Fee Status", "frmPFStat"}};
     const struct {
         const char *password; // nullptr: the verification is left
         bool right;
         bool opens;
     } cases[] = {{nullptr, true, false}, {"sign", false, false}, {"sign", true, true}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.password ? c.password : "left");
-        MsgBoxScript::clear();
-        session().ProfFeeReportRight = c.right;
-        QString remark, code;
-        test::answerNextModal([&](QWidget *w) {
-            auto *verify = static_cast<frmDeletePassword *>(w);
-            remark = verify->lblRemarks->text();
-            if (!c.password) {
-                verify->reject();
-                return;
+    for (const auto &it : items) {
+        QAction *item = main->findChild<QAction *>(QString::fromLatin1(it.action));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(it.caption));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(it.action) + (c.password ? c.password : " left"));
+            MsgBoxScript::clear();
+            session().ProfFeeReportRight = c.right;
+            QString remark, opened, code;
+            test::answerNextModal([&](QWidget *w) {
+                auto *verify = static_cast<frmDeletePassword *>(w);
+                remark = verify->lblRemarks->text();
+                if (!c.password) {
+                    verify->reject();
+                    return;
+                }
+                verify->txtEmployeeID->setText(QStringLiteral("ADMIN"));
+                verify->txtPassword->setText(QString::fromLatin1(c.password));
+                if (c.opens)
+                    test::answerNextModal([&](QWidget *d) {
+                        opened = d->objectName();
+                        if (auto *range = qobject_cast<frmDateRange *>(d))
+                            code = range->ReportCode();
+                        static_cast<QDialog *>(d)->reject();
+                    });
+                verify->cmdEnter->click();
+            });
+            item->trigger();
+            EXPECT_EQ(remark, QStringLiteral("User Login Information needed."));
+            EXPECT_EQ(opened, c.opens ? QString::fromLatin1(it.window) : QString());
+            if (opened == QLatin1String("frmDateRange")) {
+                EXPECT_EQ(code, QStringLiteral("PROFFEES"));
             }
-            verify->txtEmployeeID->setText(QStringLiteral("ADMIN"));
-            verify->txtPassword->setText(QString::fromLatin1(c.password));
-            if (c.opens)
-                test::answerNextModal([&](QWidget *d) {
-                    code = static_cast<frmDateRange *>(d)->ReportCode();
-                    static_cast<QDialog *>(d)->reject();
-                });
-            verify->cmdEnter->click();
-        });
-        item->trigger();
-        EXPECT_EQ(remark, QStringLiteral("User Login Information needed."));
-        EXPECT_EQ(code, c.opens ? QStringLiteral("PROFFEES") : QString());
-        ASSERT_EQ(MsgBoxScript::shown().size(), c.opens ? 0 : 1);
-        if (!c.opens) {
-            EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Insufficient User Rights."));
+            ASSERT_EQ(MsgBoxScript::shown().size(), c.opens ? 0 : 1);
+            if (!c.opens) {
+                EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                          QStringLiteral("Insufficient User Rights."));
+            }
+            EXPECT_EQ(frmDateRange::instance().ReportCode(), QString());
         }
-        EXPECT_EQ(frmDateRange::instance().ReportCode(), QString());
     }
 }
 

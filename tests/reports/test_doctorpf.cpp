@@ -1,0 +1,97 @@
+// The doctors' fees of a charge slip: what Find sends, what the grid keeps and the widths by
+// position.
+
+#include "core/forms.h"
+#include "core/msgbox.h"
+#include "core/widgets/flexgrid.h"
+#include "database/dberror.h"
+#include "database/procedures.h"
+#include "reports/frmdoctorpf.h"
+#include "tests/support/dbtest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+namespace ris {
+namespace {
+
+class DoctorPFTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn().execute(QStringLiteral(
+            "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+            "LineKind, RefNum, IdNum, HospNum, ProfID, Amount, TransDate, LastName) VALUES "
+            "('F1', 'MD', 'XR', 'F', 'C1', 'V1', 'H1', 'D1', 300, '2026-03-10 09:00:00', 'A'), "
+            "('F2', 'MD', 'XR', 'F', 'C1', 'V1', 'H1', 'D2', 200, '2026-03-10 09:00:00', 'A'), "
+            "('F3', 'MD', 'CT', 'F', 'C2', 'V2', 'H2', 'D1', 900, '2026-03-10 10:00:00', 'B')"));
+        conn().setRecordCalls(true);
+    }
+    void TearDown() override
+    {
+        if (saved)
+            db::ProcedureRegistry::instance().add(kName, {1}, *saved);
+        DbTest::TearDown();
+    }
+    int find(frmDoctorPF &w, const QString &slip)
+    {
+        w.txtChargeSlip->setText(slip);
+        w.cmdFind->click();
+        return w.grdDetails->Rows() - 1;
+    }
+    const QString kName = QStringLiteral("Radiology..spRadio_Procedure_PF");
+    std::optional<db::Procedure> saved;
+};
+
+TEST_P(DoctorPFTest, FindReplacesKeepsOrClearsTheGrid)
+{
+    frmDoctorPF &w = frmDoctorPF::instance();
+    EXPECT_EQ(find(w, QStringLiteral("C1")), 2);
+    ASSERT_EQ(w.grdDetails->Cols(), 12);
+    EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QStringLiteral("C1"));
+    const int widths[] = {1100, 2100, 1000, 1000, 700, 3500, 0, 0, 3000, 1500, 1200, 0};
+    for (int col = 0; col < 12; ++col)
+        EXPECT_EQ(w.grdDetails->ColWidth(col), widths[col]) << col;
+    // A second slip replaces the first.
+    EXPECT_EQ(find(w, QStringLiteral("C2")), 1);
+    EXPECT_EQ(w.grdDetails->TextMatrix(1, 6), QStringLiteral("F3"));
+    // An empty box keeps the grid and runs nothing.
+    conn().clearRecordedCalls();
+    EXPECT_EQ(find(w, QString()), 1);
+    EXPECT_TRUE(conn().recordedCalls().isEmpty());
+    // Blanks are a slip number: the look-up runs, finds nothing, and the grid is cleared.
+    EXPECT_EQ(find(w, QStringLiteral("  ")), 0);
+    ASSERT_EQ(conn().recordedCalls().size(), 1);
+    EXPECT_EQ(conn().recordedCalls()[0].values, QStringList{"  "});
+    EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QString());
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+}
+
+TEST_P(DoctorPFTest, FewerColumnsTakeTheirWidthsAndAFailureLeavesTheGridCleared)
+{
+    saved = db::ProcedureRegistry::instance().find(kName)->procedure;
+    db::ProcedureRegistry::instance().add(kName, {1}, [](db::Connection &, const db::ProcArgs &) {
+        return db::RecordSet::fromRows({"Slip", "Patient", "IDNum"}, {{"C9", "X", "V9"}});
+    });
+    frmDoctorPF &w = frmDoctorPF::instance();
+    EXPECT_EQ(find(w, QStringLiteral("C9")), 1);
+    EXPECT_EQ(w.grdDetails->Cols(), 3);
+    EXPECT_EQ(w.grdDetails->ColWidth(1), 2100);
+    EXPECT_EQ(w.grdDetails->ColWidth(2), 1000);
+
+    db::ProcedureRegistry::instance().add(
+        kName, {1}, [](db::Connection &, const db::ProcArgs &) -> db::RecordSet {
+            throw db::DbError(QStringLiteral("the slip look-up failed"));
+        });
+    find(w, QStringLiteral("C9"));
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("the slip look-up failed"));
+    EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QString());
+}
+
+RIS_DB_TEST_SUITE(DoctorPFTest);
+
+} // namespace
+} // namespace ris
