@@ -32,7 +32,7 @@ protected:
         FilmsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
+        test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
                                       QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
         test::addRequestLine(conn(), {QStringLiteral("R8"), QStringLiteral("XR"),
@@ -202,10 +202,10 @@ TEST_P(FilmReleaseTest, PhrasesOfCloseAndSave)
 
 TEST_P(FilmReleaseTest, ARefusedLogInKeepsTheWindowAndItsValues)
 {
-    askLogIn(QString());
     open(QStringLiteral("R9"), [](frmFilmsReleased &w) {
         w.txtReceivedBy->setText(QStringLiteral("PEDRO"));
         w.chkFilmOnly->setValue(1);
+        askLogIn(QString());
         w.cmdSave->click();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.txtReceivedBy->text(), "PEDRO");
@@ -215,8 +215,10 @@ TEST_P(FilmReleaseTest, ARefusedLogInKeepsTheWindowAndItsValues)
     EXPECT_EQ(messages(), QStringList{"Access denied!|Unauthorized user"});
     EXPECT_EQ(release(QStringLiteral("R9")), "2026-12-21 14:05:00|RT02||0|1|0") << "nothing stored";
 
-    askLogIn(QStringLiteral("ADMIN"));
-    open(QStringLiteral("R9"), [](frmFilmsReleased &w) { w.cmdSave->click(); });
+    open(QStringLiteral("R9"), [](frmFilmsReleased &w) {
+        askLogIn(QStringLiteral("ADMIN"));
+        w.cmdSave->click();
+    });
     EXPECT_EQ(releaseCalls().size(), 1);
 }
 
@@ -342,7 +344,7 @@ TEST_P(FilmReleaseTest, ASearchWithoutRowsKeepsTheListAndDownGoesToTheGrid)
             EXPECT_EQ(search->grdSelect->TextMatrix(1, 1), "RT01");
             EXPECT_EQ(search->lblTotal->text(), "Total Records Listed :  1");
             QTest::keyClick(search->txtSearch, Qt::Key_Down);
-            EXPECT_TRUE(search->grdSelect->hasFocus());
+            EXPECT_EQ(search->focusWidget(), search->grdSelect);
             search->cmdSearch->click(); // the same empty search by the button
             EXPECT_EQ(search->grdSelect->Rows(), 2);
             search->cmdSelect->click();

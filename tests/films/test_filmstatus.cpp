@@ -3,6 +3,7 @@
 // status procedure's days out over a loan lent and returned.
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/reportlistview.h"
+#include "database/dberror.h"
 #include "database/demodata.h"
 #include "database/filmloans.h"
 #include "films/frmborrowedfilmstatus.h"
@@ -222,7 +223,7 @@ TEST_P(FilmStatusTest, TheParticularsAndTheFolderOverTwoDoubleClicks)
         EXPECT_TRUE(w.fmeFolder->isHidden()) << "the folder panel keeps its state";
         for (const QLineEdit *box : {w.txtHospNum, w.txtPatientName, w.txtRequestNum,
                                      w.txtProcedure, w.txtBorrowedBy, w.txtReturnedDate})
-            EXPECT_TRUE(box->text().isEmpty()) << box->objectName();
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
         EXPECT_TRUE(w.lblFileNumber->text().isEmpty());
         EXPECT_EQ(w.grdFolder->Rows(), 1);
 
