@@ -303,9 +303,10 @@ int frmBorrowedFilmStatus::listLoans(const QString &kind, const QString &text, b
         int rows = 0;
         for (; !r.eof(); r.moveNext(), ++rows) {
             QStringList sub;
+            // Names keep their apostrophes as stored backticks; they show as typed.
             for (const char *column : {"HospNum", "PatientName", "Code", "Exam", "BorrowedBy",
                                        "BorrowedDate", "Location", "returnedby", "returneddate"})
-                sub << r.text(QString::fromLatin1(column));
+                sub << compat::fromStored(r.text(QString::fromLatin1(column)));
             sub << (withUser ? r.text(QStringLiteral("USER")) : QString());
             lvwBorrowed->addItem(r.text(QStringLiteral("RequestNum")), sub,
                                  borrowedFilmStatusKey(r.text(QStringLiteral("due"))));
@@ -353,12 +354,12 @@ void frmBorrowedFilmStatus::lvwBorrowed_DblClick()
             lblFileNumber->setText(QStringLiteral("File No. : ") +
                                    rs.text(QStringLiteral("Status")));
             txtHospNum->setText(rs.text(QStringLiteral("HospNum")));
-            txtPatientName->setText(rs.text(QStringLiteral("PatientName")));
+            txtPatientName->setText(compat::fromStored(rs.text(QStringLiteral("PatientName"))));
             txtRequestNum->setText(rs.text(QStringLiteral("RequestNum")));
             txtProcedure->setText(rs.text(QStringLiteral("Exam")));
-            txtBorrowedBy->setText(rs.text(QStringLiteral("BorrowedBy")));
+            txtBorrowedBy->setText(compat::fromStored(rs.text(QStringLiteral("BorrowedBy"))));
             txtBorrowedDate->setText(rs.text(QStringLiteral("BorrowedDate")));
-            txtReturnedBy->setText(rs.text(QStringLiteral("returnedby")));
+            txtReturnedBy->setText(compat::fromStored(rs.text(QStringLiteral("returnedby"))));
             txtReturnedDate->setText(rs.text(QStringLiteral("returneddate")));
         }
         LoadFolderExams(request);

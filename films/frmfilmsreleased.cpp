@@ -232,9 +232,9 @@ void frmFilmsReleased::LoadRelease()
     lblHospital->setText(rs.text(QStringLiteral("HospNum")));
     lblRequest->setText(rs.text(QStringLiteral("RequestNum")));
     lblAdmission->setText(rs.text(QStringLiteral("IdNum")));
-    lblLastName->setText(rs.text(QStringLiteral("LastName")));
-    lblFirstName->setText(rs.text(QStringLiteral("FirstName")));
-    lblMiddleName->setText(rs.text(QStringLiteral("MiddleName")));
+    lblLastName->setText(compat::fromStored(rs.text(QStringLiteral("LastName"))));
+    lblFirstName->setText(compat::fromStored(rs.text(QStringLiteral("FirstName"))));
+    lblMiddleName->setText(compat::fromStored(rs.text(QStringLiteral("MiddleName"))));
     // A release never stored shows the server's date and time, as a request not found does.
     QDateTime released = rs.field(QStringLiteral("FilmsReleased")).toDateTime();
     if (!released.isValid())

@@ -159,6 +159,7 @@ TEST_P(FilmStatusTest, OpensWithTheSectionsLoansAndSearchesByKind)
             << "a search leaves the User column empty";
         search(w, 1, QStringLiteral("o'brien"));
         EXPECT_EQ(lines(w), QStringList{"R5|UnReturned|"});
+        EXPECT_EQ(w.lvwBorrowed->itemAt(0)->text(5), "DR. O'HARA") << "shown as typed";
         search(w, 2, QStringLiteral("R1"));
         EXPECT_EQ(lines(w), QStringList{"R1|Returned|"});
         search(w, 2, QStringLiteral("R404"));
