@@ -1,10 +1,12 @@
 #include "database/filmloans.h"
 
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/filenumbers.h"
 #include "database/textmatch.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace ris::db {
 
@@ -213,6 +215,84 @@ RecordSet folderExams(Connection &c, const QString &requestNum, const QString &r
                                 QStringLiteral("Examination"), QStringLiteral("Request Date"),
                                 QStringLiteral("Borrowed By"), QStringLiteral("On Loan")},
                                rows);
+}
+
+RecordSet borrowedFilmStatus(Connection &c, const QString &revenueId, const QString &kind,
+                             const QString &text)
+{
+    const QString k = kind.trimmed();
+    const QString typed = text.trimmed();
+    const QString name = patientNameSql(QStringLiteral("q"));
+    const QString borrowerLike =
+        QStringLiteral("(UPPER(COALESCE(b.BorrowedBy, '')) LIKE UPPER(?) ESCAPE '\\' OR "
+                       "UPPER(COALESCE(b.BorrowedBy, '')) LIKE UPPER(?) ESCAPE '\\')");
+    const QString patientLike =
+        QStringLiteral("(UPPER(%1) LIKE UPPER(?) ESCAPE '\\' OR UPPER(%1) LIKE UPPER(?) ESCAPE "
+                       "'\\')")
+            .arg(name);
+    // A folder loan lists its requests joined by "|".
+    const QString requestIs = QStringLiteral(
+        "(b.RequestNum = ? OR '|' || COALESCE(b.FolderList, '') || '|' LIKE ? ESCAPE '\\')");
+    const QVariantList asTyped{likeBeginsWith(typed), likeBeginsWith(withStoredApostrophes(typed))};
+    const QVariantList request{typed,
+                               QStringLiteral("%|") + likeEscaped(typed) + QStringLiteral("|%")};
+    QString where;
+    QVariantList binds{revenueId.trimmed()};
+    if (k == QLatin1String("1")) {
+        if (!typed.isEmpty()) {
+            where =
+                QStringLiteral(" AND (%1 OR %2 OR %3)").arg(borrowerLike, patientLike, requestIs);
+            binds << asTyped << asTyped << request;
+        }
+    } else if (k == QLatin1String("2")) {
+        where = QStringLiteral(" AND ") + borrowerLike;
+        binds << asTyped;
+    } else if (k == QLatin1String("3")) {
+        where = QStringLiteral(" AND ") + patientLike;
+        binds << asTyped;
+    } else if (k == QLatin1String("4")) {
+        where = QStringLiteral(" AND ") + requestIs;
+        binds << request;
+    } else {
+        throw DbError(QStringLiteral("The borrowed film search kind '%1' is not known.").arg(kind));
+    }
+    RecordSet rs = c.query(
+        QStringLiteral("SELECT b.RequestNum, b.HospNum, ") + name +
+            QStringLiteral(" AS PatientName, q.ItemID, q.Description, b.BorrowedBy, "
+                           "b.BorrowedDate, b.Location, b.ReturnedBy, b.ReturnedDate, "
+                           "b.EncoderID, f.FileNum "
+                           "FROM radiology.tbRadioBorrowedFilm b "
+                           "LEFT JOIN radiology.tbRISRequestLine q ON q.RequestNum = b.RequestNum "
+                           "LEFT JOIN radiology.tbRadioFileNumbers f ON f.Kind = b.RevenueID AND "
+                           "f.HospNum = b.HospNum "
+                           "WHERE b.RevenueID = ?") +
+            where + QStringLiteral(" ORDER BY b.BorrowedDate DESC, b.LoanID DESC"),
+        binds);
+    std::vector<QVariantList> rows;
+    const QDate today = rs.eof() ? QDate() : c.dialect().serverToday(c);
+    for (; !rs.eof(); rs.moveNext()) {
+        const Field returned = rs.field(QStringLiteral("ReturnedDate"));
+        QString due = QStringLiteral("R");
+        if (returned.isNull()) {
+            const QDate lent = rs.field(QStringLiteral("BorrowedDate")).toDateTime().date();
+            due = QString::number(lent.isValid() ? std::max<qint64>(0, lent.daysTo(today)) : 0);
+        }
+        rows.push_back({rs.text(QStringLiteral("RequestNum")), rs.text(QStringLiteral("HospNum")),
+                        rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("ItemID")),
+                        rs.text(QStringLiteral("Description")),
+                        rs.text(QStringLiteral("BorrowedBy")),
+                        shownDateTime(rs.field(QStringLiteral("BorrowedDate"))),
+                        rs.text(QStringLiteral("Location")), rs.text(QStringLiteral("ReturnedBy")),
+                        shownDateTime(returned), rs.text(QStringLiteral("EncoderID")), due,
+                        rs.text(QStringLiteral("FileNum"))});
+    }
+    return RecordSet::fromRows(
+        {QStringLiteral("RequestNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"),
+         QStringLiteral("Code"), QStringLiteral("Exam"), QStringLiteral("BorrowedBy"),
+         QStringLiteral("BorrowedDate"), QStringLiteral("Location"), QStringLiteral("returnedby"),
+         QStringLiteral("returneddate"), QStringLiteral("USER"), QStringLiteral("due"),
+         QStringLiteral("Status")},
+        rows);
 }
 
 RecordSet filmLoanReport(Connection &c, const QString &revenueId, const QString &sortLetter,

@@ -64,6 +64,16 @@ bool returnFilms(Connection &c, const FilmReturn &entry);
 // number, item code, exam, request date, the borrower while on loan, and "Y" while on loan.
 RecordSet folderExams(Connection &c, const QString &requestNum, const QString &revenueId);
 
+// The loans of the section for the status list, newest first: kind "1" every loan (a text keeps
+// those whose borrower or patient begins with it, or of that request), "2" the borrower begins
+// with the text, "3" the patient's name ("LAST, FIRST MIDDLE") begins with it, "4" the loans
+// of that request, its own or listed in a folder loan. Columns RequestNum, HospNum,
+// PatientName, Code, Exam, BorrowedBy, BorrowedDate, Location, returnedby, returneddate, USER,
+// due ("R" once returned, else the whole days out by the server's date) and Status (the
+// patient's file number of the section). Any other kind throws DbError.
+RecordSet borrowedFilmStatus(Connection &c, const QString &revenueId, const QString &kind,
+                             const QString &text);
+
 // The loans of the section for the two loan reports: the open ones, or the returned ones,
 // ordered by the column the sort letter names ("A" patient name to "J" the return's encoder;
 // any other letter the patient name).

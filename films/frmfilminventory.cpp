@@ -196,6 +196,12 @@ frmFilmInventory::frmFilmInventory()
         key = 0;
         SearchRadTech();
     });
+    registerRadTechTarget(objectName(), this);
+}
+
+frmFilmInventory::~frmFilmInventory()
+{
+    unregisterRadTechTarget(this);
 }
 
 int frmFilmInventory::Film(int slot) const
@@ -379,9 +385,14 @@ void frmFilmInventory::optLocation_Click(int index)
 
 void frmFilmInventory::SearchRadTech()
 {
-    frmSearchRadTech &search = frmSearchRadTech::instance();
-    search.setSearchText(txtRadCode->text().trimmed());
-    search.exec();
+    // No opener indicator: a pick with none comes back to this window.
+    frmSearchRadTech::pick(txtRadCode->text().trimmed());
+}
+
+void frmFilmInventory::takeRadTech(const QString &code, const QString &name)
+{
+    txtRadCode->setText(code); // its change handling keeps the record's technologist
+    lblRadTech->setText(name);
 }
 
 void frmFilmInventory::cmdSave_Click()

@@ -3,6 +3,7 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "films/filmusagerecord.h"
+#include "films/radtechpick.h"
 
 #include <QDialog>
 
@@ -24,11 +25,15 @@ class GridCellEditor;
 // cause of spoilage, where the film jacket is, who did the exam and when. Save stores the record
 // itself; the openers (the main window, the result window) only read it. One instance serves
 // the whole run, so the record of the last Save stays readable after the window closed.
-class frmFilmInventory : public QDialog, public SharedInstance<frmFilmInventory> {
+class frmFilmInventory : public QDialog,
+                         public SharedInstance<frmFilmInventory>,
+                         public RadTechPickTarget {
     Q_OBJECT
     friend class SharedInstance<frmFilmInventory>;
 
 public:
+    ~frmFilmInventory() override;
+
     void setRequestNum(const QString &v) { m_requestNum = v; }
     QString RequestNum() const { return m_requestNum; }
     // True only when this opening ended with a Save that stored the record.
@@ -83,6 +88,7 @@ public:
     void optLocation_Click(int index);
     // Enter in the rad-tech box: the radiographer search with the box's trimmed text.
     void SearchRadTech();
+    void takeRadTech(const QString &code, const QString &name) override;
 
 private:
     frmFilmInventory();

@@ -1,31 +1,312 @@
 #include "films/frmfilmsreleased.h"
 
-#include "core/controls.h"
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/servertime.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/verifyuser.h"
+#include "core/widgets/keys.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "dialogs/filmcountgrid.h"
+#include "films/frmsearchradtech.h"
+#include "platform/usercomponent/usercomponent.h"
 
-#include <QDialogButtonBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace ris {
 
-frmFilmsReleased::frmFilmsReleased() : QDialog(nullptr)
+namespace {
+
+// The width of the boxed patient and file values.
+constexpr int kValueTwips = 1300;
+
+} // namespace
+
+frmFilmsReleased::frmFilmsReleased()
 {
     setObjectName(QStringLiteral("frmFilmsReleased"));
-    setWindowTitle(QStringLiteral("Films Released"));
+    setWindowTitle(QStringLiteral("Film Inventory "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
-    auto *root = new QVBoxLayout(this);
-    m_label = makeLabel(this, QStringLiteral("lblRequest"));
-    root->addWidget(m_label);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    root->addWidget(buttons);
+
+    const FilmWindowHeading heading =
+        makeFilmWindowHeading(this, QStringLiteral("Films Released"), kValueTwips);
+    Shape2 = heading.band;
+    Label6 = heading.title;
+    fraPatient = heading.patient;
+    lblLastName = heading.lastName;
+    lblFirstName = heading.firstName;
+    lblMiddleName = heading.middleName;
+
+    fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
+    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
+    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
+    auto *file = new QFormLayout(fraFile);
+    file->addRow(QStringLiteral("Request #"), lblRequest);
+    file->addRow(QStringLiteral("Hospital #"), lblHospital);
+    file->addRow(QStringLiteral("Admission #"), lblAdmission);
+
+    fraReleasedBy = makeGroup(this, QStringLiteral("fraReleasedBy"), QStringLiteral("Released by"));
+    txtRadCode = new QLineEdit(fraReleasedBy);
+    txtRadCode->setObjectName(QStringLiteral("txtRadCode"));
+    txtRadCode->setMaxLength(20);
+    txtRadCode->setToolTip(QStringLiteral("Enter searches the radiologic technologists"));
+    lblRadTech = makeLabel(fraReleasedBy, QStringLiteral("lblRadTech"));
+    lblRadTech->setWordWrap(true);
+    lblChargeSlip = filmValueLabel(fraReleasedBy, QStringLiteral("lblChargeSlip"), kValueTwips);
+    auto *releasedBy = new QFormLayout(fraReleasedBy);
+    releasedBy->addRow(QStringLiteral("Code"), txtRadCode);
+    releasedBy->addRow(QStringLiteral("Name"), lblRadTech);
+    releasedBy->addRow(QStringLiteral("Charge Slip"), lblChargeSlip);
+
+    fraReleased = makeGroup(this, QStringLiteral("fraReleased"), QStringLiteral("Films Released"));
+    dtFilmsDate = new QDateEdit(fraReleased);
+    dtFilmsDate->setObjectName(QStringLiteral("dtFilmsDate"));
+    dtFilmsDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtFilmsDate->setCalendarPopup(true);
+    dtFilmsTime = new QTimeEdit(fraReleased);
+    dtFilmsTime->setObjectName(QStringLiteral("dtFilmsTime"));
+    dtFilmsTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    auto *released = new QHBoxLayout(fraReleased);
+    released->addWidget(dtFilmsDate);
+    released->addWidget(dtFilmsTime);
+
+    fraReceivedBy = makeGroup(this, QStringLiteral("fraReceivedBy"), QStringLiteral("Received by"));
+    txtReceivedBy = new QLineEdit(fraReceivedBy);
+    txtReceivedBy->setObjectName(QStringLiteral("txtReceivedBy"));
+    txtReceivedBy->setMaxLength(80);
+    auto *receivedBy = new QVBoxLayout(fraReceivedBy);
+    receivedBy->addWidget(txtReceivedBy);
+
+    fraProcedure =
+        makeGroup(this, QStringLiteral("fraProcedure"), QStringLiteral("Procedure Type"));
+    chkFilmResult =
+        makeCheck(fraProcedure, QStringLiteral("chkFilmResult"), QStringLiteral("Film and Result"));
+    chkFilmOnly =
+        makeCheck(fraProcedure, QStringLiteral("chkFilmOnly"), QStringLiteral("Film Only"));
+    chkResultOnly =
+        makeCheck(fraProcedure, QStringLiteral("chkResultOnly"), QStringLiteral("Result Only"));
+    auto *procedure = new QVBoxLayout(fraProcedure);
+    for (CheckBox *c : {chkFilmResult, chkFilmOnly, chkResultOnly})
+        procedure->addWidget(c);
+
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdSave, cmdClose}) {
+        // Enter belongs to the releaser box.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(twipsToPx(1200, this));
+        buttons->addWidget(b);
+    }
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(fraPatient, 3);
+    top->addWidget(fraFile, 2);
+    auto *left = new QVBoxLayout;
+    left->addWidget(fraReleasedBy);
+    left->addWidget(fraReleased);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(fraReceivedBy);
+    right->addWidget(fraProcedure);
+    right->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmFilmsReleased::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmFilmsReleased::cmdClose_Click);
+    connect(txtRadCode, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_radTech = text; });
+    onKeyPress(txtRadCode, [this](int &key) {
+        if (key != 13)
+            return;
+        key = 0;
+        SearchRadTech();
+    });
+    registerRadTechTarget(objectName(), this);
 }
 
-void frmFilmsReleased::setRequestNum(const QString &v)
+frmFilmsReleased::~frmFilmsReleased()
 {
-    m_requestNum = v;
-    m_label->setText(QStringLiteral("Request ") + v +
-                     QStringLiteral(": the release of its films is not recorded here yet."));
+    unregisterRadTechTarget(this);
+}
+
+QString frmFilmsReleased::releaseDateTime(const QDate &date, const QTime &time)
+{
+    const QLocale c = QLocale::c();
+    return c.toString(date, QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
+           c.toString(time, QStringLiteral("hh:mm:ss AP"));
+}
+
+void frmFilmsReleased::log(const QString &phrase) const
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
+}
+
+int frmFilmsReleased::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmFilmsReleased::resetControls()
+{
+    lblLastName->setText(QStringLiteral("LAST NAME"));
+    lblFirstName->setText(QStringLiteral("FIRST NAME"));
+    lblMiddleName->setText(QStringLiteral("MIDDLE NAME"));
+    for (QLabel *l : {lblRequest, lblHospital, lblAdmission, lblChargeSlip})
+        l->setText(QStringLiteral("99999"));
+    lblRadTech->setText(QStringLiteral("Rad. Tech"));
+    txtRadCode->clear();
+    txtReceivedBy->clear();
+    for (CheckBox *c : {chkFilmResult, chkFilmOnly, chkResultOnly})
+        c->setValue(0);
+    dtFilmsDate->setEnabled(true);
+    dtFilmsTime->setEnabled(true);
+    m_releaseDateTime.clear();
+}
+
+void frmFilmsReleased::Form_Load()
+{
+    applyHeadingScheme(this, Shape2, session().SetupColorScheme);
+    log(QStringLiteral("Open Film Released Form; "));
+    resetControls();
+    try {
+        LoadRelease();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+    } catch (const std::runtime_error &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+    }
+    // Once a receiver is recorded the release's date and time stay as they were.
+    const bool received = !txtReceivedBy->text().isEmpty();
+    dtFilmsDate->setEnabled(!received);
+    dtFilmsTime->setEnabled(!received);
+}
+
+void frmFilmsReleased::LoadRelease()
+{
+    const Session &s = session();
+    const QString userCode = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    const QString userName = s.CurrentUser ? s.CurrentUser->employeename() : QString();
+    const db::RecordSet rs = s.connection().call(
+        QStringLiteral("RADIOLOGY..spRadio_LoadRequest_Waste"), {s.CurrentGType, m_requestNum});
+    if (rs.eof()) {
+        const QDateTime now = GetServerDateTime();
+        dtFilmsDate->setDate(now.date());
+        dtFilmsTime->setTime(now.time());
+        txtRadCode->setText(userCode);
+        lblRadTech->setText(userName);
+        return;
+    }
+    // Every section's row is shown: a request left unfilled here would have its stored release
+    // overwritten by the empty window at Save.
+    lblHospital->setText(rs.text(QStringLiteral("HospNum")));
+    lblRequest->setText(rs.text(QStringLiteral("RequestNum")));
+    lblAdmission->setText(rs.text(QStringLiteral("IdNum")));
+    lblLastName->setText(compat::fromStored(rs.text(QStringLiteral("LastName"))));
+    lblFirstName->setText(compat::fromStored(rs.text(QStringLiteral("FirstName"))));
+    lblMiddleName->setText(compat::fromStored(rs.text(QStringLiteral("MiddleName"))));
+    // A release never stored shows the server's date and time, as a request not found does.
+    QDateTime released = rs.field(QStringLiteral("FilmsReleased")).toDateTime();
+    if (!released.isValid())
+        released = GetServerDateTime();
+    dtFilmsDate->setDate(released.date());
+    dtFilmsTime->setTime(released.time());
+    const QString code = rs.text(QStringLiteral("filmsusercode"));
+    txtRadCode->setText(code.isEmpty() ? userCode : code);
+    const QString name = rs.text(QStringLiteral("filmsuser"));
+    lblRadTech->setText(name.isEmpty() ? userName : name);
+    txtReceivedBy->setText(compat::fromStored(rs.text(QStringLiteral("FilmsReceivedBy"))));
+    const auto ticked = [&rs](const char *column) {
+        return rs.text(QString::fromLatin1(column)).trimmed() == QLatin1String("1") ? 1 : 0;
+    };
+    chkFilmOnly->setValue(ticked("FilmOnly"));
+    chkResultOnly->setValue(ticked("ResultOnly"));
+    chkFilmResult->setValue(ticked("FilmResult"));
+    lblChargeSlip->setText(rs.text(QStringLiteral("RefNum")));
+}
+
+void frmFilmsReleased::SearchRadTech()
+{
+    frmSearchRadTech::pick(txtRadCode->text().trimmed(), objectName());
+}
+
+void frmFilmsReleased::takeRadTech(const QString &code, const QString &name)
+{
+    txtRadCode->setText(code);
+    lblRadTech->setText(name);
+}
+
+void frmFilmsReleased::cmdSave_Click()
+{
+    const Session &s = session();
+    try {
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return;
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+        return;
+    } catch (const std::runtime_error &e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        return;
+    }
+    m_releaseDateTime = releaseDateTime(dtFilmsDate->date(), dtFilmsTime->time());
+    const auto flag = [](const CheckBox *c) {
+        return c->value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    try {
+        s.connection().call(QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsReleased"),
+                            {s.CurrentGType, m_requestNum, m_releaseDateTime, txtRadCode->text(),
+                             compat::toStored(txtReceivedBy->text()), flag(chkFilmOnly),
+                             flag(chkResultOnly), flag(chkFilmResult)});
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+        return;
+    }
+    log(QStringLiteral("Click Save and Exit Film Released Form; "));
+    accept();
+}
+
+void frmFilmsReleased::cmdClose_Click()
+{
+    log(QStringLiteral("Exit Film Released Form; "));
+    m_valid = false;
+    reject();
+}
+
+void frmFilmsReleased::done(int result)
+{
+    log(QStringLiteral("Exit Film Released Form; "));
+    QDialog::done(result);
 }
 
 } // namespace ris

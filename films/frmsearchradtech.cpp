@@ -1,9 +1,21 @@
 #include "films/frmsearchradtech.h"
 
+#include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/keys.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "films/radtechpick.h"
 
+#include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,28 +26,152 @@ namespace ris {
 frmSearchRadTech::frmSearchRadTech()
 {
     setObjectName(QStringLiteral("frmSearchRadTech"));
-    setWindowTitle(QStringLiteral("Search Radiologic Technologist"));
+    setWindowTitle(QStringLiteral("Search Radiographer"));
     setModal(true);
-    txtSearch = new QLineEdit(this);
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Label6 = makeLabel(Shape2, QStringLiteral("Label6"),
+                       QStringLiteral("Search Radiographer (Rad.Tech.)  "));
+    QFont bold = Label6->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    Label6->setFont(bold);
+    auto *band = new QHBoxLayout(Shape2);
+    band->addWidget(Label6);
+    band->addStretch();
+
+    fraSearch = makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search"));
+    txtSearch = new QLineEdit(fraSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    cmdSearch =
+        makePictureButton(fraSearch, QStringLiteral("cmdSearch"),
+                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
+                          QStringLiteral("Search"));
+    cmdSearch->setAutoDefault(false);
+    auto *search = new QHBoxLayout(fraSearch);
+    search->addWidget(txtSearch, 1);
+    search->addWidget(cmdSearch);
+
+    fraList = makeGroup(this, QStringLiteral("fraList"), QStringLiteral("Records List"));
+    grdSelect = new FlexGrid(fraList);
+    grdSelect->setObjectName(QStringLiteral("grdSelect"));
+    grdSelect->setRows(2);
+    grdSelect->setCols(3);
+    grdSelect->setFixedRows(1);
+    grdSelect->setFixedCols(1);
+    lblTotal =
+        makeLabel(fraList, QStringLiteral("lblTotal"), QStringLiteral("Total Records Listed :  0"));
+    auto *list = new QVBoxLayout(fraList);
+    list->addWidget(grdSelect, 1);
+    list->addWidget(lblTotal);
+
     lblIndicator = makeLabel(this, QStringLiteral("lblIndicator"));
     lblIndicator->hide();
+
+    cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdSelect->setIcon(themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    for (QPushButton *b : {cmdSelect, cmdClose}) {
+        // Enter belongs to the search box and the grid.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(twipsToPx(1200, this));
+        buttons->addWidget(b);
+    }
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtSearch);
+    layout->addWidget(Shape2);
+    layout->addWidget(fraSearch);
+    layout->addWidget(fraList, 1);
     layout->addWidget(lblIndicator);
     layout->addLayout(buttons);
+    resize(twipsToPx(5400, this), twipsToPx(5600, this));
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRadTech::SearchRadTech);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTech::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTech::cmdSelect_Click);
+    connect(grdSelect, &FlexGrid::KeyPress, this, [this](int &key) {
+        if (key != 13)
+            return;
+        key = 0;
+        cmdSelect_Click();
+    });
+    onKeyPress(txtSearch, [this](int &key) {
+        if (key != 13)
+            return;
+        key = 0;
+        SearchRadTech();
+    });
+    txtSearch->installEventFilter(this);
+}
+
+void frmSearchRadTech::pick(const QString &text, const QString &indicator)
+{
+    dropInstance();
+    frmSearchRadTech &search = instance();
+    search.setSearchText(text);
+    search.lblIndicator->setText(indicator);
+    search.exec();
+    dropInstance();
 }
 
 void frmSearchRadTech::setSearchText(const QString &text)
 {
     m_searchText = text;
     txtSearch->setText(text);
+}
+
+bool frmSearchRadTech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        grdSelect->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int frmSearchRadTech::exec()
+{
+    applyHeadingScheme(this, Shape2, session().SetupColorScheme);
+    txtSearch->setText(m_searchText);
+    SearchRadTech();
+    return QDialog::exec();
+}
+
+void frmSearchRadTech::SearchRadTech()
+{
+    try {
+        const db::RecordSet rs = session().connection().call(
+            QStringLiteral("Radiology..spRadio_SelectRadTech"), {txtSearch->text().trimmed()});
+        if (rs.eof())
+            return;
+        grdSelect->Clear();
+        grdSelect->bind(rs);
+        grdSelect->setFormatString(QStringLiteral(" | Code | Name "));
+        grdSelect->setColWidth(0, 100);
+        grdSelect->setColWidth(1, 1000);
+        grdSelect->setColWidth(2, 3000);
+        grdSelect->moveTo(1, 1);
+        lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
+                          QString::number(rs.recordCount()));
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, appTitle());
+    }
+}
+
+void frmSearchRadTech::cmdSelect_Click()
+{
+    const int row = grdSelect->Row();
+    const QString code = grdSelect->TextMatrix(row, 1);
+    if (row >= 1 && !code.trimmed().isEmpty())
+        if (RadTechPickTarget *target = radTechTarget(radTechPickWindow(lblIndicator->text())))
+            target->takeRadTech(code, grdSelect->TextMatrix(row, 2));
+    accept();
 }
 
 } // namespace ris

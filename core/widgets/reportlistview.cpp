@@ -3,8 +3,15 @@
 #include "core/twips.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace ris {
+
+namespace {
+
+constexpr int kIconKeyRole = Qt::UserRole + 1;
+
+} // namespace
 
 ReportListView::ReportListView(QWidget *parent) : QTreeWidget(parent)
 {
@@ -41,9 +48,23 @@ QTreeWidgetItem *ReportListView::addItem(const QString &text, const QStringList 
     item->setText(0, text);
     for (int i = 0; i < subItems.size() && i + 1 < columnCount(); ++i)
         item->setText(i + 1, subItems[i]);
-    if (!iconKey.isEmpty())
+    if (!iconKey.isEmpty()) {
         item->setIcon(0, m_icons.value(iconKey));
+        item->setData(0, kIconKeyRole, iconKey);
+    }
     return item;
+}
+
+QString ReportListView::iconKeyOf(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, kIconKeyRole).toString() : QString();
+}
+
+void ReportListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
 }
 
 QTreeWidgetItem *ReportListView::selectedItem() const

@@ -3,7 +3,8 @@
 // A list view in report mode: column headings with widths in twips, one line per item (its text
 // in column 0, its sub-items after it, an optional small icon by key), and a text sort by one
 // column in either order. A click on a heading only reports the column (ColumnClick); the
-// window decides how it sorts.
+// window decides how it sorts. A double-click anywhere on the list reports DblClick; the window
+// reads the selected line, if any.
 
 #include <QHash>
 #include <QIcon>
@@ -33,6 +34,9 @@ public:
     // The selected line, none when nothing is selected.
     QTreeWidgetItem *selectedItem() const;
     void setIcon(const QString &key, const QIcon &icon) { m_icons.insert(key, icon); }
+    QIcon icon(const QString &key) const { return m_icons.value(key); }
+    // The key the line's icon was given by, empty when none.
+    static QString iconKeyOf(const QTreeWidgetItem *item);
 
     // ---- sorting
     int SortKey() const { return m_sortKey; }
@@ -45,6 +49,10 @@ public:
 
 signals:
     void ColumnClick(int column);
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QHash<QString, QIcon> m_icons;

@@ -61,6 +61,12 @@ RecordSet spRadio_GetExamsPerFolder(Connection &c, const ProcArgs &a)
     return folderExams(c, a[1], a[2]);
 }
 
+// RevenueID, kind ("1" to "4"), search text.
+RecordSet spRadio_BorrowedFilmStatus(Connection &c, const ProcArgs &a)
+{
+    return borrowedFilmStatus(c, a[1], a[2], a[3]);
+}
+
 // RevenueID, sort letter, sort letter again (the report's second sort field).
 RecordSet spRadio_ReportBorrowedFilms(Connection &c, const ProcArgs &a)
 {
@@ -102,6 +108,8 @@ void registerFilmLoanProcedures(ProcedureRegistry &registry)
                  spRadio_LoadBorrowedFilm);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_GetExamsPerFolder"), {2},
                  spRadio_GetExamsPerFolder);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_BorrowedFilmStatus"), {3},
+                 spRadio_BorrowedFilmStatus);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportBorrowedFilms"), {3},
                  spRadio_ReportBorrowedFilms);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportReturnedFilms"), {2},

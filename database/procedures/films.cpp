@@ -77,6 +77,32 @@ RecordSet spRadio_UpdateFilmsUsed_Waste(Connection &c, const ProcArgs &a)
     return {};
 }
 
+// GType, request number, release date and time ("MM/dd/yyyy hh:mm:ss AM"), releaser's code,
+// receiver, film only, result only, film and result ("1" or "0"): the release of the request's
+// films, written over the last one; the films used and spoiled stay.
+RecordSet spRadio_UpdateFilmsReleased(Connection &c, const ProcArgs &a)
+{
+    const QString request = a[2].trimmed();
+    if (request.isEmpty())
+        return {};
+    const QDateTime released = a.dateTime(3);
+    const auto flag = [&a](int i) { return a.flag(i) ? QStringLiteral("1") : QStringLiteral("0"); };
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioFilmUsage (RequestNum, GType, "
+                             "FilmsReleased, FilmsReleasedByCode, FilmsReceivedBy, FilmOnly, "
+                             "ResultOnly, FilmResult) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                             "ON CONFLICT (RequestNum) DO UPDATE SET GType = excluded.GType, "
+                             "FilmsReleased = excluded.FilmsReleased, FilmsReleasedByCode = "
+                             "excluded.FilmsReleasedByCode, FilmsReceivedBy = "
+                             "excluded.FilmsReceivedBy, FilmOnly = excluded.FilmOnly, ResultOnly = "
+                             "excluded.ResultOnly, FilmResult = excluded.FilmResult"),
+              {request, a[1].trimmed(),
+               released.isValid()
+                   ? QVariant(released.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   : QVariant(),
+               a[4].trimmed(), a[5], flag(6), flag(7), flag(8)});
+    return {};
+}
+
 // The line of a request, keyed by its number; a GType that reads as a number must be the line's.
 QString lineOfRequest(const ProcArgs &a, QVariantList &values)
 {
@@ -169,28 +195,29 @@ QString employeeName(const QString &alias)
 }
 
 // GType, request number: the request, its spoiled films and their particulars as last stored:
-// the technologist who did the exam and the user who recorded the films, each with the name,
-// the one date done of the request under the name each section reads it by (XrayDate, CTDate),
-// and the release of its films.
+// the technologist who did the exam with the name, the one date done of the request under the
+// name each section reads it by (XrayDate, CTDate), and the release of its films, whose
+// releaser comes as filmsusercode with the name as filmsuser.
 RecordSet spRadio_LoadRequest_Waste(Connection &c, const ProcArgs &a)
 {
     QVariantList values;
     const QString where = lineOfRequest(a, values);
     return c.query(
         kRequestColumns + slotColumns(QStringLiteral("FilmWaste")) +
-            QStringLiteral(", u.WastageCause, u.WasteExamCode, u.Location, u.RadTechCode, "
-                           "CASE WHEN t.EmployeeID IS NULL THEN NULL ELSE %1 END AS RadTech, "
-                           "u.filmsusercode, CASE WHEN f.EmployeeID IS NULL THEN NULL ELSE %2 "
-                           "END AS filmsuser, u.DateDone, u.DateDone AS XrayDate, u.DateDone AS "
-                           "CTDate, u.FilmsReleased, u.FilmsReceivedBy, u.FilmOnly, u.ResultOnly, "
-                           "u.FilmResult, r.FileNum")
+            QStringLiteral(
+                ", u.WastageCause, u.WasteExamCode, u.Location, u.RadTechCode, "
+                "CASE WHEN t.EmployeeID IS NULL THEN NULL ELSE %1 END AS RadTech, "
+                "u.FilmsReleasedByCode AS filmsusercode, CASE WHEN f.EmployeeID IS NULL THEN "
+                "NULL ELSE %2 END AS filmsuser, u.DateDone, u.DateDone AS XrayDate, u.DateDone AS "
+                "CTDate, u.FilmsReleased, u.FilmsReceivedBy, u.FilmOnly, u.ResultOnly, "
+                "u.FilmResult, r.FileNum")
                 .arg(employeeName(QStringLiteral("t")), employeeName(QStringLiteral("f"))) +
             kRequestFrom +
             QStringLiteral(" LEFT JOIN radiology.tbRISResult r ON r.RevenueID = l.RevenueID AND "
                            "r.RequestNum = l.RequestNum"
                            " LEFT JOIN password.tbPasswordMain t ON t.EmployeeID = u.RadTechCode"
                            " LEFT JOIN password.tbPasswordMain f ON f.EmployeeID = "
-                           "u.filmsusercode") +
+                           "u.FilmsReleasedByCode") +
             where,
         values);
 }
@@ -295,6 +322,8 @@ void registerFilmProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest"), {2}, spRadio_LoadRequest);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest_Waste"), {2},
                  spRadio_LoadRequest_Waste);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsReleased"), {8},
+                 spRadio_UpdateFilmsReleased);
     registry.add(QStringLiteral("Radiology..spRadio_FilmUsed"), {4}, spRadio_FilmUsed);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_RequestMaster_New"), {5},
                  spRadio_RequestMaster_New);
