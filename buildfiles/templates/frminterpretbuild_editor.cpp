@@ -12,6 +12,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
 #include "results/editor/editorerrors.h"
+#include "results/editor/formatactions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -161,76 +162,48 @@ void frmInterpretBuild::tbrFormatting_ButtonClick(QAction *button)
 
 void frmInterpretBuild::ToggleBold()
 {
-    txtInterpretation->setSelBold(!txtInterpretation->SelBold().value_or(false));
-    tbrButton[2]->setChecked(txtInterpretation->SelBold().value_or(false));
+    toggleSelectionBold(*txtInterpretation, tbrButton[2]);
 }
 
 void frmInterpretBuild::ToggleItalic()
 {
-    txtInterpretation->setSelItalic(!txtInterpretation->SelItalic().value_or(false));
-    tbrButton[3]->setChecked(txtInterpretation->SelItalic().value_or(false));
+    toggleSelectionItalic(*txtInterpretation, tbrButton[3]);
 }
 
 void frmInterpretBuild::ToggleUnderline()
 {
-    txtInterpretation->setSelUnderline(!txtInterpretation->SelUnderline().value_or(false));
-    tbrButton[4]->setChecked(txtInterpretation->SelUnderline().value_or(false));
+    toggleSelectionUnderline(*txtInterpretation, tbrButton[4]);
 }
 
 void frmInterpretBuild::ToggleBullets()
 {
-    try {
-        txtInterpretation->setSelBullet(!txtInterpretation->SelBullet().value_or(false));
-    } catch (const std::exception &) {
-    }
-    tbrButton[12]->setChecked(txtInterpretation->SelBullet().value_or(false));
+    toggleSelectionBullets(*txtInterpretation, tbrButton[12]);
 }
 
 void frmInterpretBuild::SelectAlignLeft()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignLeft);
-    tbrButton[9]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignLeft, tbrButton[9]);
 }
 
 void frmInterpretBuild::SelectAlignCenter()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignHCenter);
-    tbrButton[10]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignHCenter, tbrButton[10]);
 }
 
 void frmInterpretBuild::SelectAlignRight()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignRight);
-    tbrButton[11]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignRight, tbrButton[11]);
 }
 
 void frmInterpretBuild::SelectTextColor()
 {
-    try {
-        const std::optional<QColor> chosen = ChooseColor(this, m_lastColour);
-        if (!chosen)
-            return;
-        m_lastColour = *chosen;
-        txtInterpretation->setSelColor(*chosen);
-    } catch (const std::exception &e) {
-        showEditorError(e, QStringLiteral("Color Error"));
-    }
+    chooseSelectionColour(this, *txtInterpretation, m_lastColour);
 }
 
 void frmInterpretBuild::SelectFont()
 {
     RichTextBox &box = *txtInterpretation;
-    const auto apply = [&box](const FontChoice &f) {
-        if (!f.name.isEmpty())
-            box.setSelFontName(f.name);
-        if (f.size > 0)
-            box.setSelFontSize(f.size);
-        box.setSelItalic(f.italic);
-        box.setSelBold(f.bold);
-        box.setSelUnderline(f.underline);
-        box.setSelStrikeThru(f.strikeThru);
-        box.setSelColor(f.colour);
-    };
+    const auto apply = [&box](const FontChoice &f) { applyFontChoice(box, f); };
     try {
         const std::optional<FontChoice> chosen = ChooseFont(this, m_lastFont, apply);
         if (!chosen)

@@ -8,6 +8,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
 #include "results/editor/editorerrors.h"
+#include "results/editor/formatactions.h"
 #include "results/editor/frmtables.h"
 #include "results/worklist/frmresultentry.h"
 
@@ -161,11 +162,7 @@ void frmResultEntry::SelectFont()
                     QStringLiteral("FontName"), f.name);
         SaveSetting(QStringLiteral("RADIOLOGY"), QStringLiteral("ResultEntry_Font_Settings"),
                     QStringLiteral("FontSize"), QString::number(f.size));
-        box.setSelItalic(f.italic);
-        box.setSelBold(f.bold);
-        box.setSelUnderline(f.underline);
-        box.setSelStrikeThru(f.strikeThru);
-        box.setSelColor(f.colour);
+        applyFontChoice(box, f);
     };
     try {
         const std::optional<FontChoice> chosen = ChooseFont(this, m_lastFont, apply);
@@ -180,33 +177,22 @@ void frmResultEntry::SelectFont()
 
 void frmResultEntry::ToggleBold()
 {
-    txtInterpretation->setSelBold(!txtInterpretation->SelBold().value_or(false));
-    tbrButton[3]->setChecked(txtInterpretation->SelBold().value_or(false));
+    toggleSelectionBold(*txtInterpretation, tbrButton[3]);
 }
 
 void frmResultEntry::ToggleItalic()
 {
-    txtInterpretation->setSelItalic(!txtInterpretation->SelItalic().value_or(false));
-    tbrButton[4]->setChecked(txtInterpretation->SelItalic().value_or(false));
+    toggleSelectionItalic(*txtInterpretation, tbrButton[4]);
 }
 
 void frmResultEntry::ToggleUnderline()
 {
-    txtInterpretation->setSelUnderline(!txtInterpretation->SelUnderline().value_or(false));
-    tbrButton[5]->setChecked(txtInterpretation->SelUnderline().value_or(false));
+    toggleSelectionUnderline(*txtInterpretation, tbrButton[5]);
 }
 
 void frmResultEntry::SelectTextColor()
 {
-    try {
-        const std::optional<QColor> chosen = ChooseColor(this, m_lastColour);
-        if (!chosen)
-            return;
-        m_lastColour = *chosen;
-        txtInterpretation->setSelColor(*chosen);
-    } catch (const std::exception &e) {
-        showEditorError(e, QStringLiteral("Color Error"));
-    }
+    chooseSelectionColour(this, *txtInterpretation, m_lastColour);
 }
 
 void frmResultEntry::MakeSelectionLowercase()
@@ -221,29 +207,22 @@ void frmResultEntry::MakeSelectionUppercase()
 
 void frmResultEntry::SelectAlignLeft()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignLeft);
-    tbrButton[12]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignLeft, tbrButton[12]);
 }
 
 void frmResultEntry::SelectAlignCenter()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignHCenter);
-    tbrButton[13]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignHCenter, tbrButton[13]);
 }
 
 void frmResultEntry::SelectAlignRight()
 {
-    txtInterpretation->setSelAlignment(Qt::AlignRight);
-    tbrButton[14]->setChecked(true);
+    alignSelection(*txtInterpretation, Qt::AlignRight, tbrButton[14]);
 }
 
 void frmResultEntry::ToggleBullets()
 {
-    try {
-        txtInterpretation->setSelBullet(!txtInterpretation->SelBullet().value_or(false));
-    } catch (const std::exception &) {
-    }
-    tbrButton[15]->setChecked(txtInterpretation->SelBullet().value_or(false));
+    toggleSelectionBullets(*txtInterpretation, tbrButton[15]);
 }
 
 void frmResultEntry::cmdInsert_Click()
