@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
+void registerChargeReversalProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
@@ -47,6 +48,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerCashAssessmentProcedures(registry);
+    registerChargeReversalProcedures(registry);
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);

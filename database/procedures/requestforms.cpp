@@ -37,6 +37,18 @@ RecordSet assessmentSlipLines(Connection &c, const QString &refNum, const QStrin
         {refNum, revenueId, revenueId});
 }
 
+// A supply's stock location or inventory code: the line's own, else that of the stock card
+// the save posted for the item under the slip; empty for a line that is no supply. Takes one
+// bind, the other-item letter.
+QString supplyColumn(const QString &column)
+{
+    return QStringLiteral("CASE WHEN L.LineKind = ? THEN COALESCE(NULLIF(L.%1, ''), (SELECT "
+                          "MIN(k.%1) FROM inventory.tbInvStockCard k WHERE k.RefNum = L.RefNum "
+                          "AND k.ItemID = L.ItemID AND COALESCE(k.ReturnMark, '') = ''), '') "
+                          "ELSE '' END")
+        .arg(column);
+}
+
 // Reference number, section: the lines one save wrote under the number in the section, exam
 // lines first; a cash assessment's number gives its lines.
 RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
@@ -46,14 +58,16 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             "SELECT L.RequestNum, L.RevenueID, L.ItemID, COALESCE(L.Description, '') AS "
             "Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, %1, "
             "COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
-            "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS SectionName "
+            "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS "
+            "SectionName, %2 AS SupplyRef, %3 AS InventoryCode "
             "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
             "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? "
             "AND (L.LineState IS NULL OR L.LineState <> ?) "
             "ORDER BY CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END, L.RequestNum")
-            .arg(patientName()),
-        {a[1].trimmed(), a[2].trimmed(), QString(letters::line::Cancelled),
-         QString(letters::line::Exam)});
+            .arg(patientName(), supplyColumn(QStringLiteral("LocationID")),
+                 supplyColumn(QStringLiteral("InventoryCode"))),
+        {QString(letters::line::OtherItem), QString(letters::line::OtherItem), a[1].trimmed(),
+         a[2].trimmed(), QString(letters::line::Cancelled), QString(letters::line::Exam)});
     if (lines.recordCount() > 0)
         return lines;
     return assessmentSlipLines(c, a[1].trimmed(), a[2].trimmed());
