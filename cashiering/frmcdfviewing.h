@@ -21,6 +21,11 @@ public:
     void setPaidCDF(double v) { m_PaidCDF = v; }
     void setCDFBalance(double v) { m_CDFBalance = v; }
     void setNetHospBill(double v) { m_NetHospBill = v; }
+    double HospBill() const { return m_HospBill; }
+    double TotalCDF() const { return m_TotalCDF; }
+    double PaidCDF() const { return m_PaidCDF; }
+    double CDFBalance() const { return m_CDFBalance; }
+    double NetHospBill() const { return m_NetHospBill; }
 
     // Two decimals, thousands grouped, a negative amount in parentheses: (1,250.00).
     static QString amountText(double amount);

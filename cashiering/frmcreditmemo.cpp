@@ -244,6 +244,7 @@ void frmCreditMemo::cmdSave_Click()
         reversalFor(txtCSlip->text(), grdExams->TextMatrix(row, colRevenueID), s.CurrentRevenueID,
                     grdExams->TextMatrix(row, colSupplyRef).trimmed());
     if (kind == Reversal::MemoOnly) {
+        m_memoRequestNum = grdExams->TextMatrix(row, colRequestNum).trimmed();
         FmeCM->setVisible(true);
         return;
     }
@@ -308,11 +309,11 @@ bool frmCreditMemo::reverseLine(int row)
                    {s.CurrentRevenueID, requestNum});
         }
         t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.message() == QLatin1String("This line has already been cancelled.")
-                   ? e.message()
-                   : e.description(),
-               vbCritical);
+    } catch (const std::exception &e) {
+        // A refusal of the procedures ("This line has already been cancelled.") reads as it
+        // stands; the transaction has rolled back whatever the reversal had written.
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        MsgBox(dbError ? dbError->description() : QString::fromUtf8(e.what()), vbCritical);
         // A line another workstation cancelled meanwhile leaves the list as well.
         try {
             loadLines();
@@ -320,17 +321,22 @@ bool frmCreditMemo::reverseLine(int row)
         }
         return false;
     }
-    // The cancelled line leaves the list, so it cannot be chosen a second time.
+    // The cancelled line leaves the list, so it cannot be chosen a second time; the memo is
+    // printed for it all the same.
+    m_memoRequestNum = requestNum;
     loadLines();
     return true;
 }
 
 void frmCreditMemo::cmdPrint_Click()
 {
-    if (!hasLine())
-        return;
+    QString requestNum = m_memoRequestNum;
+    if (requestNum.isEmpty()) {
+        if (!hasLine())
+            return;
+        requestNum = grdExams->TextMatrix(grdExams->Row(), colRequestNum).trimmed();
+    }
     Session &s = session();
-    const QString requestNum = grdExams->TextMatrix(grdExams->Row(), colRequestNum).trimmed();
     const bool creditMemo = optType[0]->value();
     const QString file =
         creditMemo ? QStringLiteral("CreditMemo.rpt") : QStringLiteral("RefundSlip.rpt");

@@ -93,6 +93,8 @@ private:
     QString m_refNum;
     QString m_transDate;
     QString m_roomId;
+    // The line the memo frame was shown for: the one reversed last, which has left the grid.
+    QString m_memoRequestNum;
 };
 
 } // namespace ris

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/money.h"
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace ris {
@@ -230,21 +232,23 @@ TEST_P(CreditMemoTest, AFailedSecondStatementLeavesNothingOfTheReversal)
             QStringLiteral("D1"), "1", "150.00");
     addLine(QStringLiteral("104"), QStringLiteral("C2"), QStringLiteral("R"),
             QStringLiteral("260001"), QStringLiteral("S9"), "1", "45.00");
-    frmCreditMemo &w = open(QStringLiteral("V1B"));
-    // Another workstation cancels both request lines after the list was loaded: the charge
-    // reversal goes through, the cancellation of the request line is refused.
-    run("UPDATE radiology.tbRISRequestLine SET LineState = 'C'");
     for (const char *request : {"103", "104"}) {
         SCOPED_TRACE(request);
+        run("UPDATE radiology.tbRISRequestLine SET LineState = NULL");
+        frmCreditMemo &w = open(QStringLiteral("V1B"));
+        // Another workstation cancels the request line after the list was loaded: the charge
+        // reversal goes through, the cancellation of the request line is refused.
+        run("UPDATE radiology.tbRISRequestLine SET LineState = 'C'");
         MsgBoxScript::start();
         issue(w, QString::fromLatin1(request));
         EXPECT_EQ(messages(), QStringList{QStringLiteral("This line has already been cancelled.")});
         MsgBoxScript::stop();
+        EXPECT_FALSE(w.FmeCM->isVisibleTo(&w));
+        EXPECT_EQ(w.grdExams->Rows(), 1);
+        frmCreditMemo::dropInstance();
     }
     EXPECT_EQ(postings(QStringLiteral("D1")), "0.00/0 150.00/1");
     EXPECT_EQ(stock(QStringLiteral("S9")), "1.00|45.00||33");
-    EXPECT_FALSE(w.FmeCM->isVisibleTo(&w));
-    EXPECT_EQ(w.grdExams->Rows(), 1);
 }
 
 TEST_P(CreditMemoTest, ASecondReversalOfOneLineIsRefused)
@@ -254,11 +258,10 @@ TEST_P(CreditMemoTest, ASecondReversalOfOneLineIsRefused)
     addLine(QStringLiteral("103"), QStringLiteral("MD"), QStringLiteral("F"),
             QStringLiteral("260001"), QStringLiteral("D1"), "1", "250.00");
     frmCreditMemo &w = open(QStringLiteral("260001"));
-    frmCreditMemo &other = w; // the grid as loaded before the first reversal
     const QString exam = w.grdExams->TextMatrix(rowOf(w, QStringLiteral("101")), Col::colAmount);
     EXPECT_EQ(exam, "500.00");
     issue(w, QStringLiteral("101"));
-    EXPECT_EQ(rowOf(other, QStringLiteral("101")), -1);
+    EXPECT_EQ(rowOf(w, QStringLiteral("101")), -1);
     // The procedure refuses too, for a window that still lists the line.
     MsgBoxScript::start();
     EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spRadio_InCancellation2"),
@@ -344,6 +347,21 @@ TEST_P(CreditMemoTest, PrintPreviewsTheChosenMemoOrElseTheRefundSlip)
                                                                   << printed.toStdString();
         frmCreditMemo::dropInstance();
     }
+    // The memo of a reversed line, which has left the grid.
+    frmCreditMemo &w = open(QStringLiteral("V1B"));
+    MsgBoxScript::start();
+    issue(w, QStringLiteral("101"));
+    MsgBoxScript::stop();
+    ASSERT_EQ(w.grdExams->Rows(), 1);
+    QString printed;
+    test::answerNextModal([&](QWidget *dialog) {
+        const QString file = out.filePath(QStringLiteral("reversed.pdf"));
+        session().CurrentReport->exportPdf(file);
+        printed = pdfText(file);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    w.cmdPrint_Click();
+    EXPECT_TRUE(printed.contains(QStringLiteral("ITEM XR1"))) << printed.toStdString();
 }
 
 TEST_P(CreditMemoTest, TheFundViewerShowsPlainAmounts)

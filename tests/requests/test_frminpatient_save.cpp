@@ -5,6 +5,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "platform/components/components.h"
+#include "platform/reportengine/reportengine.h"
 #include "requests/inpatient/frminpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
