@@ -188,8 +188,9 @@ void frmCreditMemo::Form_Load()
 void frmCreditMemo::loadLines()
 {
     Session &s = session();
+    // The slip and the section, in the order the charge slip's report passes them too.
     const db::RecordSet rs = s.connection().call(
-        QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {s.CurrentRevenueID, m_refNum});
+        QStringLiteral("RADIOLOGY..spRadio_LoadChargeSlip"), {m_refNum, s.CurrentRevenueID});
     static const struct {
         Column col;
         const char *field, *title;

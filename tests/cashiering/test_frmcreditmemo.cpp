@@ -257,23 +257,23 @@ TEST_P(CreditMemoTest, ASecondReversalOfOneLineIsRefused)
             QStringLiteral("260001"), QStringLiteral("XR1"), "1", "500.00");
     addLine(QStringLiteral("103"), QStringLiteral("MD"), QStringLiteral("F"),
             QStringLiteral("260001"), QStringLiteral("D1"), "1", "250.00");
+    MsgBoxScript::start();
     frmCreditMemo &w = open(QStringLiteral("260001"));
     const QString exam = w.grdExams->TextMatrix(rowOf(w, QStringLiteral("101")), Col::colAmount);
     EXPECT_EQ(exam, "500.00");
     issue(w, QStringLiteral("101"));
     EXPECT_EQ(rowOf(w, QStringLiteral("101")), -1);
     // The procedure refuses too, for a window that still lists the line.
-    MsgBoxScript::start();
     EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spRadio_InCancellation2"),
                              {"2", "101", "260001", "XR1", "500.00", "C1X", "CLERK"}),
                  db::DbError);
     EXPECT_THROW(conn().call(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"), {"XR", "101"}),
                  db::DbError);
-    MsgBoxScript::stop();
     EXPECT_EQ(postings(QStringLiteral("XR1")), "0.00/2 0.00/0");
     issue(w, QStringLiteral("103"));
     EXPECT_EQ(postings(QStringLiteral("D1")), "0.00/2 0.00/0");
     EXPECT_EQ(w.grdExams->Rows(), 1);
+    MsgBoxScript::stop();
 }
 
 TEST_P(CreditMemoTest, AReceiptSlipShowsTheMemoAndEmptyListsDoNothing)
