@@ -501,7 +501,7 @@ TEST_P(InpatientSaveTest, TheCostCentreSlipPreviewsTheSavedRequestWithItsValues)
     EXPECT_EQ(caption, "Charge Slip C77X");
     EXPECT_FALSE(session().CurrentReport);
     EXPECT_EQ(w.RequestingNurse(), "LIM, ROSA TAN");
-    for (const char *text : {"DEMO GENERAL HOSPITAL", "COST CENTER SLIP", "C77X", "SANTOS, ANA",
+    for (const char *text : {"DEMO GENERAL HOSPITAL", "Cost center no.: C77X", "SANTOS, ANA",
                              "CHEST PA", "350.00", "LIM, ROSA TAN", "Adm. No.: A1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n"
                                                                  << printed.toStdString();
