@@ -34,17 +34,17 @@ QLineEdit *amountBox(QWidget *parent, const char *name)
 frmPDAF::frmPDAF()
 {
     setObjectName(QStringLiteral("frmPDAF"));
-    setWindowTitle(QStringLiteral("CDF Viewing"));
-    QGroupBox *fund = makeGroup(this, QStringLiteral("fraFund"), QStringLiteral("Fund Balance"));
-    txtFundBalance = amountBox(fund, "txtFundBalance");
-    txtTotalFund = amountBox(fund, "txtTotalFund");
+    setWindowTitle(QStringLiteral("Viewing"));
+    QGroupBox *fund = makeGroup(this, QStringLiteral("fraCDF"), QStringLiteral("CDF Details"));
     txtHospBill = amountBox(fund, "txtHospBill");
-    txtNetBill = amountBox(fund, "txtNetBill");
+    txtTotalCDF = amountBox(fund, "txtTotalCDF");
+    txtCDFBalance = amountBox(fund, "txtCDFBalance");
+    txtNetHospBill = amountBox(fund, "txtNetHospBill");
     auto *form = new QFormLayout(fund);
-    form->addRow(QStringLiteral("Total Fund:"), txtTotalFund);
-    form->addRow(QStringLiteral("Fund Balance:"), txtFundBalance);
-    form->addRow(QStringLiteral("Hospital Bill:"), txtHospBill);
-    form->addRow(QStringLiteral("Net Hospital Bill:"), txtNetBill);
+    form->addRow(QStringLiteral("Cost Center Charges :"), txtHospBill);
+    form->addRow(QStringLiteral("Total CDF :"), txtTotalCDF);
+    form->addRow(QStringLiteral("CDF Balance :"), txtCDFBalance);
+    form->addRow(QStringLiteral("Net Hosp. Bill After CDF :"), txtNetHospBill);
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,23 +56,48 @@ frmPDAF::frmPDAF()
     layout->addLayout(buttons);
 }
 
+frmPDAF::~frmPDAF() = default;
+
+QString frmPDAF::plainAmount(db::Money amount)
+{
+    QString text = amount.toText(db::Money::Decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+bool frmPDAF::Form_Load()
+{
+    for (QLineEdit *b : {txtHospBill, txtTotalCDF, txtCDFBalance, txtNetHospBill})
+        b->clear();
+    if (!m_fund)
+        m_fund = std::make_unique<clsPDAF>();
+    m_fund->setHospNum(m_HospNum);
+    m_fund->setIdNum(m_IdNum);
+    m_fund->setDeptID(session().CurrentRevenueID);
+    try {
+        m_fund->Show_FundBalance();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+        return false;
+    }
+    txtCDFBalance->setText(plainAmount(m_fund->OutputFundBalance()));
+    txtNetHospBill->setText(plainAmount(m_fund->OutputNetBill()));
+    txtTotalCDF->setText(plainAmount(m_fund->OutputTotalFund()));
+    txtHospBill->setText(plainAmount(m_fund->OutputHospBill()));
+    return true;
+}
+
 int frmPDAF::exec()
 {
-    clsPDAF fund;
-    fund.setHospNum(m_HospNum);
-    fund.setIdNum(m_IdNum);
-    fund.setDeptID(session().CurrentRevenueID);
-    try {
-        fund.Show_FundBalance();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+    if (!Form_Load()) {
         QTimer::singleShot(0, this, [] { frmPDAF::dropInstance(); });
         return QDialog::Rejected;
     }
-    txtFundBalance->setText(fund.OutputFundBalance().toText(2));
-    txtNetBill->setText(fund.OutputNetBill().toText(2));
-    txtTotalFund->setText(fund.OutputTotalFund().toText(2));
-    txtHospBill->setText(fund.OutputHospBill().toText(2));
     return QDialog::exec();
 }
 

@@ -1,6 +1,7 @@
 #include "database/chargeslips.h"
 
 #include "database/connection.h"
+#include "database/crossschemaviews.h"
 #include "database/dberror.h"
 
 namespace ris::db {
@@ -75,6 +76,15 @@ std::optional<qint64> takeChargeSlip(Connection &c, ChargeSlipCounter counter,
                                      "no number.")
                           .arg(QString::fromLatin1(t.table), column));
     return issued.toLongLong();
+}
+
+QString requestSwFin(Connection &c, const QString &requestNum, const QString &revenueId)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT swfin FROM %1 WHERE RequestNum = ? AND RevenueID = ?")
+                    .arg(radiologyRequestsView(c.engine())),
+                {requestNum.trimmed(), revenueId});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("swfin"));
 }
 
 } // namespace ris::db

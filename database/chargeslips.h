@@ -29,4 +29,8 @@ enum class ChargeSlipCounter {
 std::optional<qint64> takeChargeSlip(Connection &c, ChargeSlipCounter counter,
                                      const QString &revenueId = QString());
 
+// The derived swfin of the request's line in the section (radiology.tbRadiologyRequests):
+// "Y" once an exam has a result; empty when there is no such line or the column is NULL.
+QString requestSwFin(Connection &c, const QString &requestNum, const QString &revenueId);
+
 } // namespace ris::db

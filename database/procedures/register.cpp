@@ -6,6 +6,7 @@ namespace ris::db {
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
 void registerDailyReportProcedures(ProcedureRegistry &registry);
 void registerCensusProcedures(ProcedureRegistry &registry);
+void registerChargeReversalProcedures(ProcedureRegistry &registry);
 void registerDischargeProcedures(ProcedureRegistry &registry);
 void registerDoctorSearchProcedures(ProcedureRegistry &registry);
 void registerEntryLookupProcedures(ProcedureRegistry &registry);
@@ -55,6 +56,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerCashAssessmentProcedures(registry);
     registerDailyReportProcedures(registry);
     registerCensusProcedures(registry);
+    registerChargeReversalProcedures(registry);
     registerDischargeProcedures(registry);
     registerDoctorSearchProcedures(registry);
     registerEntryLookupProcedures(registry);

@@ -84,13 +84,31 @@ QVariantList lateChargeFeesBinds(const QString &refNum, const QString &section)
 
 namespace {
 
+// A supply's stock location or inventory code: the line's own, else that of the stock card
+// the save posted for the item under the slip; empty for a line that is no supply. Takes one
+// bind, the other-item letter.
+QString supplyColumn(const QString &column)
+{
+    return QStringLiteral("CASE WHEN L.LineKind = ? THEN COALESCE(NULLIF(L.%1, ''), (SELECT "
+                          "MIN(k.%1) FROM inventory.tbInvStockCard k WHERE k.RefNum = L.RefNum "
+                          "AND k.ItemID = L.ItemID AND COALESCE(k.ReturnMark, '') = ''), '') "
+                          "ELSE '' END")
+        .arg(column);
+}
+
 // Reference number, section: the lines one save wrote under the number in the section, exam
 // lines first, then a late charge's fees; a cash assessment's number gives its lines.
 RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
 {
     const QString refNum = a[1].trimmed(), section = a[2].trimmed();
-    QVariantList binds{QString(letters::line::Exam), refNum, section,
-                       QString(letters::line::Cancelled), QString(letters::line::Fee)};
+    // The supply columns' letters first, as their CASE comes first in the statement.
+    QVariantList binds{QString(letters::line::OtherItem),
+                       QString(letters::line::OtherItem),
+                       QString(letters::line::Exam),
+                       refNum,
+                       section,
+                       QString(letters::line::Cancelled),
+                       QString(letters::line::Fee)};
     binds << lateChargeFeesBinds(refNum, section) << section;
     RecordSet lines = c.query(
         QStringLiteral(
@@ -98,6 +116,7 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             "'') AS Description, L.Quantity, L.Amount, L.LineKind, L.RefNum, L.HospNum, L.IdNum, "
             "%1, COALESCE(L.RequestDoctorName, '') AS RequestDoctorName, L.TransDate, "
             "COALESCE(L.EnteredBy, '') AS EnteredBy, COALESCE(S.SectionName, '') AS SectionName, "
+            "%3 AS SupplyRef, %4 AS InventoryCode, "
             "CASE WHEN L.LineKind = ? THEN 0 ELSE 1 END AS SortKind "
             "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRadiologyRevenues S ON "
             "S.RevenueID = L.SectionRevenueID WHERE L.RefNum = ? AND L.SectionRevenueID = ? "
@@ -106,10 +125,12 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             "COALESCE(P.Description, P.ItemID), P.Quantity, P.Amount, CAST(? AS VARCHAR(1)), "
             "P.RefNum, P.HospNum, P.IDNum, COALESCE(M.LastName || ', ' || COALESCE(M.FirstName, "
             "'') || ' ' || COALESCE(M.MiddleName, ''), ''), '', P.TransDate, COALESCE(P.UserID, "
-            "''), COALESCE(S.SectionName, ''), 2 FROM (%2) P LEFT JOIN patient_data.tbMaster M "
+            "''), COALESCE(S.SectionName, ''), '', '', 2 FROM (%2) P LEFT JOIN "
+            "patient_data.tbMaster M "
             "ON M.HospNum = P.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID "
             "= ?) u ORDER BY u.SortKind, u.RequestNum")
-            .arg(patientName(), lateChargeFeesSql()),
+            .arg(patientName(), lateChargeFeesSql(), supplyColumn(QStringLiteral("LocationID")),
+                 supplyColumn(QStringLiteral("InventoryCode"))),
         binds);
     if (lines.recordCount() > 0)
         return lines;

@@ -267,6 +267,11 @@ public:
     void cmdSendPayment_Click();
     void cmdClose_Click();
     void cmdCDF_Click();
+
+    // The saved request previewed as a cost-centre slip, and whether a slip number is free.
+    // Nothing in the window calls them.
+    void PrintCostCenterSlip(const QString &number);
+    bool IsChargeSlipUnused(const QString &number);
     // The first activation's column locks; later activations change nothing.
     void Form_Activate();
     // Checks the entry, charges the admission under one new charge-slip number (handed back in

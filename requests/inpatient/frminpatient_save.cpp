@@ -2,14 +2,17 @@
 // windows' one request save, Send for Payment makes the entry one cash assessment, the file
 // number and the films of a line, F12 and the first activation.
 
+#include "cashiering/frmcdfviewing.h"
 #include "core/audit.h"
 #include "core/chargeslips.h"
+#include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
@@ -19,6 +22,8 @@
 #include "database/outpatiententry.h"
 #include "dialogs/frmsop.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/usercomponent/usercomponent.h"
+#include "requests/common/costcenterslip.h"
 #include "requests/common/entrylines.h"
 #include "requests/common/requestsave.h"
 #include "requests/inpatient/frminpatient_controls.h"
@@ -306,17 +311,52 @@ void frmInPatient::cmdFilm_Click()
 
 void frmInPatient::cmdCDF_Click()
 {
-    // The CDF amounts come with the cashiering window; until then the dialog shows none.
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("frmCdfViewing"));
-    dialog.setWindowTitle(QStringLiteral("CDF"));
-    auto *form = new QFormLayout(&dialog);
-    for (const char *caption : {"Hospital Bill :", "Professional Fee :", "Deposit :", "Balance :"})
-        form->addRow(QString::fromLatin1(caption), new QLabel(QStringLiteral("0.00"), &dialog));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    dialog.exec();
+    // No part of the admission computes its fund amounts, so the viewer shows them unset.
+    frmCdfViewing::instance().exec();
+}
+
+// ---- Cost-centre slip ------------------------------------------------------------------------
+
+void frmInPatient::PrintCostCenterSlip(const QString &number)
+{
+    Session &s = session();
+    Controls &w = controls();
+    // The name replaces the code for good, so a second slip needs no second look-up.
+    m_RequestingNurse = RequestingNurseName(m_RequestingNurse);
+    QString company = compat::trim(GetAccountAndCompany(w.txtAdmNo->text()));
+    if (company.isEmpty())
+        company = compat::trim(w.txtHospNo->text());
+    const QString userCode = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
+    PreviewCostCenterSlip(
+        number, {{"TITLE", QStringLiteral(" COST CENTER SLIP")},
+                 {"PATIENT", w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
+                                 QStringLiteral(" ") + w.txtMname->text()},
+                 {"COMPANY", company},
+                 {"ADMNO", w.txtAdmNo->text()},
+                 {"ISSUER", s.CurrentUser ? s.CurrentUser->employeename() : QString()},
+                 {"REMARKS", QString()},
+                 {"USERID", s.SetupLoginID ? s.VerifiedEmployeeID : userCode},
+                 {"CHARGEDATE", Clock::now()},
+                 {"HOSPITAL", s.InstitutionName},
+                 {"HOSPITALTITLE", s.InstitutionInfoLine},
+                 {"ADDRESS", s.InstitutionAddress},
+                 {"TIN", GetSetting(QStringLiteral("RIS"), QStringLiteral("Reports"),
+                                    QStringLiteral("TIN"))},
+                 {"HOSPNUM", w.txtHospNo->text()},
+                 {"ROOMNUM", w.txtRoomNo->text()},
+                 {"DOCTOR", w.txtDoctor->text()},
+                 {"REQUESTINGNURSE", m_RequestingNurse},
+                 {"AGE", w.txtAge->text()},
+                 {"COSTCENTERNUM", number},
+                 {"REMARKSTITLE", m_NursingRequest ? QStringLiteral("Remarks") : QString()},
+                 {"@REFNUM", number},
+                 {"@IDNUM", w.txtAdmNo->text()},
+                 {"@REVENUEID", s.CurrentRevenueID}});
+}
+
+bool frmInPatient::IsChargeSlipUnused(const QString &number)
+{
+    return IsChargeSlipNumberUnused(number);
 }
 
 bool frmInPatient::event(QEvent *e)

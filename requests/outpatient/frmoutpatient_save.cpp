@@ -27,6 +27,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "requests/common/costcenterslip.h"
 #include "requests/common/requestsave.h"
 #include "requests/outpatient/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
@@ -247,65 +248,37 @@ void frmOutPatient::PrintCostCenterSlip(const QString &number)
 {
     Session &s = session();
     Controls &w = *m_controls;
-    if (!m_RequestingNurse.isEmpty()) {
-        const std::optional<QString> name = db::employeeFullName(s.connection(), m_RequestingNurse);
-        if (name)
-            m_RequestingNurse = *name;
-    }
+    m_RequestingNurse = RequestingNurseName(m_RequestingNurse);
     m_Account = compat::trim(GetAccountAndCompany(compat::trim(w.txtOPDNo->text())));
     if (m_Account.isEmpty())
         m_Account = compat::trim(w.txtHospNo->text());
-    // The slip is the program's own: a site copy under customised/ does not replace it.
-    s.CurrentReport.reset();
-    s.CurrentReport =
-        report::ReportEngine::openReport(ReportsPrefix() + QStringLiteral("ChargeSlip.rpt"));
-    report::Report &r = *s.CurrentReport;
-    for (report::ReportTable *t : r.Tables())
-        SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));
-    r.setConnection(s.CurrentUser ? s.CurrentUser->SQLConnection() : nullptr);
-    const QList<std::pair<const char *, QVariant>> values{
-        {"TITLE", s.DepartmentTitle.toUpper() + QStringLiteral(" COST CENTER SLIP")},
-        {"PATIENT", w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
-                        QStringLiteral(" ") + w.txtMname->text()},
-        {"COMPANY", m_Account},
-        {"ADMNO", w.txtOPDNo->text()},
-        {"ISSUER", loggedInName()},
-        {"REMARKS", QString()},
-        {"USERID", ActingUser()},
-        {"CHARGEDATE", Clock::now()},
-        {"HOSPITAL", s.InstitutionName},
-        {"ADDRESS", s.InstitutionAddress},
-        {"HOSPITALTITLE", s.InstitutionInfoLine},
-        {"TIN",
-         GetSetting(QStringLiteral("RIS"), QStringLiteral("Reports"), QStringLiteral("TIN"))},
-        {"HOSPNUM", w.txtHospNo->text()},
-        {"ROOMNUM", w.txtRoomNo->text()},
-        {"DOCTOR", w.txtDoctor->text()},
-        {"AGE", w.txtAge->text()},
-        {"REMARKSTITLE", m_startUp.NursingRequest ? QStringLiteral("Remarks") : QString()},
-        {"COSTCENTERNUM", number},
-        {"REQUESTINGNURSE", m_RequestingNurse}};
-    for (report::ParameterField *f : r.ParameterFields())
-        for (const auto &[name, value] : values)
-            if (f->Name().toUpper() == QLatin1String(name))
-                f->AddCurrentValue(value);
-    frmReport window;
-    window.setWindowTitle(QStringLiteral("Charge Slip ") + number);
-    window.crvReport->setReportSource(s.CurrentReport.get());
-    window.crvReport->ViewReport();
-    window.exec();
-    s.CurrentReport.reset();
+    PreviewCostCenterSlip(
+        number, {{"TITLE", s.DepartmentTitle.toUpper() + QStringLiteral(" COST CENTER SLIP")},
+                 {"PATIENT", w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
+                                 QStringLiteral(" ") + w.txtMname->text()},
+                 {"COMPANY", m_Account},
+                 {"ADMNO", w.txtOPDNo->text()},
+                 {"ISSUER", loggedInName()},
+                 {"REMARKS", QString()},
+                 {"USERID", ActingUser()},
+                 {"CHARGEDATE", Clock::now()},
+                 {"HOSPITAL", s.InstitutionName},
+                 {"ADDRESS", s.InstitutionAddress},
+                 {"HOSPITALTITLE", s.InstitutionInfoLine},
+                 {"TIN", GetSetting(QStringLiteral("RIS"), QStringLiteral("Reports"),
+                                    QStringLiteral("TIN"))},
+                 {"HOSPNUM", w.txtHospNo->text()},
+                 {"ROOMNUM", w.txtRoomNo->text()},
+                 {"DOCTOR", w.txtDoctor->text()},
+                 {"AGE", w.txtAge->text()},
+                 {"REMARKSTITLE", m_startUp.NursingRequest ? QStringLiteral("Remarks") : QString()},
+                 {"COSTCENTERNUM", number},
+                 {"REQUESTINGNURSE", m_RequestingNurse}});
 }
 
 bool frmOutPatient::IsChargeSlipUnused(const QString &number)
 {
-    const QString wanted = compat::trim(number);
-    for (db::RecordSet rs =
-             session().connection().call(QStringLiteral("RADIOLOGY..spRadio_CheckCSlip"));
-         !rs.eof(); rs.moveNext())
-        if (rs.text(QStringLiteral("RefNum")) == wanted)
-            return false;
-    return true;
+    return IsChargeSlipNumberUnused(number);
 }
 
 void frmOutPatient::SaveEntry(bool print)

@@ -1,9 +1,11 @@
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "platform/components/components.h"
+#include "platform/reportengine/reportengine.h"
 #include "requests/inpatient/frminpatient.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
@@ -12,7 +14,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -466,6 +470,44 @@ TEST_P(InpatientSaveTest, F12FromAnyControlOpensOneDialogAndTheFirstActivationUn
 }
 
 } // namespace
+
+TEST_P(InpatientSaveTest, TheCostCentreSlipPreviewsTheSavedRequestWithItsValues)
+{
+    frmInPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
+        "LineKind, RefNum, SlipNum, IdNum, HospNum, ItemID, Description, Quantity, Amount) "
+        "VALUES ('901', 'XR', 'XR', 'E', 'C77X', 'C77X', 'A1', 'H1', 'X1', 'CHEST PA', 1, 350)");
+    run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) "
+        "VALUES ('N5', 'LIM', 'ROSA', 'TAN')");
+    w.setRequestingNurse(QStringLiteral("N5"));
+    w.setNursingRequest(true);
+    session().InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    QTemporaryDir out;
+    QString caption, printed;
+    test::answerNextModal([&](QWidget *dialog) {
+        caption = dialog->windowTitle();
+        const QString file = out.filePath(QStringLiteral("slip.pdf"));
+        session().CurrentReport->exportPdf(file);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        p.waitForFinished();
+        printed = QString::fromUtf8(p.readAllStandardOutput());
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    w.PrintCostCenterSlip(QStringLiteral("C77X"));
+    setProgramFolder(QString());
+    EXPECT_EQ(caption, "Charge Slip C77X");
+    EXPECT_FALSE(session().CurrentReport);
+    EXPECT_EQ(w.RequestingNurse(), "LIM, ROSA TAN");
+    for (const char *text : {"DEMO GENERAL HOSPITAL", "Cost center no.: C77X", "SANTOS, ANA",
+                             "CHEST PA", "350.00", "LIM, ROSA TAN", "Adm. No.: A1"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n"
+                                                                 << printed.toStdString();
+    EXPECT_FALSE(w.IsChargeSlipUnused(QStringLiteral(" C77X ")));
+    EXPECT_TRUE(w.IsChargeSlipUnused(QStringLiteral("C78X")));
+}
 
 RIS_DB_TEST_SUITE(InpatientSaveTest);
 
