@@ -20,7 +20,7 @@ namespace {
 struct Recorder : ReportLayer {
     QList<ReportLaunch> launches;
     bool fileExists(const QString &) override { return true; }
-    void launch(const ReportLaunch &l, QDialog &) override { launches.append(l); }
+    void launch(const ReportLaunch &l, QWidget &) override { launches.append(l); }
 };
 
 class CensusTest : public test::DbTest {
