@@ -82,13 +82,15 @@ protected:
         const bool inPatient = idNum == QLatin1String("260001");
         run(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
                            "SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, "
-                           "HospNum, PatientType, ItemID, Description, Quantity, Amount) VALUES "
-                           "(?, ?, ?, ?, ?, ?, 'C1X', 'C1X', ?, 'H1', ?, ?, ?, ?, ?)"),
+                           "HospNum, PatientType, ItemID, Description, Quantity, Amount, ProfID) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 'C1X', 'C1X', ?, 'H1', ?, ?, ?, ?, ?, ?)"),
             {requestNum, revenue, section, section == QLatin1String("XR") ? 2 : 3, kind,
              kind == QLatin1String("E") ? QVariant(QStringLiteral("X")) : QVariant(), idNum,
              inPatient ? QStringLiteral("I") : QStringLiteral("O"), item,
              QStringLiteral("ITEM ") + item, QString::fromLatin1(quantity),
-             QString::fromLatin1(amount)});
+             QString::fromLatin1(amount),
+             // A fee line names its doctor, as the saves write it.
+             kind == QLatin1String("F") ? QVariant(item) : QVariant()});
         const QString postings = inPatient ? QStringLiteral("billing.tbBillDailyBill")
                                            : QStringLiteral("billing.tbBillOPDailyOut");
         if (kind == QLatin1String("E"))

@@ -212,7 +212,16 @@ TEST_P(DailyReports, ProceduresReplaceTheirOwnRowsOnly)
               rows("radiology.tbRadioDailyAudit", "EmployeeCode = 'OTHER'"));
     EXPECT_EQ(rows("radiology.tbRadioDailyFilmReport", "EmployeeCode = 'TECH' AND Kind = 'U'"), 4)
         << "the day's films: 1001, 1009, 6501 and 6502";
-    EXPECT_EQ(rows("patient_data.tbAdmDailyDischarges"), 1);
+    // The day's discharges of the demo, each once however often the day is prepared.
+    const QDate day = QDate::currentDate();
+    const int discharged = c.query(QStringLiteral("SELECT COUNT(*) FROM patient_data.tbPatient "
+                                                  "WHERE DcrDate >= ? AND DcrDate < ?"),
+                                   {day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
+                                    day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))})
+                               .field(0)
+                               .toInt();
+    EXPECT_GE(discharged, 1);
+    EXPECT_EQ(rows("patient_data.tbAdmDailyDischarges"), discharged);
     // The wastage over one day (the daily dialog) and over a range (the parameter dialog).
     c.call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep_Waste"), {today, "TECH"});
     const int wastedToday = rows("radiology.tbRadioDailyFilmReport", "EmployeeCode = 'TECH'");
