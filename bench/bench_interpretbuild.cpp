@@ -1,6 +1,7 @@
 // The interpretation build file: one keystroke's list reload over 2,000 templates of a section
 // (both engines; PostgreSQL needs RIS_TEST_POSTGRES), and the line and page indicator at one
-// caret move in a 60-page template.
+// caret move in a 60-page template, and a table inserted into a 30-page template from the
+// dialog's OK to the placed caret, with the repaints of the editor counted meanwhile.
 #include "bench/benchdb.h"
 #include "buildfiles/templates/frminterpretbuild.h"
 #include "core/forms.h"
@@ -9,11 +10,16 @@
 #include "core/widgets/richtextbox.h"
 #include "database/connection.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "results/editor/frmtables.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -85,11 +91,56 @@ void BM_TemplateIndicatorMove(benchmark::State &state)
     dropAllSharedInstances();
 }
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void BM_TemplateTableInsert(benchmark::State &state)
+{
+    using namespace ris;
+    frmInterpretBuild &w = frmInterpretBuild::instance();
+    QString text;
+    for (int i = 0; i < 30 * 43; ++i)
+        text += QStringLiteral("Line %1 of the template, a sentence long enough to read.\n").arg(i);
+    w.show();
+    PaintCounter counter;
+    w.txtInterpretation->viewport()->installEventFilter(&counter);
+    int paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.txtInterpretation->setPlainText(text);
+        w.txtInterpretation->setSelStart(int(text.size() / 2));
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<frmTables *>(QApplication::activeModalWidget())) {
+                d->txtRows->setText(QStringLiteral("7"));
+                d->txtCol->setText(QStringLiteral("5"));
+                d->cmdOkay->click();
+            }
+        });
+        state.ResumeTiming();
+        w.cmdInsert_Click();
+        paints += counter.paints;
+    }
+    state.counters["repaints"] = paints;
+    w.txtInterpretation->viewport()->removeEventFilter(&counter);
+    dropAllSharedInstances();
+}
+
 BENCHMARK(BM_TemplateSearchKeystroke)
     ->ArgName("engine")
     ->Arg(int(ris::db::Engine::Sqlite))
     ->Arg(int(ris::db::Engine::Postgres))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateIndicatorMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateTableInsert)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -75,4 +75,30 @@ RecordSet templateList(Connection &c, const QString &revenueId, const QString &s
                   {revenueId, search, QString(), doctorId});
 }
 
+std::optional<InterpretationTable> interpretationTable(Connection &c, const QString &code,
+                                                       const QString &revenueId)
+{
+    const RecordSet rs = c.call(QStringLiteral("RADIOLOGY..Radio_InterpretationTable"),
+                                {QStringLiteral("1"), code, revenueId});
+    if (rs.eof())
+        return std::nullopt;
+    InterpretationTable table;
+    for (int k = 1; k <= 13; ++k)
+        table.labels << rs.text(QStringLiteral("FieldName%1").arg(k));
+    for (int k = 0; k < 28; ++k)
+        table.cells << rs.field(17 + k).text();
+    return table;
+}
+
+void storeInterpretationTable(Connection &c, const QString &code, const QString &revenueId,
+                              const InterpretationTable &table)
+{
+    QStringList values{QStringLiteral("0"), code, revenueId};
+    for (int k = 0; k < 13; ++k)
+        values << table.labels.value(k);
+    for (int k = 0; k < 28; ++k)
+        values << table.cells.value(k);
+    c.call(QStringLiteral("RADIOLOGY..Radio_InterpretationTable"), values);
+}
+
 } // namespace ris::db

@@ -6,6 +6,7 @@
 // backticks for apostrophes).
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ris::db {
@@ -53,5 +54,19 @@ bool templateCodeExists(Connection &c, const QString &revenueId, const QString &
 // spRadio_ViewInterpretation: the section's templates whose code or description holds the text.
 RecordSet templateList(Connection &c, const QString &revenueId, const QString &search,
                        const QString &doctorId);
+
+// A template's measurement table: the 13 labels (two heads, four sub-heads, seven row labels)
+// and the 28 cells, row by row.
+struct InterpretationTable {
+    QStringList labels;
+    QStringList cells;
+};
+// Radio_InterpretationTable mode '1': the table last stored for the code and section, nothing
+// when none was; a NULL reads as empty.
+std::optional<InterpretationTable> interpretationTable(Connection &c, const QString &code,
+                                                       const QString &revenueId);
+// Radio_InterpretationTable mode '0': replaces the table of the code and section.
+void storeInterpretationTable(Connection &c, const QString &code, const QString &revenueId,
+                              const InterpretationTable &table);
 
 } // namespace ris::db

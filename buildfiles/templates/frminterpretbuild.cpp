@@ -24,6 +24,7 @@
 #include "platform/components/components.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
+#include "results/editor/clsrtftable.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -326,6 +327,7 @@ frmInterpretBuild::frmInterpretBuild()
                        static_cast<QWidget *>(txtSectionID), static_cast<QWidget *>(txtExamID),
                        static_cast<QWidget *>(txtRadioID)})
         w->installEventFilter(this);
+    buildResultTable();
 }
 
 int frmInterpretBuild::exec()
@@ -738,14 +740,16 @@ void frmInterpretBuild::cmdRadio_Click()
     }
 }
 
-void frmInterpretBuild::cmdResultTable_Click() {}
-
-void frmInterpretBuild::cmdInsert_Click() {}
-
-void frmInterpretBuild::Command1_Click() {}
-
 bool frmInterpretBuild::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == lblUpdate || watched == lblCancelNoResult)) {
+        if (watched == lblUpdate)
+            lblUpdate_Click();
+        else
+            lblCancelNoResult_Click();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && watched == txtCode) {
         QTimer::singleShot(0, txtCode, [box = txtCode] { box->selectAll(); });
         return false;

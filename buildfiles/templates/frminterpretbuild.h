@@ -11,6 +11,7 @@
 #include "core/forms.h"
 
 #include <QDialog>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -25,6 +26,7 @@ namespace ris {
 
 class FlexGrid;
 class RichTextBox;
+class clsRTFtable;
 
 class frmInterpretBuild : public QDialog, public SharedInstance<frmInterpretBuild> {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     static constexpr int kEntryTab = 1;
     static constexpr int kDepartmentButtons = 11;
 
+    ~frmInterpretBuild() override;
     int exec() override;
 
     QFrame *Shape2 = nullptr;
@@ -86,6 +89,16 @@ public:
     QPushButton *cmdDelete = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
+    // The measurement table, over the tab area.
+    QGroupBox *fraResultTable = nullptr;
+    QLabel *lblResultTitle = nullptr;
+    QLabel *lblUpdate = nullptr;
+    QLabel *lblCancelNoResult = nullptr;
+    QLineEdit *txtHead1 = nullptr;
+    QLineEdit *txtHead2 = nullptr;
+    QLineEdit *txtSubHead[5] = {};  // 1 to 4
+    QLineEdit *txtFieldRow[8] = {}; // 1 to 7
+    ControlArray<QLineEdit> txtResultGrid{"txtResultGrid"};
 
     // "", "NEW" or "EDIT": whether Save adds or rewrites.
     QString TemplateMode;
@@ -117,6 +130,9 @@ public:
     void cmdResultTable_Click();
     void cmdInsert_Click();
     void Command1_Click();
+    void ClearResultTable();
+    void lblUpdate_Click();
+    void lblCancelNoResult_Click();
 
     // The editor.
     void tbrFormatting_ButtonClick(QAction *button);
@@ -144,6 +160,9 @@ protected:
 private:
     frmInterpretBuild();
     void buildEditor(QWidget *page);
+    void buildResultTable();
+    // The 13 label boxes, heads first, then the sub-heads and the row labels.
+    QList<QLineEdit *> tableLabels() const;
     void showTab(int tab);
     void setListWidths();
     void log(const QString &phrase) const;
@@ -151,6 +170,7 @@ private:
     void pickExam(int kind);
 
     bool m_lineLimitReported = false;
+    std::unique_ptr<clsRTFtable> m_tableBuilder;
     QColor m_lastColour = Qt::black;
     FontChoice m_lastFont;
 };

@@ -106,6 +106,46 @@ RecordSet spRadio_ReportCodedInterpretation(Connection &c, const ProcArgs &a)
         {a[3].trimmed()});
 }
 
+QString tableColumns()
+{
+    QStringList names;
+    for (int k = 1; k <= 13; ++k)
+        names << QStringLiteral("FieldName%1").arg(k);
+    for (int k = 1; k <= 28; ++k)
+        names << QStringLiteral("Cell%1").arg(k, 2, 10, QLatin1Char('0'));
+    return names.join(QStringLiteral(", "));
+}
+
+// Mode '0': mode, code, RevenueID, the 13 labels and the 28 cells; the table of that code and
+// section is replaced. Mode '1': mode, code, RevenueID; the stored table as one row: RevenueID,
+// Code, FieldName1 to FieldName13, the row and column counts, then the cells from position 17.
+RecordSet Radio_InterpretationTable(Connection &c, const ProcArgs &a)
+{
+    if (a[1] == QLatin1String("1"))
+        return c.query(QStringLiteral("SELECT RevenueID, Code, ") +
+                           QStringLiteral("FieldName1, FieldName2, FieldName3, FieldName4, "
+                                          "FieldName5, FieldName6, FieldName7, FieldName8, "
+                                          "FieldName9, FieldName10, FieldName11, FieldName12, "
+                                          "FieldName13, 7 AS TableRows, 4 AS TableColumns, ") +
+                           tableColumns().section(QStringLiteral(", "), 13) +
+                           QStringLiteral(" FROM radiology.tbRadInterpretTable "
+                                          "WHERE RevenueID = ? AND Code = ?"),
+                       {a[3], a[2]});
+    if (a[1] != QLatin1String("0"))
+        throw DbError(QStringLiteral("Radio_InterpretationTable: unknown mode %1").arg(a[1]));
+    c.execute(QStringLiteral("DELETE FROM radiology.tbRadInterpretTable "
+                             "WHERE RevenueID = ? AND Code = ?"),
+              {a[3], a[2]});
+    QVariantList values{a[3], a[2]};
+    for (int k = 4; k <= 44; ++k)
+        values << a[k];
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadInterpretTable (RevenueID, Code, ") +
+                  tableColumns() + QStringLiteral(") VALUES (?, ?") +
+                  QStringLiteral(", ?").repeated(41) + QStringLiteral(")"),
+              values);
+    return {};
+}
+
 } // namespace
 
 void registerInterpretationProcedures(ProcedureRegistry &registry)
@@ -122,6 +162,8 @@ void registerInterpretationProcedures(ProcedureRegistry &registry)
                  spRadio_CheckExistInterpretation);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportCodedInterpretation"), {4},
                  spRadio_ReportCodedInterpretation);
+    registry.add(QStringLiteral("RADIOLOGY..Radio_InterpretationTable"), {44, 3},
+                 Radio_InterpretationTable);
 }
 
 } // namespace ris::db

@@ -7,13 +7,18 @@
 #include "core/settings.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/richtextbox.h"
+#include "database/connection.h"
+#include "database/interpretations.h"
 #include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/clsradiosearch.h"
+#include "results/editor/frmtables.h"
 #include "tests/buildfiles/doctorsfixture.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace ris {
 namespace {
@@ -422,6 +428,158 @@ TEST_P(InterpretBuildTest, PrintPreviewsTheProgramsOwnReportWithFourValues)
 }
 
 } // namespace
+
+// The measurement table: the opening texts, the 44 values of a store, the read-back by name and
+// position, apostrophes, another section kept apart, and Cancel and Update on the boxes.
+TEST_P(InterpretBuildTest, TheResultTableStoresAndReadsItsFortyOneBoxes)
+{
+    frmInterpretBuild &w = open();
+    session().CurrentRevenueID = QStringLiteral("XR");
+    EXPECT_FALSE(w.fraResultTable->isVisible());
+    EXPECT_EQ(w.txtHead1->text(), "LEFT KIDNEY");
+    EXPECT_EQ(w.txtSubHead[3]->text(), "Patient (mm)");
+    EXPECT_EQ(w.txtFieldRow[4]->text(), "Cort. Thickness");
+    EXPECT_TRUE(w.txtFieldRow[5]->text().isEmpty());
+    EXPECT_EQ(w.txtResultGrid.size(), 28u);
+
+    // With no code nothing is read or stored; the frame only shows and hides.
+    w.cmdNew_Click();
+    w.txtCode->clear();
+    conn().setRecordCalls(true);
+    w.cmdResultTable_Click();
+    EXPECT_TRUE(w.fraResultTable->isVisible());
+    w.lblUpdate_Click();
+    EXPECT_FALSE(w.fraResultTable->isVisible());
+    EXPECT_TRUE(conn().recordedCalls().isEmpty());
+
+    w.txtCode->setText(QStringLiteral("K1"));
+    w.cmdResultTable_Click();
+    w.txtHead1->setText(QStringLiteral("LEFT KIDNEY'S"));
+    for (int k = 0; k < 28; ++k)
+        w.txtResultGrid[k]->setText(QStringLiteral("c%1'").arg(k));
+    conn().clearRecordedCalls();
+    w.lblUpdate_Click();
+    EXPECT_FALSE(w.fraResultTable->isVisible());
+    ASSERT_EQ(conn().recordedCalls().size(), 1);
+    const db::RecordedCall call = conn().recordedCalls().first();
+    EXPECT_EQ(call.name, "RADIOLOGY..Radio_InterpretationTable");
+    ASSERT_EQ(call.values.size(), 44);
+    EXPECT_EQ(call.values.mid(0, 5),
+              (QStringList{"0", "K1", "XR", "LEFT KIDNEY'S", "RIGHT KIDNEY"}));
+    EXPECT_EQ(call.values[9], "Length");
+    EXPECT_EQ(call.values[16], "c0'");
+    EXPECT_EQ(call.values[43], "c27'");
+    EXPECT_EQ(w.txtResultGrid[5]->text(), "c5'") << "Update keeps the boxes";
+    conn().setRecordCalls(false);
+
+    // The read: labels by name, cells at positions 17 to 44.
+    const std::optional<db::InterpretationTable> stored =
+        db::interpretationTable(conn(), QStringLiteral("K1"), QStringLiteral("XR"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->labels.first(), "LEFT KIDNEY'S");
+    EXPECT_EQ(stored->cells.last(), "c27'");
+    const db::RecordSet row =
+        conn().call(QStringLiteral("RADIOLOGY..Radio_InterpretationTable"),
+                    {QStringLiteral("1"), QStringLiteral("K1"), QStringLiteral("XR")});
+    EXPECT_EQ(row.text(QStringLiteral("FieldName13")), "");
+    EXPECT_EQ(row.field(17).text(), "c0'");
+    EXPECT_EQ(row.field(44).text(), "c27'");
+    EXPECT_FALSE(db::interpretationTable(conn(), QStringLiteral("K1"), QStringLiteral("CT")));
+
+    // Cancel clears; the next Result Table reads the stored table back; a second store replaces.
+    w.cmdResultTable_Click();
+    w.lblCancelNoResult_Click();
+    EXPECT_FALSE(w.fraResultTable->isVisible());
+    EXPECT_TRUE(w.txtHead1->text().isEmpty());
+    EXPECT_TRUE(w.txtResultGrid[27]->text().isEmpty());
+    w.cmdResultTable_Click();
+    EXPECT_EQ(w.txtHead1->text(), "LEFT KIDNEY'S");
+    EXPECT_EQ(w.txtResultGrid[27]->text(), "c27'");
+    w.txtResultGrid[0]->setText(QStringLiteral("9"));
+    w.lblUpdate_Click();
+    session().CurrentRevenueID = QStringLiteral("CT");
+    w.cmdResultTable_Click();
+    w.txtResultGrid[0]->setText(QStringLiteral("ct"));
+    w.lblUpdate_Click();
+    EXPECT_EQ(
+        db::interpretationTable(conn(), QStringLiteral("K1"), QStringLiteral("XR"))->cells.first(),
+        "9");
+    EXPECT_EQ(
+        db::interpretationTable(conn(), QStringLiteral("K1"), QStringLiteral("CT"))->cells.first(),
+        "ct");
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRadInterpretTable"))
+                  .field(0)
+                  .toInt(),
+              2);
+}
+
+// Insert Table on the template text: the table read back from the document, the caret, the
+// focus, Cancel, and a failing insertion that resumes painting and keeps the text.
+TEST_P(InterpretBuildTest, InsertTablePutsTheDialogsTableAtTheCaret)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    RichTextBox &box = *w.txtInterpretation;
+    struct Case {
+        const char *rows, *columns, *width;
+        bool centred;
+        int selection;
+    } cases[] = {{"2", "2", "3500", true, 0},
+                 {"3", "4", "1000", false, 2},
+                 {"1", "21", "500", true, 0},
+                 {"2", "22", "400", false, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.columns);
+        box.setPlainText(QStringLiteral("abcdef"));
+        box.setSelStart(1);
+        box.setSelLength(c.selection);
+        test::answerNextModal([&](QWidget *d) {
+            auto *t = qobject_cast<frmTables *>(d);
+            t->txtRows->setText(QString::fromLatin1(c.rows));
+            t->txtCol->setText(QString::fromLatin1(c.columns));
+            t->txtWidth->setText(QString::fromLatin1(c.width));
+            t->chkCenter->setChecked(c.centred);
+            t->cmdOkay->click();
+        });
+        w.cmdInsert_Click();
+        EXPECT_TRUE(box.viewport()->updatesEnabled());
+        EXPECT_EQ(box.SelStart(), 3);
+        EXPECT_EQ(w.focusWidget(), &box);
+        QTextTable *table = nullptr;
+        for (QTextBlock b = box.document()->begin(); b.isValid() && !table; b = b.next())
+            table = QTextCursor(b).currentTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows(), QByteArray(c.rows).toInt());
+        EXPECT_EQ(table->columns(), QByteArray(c.columns).toInt());
+        EXPECT_EQ(table->format().alignment().testFlag(Qt::AlignHCenter), c.centred);
+        const QString text = box.Text();
+        EXPECT_TRUE(text.startsWith(QLatin1Char('a')));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("abcdef").mid(1 + c.selection)));
+        EXPECT_EQ(text.contains(QStringLiteral("bc")), c.selection == 0);
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        ASSERT_EQ(widths.size(), table->columns());
+        EXPECT_EQ(widths.first(), widths.last());
+    }
+
+    box.setPlainText(QStringLiteral("keep"));
+    box.setSelStart(2);
+    test::answerNextModal([](QWidget *d) { qobject_cast<frmTables *>(d)->cmdCancel->click(); });
+    w.cmdInsert_Click();
+    EXPECT_EQ(box.Text(), "keep");
+    EXPECT_EQ(box.SelStart(), 2);
+
+    // The dialog's answer turned unusable after OK: the builder refuses it mid-insertion.
+    MsgBoxScript::clear();
+    test::answerNextModal([](QWidget *d) {
+        qobject_cast<frmTables *>(d)->cmdOkay->click();
+        tables::TableColumns = 0;
+    });
+    w.cmdInsert_Click();
+    EXPECT_TRUE(box.viewport()->updatesEnabled());
+    EXPECT_EQ(box.Text(), "keep");
+    EXPECT_EQ(MsgBoxScript::shown().size(), 1);
+}
 
 RIS_DB_TEST_SUITE(InterpretBuildTest);
 

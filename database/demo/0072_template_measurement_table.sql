@@ -1,0 +1,5 @@
+-- The measurement table of the ultrasound kidney template: patient and normal values of both
+-- kidneys side by side.
+INSERT INTO radiology.tbRadInterpretTable (RevenueID, Code, FieldName1, FieldName2, FieldName3, FieldName4, FieldName5, FieldName6, FieldName7, FieldName8, FieldName9, FieldName10, FieldName11, FieldName12, FieldName13, Cell01, Cell02, Cell03, Cell04, Cell05, Cell06, Cell07, Cell08, Cell09, Cell10, Cell11, Cell12, Cell13, Cell14, Cell15, Cell16, Cell17, Cell18, Cell19, Cell20, Cell21, Cell22, Cell23, Cell24, Cell25, Cell26, Cell27, Cell28)
+SELECT 'US', '202', 'LEFT KIDNEY', 'RIGHT KIDNEY', 'Patient (mm)', 'Normal Value', 'Patient (mm)', 'Normal Value', 'Length', 'Width', 'Thickness', 'Cort. Thickness', '', '', '', '108', '100-120', '104', '100-120', '52', '50-60', '50', '50-60', '41', '30-50', '40', '30-50', '16', '15-20', '15', '15-20', '', '', '', '', '', '', '', '', '', '', '', ''
+WHERE NOT EXISTS (SELECT 1 FROM radiology.tbRadInterpretTable WHERE RevenueID = 'US' AND Code = '202');
