@@ -233,32 +233,17 @@ void frmBuildTAT::SearchTatExam(const QString &criteria)
     search.SearchMode = true;
     QString text = criteria;
     const QString &form = s.SectionForm;
-    if (form == QLatin1String("CTSCAN")) {
-        if (search.SearchListing(text, CodeSearchComponent::CTExamListing)) {
-            s_pickedCode = search.CTExamRecord.ResultCode;
-            s_pickedName = search.CTExamRecord.CTExam;
-        }
-    } else if (form == QLatin1String("XRAY")) {
-        if (search.SearchListing(text, CodeSearchComponent::XRayExamListing)) {
-            s_pickedCode = search.XRayExamRecord.ResultCode;
-            s_pickedName = search.XRayExamRecord.XRAYExam;
-        }
-    } else if (form == QLatin1String("ULTRA")) {
-        if (search.SearchListing(text, CodeSearchComponent::UltraSoundListing)) {
-            s_pickedCode = search.UltraSoundRecord.ResultCode;
-            s_pickedName = search.UltraSoundRecord.ULTRAExam;
-        }
-    } else if (form == QLatin1String("NUCLEAR")) {
-        if (search.SearchListing(text, CodeSearchComponent::NuclearExamListing)) {
-            s_pickedCode = search.NuclearExamRecord.ResultCode;
-            s_pickedName = search.NuclearExamRecord.NuclearExam;
-        }
-    } else {
+    const int kind = form == QLatin1String("CTSCAN")    ? CodeSearchComponent::CTExamListing
+                     : form == QLatin1String("XRAY")    ? CodeSearchComponent::XRayExamListing
+                     : form == QLatin1String("ULTRA")   ? CodeSearchComponent::UltraSoundListing
+                     : form == QLatin1String("NUCLEAR") ? CodeSearchComponent::NuclearExamListing
+                                                        : CodeSearchComponent::OtherSectionListing;
+    if (kind == CodeSearchComponent::OtherSectionListing)
         search.OtherSectionID = s.CurrentRevenueID;
-        if (search.SearchListing(text, CodeSearchComponent::OtherSectionListing)) {
-            s_pickedCode = search.OtherRevenueRecord.ResultCode;
-            s_pickedName = search.OtherRevenueRecord.otherrevenue;
-        }
+    if (search.SearchListing(text, kind)) {
+        const CodeSearchComponent::ExamPick picked = search.examPicked(kind);
+        s_pickedCode = picked.code;
+        s_pickedName = picked.name;
     }
     txtExamID->setText(s_pickedCode);
     txtExam->setText(s_pickedName);

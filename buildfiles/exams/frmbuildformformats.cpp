@@ -273,32 +273,17 @@ void frmBuildFormFormats::FindFormatExam(const QString &criteria)
     search.SearchMode = true;
     QString text = criteria;
     const QString &form = s.SectionForm;
-    if (form == QLatin1String("CTSCAN")) {
-        if (search.SearchListing(text, CodeSearchComponent::CTExamListing)) {
-            s_examCode = search.CTExamRecord.ResultCode;
-            s_examName = search.CTExamRecord.CTExam;
-        }
-    } else if (form == QLatin1String("XRAY")) {
-        if (search.SearchListing(text, CodeSearchComponent::XRayExamListing)) {
-            s_examCode = search.XRayExamRecord.ResultCode;
-            s_examName = search.XRayExamRecord.XRAYExam;
-        }
-    } else if (form == QLatin1String("ULTRA")) {
-        if (search.SearchListing(text, CodeSearchComponent::UltraSoundListing)) {
-            s_examCode = search.UltraSoundRecord.ResultCode;
-            s_examName = search.UltraSoundRecord.ULTRAExam;
-        }
-    } else if (form == QLatin1String("NUCLEAR")) {
-        if (search.SearchListing(text, CodeSearchComponent::NuclearExamListing)) {
-            s_examCode = search.NuclearExamRecord.ResultCode;
-            s_examName = search.NuclearExamRecord.NuclearExam;
-        }
-    } else {
+    const int kind = form == QLatin1String("CTSCAN")    ? CodeSearchComponent::CTExamListing
+                     : form == QLatin1String("XRAY")    ? CodeSearchComponent::XRayExamListing
+                     : form == QLatin1String("ULTRA")   ? CodeSearchComponent::UltraSoundListing
+                     : form == QLatin1String("NUCLEAR") ? CodeSearchComponent::NuclearExamListing
+                                                        : CodeSearchComponent::OtherSectionListing;
+    if (kind == CodeSearchComponent::OtherSectionListing)
         search.OtherSectionID = s.CurrentRevenueID;
-        if (search.SearchListing(text, CodeSearchComponent::OtherSectionListing)) {
-            s_examCode = search.OtherRevenueRecord.ResultCode;
-            s_examName = search.OtherRevenueRecord.otherrevenue;
-        }
+    if (search.SearchListing(text, kind)) {
+        const CodeSearchComponent::ExamPick picked = search.examPicked(kind);
+        s_examCode = picked.code;
+        s_examName = picked.name;
     }
 }
 

@@ -687,24 +687,9 @@ void frmInterpretBuild::pickExam(int kind)
         QString criteria = compat::trim(txtExamID->text());
         if (!search.SearchListing(criteria, kind))
             return;
-        switch (kind) {
-        case components::CodeSearchComponent::XRayExamListing:
-            txtExamID->setText(search.XRayExamRecord.ResultCode);
-            txtExamName->setText(search.XRayExamRecord.XRAYExam);
-            break;
-        case components::CodeSearchComponent::CTExamListing:
-            txtExamID->setText(search.CTExamRecord.ResultCode);
-            txtExamName->setText(search.CTExamRecord.CTExam);
-            break;
-        case components::CodeSearchComponent::UltraSoundListing:
-            txtExamID->setText(search.UltraSoundRecord.ResultCode);
-            txtExamName->setText(search.UltraSoundRecord.ULTRAExam);
-            break;
-        default:
-            txtExamID->setText(search.OtherRevenueRecord.ResultCode);
-            txtExamName->setText(search.OtherRevenueRecord.otherrevenue);
-            break;
-        }
+        const components::CodeSearchComponent::ExamPick picked = search.examPicked(kind);
+        txtExamID->setText(picked.code);
+        txtExamName->setText(picked.name);
     } catch (const std::exception &e) {
         showError(e);
     }

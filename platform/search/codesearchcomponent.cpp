@@ -147,4 +147,21 @@ bool CodeSearchComponent::SearchListing(QString &criteria, int kind)
     return true;
 }
 
+CodeSearchComponent::ExamPick CodeSearchComponent::examPicked(int kind) const
+{
+    switch (kind) {
+    case CTExamListing:
+        return {CTExamRecord.ResultCode, CTExamRecord.CTExam};
+    case NuclearExamListing:
+        return {NuclearExamRecord.ResultCode, NuclearExamRecord.NuclearExam};
+    case OtherSectionListing:
+        return {OtherRevenueRecord.ResultCode, OtherRevenueRecord.otherrevenue};
+    case UltraSoundListing:
+        return {UltraSoundRecord.ResultCode, UltraSoundRecord.ULTRAExam};
+    case XRayExamListing:
+        return {XRayExamRecord.ResultCode, XRayExamRecord.XRAYExam};
+    }
+    return {};
+}
+
 } // namespace ris::components

@@ -77,6 +77,13 @@ public:
     // for a kind the component does not know, the answer is false. Without a connection it
     // throws.
     bool SearchListing(QString &criteria, int kind);
+    // The code and description the last look-up of an exam kind (14, 20, 21, 27, 29) put into
+    // that kind's record; empty texts for any other kind.
+    struct ExamPick {
+        QString code;
+        QString name;
+    };
+    ExamPick examPicked(int kind) const;
     // Whether the last look-up's pick list was left without a pick.
     bool Cancelled() const { return m_cancelled; }
     // The RevenueID whose exams a kind-21 look-up searches.
