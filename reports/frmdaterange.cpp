@@ -236,6 +236,7 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
                                 : QStringLiteral("1");
         return true;
     case ReportHook::RadiologistPatientList: {
+        // A cancelled pick still lists: with no radiologist, every radiologist's exams.
         clsRadiologist radiologist;
         m_pickedCode = radiologist.Validate(QString()) ? radiologist.DoctorID() : QString();
         launch(row, [] { ExportRadiologistPatientList(); });
@@ -258,6 +259,7 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
         return false;
     }
     case ReportHook::PetCtFile: {
+        // The PET-CT exams were reported on the procedure layout from February 2016 on.
         ReportCodeRow pet = row;
         if (*compat::cdate(mskRange1->text()) > QDate(2016, 1, 31))
             pet.file = QStringLiteral("ProcedureReportPet.rpt");
