@@ -5,6 +5,7 @@
 #include "database/migrations.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -124,6 +125,97 @@ void generateReportMonths(Connection &c)
     }
 }
 
+// The site reports' months beside them: mammography, PET-CT and cath-lab exams, 20 a month,
+// every third day from the first (numbers 593001 on). The exams alternate out- and in-patients,
+// every fourth is portable, every second has its reader's fee line and every tenth (from the
+// first, a mammography) a late reader's fee that is only a posting. Every result is read and two of
+// three are released; each cath-lab exam issues one consignment item of the cath lab's list, one of
+// its other items and the general list's contrast. As above, everything turns by the number.
+void generateSiteReportMonths(Connection &c)
+{
+    struct Exam {
+        const char *revenue;
+        int gtype;
+        const char *item, *exam;
+        int amount;
+    };
+    static const Exam exams[] = {
+        {"MG", 5, "MG001", "MAMMOGRAPHY BILATERAL", 2500},
+        {"MG", 5, "MG002", "BREAST ULTRASOUND", 1800},
+        {"PT", 10, "PT001", "PET-CT WHOLE BODY", 35000},
+        {"MG", 5, "MG001", "MAMMOGRAPHY BILATERAL", 2500},
+        {"CV", 11, "CV001", "CORONARY ANGIOGRAM", 28000},
+    };
+    static const char *const reading[] = {"1003", "1005", "1001"};
+    static const char *const technologist[] = {"RADTECH", "CLERK"};
+    const QDate today = c.dialect().serverToday(c);
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString line = QStringLiteral(
+        "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, "
+        "LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, "
+        "Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, ProfID, isPortable, resident, "
+        "LastName, FirstName, MiddleName, Sex, Birthdate) VALUES (?, ?, ?, ?, ?, 'X', ?, ?, ?, "
+        "'100004', ?, ?, ?, 1, ?, ?, 'CLERK', '1005', ?, ?, 'RESIDENT', 'SANTOS', 'LOURDES', "
+        "'CRUZ', 'F', '1992-07-30')");
+    const QString stock = QStringLiteral(
+        "INSERT INTO inventory.tbInvStockCard (HospNum, IDNum, ItemID, TransDate, RefNum, "
+        "Quantity, Amount, UserID, ChargeType, LocationID, RequestNum, PatientType) VALUES "
+        "('100004', ?, ?, ?, ?, ?, ?, 'CLERK', 'CHARGE', '20', ?, ?)");
+    for (int n = 1; n <= 40; ++n) {
+        const int month = (n - 1) / 20, k = (n - 1) % 20;
+        const Exam &e = exams[k % 5];
+        const QString num = QString::number(593000 + n);
+        const QString slip = QLatin1Char('S') + num;
+        const bool outPatient = n % 2 == 1;
+        const QString idNum = outPatient ? QStringLiteral("260012B") : QStringLiteral("260012");
+        const QString type = outPatient ? QStringLiteral("O") : QStringLiteral("I");
+        const QDateTime at = thisMonth.addMonths(-month)
+                                 .addDays(3 * (k / 2) % 27)
+                                 .startOfDay()
+                                 .addSecs(3600 * (8 + n % 8) + 60 * (11 * n % 60));
+        const QString reader = QString::fromLatin1(reading[n % 3]);
+        const QString portable = n % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        c.execute(line, {num, e.revenue, e.revenue, e.gtype, QStringLiteral("E"), slip, slip, idNum,
+                         type, e.item, e.exam, e.amount, at.toString(stamp), reader, portable});
+        if (n % 2 == 0)
+            c.execute(line,
+                      {num + QLatin1Char('F'), QStringLiteral("MD"), e.revenue, e.gtype,
+                       QStringLiteral("F"), slip, slip, idNum, type, QStringLiteral("PF"),
+                       QStringLiteral("READER'S FEE"), 400, at.toString(stamp), reader, portable});
+        else if (n % 10 == 1)
+            c.execute(
+                QStringLiteral("INSERT INTO billing.tbBillOPDailyOut (IDNum, HospNum, RefNum, "
+                               "RevenueID, ItemID, Description, Quantity, Amount, TransDate, "
+                               "UserID, DrCr) VALUES (?, '100004', ?, 'MD', ?, 'LATE "
+                               "READER''S FEE', 1, 250, ?, 'CLERK', 'D')"),
+                {idNum, slip, reader, at.addSecs(7200).toString(stamp)});
+        const bool released = n % 3 != 0;
+        c.execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, "
+                                 "HospNum, IdNum, ItemCode, Examination, TransDate, ResultDate, "
+                                 "RadCode, RadTech, InterpretationText, TranscribedbyID, "
+                                 "VerifyByID, VerifyDate, EditCount, isReleased, ReleasedDate, "
+                                 "ReleasedBy) VALUES (?, ?, ?, '100004', ?, ?, ?, ?, ?, ?, ?, "
+                                 "'NO SIGNIFICANT ABNORMALITY SEEN.', 'TYPIST', ?, ?, 0, ?, ?, ?)"),
+                  {e.revenue, num, e.gtype, idNum, e.item, e.exam, at.toString(stamp),
+                   at.addSecs(60 * (45 + 25 * (n % 6))).toString(stamp), reader,
+                   QString::fromLatin1(technologist[n % 2]), reader,
+                   at.addSecs(5400).toString(stamp),
+                   released ? QStringLiteral("1") : QStringLiteral("0"),
+                   released ? QVariant(at.addDays(1).toString(stamp)) : QVariant(),
+                   released ? QVariant(QStringLiteral("CLERK")) : QVariant()});
+        if (QLatin1String(e.revenue) != QLatin1String("CV"))
+            continue;
+        const struct {
+            const char *item;
+            int quantity, amount;
+        } issues[] = {{"500503", 1, 12500}, {"500502", 2, 1900}, {"100102", 1, 3200}};
+        for (const auto &i : issues)
+            c.execute(stock, {idNum, i.item, at.addSecs(1800).toString(stamp), slip, i.quantity,
+                              i.amount, num, type});
+    }
+}
+
 } // namespace
 
 void loadDemoData(Connection &connection)
@@ -140,6 +232,7 @@ void loadDemoData(Connection &connection)
             connection.execute(statement);
     }
     generateReportMonths(connection);
+    generateSiteReportMonths(connection);
     t.commit();
 }
 

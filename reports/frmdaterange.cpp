@@ -1,11 +1,15 @@
 #include "reports/frmdaterange.h"
 
+#include "core/clock.h"
 #include "core/compat.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "core/widgets/keys.h"
 #include "dialogs/doctorlookup.h"
+#include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 
 #include <QEvent>
@@ -231,8 +235,77 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
                                 ? QStringLiteral("0")
                                 : QStringLiteral("1");
         return true;
+    case ReportHook::RadiologistPatientList: {
+        // A cancelled pick still lists: with no radiologist, every radiologist's exams.
+        clsRadiologist radiologist;
+        m_pickedCode = radiologist.Validate(QString()) ? radiologist.DoctorID() : QString();
+        launch(row, [] { ExportRadiologistPatientList(); });
+        return false;
+    }
+    case ReportHook::Logbook: {
+        if (optPxType[0]->value())
+            setPatientType(QStringLiteral("I"));
+        else if (optPxType[1]->value())
+            setPatientType(QStringLiteral("O"));
+        else
+            setPatientType(QStringLiteral("A"));
+        m_reportHeading = session().SectionForm + QStringLiteral(" Logbook Report");
+        const QString site = session().SiteCode;
+        if (site != QLatin1String("TREVAN") && site != QLatin1String("QIR"))
+            return true;
+        ReportCodeRow six = row;
+        six.values.resize(6);
+        launch(six);
+        return false;
+    }
+    case ReportHook::PetCtFile: {
+        // The PET-CT exams were reported on the procedure layout from February 2016 on.
+        ReportCodeRow pet = row;
+        if (*compat::cdate(mskRange1->text()) > QDate(2016, 1, 31))
+            pet.file = QStringLiteral("ProcedureReportPet.rpt");
+        launch(pet);
+        return false;
+    }
+    case ReportHook::NoFileCheck:
+        return true;
+    case ReportHook::Heading:
+        m_reportHeading = row.code == QLatin1String("RAD-TECH ON CALL REPORT")
+                              ? QStringLiteral("Rad-Tech On-Call Report")
+                              : row.code;
+        return true;
     }
     return true;
+}
+
+QString RadiologistPatientListExportFile()
+{
+    return ProgramFolder() + QStringLiteral("/RadiologisPatientList_") +
+           Clock::now().toString(QStringLiteral("yyyy.MM.dd.HH.mm.ss")) + QStringLiteral(".xlsx");
+}
+
+void ExportRadiologistPatientList()
+{
+    const QString setting =
+        GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("REPORTING"),
+                   QStringLiteral("EXPORTENABLE"), QStringLiteral("False"));
+    const std::optional<bool> enabled = compat::cbool(setting);
+    if (!enabled)
+        throw std::runtime_error(("Type mismatch: " + setting).toStdString());
+    if (!*enabled)
+        return;
+    const QString file = RadiologistPatientListExportFile();
+    if (MsgBox(QStringLiteral("Do you want to export the file?"), vbYesNo + vbInformation,
+               QStringLiteral("Diagnostic Imaging System")) != vbYes)
+        return;
+    report::Report &r = *session().CurrentReport;
+    report::ExportOptions &o = r.ExportOptions();
+    o.DestinationType = report::ExportOptions::DiskFile;
+    o.DiskFileName = file;
+    o.FormatType = report::ExportOptions::Excel8;
+    o.ExcelTabHasColumnHeadings = true;
+    r.Export();
+    MsgBox(QStringLiteral("Report was successfully exported to ") + file, vbInformation,
+           QStringLiteral("Information"));
 }
 
 QVariant frmDateRange::valueOf(const ReportValue &value) const

@@ -13,6 +13,13 @@ class CheckBox;
 // The report-parameter dialog: a date range and, for a few codes, a radiologist, a company, an
 // in-patient/out-patient choice, the grouping by exam section or a user type. OK runs the first
 // row of the code table whose code is ReportCode upper-cased.
+// The radiologist patient list's spreadsheet: the program folder, the workstation's date and time,
+// ".xlsx" (the format the engine writes).
+QString RadiologistPatientListExportFile();
+// When the department setting allows it and the user agrees, CurrentReport into that file.
+// A setting that is not a truth value, or a file that cannot be written, throws.
+void ExportRadiologistPatientList();
+
 class frmDateRange : public ReportDialog, public SharedInstance<frmDateRange> {
     Q_OBJECT
     friend class SharedInstance<frmDateRange>;

@@ -111,6 +111,7 @@ const ReportCodeTable &dateRangeCodes()
                         "Daily Summary of Unsettled Professional Fees", feeValues()));
         t.push_back(row("DIAGNOSTICLOG", "DiagnosticLog.rpt", LaunchKind::Show,
                         "Daily Summary of Professional Fees", feeValues()));
+        appendSiteCodes(t);
         return t;
     }();
     return table;

@@ -54,6 +54,11 @@ enum class ReportHook {
     None,
     ShowUserTypePanel,      // opens nothing: the user-type options pick the report
     RadiologistAndQuestion, // refuses a blank radiologist, then asks about exam requests
+    RadiologistPatientList, // picks a radiologist, may export the opened report, then previews
+    Logbook,                // sets the patient type and heading; six values at two sites
+    PetCtFile,              // the file by the beginning date
+    NoFileCheck,            // leaves a missing file to the report helpers' own message
+    Heading,                // the heading of a report reached by nothing, set by its code
 };
 
 struct ReportCodeRow {
@@ -75,6 +80,8 @@ using ReportCodeTable = std::vector<ReportCodeRow>;
 
 // The chain of frmDateRange.
 const ReportCodeTable &dateRangeCodes();
+// The site, statistics, fee and inventory rows that end the chain, appended to `table`.
+void appendSiteCodes(ReportCodeTable &table);
 // The codes of frmDateRangeProcedure and of frmDateRangeWithID.
 const ReportCodeTable &procedureCodes();
 const ReportCodeTable &doctorFeeCodes();

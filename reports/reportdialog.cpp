@@ -189,7 +189,7 @@ bool ReportDialog::runHook(const ReportCodeRow &)
     return true;
 }
 
-void ReportDialog::launch(const ReportCodeRow &row)
+void ReportDialog::launch(const ReportCodeRow &row, std::function<void()> beforePreview)
 {
     if (row.launch == LaunchKind::Nothing)
         return;
@@ -201,6 +201,7 @@ void ReportDialog::launch(const ReportCodeRow &row)
     l.viewerFlag = row.viewerFlag;
     l.upperCaseNames = row.upperCaseNames;
     l.modal = row.launch != LaunchKind::Named || row.modal;
+    l.beforePreview = std::move(beforePreview);
     if (row.launch == LaunchKind::Named) {
         l.kind = ReportLaunch::Kind::Named;
         for (const ReportValue &v : row.values)
@@ -212,7 +213,7 @@ void ReportDialog::launch(const ReportCodeRow &row)
         }
         return;
     }
-    if (!reportLayer().fileExists(m_reportPath)) {
+    if (row.hook != ReportHook::NoFileCheck && !reportLayer().fileExists(m_reportPath)) {
         ShowMissingReportFile(m_reportPath);
         return;
     }

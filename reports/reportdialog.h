@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QFrame;
 class QGridLayout;
@@ -63,7 +64,7 @@ protected:
     virtual QVariant valueOf(const ReportValue &value) const;
 
     // The standard launch of a row (the file check first, except for reports filled by name).
-    void launch(const ReportCodeRow &row);
+    void launch(const ReportCodeRow &row, std::function<void()> beforePreview = {});
     // Both boxes hold dates, else the box's message and the focus in it.
     bool datesAreDates();
 

@@ -32,6 +32,8 @@ void ReportLayer::launch(const ReportLaunch &launch, QWidget &dialog)
     switch (launch.kind) {
     case ReportLaunch::Kind::Preview:
         OpenReport(launch.path, launch.database, launch.values);
+        if (launch.beforePreview && session().ReportReady && session().CurrentReport)
+            launch.beforePreview();
         PrintOrPreviewReport(launch.viewerFlag, launch.title, false, 1, QString(), QString(),
                              QString(), QString(), QString());
         return;

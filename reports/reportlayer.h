@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ struct ReportLaunch {
     // Named only: field names compared upper-cased, and the window modal with the dialog open.
     bool upperCaseNames = false;
     bool modal = true;
+    // Preview only: runs on the opened report (CurrentReport) before it is previewed. What it
+    // throws ends the launch with the report unshown.
+    std::function<void()> beforePreview = {};
 };
 
 class ReportLayer {

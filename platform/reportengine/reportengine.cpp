@@ -587,6 +587,24 @@ void Report::exportPdf(const QString &path)
 
 void Report::exportExcel(const QString &path)
 {
+    writeExcel(path, true);
+}
+
+void Report::Export()
+{
+    const report::ExportOptions &o = m_exportOptions;
+    if (o.DestinationType != report::ExportOptions::DiskFile)
+        throw ReportError(
+            QStringLiteral("Export destination %1 is not supported.").arg(o.DestinationType));
+    if (o.FormatType != report::ExportOptions::Excel8)
+        throw ReportError(QStringLiteral("Export format %1 is not supported.").arg(o.FormatType));
+    if (o.DiskFileName.trimmed().isEmpty())
+        throw ReportError(QStringLiteral("The export has no file name."));
+    writeExcel(o.DiskFileName, o.ExcelTabHasColumnHeadings);
+}
+
+void Report::writeExcel(const QString &path, bool headings)
+{
     const ResultData &d = data();
     const ReportDef &r = def();
     const QByteArray file = QFile::encodeName(path);
@@ -614,10 +632,13 @@ void Report::exportExcel(const QString &path)
         const double chars = col.width > 0 ? col.width / 2.0 : 40;
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(6.0, chars), nullptr);
     }
-    for (std::size_t c = 0; c < r.columns.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), r.columns[c].heading.toUtf8().constData(),
-                               heading);
-    lxw_row_t out = 1;
+    lxw_row_t out = 0;
+    if (headings) {
+        for (std::size_t c = 0; c < r.columns.size(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c),
+                                   r.columns[c].heading.toUtf8().constData(), heading);
+        out = 1;
+    }
     for (int row : d.order) {
         for (std::size_t c = 0; c < r.columns.size(); ++c) {
             const ColumnDef &col = r.columns[c];

@@ -124,6 +124,18 @@ private:
     class Report *m_owner;
 };
 
+// Where and how Report::Export writes, in the old runtime's codes. Only a disk file in the
+// Excel format is written; the export never prompts for what is missing.
+struct ExportOptions {
+    enum Destination { NoDestination = 0, DiskFile = 1 };
+    enum Format { NoFormat = 0, Excel8 = 29 };
+    int DestinationType = NoDestination;
+    QString DiskFileName;
+    int FormatType = NoFormat;
+    // The column headings as the sheet's first row; off, the sheet holds the detail rows only.
+    bool ExcelTabHasColumnHeadings = false;
+};
+
 class Report {
 public:
     ~Report();
@@ -191,6 +203,11 @@ public:
     // The detail rows under their column headings into an .xlsx file (numbers and dates typed,
     // with the columns' formats); throws ReportError when the file cannot be written.
     void exportExcel(const QString &path);
+    // The export options of this report, kept until changed, and the export they describe. A
+    // destination or format other than a disk file in Excel, or no file name, throws ReportError;
+    // so does a file that cannot be written.
+    report::ExportOptions &ExportOptions() { return m_exportOptions; }
+    void Export();
 
 private:
     friend class ReportEngine;
@@ -202,6 +219,7 @@ private:
     void changed();
     const ReportDef &def() const;
     const ResultData &data();
+    void writeExcel(const QString &path, bool headings);
 
     std::shared_ptr<const Definition> m_file;
     int m_index; // 0 the main report, 1.. its subreports
@@ -212,6 +230,7 @@ private:
     std::vector<std::unique_ptr<Report>> m_subreports;
     QString m_headerName, m_headerAddress;
     bool m_displayProgress = true;
+    report::ExportOptions m_exportOptions;
     db::Connection *m_connection = nullptr;
     std::unique_ptr<ResultData> m_data;
     std::unique_ptr<Layout> m_layout;
