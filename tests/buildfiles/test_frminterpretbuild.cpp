@@ -584,6 +584,13 @@ TEST_P(InterpretBuildTest, InsertTablePutsTheDialogsTableAtTheCaret)
 
 TEST_P(InterpretBuildTest, ResultEntryOpensTheNormalValuesOnlyInNuclearMedicine)
 {
+    // At opening, and at each switch of the section buttons.
+    for (const char *rev : {"XR", "NU"}) {
+        SCOPED_TRACE(rev);
+        session().CurrentRevenueID = QString::fromLatin1(rev);
+        EXPECT_EQ(open().Command1->isVisible(), session().CurrentRevenueID == QLatin1String("NU"));
+    }
+    session().CurrentRevenueID = QStringLiteral("XR");
     frmInterpretBuild &w = open();
     w.optDepartment.setTag(1, QStringLiteral("NU"));
     w.optDepartment.setTag(2, QStringLiteral("XR"));
