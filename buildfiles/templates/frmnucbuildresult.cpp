@@ -115,7 +115,8 @@ frmNucBuildResult::frmNucBuildResult()
     QLabel *labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7};
     for (int r = 0; r < 7; ++r) {
         labels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields->addWidget(labels[r], r, 0, r == 3 ? Qt::AlignTop : Qt::Alignment());
+        fields->addWidget(labels[r], r, 0,
+                          r == 3 ? Qt::AlignRight | Qt::AlignTop : Qt::Alignment());
     }
     fields->addLayout(exam, 0, 1);
     fields->addWidget(txtMinValue, 1, 1);
