@@ -351,7 +351,9 @@ void frmInterpretBuild::Form_Load()
     lblLineBreaks->setText(QStringLiteral("1"));
     lblPageNum->setText(QStringLiteral("1"));
     txtInterpretation_Change();
-    Command1->hide();
+    // Without the section buttons no switch ever runs here, so the opening shows the button
+    // for a current NU too; otherwise nuclear medicine could never reach its normal values.
+    Command1->setVisible(s.CurrentRevenueID == QLatin1String("NU"));
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Shape2),
                        static_cast<QWidget *>(Label6)})
         w->setPalette(QPalette());

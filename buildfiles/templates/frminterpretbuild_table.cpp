@@ -1,6 +1,7 @@
 // The template's measurement table, the table insertion into its text, and the opener of the
 // nuclear-medicine normal values.
 #include "buildfiles/templates/frminterpretbuild.h"
+#include "buildfiles/templates/frmnucbuildresult.h"
 
 #include "core/compat.h"
 #include "core/msgbox.h"
@@ -208,6 +209,11 @@ void frmInterpretBuild::cmdInsert_Click()
     }
 }
 
-void frmInterpretBuild::Command1_Click() {}
+void frmInterpretBuild::Command1_Click()
+{
+    // Each opening starts from a fresh window; nothing is handed in or read back.
+    frmNucBuildResult::instance().exec();
+    frmNucBuildResult::dropInstance();
+}
 
 } // namespace ris

@@ -2,6 +2,7 @@
 // loading a template's marks and text; the exam pick by section; the list's search keys; the
 // editor's toolbar, files, Save button and page indicator; the printed list.
 #include "buildfiles/templates/frminterpretbuild.h"
+#include "buildfiles/templates/frmnucbuildresult.h"
 #include "core/filedialog.h"
 #include "core/reporthelpers.h"
 #include "core/settings.h"
@@ -579,6 +580,38 @@ TEST_P(InterpretBuildTest, InsertTablePutsTheDialogsTableAtTheCaret)
     EXPECT_TRUE(box.viewport()->updatesEnabled());
     EXPECT_EQ(box.Text(), "keep");
     EXPECT_EQ(MsgBoxScript::shown().size(), 1);
+}
+
+TEST_P(InterpretBuildTest, ResultEntryOpensTheNormalValuesOnlyInNuclearMedicine)
+{
+    // At opening, and at each switch of the section buttons.
+    for (const char *rev : {"XR", "NU"}) {
+        SCOPED_TRACE(rev);
+        session().CurrentRevenueID = QString::fromLatin1(rev);
+        EXPECT_EQ(open().Command1->isVisible(), session().CurrentRevenueID == QLatin1String("NU"));
+    }
+    session().CurrentRevenueID = QStringLiteral("XR");
+    frmInterpretBuild &w = open();
+    w.optDepartment.setTag(1, QStringLiteral("NU"));
+    w.optDepartment.setTag(2, QStringLiteral("XR"));
+    for (int button : {1, 2, 1}) {
+        SCOPED_TRACE(button);
+        w.optDepartment[button]->setValue(true);
+        EXPECT_EQ(w.Command1->isVisible(), button == 1);
+    }
+    QString caption;
+    bool modal = false;
+    test::answerNextModal([&](QWidget *d) {
+        auto *normal = qobject_cast<frmNucBuildResult *>(d);
+        ASSERT_NE(normal, nullptr);
+        caption = normal->windowTitle();
+        modal = normal->isModal();
+        normal->close();
+    });
+    w.Command1->click();
+    EXPECT_EQ(caption, "Result Entry Build File");
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(frmNucBuildResult::exists());
 }
 
 RIS_DB_TEST_SUITE(InterpretBuildTest);
