@@ -139,6 +139,9 @@ bool frmBackLog::txtChargeSlip_Validate()
         }
         // 4.
         grdDetails->bind(found);
+        const int widths[] = {200, 1000, 1200, 3200, 2300, 1300};
+        for (int col = 0; col < 6; ++col)
+            grdDetails->setColWidth(col, widths[col]);
         cmdSave->setEnabled(true);
     } catch (const db::DbError &e) {
         MsgBox(e.description(), vbCritical, kTitle);

@@ -113,6 +113,13 @@ bool frmCashList::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void frmCashList::setWidths()
+{
+    const int widths[] = {200, 1500, 3500, 1000, 3800, 1200};
+    for (int col = 0; col < 6 && col < grdResult->Cols(); ++col)
+        grdResult->setColWidth(col, widths[col]);
+}
+
 void frmCashList::showTitles()
 {
     grdResult->Clear();
@@ -121,6 +128,7 @@ void frmCashList::showTitles()
     const char *titles[] = {"O.R. Number", "Patient Name", "Item ID", "Item Description", "Amount"};
     for (int col = 1; col <= 5; ++col)
         grdResult->setTextMatrix(0, col, QString::fromLatin1(titles[col - 1]));
+    setWidths();
 }
 
 int frmCashList::exec()
@@ -142,8 +150,10 @@ void frmCashList::Form_Load()
     // 3. An empty list keeps the titles.
     try {
         const db::RecordSet list = cashList(QString());
-        if (list.recordCount() > 0)
+        if (list.recordCount() > 0) {
             grdResult->bind(list);
+            setWidths();
+        }
     } catch (const db::DbError &e) {
         hourglass.restore();
         MsgBox(e.description(), vbExclamation);
@@ -154,6 +164,7 @@ void frmCashList::cmdSearch_Click()
 {
     try {
         grdResult->bind(cashList(compat::trim(txtSearch->text())));
+        setWidths();
     } catch (const db::DbError &e) {
         MsgBox(e.description(), vbExclamation);
     }

@@ -52,6 +52,7 @@ protected:
 private:
     frmCashList();
     void showTitles();
+    void setWidths();
     bool m_loaded = false;
 };
 

@@ -299,6 +299,10 @@ void frmCashPatient::cmdSearch_Click()
                 QStringLiteral("RADIOLOGY..spRadio_CashPatient"), {txtName->text()});
             if (found.recordCount() > 0) {
                 grdOutPatient->bind(found);
+                const int widths[] = {200,  1000, 1000, 1500, 1500, 1300, 1800,
+                                      1500, 1300, 1100, 500,  800,  500};
+                for (int col = 0; col < 13 && col < grdOutPatient->Cols(); ++col)
+                    grdOutPatient->setColWidth(col, widths[col]);
                 if (isVisible() && grdOutPatient->isVisible())
                     grdOutPatient->setFocus();
             }
