@@ -211,6 +211,57 @@ TEST_P(CashListTest, AnItemWithoutExamsWritesNothing)
     EXPECT_FALSE(out.CashRequest());
 }
 
+TEST_P(CashListTest, AVisitPickedInTheOutPatientModeGoesStraightToTheEntry)
+{
+    session().PatientSearch = components::createComponent<components::RadiologySearchComponent>();
+    session().PatientSearch->setInitConnection(&conn());
+    int kinds = 0;
+    components::RadiologySearchComponent::registerListings(
+        [&](components::RadiologySearchComponent &c, const QString &, int kind, bool) {
+            kinds = kind;
+            db::OutpatientVisit v;
+            v.Idnumber = QStringLiteral("V1B");
+            v.HospitalNumber = QStringLiteral("H1");
+            v.LastName = QStringLiteral("REYES");
+            v.BirthDate = QStringLiteral("1980-05-01");
+            v.Sex = QStringLiteral("M");
+            v.Town = QStringLiteral("Pasig");
+            v.Province = QStringLiteral("Metro Manila");
+            c.Outpatient = v;
+            return true;
+        });
+    for (const char *receipt : {"OR-1", "OR-EMPTY"}) {
+        SCOPED_TRACE(receipt);
+        frmCashPatient &w = open(QString::fromLatin1(receipt));
+        w.cboSearchBy->setCurrentIndex(frmCashPatient::OutPatientMode);
+        frmOutPatient::instance().setNursingRequest(true);
+        int rows = 0;
+        bool nursing = false, cash = false;
+        QString town, birth;
+        test::answerNextModal([&](QWidget *dialog) {
+            auto *out = qobject_cast<frmOutPatient *>(dialog);
+            ASSERT_NE(out, nullptr);
+            rows = out->grdTable()->Rows();
+            nursing = out->NursingRequest();
+            cash = out->CashRequest();
+            town = out->txtTown()->text();
+            birth = out->txtBirth()->text();
+            out->done(QDialog::Rejected);
+        });
+        w.cmdSearch_Click();
+        EXPECT_EQ(kinds, 204);
+        EXPECT_EQ(town, "Pasig, Metro Manila");
+        EXPECT_EQ(birth, "1980-05-01") << "as the component gives it";
+        EXPECT_TRUE(nursing) << "left as it was";
+        const bool listed = QLatin1String(receipt) == QLatin1String("OR-1");
+        EXPECT_EQ(rows, listed ? 3 : 1);
+        EXPECT_EQ(cash, listed);
+        dropAllSharedInstances();
+    }
+    components::RadiologySearchComponent::registerListings({});
+    session().PatientSearch.reset();
+}
+
 class PaidListTest : public CashListTest {};
 
 TEST_P(PaidListTest, ProcessHandsEveryItemOfTheReceipt)
