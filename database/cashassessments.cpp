@@ -177,6 +177,27 @@ RecordSet assessmentStatusList(Connection &c, const QString &revenueId, const QS
         rows);
 }
 
+RecordSet backLogAssessment(Connection &c, const QString &refNum)
+{
+    RecordSet rs = c.query(
+        QStringLiteral("SELECT assessnum, HospNum, Name, TransDate, RevenueID FROM "
+                       "billing.tbCashAssessment WHERE refnum = ? AND RevenueID IN (SELECT "
+                       "RevenueID FROM radiology.tbRadiologyRevenues) ORDER BY assessnum LIMIT 1"),
+        {refNum});
+    std::vector<QVariantList> rows;
+    if (!rs.eof()) {
+        const QDateTime when = rs.field(3).toDateTime();
+        rows.push_back(
+            {rs.field(0).text(), rs.field(1).text(), rs.field(2).text(),
+             when.isValid() ? when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString(),
+             rs.field(4).text()});
+    }
+    return RecordSet::fromRows({QStringLiteral("AssessID"), QStringLiteral("HospNum"),
+                                QStringLiteral("Patient Name"), QStringLiteral("TransDate"),
+                                QStringLiteral("DepartmentID")},
+                               rows);
+}
+
 bool assessmentRevocable(Connection &c, const QString &refNum)
 {
     const RecordSet rs = c.query(

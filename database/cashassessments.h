@@ -60,6 +60,12 @@ QString assessmentStatusText(const QString &recordStatus, const QDateTime &trans
 // check before the question: spAssess_Revoke decides again when it writes.
 bool assessmentRevocable(Connection &c, const QString &refNum);
 
+// The manual posting's look-up: the first line (in the order written) of the assessment
+// `refNum`, exactly as given, whose RevenueID is one of the department's sections. One row or
+// none, titled as the posting window shows it: AssessID, HospNum, Patient Name, TransDate
+// ("M/d/yyyy h:mm:ss AM") and DepartmentID (the line's RevenueID).
+RecordSet backLogAssessment(Connection &c, const QString &refNum);
+
 // A slip left in the per-user print table (radiology.tbDumpPrintSlipDetails) for a reprint.
 struct DumpedPrintSlip {
     QString RequestNum;

@@ -31,7 +31,11 @@ void ProcedureRegistry::add(const QString &name, std::initializer_list<int> coun
 
 const ProcedureRegistry::Entry *ProcedureRegistry::find(const QString &name) const
 {
-    auto it = m_procedures.constFind(normalise(name));
+    const QString key = normalise(name);
+    auto it = m_procedures.constFind(key);
+    // A name without a database is found in the connection's default one, the department's.
+    if (it == m_procedures.constEnd() && !key.contains(QLatin1Char('.')))
+        it = m_procedures.constFind(QStringLiteral("radiology.") + key);
     return it == m_procedures.constEnd() ? nullptr : &it.value();
 }
 

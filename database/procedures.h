@@ -30,7 +30,8 @@ public:
     static ProcedureRegistry &instance();
 
     // `name` as the client writes it: "RADIOLOGY..spRadio_SaveOutCharge". Matching ignores case
-    // and accepts "RADIOLOGY.dbo.x" and "radiology.x" for the same procedure. `counts` are the
+    // and accepts "RADIOLOGY.dbo.x" and "radiology.x" for the same procedure; a name without a
+    // database ("x") is the radiology one. `counts` are the
     // numbers of values it accepts; Connection::call refuses any other number.
     void add(const QString &name, std::initializer_list<int> counts, Procedure procedure);
     const Entry *find(const QString &name) const;

@@ -38,6 +38,19 @@ void copyExamSupplyFlag(Connection &c, const QString &requestNum, const QString 
               binds);
 }
 
+// The patient's last, first and middle names, birth date and sex by hospital number, registered
+// or walk-in: five expressions of two binds each, the number twice.
+QStringList patientSnapshotSql()
+{
+    auto field = [](const char *column, bool text) {
+        return QStringLiteral("COALESCE((SELECT %1 FROM patient_data.tbMaster WHERE HospNum = ?), "
+                              "(SELECT %1 FROM patient_data.tbCashPatient WHERE Hospnum = ?)%2)")
+            .arg(QLatin1String(column), text ? QStringLiteral(", ''") : QString());
+    };
+    return {field("LastName", true), field("FirstName", true), field("MiddleName", true),
+            field("BirthDate", false), field("Sex", false)};
+}
+
 } // namespace
 
 QString insertRequestLine(Connection &c, const SavedRequestLine &l)
@@ -48,16 +61,7 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
         l.LineKind == letters::line::Exam ? QVariant(QString(letters::line::Active)) : QVariant();
     // The patient's names, birth date and sex (registered or walk-in) and the listed description
     // are read by the insert itself: a save writes many lines, each in one statement.
-    auto patientField = [](const char *column, bool text) {
-        return QStringLiteral("COALESCE((SELECT %1 FROM patient_data.tbMaster WHERE HospNum = ?), "
-                              "(SELECT %1 FROM patient_data.tbCashPatient WHERE Hospnum = ?)%2)")
-            .arg(QLatin1String(column), text ? QStringLiteral(", ''") : QString());
-    };
-    const QString patient =
-        QStringList{patientField("LastName", true), patientField("FirstName", true),
-                    patientField("MiddleName", true), patientField("BirthDate", false),
-                    patientField("Sex", false)}
-            .join(QStringLiteral(", "));
+    const QString patient = patientSnapshotSql().join(QStringLiteral(", "));
     const QString description = QStringLiteral(
         "COALESCE(NULLIF(?, ''), (SELECT Description FROM radiology.tbBillExamListing "
         "WHERE RevenueID = ? AND ItemID = ?), '')");
@@ -69,9 +73,9 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
             "RequestDoctorName, RoomID, ProfID, Classification, isPortable, isStat, "
             "PriorityValue, EmailResult, NurseRequestRef, LastName, FirstName, MiddleName, "
             "Birthdate, Sex, ContrastMedia, CreatinineResult, NeedEKG, NeedOximeter, Particular, "
-            "Relevant, Precaution, ImagingReason, BriefHistory) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, %2, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %3, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?)")
+            "Relevant, Precaution, ImagingReason, BriefHistory, AssessmentNum) VALUES (?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %3, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(c.dialect().nowSql(), description, patient),
         {requestNum,
          l.RevenueID,
@@ -119,10 +123,57 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
          textOrNull(l.Relevant),
          textOrNull(l.Precaution),
          textOrNull(l.ImagingReason),
-         textOrNull(l.BriefHistory)});
+         textOrNull(l.BriefHistory),
+         textOrNull(l.AssessmentNum)});
     if (l.LineKind == letters::line::Exam)
         copyExamSupplyFlag(c, requestNum, l.RevenueID, l.ItemID);
     return requestNum;
+}
+
+bool takeOverRequestLine(Connection &c, const QString &requestNum, const SavedRequestLine &l)
+{
+    const QStringList patient = patientSnapshotSql();
+    QVariantList binds{l.IdNum,
+                       l.HospNum,
+                       l.PatientType,
+                       l.Quantity.toDouble(),
+                       l.Amount.toDouble(),
+                       textOrNull(l.EnteredBy),
+                       textOrNull(l.RequestDoctorCode),
+                       textOrNull(l.RequestDoctorName),
+                       textOrNull(l.RoomID),
+                       textOrNull(l.ProfID),
+                       textOrNull(l.Classification),
+                       textOrNull(l.isPortable),
+                       textOrNull(l.isStat),
+                       textOrNull(l.PriorityValue),
+                       textOrNull(l.EmailResult),
+                       textOrNull(l.NurseRequestRef),
+                       textOrNull(l.ContrastMedia),
+                       textOrNull(l.CreatinineResult),
+                       textOrNull(l.NeedEKG),
+                       textOrNull(l.NeedOximeter),
+                       textOrNull(l.Particular),
+                       textOrNull(l.Relevant),
+                       textOrNull(l.Precaution),
+                       textOrNull(l.ImagingReason),
+                       textOrNull(l.BriefHistory)};
+    for (int i = 0; i < 10; ++i)
+        binds << l.HospNum;
+    binds << requestNum << l.RefNum << l.ItemID << QString(letters::line::Active);
+    return c.execute(
+               QStringLiteral(
+                   "UPDATE radiology.tbRISRequestLine SET IdNum = ?, HospNum = ?, PatientType = ?, "
+                   "Quantity = ?, Amount = ?, EnteredBy = ?, RequestDoctorCode = ?, "
+                   "RequestDoctorName = ?, RoomID = ?, ProfID = ?, Classification = ?, "
+                   "isPortable = ?, isStat = ?, PriorityValue = ?, EmailResult = ?, "
+                   "NurseRequestRef = ?, ContrastMedia = ?, CreatinineResult = ?, NeedEKG = ?, "
+                   "NeedOximeter = ?, Particular = ?, Relevant = ?, Precaution = ?, "
+                   "ImagingReason = ?, BriefHistory = ?, LastName = %1, FirstName = %2, "
+                   "MiddleName = %3, Birthdate = %4, Sex = %5 WHERE RequestNum = ? AND RefNum = ? "
+                   "AND ItemID = ? AND LineState = ?")
+                   .arg(patient[0], patient[1], patient[2], patient[3], patient[4]),
+               binds) == 1;
 }
 
 void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,

@@ -16,7 +16,8 @@ struct SavedRequestLine {
     QString GType;
     QString LineKind; // 'E' exam, 'F' doctor's fee, 'R' another department's item
     QString RefNum;
-    QString SlipNum; // empty for an entry paid by official receipt
+    QString SlipNum;       // empty for an entry paid by official receipt
+    QString AssessmentNum; // the paid cash assessment a manual posting wrote the line for
     QString IdNum;
     QString HospNum;
     QString PatientType;
@@ -46,6 +47,13 @@ struct SavedRequestLine {
 // exam line starts pending (LineState 'X'); other lines carry no state. The caller holds the
 // transaction.
 QString insertRequestLine(Connection &c, const SavedRequestLine &line);
+
+// The out-patient entry of an official receipt takes over the pending exam line that the manual
+// posting wrote for the paid item (RequestNum, under the receipt and of that item): the line
+// keeps its number, receipt, assessment number and date and takes the entry's patient, doctor,
+// room, amounts, flags and clinical texts as insertRequestLine would write them. False when no
+// such line is pending.
+bool takeOverRequestLine(Connection &c, const QString &requestNum, const SavedRequestLine &line);
 
 // The ward's request line an entry was loaded from is accepted ('A'), and its log-book line with
 // it, processed by whoever entered the request line saved for it. Lines already revoked stay so.

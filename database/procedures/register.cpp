@@ -4,6 +4,7 @@ namespace ris::db {
 
 // One line per procedure file; each file registers its procedures under their full names.
 void registerCashAssessmentProcedures(ProcedureRegistry &registry);
+void registerCashPostingProcedures(ProcedureRegistry &registry);
 void registerDailyReportProcedures(ProcedureRegistry &registry);
 void registerCensusProcedures(ProcedureRegistry &registry);
 void registerChargeReversalProcedures(ProcedureRegistry &registry);
@@ -55,6 +56,7 @@ void registerVisitCheckProcedures(ProcedureRegistry &registry);
 void registerAllProcedures(ProcedureRegistry &registry)
 {
     registerCashAssessmentProcedures(registry);
+    registerCashPostingProcedures(registry);
     registerDailyReportProcedures(registry);
     registerCensusProcedures(registry);
     registerChargeReversalProcedures(registry);

@@ -62,7 +62,9 @@ void readClinicalTexts(SavedRequestLine &l, const ProcArgs &a, int first)
 // GType, IdNum, code, quantity, amount, HospNum, requesting doctor, user, RefNum, room, films 1
 // to 7, classification, doctor name, portable, department; then (37 values) the ward or schedule
 // reference, the nine clinical texts, priority flag and value, reader, "0", e-mail flag, queue
-// number. The 21-value call leaves them empty.
+// number. The 21-value call leaves them empty. A 38th value names the pending line that the
+// manual posting of the receipt wrote for this item (spRadio_CashUpdate answers it): the charge
+// takes that line over instead of writing a second one.
 RecordSet spRadio_SaveOutCharge(Connection &c, const ProcArgs &a)
 {
     SavedRequestLine l;
@@ -93,7 +95,12 @@ RecordSet spRadio_SaveOutCharge(Connection &c, const ProcArgs &a)
     const QString reader = a[34].trimmed();
     l.ProfID = reader == QLatin1String("0") ? QString() : reader;
     l.EmailResult = a.flag(36) ? QStringLiteral("1") : QStringLiteral("0");
-    const QString requestNum = insertRequestLine(c, l);
+    QString requestNum = a[38].trimmed();
+    if (requestNum.isEmpty())
+        requestNum = insertRequestLine(c, l);
+    else if (!paidByReceipt(l.RefNum) || !takeOverRequestLine(c, requestNum, l))
+        throw DbError(QStringLiteral("The request %1 of %2 under %3 is not pending.")
+                          .arg(requestNum, l.ItemID, l.RefNum));
     if (!paidByReceipt(l.RefNum))
         postOutPatientCharge(c, l, requestNum, l.RequestDoctorCode);
     writeFilmCounts(c, requestNum, l.GType, a, 11);
@@ -278,16 +285,34 @@ RecordSet spRadio_DoctorCharge1(Connection &c, const ProcArgs &a)
 }
 
 // O. R. number, code, section: the paid cash line of the item that the receipt paid is used by
-// this request; a line already used by another request stays with it.
+// this request; a line already used by another request stays with it. Answers one row,
+// `RequestNum`: the pending request line the manual posting wrote for the line used, which the
+// charge then takes over ('' when no line was used or the posting wrote none).
 RecordSet spRadio_CashUpdate(Connection &c, const ProcArgs &a)
 {
     const QString orNumber = a[1].trimmed();
-    c.execute(QStringLiteral("UPDATE billing.tbCashAssessment SET ConsumedRefNum = ? WHERE "
-                             "assessnum = (SELECT MIN(assessnum) FROM billing.tbCashAssessment "
-                             "WHERE ORNumber = ? AND ItemID = ? AND DepartmentID = ? AND "
-                             "RecordStatus = '1' AND COALESCE(ConsumedRefNum, '') = '')"),
-              {orNumber, orNumber, a[2].trimmed(), a[3].trimmed()});
-    return {};
+    const RecordSet line = c.query(
+        QStringLiteral("SELECT assessnum, COALESCE(RequestNum, '') AS RequestNum FROM "
+                       "billing.tbCashAssessment WHERE assessnum = (SELECT MIN(assessnum) FROM "
+                       "billing.tbCashAssessment WHERE ORNumber = ? AND ItemID = ? AND "
+                       "DepartmentID = ? AND RecordStatus = '1' AND COALESCE(ConsumedRefNum, '') "
+                       "= '')"),
+        {orNumber, a[2].trimmed(), a[3].trimmed()});
+    QString requestNum;
+    // The guard again: another workstation's entry may have used the line meanwhile.
+    if (!line.eof() &&
+        c.execute(QStringLiteral("UPDATE billing.tbCashAssessment SET ConsumedRefNum = ? WHERE "
+                                 "assessnum = ? AND COALESCE(ConsumedRefNum, '') = ''"),
+                  {orNumber, line.field(QStringLiteral("assessnum")).toLongLong()}) == 1) {
+        const QString posted = line.text(QStringLiteral("RequestNum"));
+        if (!posted.isEmpty() &&
+            !c.query(QStringLiteral("SELECT RequestNum FROM radiology.tbRISRequestLine WHERE "
+                                    "RequestNum = ? AND RefNum = ? AND LineState = ?"),
+                     {posted, orNumber, QString(letters::line::Active)})
+                 .eof())
+            requestNum = posted;
+    }
+    return RecordSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
 }
 
 // O. R. number, section: the receipt's paid lines of the section are processed.
@@ -327,7 +352,7 @@ RecordSet spRadio_CheckCSlip(Connection &c, const ProcArgs &)
 
 void registerRequestSaveProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveOutCharge"), {21, 37},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveOutCharge"), {21, 37, 38},
                  spRadio_SaveOutCharge);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveInCharge"), {23, 36}, spRadio_SaveInCharge);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), {13, 14, 20, 22},

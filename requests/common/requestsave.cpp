@@ -134,9 +134,15 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
         const QString requestRef = compat::trim(g->TextMatrix(row, k.requestRef));
         const QString classification = g->TextMatrix(row, k.classification);
         if (department == s.CurrentRevenueID) {
-            if (paid)
-                c.call(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"),
-                       {e.orText, code, s.CurrentRevenueID});
+            // The receipt's item may already have its line, written by the manual posting: the
+            // charge takes it over, so the item keeps one request line.
+            QString postedLine;
+            if (paid) {
+                const db::RecordSet used = c.call(QStringLiteral("RADIOLOGY..spRadio_CashUpdate"),
+                                                  {e.orText, code, s.CurrentRevenueID});
+                if (!used.eof())
+                    postedLine = used.text(QStringLiteral("RequestNum"));
+            }
             const bool films =
                 s.SectionForm == QLatin1String("XRAY") &&
                 (!t.filmsOfOrdinaryClassA || (!byRequest && classification == QLatin1String("A")));
@@ -218,6 +224,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                     break;
                 }
             }
+            if (!postedLine.isEmpty())
+                values << postedLine;
             c.call(t.chargeProcedure, values);
             if (e.postFund)
                 e.postFund(s.CurrentRevenueID, code, moneyVal(amount));

@@ -1,0 +1,196 @@
+#include "cashiering/frmcashcommunication.h"
+
+#include "cashiering/frmassess.h"
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/twips.h"
+#include "core/verifyuser.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ris {
+
+namespace {
+
+void log(const QString &phrase)
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
+}
+
+} // namespace
+
+frmCashCommunication::frmCashCommunication()
+{
+    setObjectName(QStringLiteral("frmCashCommunication"));
+    setWindowTitle(QStringLiteral("Paid Assessment"));
+
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::StyledPanel);
+    Shape2->setAutoFillBackground(true);
+    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Paid Cash Assessment"));
+    QFont big = Label6->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    Label6->setFont(big);
+    auto *band = new QHBoxLayout(Shape2);
+    band->addWidget(Label6);
+    band->addStretch();
+
+    QGroupBox *search =
+        makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search Patient"));
+    txtSearch = new QLineEdit(search);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setMinimumWidth(twipsToPx(4000, this));
+    cmdSearch = makeButton(search, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
+    cmdSearch->setToolTip(QStringLiteral("Search"));
+    auto *searchRow = new QHBoxLayout(search);
+    searchRow->addWidget(txtSearch, 1);
+    searchRow->addWidget(cmdSearch);
+
+    QGroupBox *listing = makeGroup(this, QStringLiteral("fraListing"), QStringLiteral("Listing"));
+    grdListing = new FlexGrid(listing);
+    grdListing->setObjectName(QStringLiteral("grdListing"));
+    grdListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListing->setFixedCols(1);
+    grdListing->setFixedRows(1);
+    grdListing->setRows(1);
+    auto *listingBox = new QVBoxLayout(listing);
+    listingBox->addWidget(grdListing);
+
+    cmdProcess = makeButton(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
+    cmdProcess->setIcon(themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowForward));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdSearch, cmdProcess, cmdClose}) {
+        b->setAutoDefault(false);
+        if (b != cmdSearch)
+            buttons->addWidget(b);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(search);
+    layout->addWidget(listing, 1);
+    layout->addLayout(buttons);
+    resize(1100, 560);
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmCashCommunication::cmdSearch_Click);
+    connect(cmdProcess, &QPushButton::clicked, this, &frmCashCommunication::cmdProcess_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCashCommunication::cmdClose_Click);
+    connect(grdListing, &FlexGrid::DblClick, this, &frmCashCommunication::cmdProcess_Click);
+    txtSearch->installEventFilter(this);
+}
+
+bool frmCashCommunication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdSearch_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int frmCashCommunication::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmCashCommunication::Form_Load()
+{
+    // 1.
+    applyHeadingScheme(this, Shape2, session().SetupColorScheme);
+    // 2.
+    log(QStringLiteral("Open Cash Communication Form;"));
+    m_loaded = true;
+}
+
+void frmCashCommunication::cmdSearch_Click()
+{
+    const Session &s = session();
+    try {
+        // The listing runs on the log-in's one connection, like every other statement.
+        const db::RecordSet found = s.connection().call(
+            QStringLiteral("spGlobal_CashCommunication"), {s.CurrentRevenueID, txtSearch->text()});
+        // A search that finds nothing leaves the listing and its widths as they were.
+        if (found.recordCount() == 0)
+            return;
+        grdListing->Clear();
+        // The binding gives every column its default width: the listing's own come after it.
+        grdListing->bind(found);
+        const int widths[][2] = {{0, 80}, {1, 3000}, {3, 2500}, {4, 500},   {5, 2000}, {6, 1000},
+                                 {7, 0},  {8, 0},    {9, 0},    {10, 2000}, {11, 1000}};
+        for (const auto &[col, width] : widths)
+            grdListing->setColWidth(col, width);
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+    }
+}
+
+QString frmCashCommunication::ItemIDsOf(const QString &orNumber) const
+{
+    QString ids;
+    for (int row = 1; row < grdListing->Rows(); ++row)
+        if (compat::trim(grdListing->TextMatrix(row, colORNumber)) == orNumber)
+            ids += QLatin1Char('|') + compat::trim(grdListing->TextMatrix(row, colItemID));
+    return ids;
+}
+
+void frmCashCommunication::cmdProcess_Click()
+{
+    const int row = grdListing->Row();
+    if (row < 1 || row >= grdListing->Rows())
+        return;
+    // 1.
+    m_OrNumber = compat::trim(grdListing->TextMatrix(row, colORNumber));
+    // 2.
+    if (session().SetupLoginID && !VerifyUserLogin())
+        return;
+    // 3.
+    log(QStringLiteral("Click Process; "));
+    // 4, 5.
+    frmAssess &w = frmAssess::instance();
+    w.setItemID(ItemIDsOf(m_OrNumber));
+    w.setPaid(true);
+    w.setOrNumber(m_OrNumber);
+    w.setSurnameText(compat::trim(grdListing->TextMatrix(row, colPatient)));
+    // 6. This list stays open beneath it.
+    w.exec();
+}
+
+void frmCashCommunication::cmdClose_Click()
+{
+    log(QStringLiteral("Exit Cash Communication Form;"));
+    accept();
+}
+
+void frmCashCommunication::done(int result)
+{
+    if (m_loaded) {
+        m_loaded = false;
+        log(QStringLiteral("Exit Cash Communication Form;"));
+    }
+    QDialog::done(result);
+}
+
+} // namespace ris

@@ -1,0 +1,499 @@
+#include "cashiering/frmcashpatient.h"
+
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
+#include "core/compat.h"
+#include "core/controls.h"
+#include "core/icons.h"
+#include "core/lookups.h"
+#include "core/msgbox.h"
+#include "core/session.h"
+#include "core/storedprocs.h"
+#include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "database/connection.h"
+#include "database/dberror.h"
+#include "database/money.h"
+#include "dialogs/clsloadexam.h"
+#include "platform/components/components.h"
+#include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmwalkin.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+#include <vector>
+
+namespace ris {
+
+namespace {
+
+void log(const QString &phrase)
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
+}
+
+QString moneyCell(const QString &text)
+{
+    return db::Money::parse(text).value_or(db::Money()).toText(2);
+}
+
+// A walk-in's stored birth date, with or without its time, as "mm/dd/yyyy".
+QString birthDateText(const QString &stored)
+{
+    const QString t = compat::trim(stored);
+    QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = compat::cdate(t).value_or(QDate());
+    return d.isValid() ? compat::formatDate(d, QStringLiteral("mm/dd/yyyy")) : t;
+}
+
+struct ListedExam {
+    QString code, description, price, quantity, amount;
+};
+
+components::RadiologySearchComponent &patientSearch()
+{
+    components::RadiologySearchComponent *search = session().PatientSearch.get();
+    if (!search)
+        throw std::runtime_error("Object variable or With block variable not set");
+    return *search;
+}
+
+} // namespace
+
+frmCashPatient::frmCashPatient()
+{
+    setObjectName(QStringLiteral("frmCashPatient"));
+    setWindowTitle(QStringLiteral("List of Cash Patient"));
+
+    // The item being processed.
+    auto box = [this](const char *name) {
+        auto *b = new QLineEdit(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setReadOnly(true);
+        return b;
+    };
+    txtAssessNum = box("txtAssessNum");
+    txtItemID = box("txtItemID");
+    txtDescription = box("txtDescription");
+    txtAmount = box("txtAmount");
+    lblPatientName = makeLabel(this, QStringLiteral("lblPatientName"));
+    QFont bold = lblPatientName->font();
+    bold.setBold(true);
+    lblPatientName->setFont(bold);
+    QGroupBox *item = makeGroup(this, QStringLiteral("fraItem"), QStringLiteral("Cash Item"));
+    auto *itemGrid = new QGridLayout(item);
+    itemGrid->addWidget(makeLabel(item, QStringLiteral("lblName"), QStringLiteral("Patient")), 0,
+                        0);
+    itemGrid->addWidget(lblPatientName, 0, 1, 1, 3);
+    itemGrid->addWidget(makeCaptionLabel(item, QStringLiteral("lblAssessNum"),
+                                         QStringLiteral("O.R. Number"), txtAssessNum),
+                        1, 0);
+    itemGrid->addWidget(txtAssessNum, 1, 1);
+    itemGrid->addWidget(
+        makeCaptionLabel(item, QStringLiteral("lblItemID"), QStringLiteral("Item ID"), txtItemID),
+        1, 2);
+    itemGrid->addWidget(txtItemID, 1, 3);
+    itemGrid->addWidget(makeCaptionLabel(item, QStringLiteral("lblDescription"),
+                                         QStringLiteral("Description"), txtDescription),
+                        2, 0);
+    itemGrid->addWidget(txtDescription, 2, 1);
+    itemGrid->addWidget(
+        makeCaptionLabel(item, QStringLiteral("lblAmount"), QStringLiteral("Amount"), txtAmount), 2,
+        2);
+    itemGrid->addWidget(txtAmount, 2, 3);
+
+    // The search.
+    cboSearchBy = new QComboBox(this);
+    cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMinimumWidth(twipsToPx(3500, this));
+    cmdSearch =
+        makePictureButton(this, QStringLiteral("cmdSearch"),
+                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
+                          QStringLiteral("Search"));
+    QGroupBox *find =
+        makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search Patient"));
+    auto *findRow = new QHBoxLayout(find);
+    findRow->addWidget(makeCaptionLabel(find, QStringLiteral("lblSearchBy"),
+                                        QStringLiteral("Search By"), cboSearchBy));
+    findRow->addWidget(cboSearchBy);
+    findRow->addWidget(
+        makeCaptionLabel(find, QStringLiteral("lblSearchName"), QStringLiteral("Name"), txtName));
+    findRow->addWidget(txtName, 1);
+    findRow->addWidget(cmdSearch);
+
+    grdOutPatient = new FlexGrid(this);
+    grdOutPatient->setObjectName(QStringLiteral("grdOutPatient"));
+    grdOutPatient->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdOutPatient->setFixedCols(1);
+    grdOutPatient->setFixedRows(1);
+    grdOutPatient->setRows(1);
+
+    cmdAddNew =
+        makeButton(this, QStringLiteral("cmdAddNew"), QStringLiteral("&Add Walk-In Patient"));
+    cmdAddNew->setIcon(themeIcon(QStringLiteral("list-add-user"), QStyle::SP_FileDialogNewFolder));
+    cmdDisplay = makeButton(this, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
+    cmdDisplay->setIcon(themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowForward));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAddNew);
+    buttons->addStretch();
+    for (QPushButton *b : {cmdSearch, cmdAddNew, cmdDisplay, cmdClose})
+        b->setAutoDefault(false);
+    buttons->addWidget(cmdDisplay);
+    buttons->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(item);
+    layout->addWidget(find);
+    layout->addWidget(grdOutPatient, 1);
+    layout->addLayout(buttons);
+    resize(1000, 560);
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmCashPatient::cmdSearch_Click);
+    connect(cmdAddNew, &QPushButton::clicked, this, &frmCashPatient::cmdAddNew_Click);
+    connect(cmdDisplay, &QPushButton::clicked, this, &frmCashPatient::cmdDisplay_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCashPatient::cmdClose_Click);
+    connect(grdOutPatient, &FlexGrid::DblClick, this, &frmCashPatient::cmdDisplay_Click);
+    connect(cboSearchBy, &QComboBox::currentIndexChanged, this, &frmCashPatient::cboSearchBy_Click);
+    txtName->installEventFilter(this);
+}
+
+frmCashPatient::~frmCashPatient() = default;
+
+bool frmCashPatient::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdSearch_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString frmCashPatient::SearchTextOf(const QString &listedName)
+{
+    qsizetype end = listedName.indexOf(QLatin1Char(','));
+    if (end < 0)
+        end = listedName.indexOf(QLatin1Char(' '));
+    return end < 0 ? listedName : listedName.left(end);
+}
+
+clsLoadExam &frmCashPatient::examRecord()
+{
+    if (!m_exam)
+        m_exam = std::make_unique<clsLoadExam>();
+    return *m_exam;
+}
+
+int frmCashPatient::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmCashPatient::Form_Load()
+{
+    const Session &s = session();
+    // 1.
+    if (s.SetupColorScheme)
+        setColor(this, QPalette::Window, ReadColorScheme().BackColor);
+    log(QStringLiteral("Open Cash Patient Listing; "));
+    m_loaded = true;
+    // 2.
+    {
+        const QSignalBlocker quiet(cboSearchBy);
+        cboSearchBy->clear();
+        cboSearchBy->addItems({QStringLiteral("Out-Patient"), QStringLiteral("Walk In"),
+                               QStringLiteral("In-Patient")});
+    }
+    cboSearchBy->setCurrentIndex(WalkInMode);
+    cboSearchBy_Click();
+    // 3, 4.
+    lblPatientName->setText(compat::trim(m_PatientName));
+    txtName->setText(SearchTextOf(m_PatientName));
+    // 5.
+    cmdSearch_Click();
+}
+
+void frmCashPatient::cboSearchBy_Click()
+{
+    cmdAddNew->setEnabled(cboSearchBy->currentIndex() == WalkInMode);
+}
+
+void frmCashPatient::failed(const QString &description)
+{
+    // An out-patient entry the failure left half filled is never shown.
+    if (frmOutPatient::exists())
+        frmOutPatient::instance().Unload();
+    MsgBox(description, vbCritical, QStringLiteral("Diagnostic Imaging System"));
+}
+
+void frmCashPatient::cmdSearch_Click()
+{
+    try {
+        const int mode = cboSearchBy->currentIndex();
+        if (mode == OutPatientMode || mode == InPatientMode) {
+            components::RadiologySearchComponent &search = patientSearch();
+            const bool out = mode == OutPatientMode;
+            if (search.PatientListing(
+                    txtName->text(),
+                    out ? components::RadiologySearchComponent::OutpatientVisitListing
+                        : components::RadiologySearchComponent::InpatientListing,
+                    true)) {
+                Patient p;
+                p.source = out ? OutPatientMode : InPatientMode;
+                if (out) {
+                    const db::OutpatientVisit &v = search.Outpatient;
+                    p.idNum = v.Idnumber;
+                    p.hospNum = v.HospitalNumber;
+                    p.lastName = v.LastName;
+                    p.firstName = v.FirstName;
+                    p.middleName = v.MiddleName;
+                    p.roomNo = QStringLiteral("OPD");
+                    p.birthDate = v.BirthDate;
+                    p.age = v.Age;
+                    p.sex = v.Sex;
+                    p.civilStatus = v.CivilStatus;
+                    p.house = v.HouseStreet;
+                    p.barangay = v.Barangay;
+                    p.town = v.Town + QStringLiteral(", ") + v.Province;
+                } else {
+                    const db::AdmittedPatient &a = search.Inpatient;
+                    p.idNum = a.Idnumber;
+                    p.hospNum = a.HospitalNumber;
+                    p.lastName = a.LastName;
+                    p.firstName = a.FirstName;
+                    p.middleName = a.MiddleName;
+                    p.roomNo = a.RoomID;
+                    p.birthDate = a.BirthDate;
+                    p.age = a.Age;
+                    p.sex = a.Sex;
+                    p.civilStatus = a.CivilStatus;
+                    p.house = a.HouseStreet;
+                    p.barangay = a.Barangay;
+                    p.town = a.Town + QStringLiteral(", ") + a.Province;
+                    p.doctor = a.AttendingDr;
+                    p.doctorId = a.AttendingDrID;
+                }
+                FillOutPatient(p);
+                showOutPatient();
+            }
+        } else {
+            const db::RecordSet found = session().connection().call(
+                QStringLiteral("RADIOLOGY..spRadio_CashPatient"), {txtName->text()});
+            if (found.recordCount() > 0) {
+                grdOutPatient->bind(found);
+                const int widths[] = {200,  1000, 1000, 1500, 1500, 1300, 1800,
+                                      1500, 1300, 1100, 500,  800,  500};
+                for (int col = 0; col < 13 && col < grdOutPatient->Cols(); ++col)
+                    grdOutPatient->setColWidth(col, widths[col]);
+                if (isVisible() && grdOutPatient->isVisible())
+                    grdOutPatient->setFocus();
+            }
+        }
+    } catch (const db::DbError &e) {
+        failed(e.description());
+    } catch (const std::exception &e) {
+        failed(QString::fromStdString(e.what()));
+    }
+    log(QStringLiteral("Click Display;"));
+}
+
+void frmCashPatient::cmdAddNew_Click()
+{
+    log(QStringLiteral("Click Add Walk-In Patient; "));
+    frmWalkIn &w = frmWalkIn::instance();
+    w.setFromAssessment(false);
+    w.exec();
+    if (w.NewEntry())
+        cmdSearch_Click();
+}
+
+frmCashPatient::Patient frmCashPatient::WalkInPatient(int row) const
+{
+    auto cell = [&](int col) { return grdOutPatient->TextMatrix(row, col); };
+    Patient p;
+    p.source = WalkInMode;
+    p.idNum = cell(colIdNum);
+    p.hospNum = cell(colHospNum);
+    p.lastName = cell(colLastName);
+    p.firstName = cell(colFirstName);
+    p.middleName = cell(colMiddleName);
+    p.roomNo = QStringLiteral("OPD");
+    p.birthDate = birthDateText(cell(colBirthDate));
+    p.age = cell(colAge);
+    p.sex = cell(colSex);
+    p.civilStatus = cell(colCivilStatus);
+    p.house = cell(colHouse);
+    p.barangay = cell(colBarangay);
+    p.town = cell(colTown);
+    return p;
+}
+
+void frmCashPatient::cmdDisplay_Click()
+{
+    // 1.
+    const int row = grdOutPatient->Row();
+    if (grdOutPatient->Rows() <= 1 || row < 1 || row >= grdOutPatient->Rows() ||
+        grdOutPatient->TextMatrix(row, colHospNum).isEmpty()) {
+        MsgBox(QStringLiteral("Select a name first!"), vbExclamation,
+               QStringLiteral("Outpatient Listing"));
+        return;
+    }
+    try {
+        // 2. Only the walk-in mode fills here: the other modes hand over from their search.
+        if (cboSearchBy->currentIndex() == WalkInMode && !FillOutPatient(WalkInPatient(row)))
+            return;
+        // 3.
+        showOutPatient();
+    } catch (const db::DbError &e) {
+        failed(e.description());
+    } catch (const std::exception &e) {
+        failed(QString::fromStdString(e.what()));
+    }
+}
+
+void frmCashPatient::showOutPatient()
+{
+    done(QDialog::Accepted);
+    frmOutPatient::instance().exec();
+}
+
+bool frmCashPatient::FillOutPatient(const Patient &p)
+{
+    Session &s = session();
+    const QString orNumber = compat::trim(txtAssessNum->text());
+    // The exam list is read before anything is written, so an item without exams leaves the
+    // shared entry window as it was.
+    std::vector<ListedExam> exams;
+    if (!orNumber.isEmpty()) {
+        for (db::RecordSet rs =
+                 s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ListOutExams"),
+                                     {orNumber, QString::number(s.CurrentGType.toInt())});
+             !rs.eof(); rs.moveNext())
+            exams.push_back({rs.text(QStringLiteral("Code")),
+                             rs.text(QStringLiteral("Description")),
+                             rs.text(QStringLiteral("Price")), rs.text(QStringLiteral("Quantity")),
+                             rs.text(QStringLiteral("Amount"))});
+        if (exams.empty() && p.source == WalkInMode)
+            return false;
+    }
+
+    frmOutPatient &w = frmOutPatient::instance();
+    // 1. Before any box: the entry's load reads it.
+    w.setIdNum(p.idNum);
+    // 2.
+    if (p.source == InPatientMode)
+        w.lblRequestCaption()->setText(QStringLiteral("In-Patient Cash Request Entry"));
+    // 3 to 12.
+    w.txtHospNo()->setText(p.hospNum);
+    w.setHospNum(p.hospNum);
+    w.txtOPDNo()->setText(p.idNum);
+    w.txtSname()->setText(p.lastName);
+    w.txtFname()->setText(p.firstName);
+    w.txtMname()->setText(p.middleName);
+    w.txtRoomNo()->setText(p.roomNo);
+    w.txtBirth()->setText(p.birthDate);
+    w.txtAge()->setText(p.age);
+    w.txtAccountName()->setText(GetAccountAndCompany(p.idNum));
+    w.txtAccountNum()->setText(GetAccountNum(p.idNum));
+    w.txtAccount()->setText(GetAccountCompany(p.idNum));
+    w.lblAccountName()->setText(w.txtAccount()->text());
+    w.txtPhilhealth()->setText(GetOPDPhilhealthNum(p.idNum));
+    // 13. Exactly "M" is male.
+    const bool male = p.sex == QLatin1String("M");
+    w.optSex()[male ? 0 : 1]->setValue(true);
+    w.txtGender()->setText(male ? QStringLiteral("Male") : QStringLiteral("Female"));
+    // 14. No code: Single, the box left alone; a code without an option is taken as Single.
+    if (p.civilStatus.isEmpty()) {
+        w.optCivil()[1]->setValue(true);
+    } else {
+        int index = compat::isNumeric(p.civilStatus) ? compat::cint(p.civilStatus) : 1;
+        if (index < 0 || index > 5)
+            index = 1;
+        OptionButton *civil = w.optCivil()[index];
+        civil->setValue(true);
+        w.txtCivil()->setText(civil->text());
+    }
+    // 15 to 17.
+    w.txtHouse()->setText(p.house);
+    w.txtBarangay()->setText(p.barangay);
+    w.txtTown()->setText(p.town);
+    if (p.source == InPatientMode) {
+        w.txtDoctor()->setText(p.doctor);
+        w.txtDoctorID()->setText(p.doctorId);
+    }
+    // 18, 19.
+    w.txtAgeSex()->setText(w.txtAge()->text() + QStringLiteral("/") + w.txtGender()->text());
+    w.txtAddress()->setText(w.txtHouse()->text() + QStringLiteral(" ") + w.txtBarangay()->text() +
+                            QStringLiteral(" ") + w.txtTown()->text());
+    // 20.
+    if (compat::trim(w.txtDoctorID()->text()).isEmpty()) {
+        const QString doctor = GetAttendingDoctor(p.idNum);
+        w.txtDoctorID()->setText(doctor);
+        if (!compat::trim(doctor).isEmpty())
+            w.txtDoctor()->setText(GetDoctorName(compat::trim(doctor)));
+    }
+    // 21.
+    if (orNumber.isEmpty())
+        return true;
+    w.txtORNo()->setText(orNumber);
+    FlexGrid *g = w.grdTable();
+    g->setRows(int(exams.size()) + 1);
+    int row = 0;
+    for (const ListedExam &e : exams) {
+        ++row;
+        g->setTextMatrix(row, frmOutPatient::colDepartment, s.CurrentRevenueID);
+        g->setTextMatrix(row, frmOutPatient::colCode, e.code);
+        g->setTextMatrix(row, frmOutPatient::colExam, e.description);
+        g->setTextMatrix(row, frmOutPatient::colPrice, moneyCell(e.price));
+        g->setTextMatrix(row, frmOutPatient::colQuantity, e.quantity);
+        g->setTextMatrix(row, frmOutPatient::colAmount, moneyCell(e.amount));
+        clsLoadExam &exam = examRecord();
+        exam.LoadExam(e.code);
+        const QString classification = exam.Found() ? exam.Classification() : QString();
+        g->setTextMatrix(row, frmOutPatient::colClassification,
+                         classification.isEmpty() ? QStringLiteral("A") : classification);
+    }
+    // An item without exams marks nothing: the entry is an ordinary one of the receipt.
+    if (exams.empty())
+        return true;
+    if (p.source != OutPatientMode)
+        w.setNursingRequest(false);
+    w.setCashRequest(true);
+    return true;
+}
+
+void frmCashPatient::cmdClose_Click()
+{
+    log(QStringLiteral("Exit Cash Patient Listing; "));
+    reject();
+}
+
+void frmCashPatient::done(int result)
+{
+    if (m_loaded) {
+        m_loaded = false;
+        log(QStringLiteral("Exit Cash Patient Listing; "));
+        m_exam.reset();
+    }
+    QDialog::done(result);
+}
+
+} // namespace ris
