@@ -29,6 +29,7 @@ void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerReceivableProcedures(ProcedureRegistry &registry);
+void registerLedgerProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerProcedureTimeProcedures(ProcedureRegistry &registry);
@@ -79,6 +80,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
     registerReceivableProcedures(registry);
+    registerLedgerProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerProcedureTimeProcedures(registry);
