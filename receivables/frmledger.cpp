@@ -214,9 +214,9 @@ void frmLedger::loadPatientDetails()
 void frmLedger::cmdView_Click()
 {
     if (txtIDNum->text().isEmpty()) {
-        MsgBox(QStringLiteral("There was a problem retrieving patient's registration number. "
-                              "Unable to continue."),
-               vbInformation, kTitle);
+        const QString message = QStringLiteral(
+            "There was a problem retrieving patient's registration number. Unable to continue.");
+        MsgBox(message, vbInformation, kTitle);
         return;
     }
     if (txtHospNum->text().isEmpty()) {

@@ -455,6 +455,49 @@ TEST_P(LedgerTest, AFinderClosedWithoutAPickOrAPatientWithoutDetailsShowsNoOther
     }
 }
 
+TEST_P(LedgerTest, MissingNumbersStopBeforeAnythingIsRead)
+{
+    frmLedger &ledger = frmLedger::instance();
+    frmReprint &reprint = frmReprint::instance();
+    struct Case {
+        const char *name;
+        QLineEdit *idNum, *hospNum;
+        const char *id, *hosp;
+        QPushButton *view;
+        const char *message;
+        int style;
+    };
+    const Case cases[] = {
+        {"ledger without an admission number", ledger.txtIDNum, ledger.txtHospNum, "", "H1",
+         ledger.cmdView,
+         "There was a problem retrieving patient's registration number. Unable to continue.",
+         vbInformation},
+        {"ledger without a hospital number", ledger.txtIDNum, ledger.txtHospNum, "A1", "",
+         ledger.cmdView,
+         "There was a problem retrieving patient's hospital number. Unable to continue.",
+         vbInformation},
+        {"reprint without an admission number", reprint.txtIDNum, reprint.txtHospNum, "", "H1",
+         reprint.cmdViewCharges, "There was a problem retrieving patient`s admission number.",
+         vbCritical},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.idNum->setText(QString::fromLatin1(c.id));
+        c.hospNum->setText(QString::fromLatin1(c.hosp));
+        MsgBoxScript::start();
+        conn().clearRecordedCalls();
+        conn().setRecordCalls(true);
+        c.view->click();
+        conn().setRecordCalls(false);
+        EXPECT_TRUE(conn().recordedCalls().isEmpty());
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, c.message);
+        EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+        EXPECT_EQ(MsgBoxScript::shown()[0].style & 0xF0, c.style);
+        MsgBoxScript::stop();
+    }
+}
+
 TEST_P(LedgerTest, LedgerAndStatementValues)
 {
     struct Case {
