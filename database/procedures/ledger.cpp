@@ -24,12 +24,16 @@ QString bothPostings(const QString &where)
            QStringLiteral("billing.tbBillOPDailyOut WHERE ") + where;
 }
 
-// The section a slip was charged in: that of its first line. A slip of fees alone has no line,
-// so it goes with whichever section asks, as its charge slip does.
+// The section a slip was charged in: that of its first line, or for a slip of fees alone the
+// section whose letter ends the charge-slip number ("C" + counter + letter). A number of another
+// kind (the billing office's own postings) belongs to no section.
 QString slipSectionSql(const QString &refNumColumn)
 {
-    return QStringLiteral("(SELECT X.SectionRevenueID FROM radiology.tbRISRequestLine X WHERE "
-                          "X.RefNum = %1 ORDER BY X.TransDate, X.RequestNum LIMIT 1)")
+    return QStringLiteral("COALESCE((SELECT X.SectionRevenueID FROM radiology.tbRISRequestLine X "
+                          "WHERE X.RefNum = %1 ORDER BY X.TransDate, X.RequestNum LIMIT 1), "
+                          "(SELECT R.RevenueID FROM radiology.tbRadiologyRevenues R WHERE "
+                          "COALESCE(R.RefNumSuffix, '') <> '' AND %1 LIKE 'C%' || "
+                          "R.RefNumSuffix ORDER BY R.RevenueID LIMIT 1))")
         .arg(refNumColumn);
 }
 
@@ -62,12 +66,12 @@ RecordSet spRadio_ChargesbyPatient(Connection &c, const ProcArgs &a)
             "L.SectionRevenueID = ? AND (L.LineState IS NULL OR L.LineState <> ?) "
             "UNION ALL SELECT P.RefNum, P.TransDate, P.ItemID, COALESCE(P.Description, "
             "P.ItemID), P.Quantity, P.Amount, P.UserID, 1, "
-            "CAST(P.ChargeID AS VARCHAR(20)) FROM (%1) P WHERE %2 AND COALESCE(%3, ?) = ?) u "
+            "CAST(P.ChargeID AS VARCHAR(20)) FROM (%1) P WHERE %2 AND %3 = ?) u "
             "ORDER BY u.TransDate, u.Kind, u.Seq")
             .arg(bothPostings(QStringLiteral("IDNum = ?")), lateFeeSql(),
                  slipSectionSql(QStringLiteral("P.RefNum"))),
         {idNum, section, QString(letters::line::Cancelled), idNum, idNum,
-         QString(letters::line::Fee), section, section});
+         QString(letters::line::Fee), section});
 }
 
 // A slip number, compared as it comes: every line stored under it with its section and
@@ -115,13 +119,13 @@ RecordSet spRadio_Ledger(Connection &c, const ProcArgs &a)
             "P.ItemID) ELSE COALESCE(P.Description, '') END AS Description, P.Quantity, P.Amount, "
             "0 AS Kind, P.ChargeID AS Seq FROM %1 P WHERE "
             "P.IDNum = ? AND COALESCE(P.DrCr, 'D') <> 'C' AND (P.RevenueID = ? OR "
-            "(P.RevenueID IN (%2) AND COALESCE(%3, ?) = ?)) UNION ALL SELECT L.IdNum, "
+            "(P.RevenueID IN (%2) AND %3 = ?)) UNION ALL SELECT L.IdNum, "
             "L.HospNum, L.RevenueID, L.TransDate, L.RefNum, L.ItemID, COALESCE(L.Description, "
             "''), L.Quantity, L.Amount, 1, 0 FROM radiology.tbRISRequestLine L WHERE L.IdNum = ? "
             "AND L.SectionRevenueID = ? AND L.LineKind = ? AND (L.LineState IS NULL OR "
             "L.LineState <> ?)) u ORDER BY u.TransDate, u.Kind, u.Seq")
             .arg(table, kFeeDepartments, slipSectionSql(QStringLiteral("P.RefNum"))),
-        {idNum, section, section, section, idNum, section, QString(letters::line::OtherItem),
+        {idNum, section, section, idNum, section, QString(letters::line::OtherItem),
          QString(letters::line::Cancelled)});
     c.execute(QStringLiteral("DELETE FROM radiology.tbRadioLedger WHERE UserID = ?"), {user});
     Money balance;

@@ -178,6 +178,12 @@ protected:
         call("spRadio_SaveRequestOnly",
              {"XR", "H1", "A1", "D1", "D1", "1", "250", "R-B", "C11X", "MD", "CLERK", "0", "0"});
         exam("3", "U1", "1800", "C5U", "US");
+        // A late charge of a fee alone goes with the section of its number's letter; the billing
+        // office's own fee posting belongs to no section.
+        call("spRadio_DoctorCharge", {"I", "C13X", "A1", "D1", "150.00", "CLERK", "RD"});
+        run("INSERT INTO billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, "
+            "Description, Quantity, Amount, TransDate, UserID, DrCr) VALUES ('A1', 'H1', 'PF1', "
+            "'MD', 'D1', 'GARCIA, PEDRO', 1, 999, CURRENT_TIMESTAMP, 'BILLING', 'D')");
     }
     static QStringList gridRows(const FlexGrid *g, std::initializer_list<int> cols)
     {
@@ -244,7 +250,7 @@ TEST_P(LedgerTest, EveryLineOnceInBothWindows)
                                     R::colAmount, R::colEncoder}),
               (QStringList{"C10X|D1|GARCIA, PEDRO|1|500.00|CLERK", "C10X|S9|CONTRAST|2|80.00|CLERK",
                            "C10X|X1|EXAM|1|350.00|CLERK", "C11X|D1|GARCIA, PEDRO|1|250.00|CLERK",
-                           "C11X|X2|EXAM|1|420.50|CLERK"}));
+                           "C11X|X2|EXAM|1|420.50|CLERK", "C13X|D1|GARCIA, PEDRO|1|150.00|CLERK"}));
     EXPECT_TRUE(w.cmdPrint->isEnabled());
 
     SetCurrentRevenue(QStringLiteral("US"));
@@ -601,7 +607,7 @@ TEST_P(LedgerTest, TheLedgerFollowsTheDepartmentAndThePaymentBoxRunsNoLedger)
     EXPECT_EQ(statement[1], " A1 |ACME");
     EXPECT_EQ(statement[2], "A1");
     EXPECT_EQ(statement[3], "A1");
-    for (const char *t : {"SANTOS, ANA", "350.00", "1,800.00", "GARCIA, PEDRO", "750.00"})
+    for (const char *t : {"SANTOS, ANA", "350.00", "1,800.00", "GARCIA, PEDRO", "1,899.00"})
         EXPECT_TRUE(statement[4].contains(QString::fromLatin1(t)))
             << t << statement[4].toStdString();
 }
@@ -637,10 +643,11 @@ TEST_P(LedgerTest, AnOpenLedgerKeepsWhatItShowed)
     const QString first = texts[0].contains("SANTOS") ? texts[0] : texts[1];
     const QString second = texts[0].contains("SANTOS") ? texts[1] : texts[0];
     EXPECT_TRUE(first.contains("PATIENT'S X-RAY LEDGER")) << first.toStdString();
-    for (const char *t : {"C10X", "350.00", "GARCIA, PEDRO", "CONTRAST", "1,600.50"})
+    for (const char *t : {"C10X", "350.00", "GARCIA, PEDRO", "CONTRAST", "C13X", "1,750.50"})
         EXPECT_TRUE(first.contains(QString::fromLatin1(t))) << t << first.toStdString();
     EXPECT_FALSE(first.contains("C12X"));
     EXPECT_FALSE(first.contains("C5U"));
+    EXPECT_FALSE(first.contains("PF1"));
     EXPECT_TRUE(second.contains("C12X")) << second.toStdString();
     EXPECT_FALSE(second.contains("C10X"));
 }
