@@ -311,6 +311,8 @@ void frmLedger::PrintStatementOfAccount()
                QStringLiteral("BILLING"), StatementValues(p, idNum));
     if (!s.ReportReady)
         return;
+    // The seventeen values carry the hospital's address only: its name heads the statement.
+    s.CurrentReport->setHeaderName(s.InstitutionName);
     try {
         const QVariantList account{compat::trim(idNum)};
         OpenSubreport(QStringLiteral("HospitalBill"), QStringLiteral("BILLING"), account);

@@ -96,7 +96,7 @@ frmVerifySlip::frmVerifySlip()
     layout->addLayout(number);
     layout->addWidget(grdSlip, 1);
     layout->addLayout(buttons);
-    resize(twipsToPx(9800, this), twipsToPx(6200, this));
+    resize(twipsToPx(12000, this), twipsToPx(6200, this));
 
     connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
             &frmVerifySlip::optDepartment_Click);

@@ -607,7 +607,8 @@ TEST_P(LedgerTest, TheLedgerFollowsTheDepartmentAndThePaymentBoxRunsNoLedger)
     EXPECT_EQ(statement[1], " A1 |ACME");
     EXPECT_EQ(statement[2], "A1");
     EXPECT_EQ(statement[3], "A1");
-    for (const char *t : {"SANTOS, ANA", "350.00", "1,800.00", "GARCIA, PEDRO", "1,899.00"})
+    for (const char *t : {"DEMO GENERAL HOSPITAL", "SANTOS, ANA", "350.00", "1,800.00",
+                          "GARCIA, PEDRO", "1,899.00"})
         EXPECT_TRUE(statement[4].contains(QString::fromLatin1(t)))
             << t << statement[4].toStdString();
 }
