@@ -31,6 +31,7 @@ void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
 void registerPharmacyRequestProcedures(ProcedureRegistry &registry);
 void registerReceivableProcedures(ProcedureRegistry &registry);
+void registerLedgerProcedures(ProcedureRegistry &registry);
 void registerPatientSearchProcedures(ProcedureRegistry &registry);
 void registerPollProcedures(ProcedureRegistry &registry);
 void registerProcedureTimeProcedures(ProcedureRegistry &registry);
@@ -83,6 +84,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerPatientListProcedures(registry);
     registerPharmacyRequestProcedures(registry);
     registerReceivableProcedures(registry);
+    registerLedgerProcedures(registry);
     registerPatientSearchProcedures(registry);
     registerPollProcedures(registry);
     registerProcedureTimeProcedures(registry);

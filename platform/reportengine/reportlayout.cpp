@@ -369,7 +369,7 @@ QString Layout::resolve(const QString &text, const Line &line, int page) const
             value = printed.time();
         else if (is("PrintDateTime"))
             value = printed;
-        else if (is("Title"))
+        else if (is("Title") && !r.findParameterField(name))
             value = r.title();
         else if (is("HeaderName") || is("InstitutionName"))
             value = r.HeaderName();

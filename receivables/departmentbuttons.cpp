@@ -1,0 +1,44 @@
+#include "receivables/departmentbuttons.h"
+
+#include "core/colorscheme.h"
+#include "core/sections.h"
+#include "core/session.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace ris {
+
+void colourTitleBand(QFrame *band, QLabel *title, ControlArray<OptionButton> *buttons)
+{
+    if (!session().SetupColorScheme)
+        return;
+    const ColorScheme scheme = ReadColorScheme();
+    band->setAutoFillBackground(true);
+    setColor(band, QPalette::Window, scheme.BandColor);
+    setColor(band, QPalette::WindowText, scheme.BandColor);
+    setColor(title, QPalette::WindowText, scheme.OtherColor);
+    if (!buttons)
+        return;
+    for (const auto &[index, button] : *buttons) {
+        button->setAutoFillBackground(true);
+        setColor(button, QPalette::Window, scheme.BandColor);
+    }
+}
+
+void loadDepartmentButtons(ControlArray<OptionButton> &buttons, int count)
+{
+    const Session &s = session();
+    if (!s.SetupUnifiedSections)
+        return;
+    const int listed = ShowSectionButtons(buttons, count);
+    const int current = FindSectionIndex(s.CurrentGType, true);
+    if (current < 1 || current > listed)
+        return;
+    if (buttons[current]->value())
+        emit buttons.events().clicked(current);
+    else
+        buttons[current]->setValue(true); // runs the section switch
+}
+
+} // namespace ris
