@@ -101,7 +101,7 @@ RecordSet spRadio_NurseRequest_AllSecs(Connection &c, const ProcArgs &a)
         binds << rev << QString(nurse::Waiting) << QString(nurse::Printed) << nameBinds;
     const RecordSet rs =
         c.query(admitted + QStringLiteral(" UNION ALL ") + visits +
-                    QStringLiteral(" ORDER BY LastName, FirstName, RequestNum, ItemID"),
+                    QStringLiteral(" ORDER BY 3, 4, 24, 6") /* last, first name, request, item */,
                 binds);
 
     using namespace nurselist;

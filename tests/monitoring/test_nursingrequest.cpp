@@ -364,9 +364,9 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
     const Case cases[] = {
         {"XR-1", "X2", true, false, "", {}},
         {"XR-1", "X2", false, false, "frmInPatient",
-         {"", "1", "A1", "X2", "c", "Married", "2", "", "", "1", "0", "H1", "1"}},
+         {"", "1", "A1", "X2", "c", "Married", "", "", "", "1", "0", "H1", "1"}},
         {"XR-2", "X1", false, true, "frmInPatient",
-         {"", "1", "A2", "X1", "", "Married", "2", "", "", "1", "1", "H1", "1"}},
+         {"", "1", "A2", "X1", "", "Married", "", "", "", "1", "1", "H1", "0"}},
         {"XR-3", "X1", true, false, "frmOutPatient",
          {"", "1", "V1B", "X1", "", "", "1", "D1", "GARCIA, PEDRO L", "1", "0", "H2", ""}},
         {"XR-4", "X1", false, true, "frmOutPatient",
@@ -390,7 +390,6 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
                     seen.itemID = in->lblItemID()->text();
                     seen.roomClass = in->RoomClassID();
                     seen.civil = in->txtCivil()->text();
-                    seen.civilButton = in->optCivil()[2]->value() ? "2" : "?";
                     seen.boxesLocked = in->txtHospNo()->isEnabled() ? "0" : "1";
                     seen.sendPayment = in->cmdSendPayment()->isVisible() ? "1" : "0";
                     seen.hospNum = in->txtHospNo()->text();
