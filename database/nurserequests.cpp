@@ -57,11 +57,11 @@ void markNursePrinted(Connection &c, const QString &requestNum)
     if (lines.field(0).toLongLong() == 0)
         throw DbError(QStringLiteral("No nurse request has the reference number ") + requestNum +
                       QStringLiteral("."));
-    c.execute(QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = ? "
-                             "WHERE RequestNum = ? AND ") +
-                  kWaiting,
-              {QString(nurse::Printed), requestNum, QString(nurse::Waiting),
-               QString(nurse::Printed)});
+    c.execute(
+        QStringLiteral("UPDATE station.tbNurseCommunicationFile SET RecordStatus = ? "
+                       "WHERE RequestNum = ? AND ") +
+            kWaiting,
+        {QString(nurse::Printed), requestNum, QString(nurse::Waiting), QString(nurse::Printed)});
     t.commit();
 }
 

@@ -190,7 +190,8 @@ void frmNursingRequest::buildBand()
     search->addWidget(shpSearch);
     search->addWidget(cmdFind);
 
-    cmdStop = makeButton(shpBand, QStringLiteral("cmdStop"), QStringLiteral("Loading Requests... "));
+    cmdStop =
+        makeButton(shpBand, QStringLiteral("cmdStop"), QStringLiteral("Loading Requests... "));
     cmdStop->setAutoDefault(false);
     cmdStop->setVisible(false);
 
@@ -310,8 +311,8 @@ void frmNursingRequest::buildCommands()
 
     shpStat = legendSquare(fraCommand, "shpStat", kStatColor);
     shpPrinted = legendSquare(fraCommand, "shpPrinted", kPrintedColor);
-    lblConfined = makeLabel(fraCommand, QStringLiteral("lblConfined"),
-                            QStringLiteral("CONFINED PATIENTS"));
+    lblConfined =
+        makeLabel(fraCommand, QStringLiteral("lblConfined"), QStringLiteral("CONFINED PATIENTS"));
     lblConfined->setAutoFillBackground(true);
     setColor(lblConfined, QPalette::Window, confinedColor());
 
@@ -382,7 +383,8 @@ void frmNursingRequest::Form_Load()
         // 2.
         if (s.SetupColorScheme) {
             const ColorScheme scheme = ReadColorScheme();
-            for (QWidget *band : std::initializer_list<QWidget *>{shpBand, fraDepartment, fraSearch})
+            for (QWidget *band :
+                 std::initializer_list<QWidget *>{shpBand, fraDepartment, fraSearch})
                 setColor(band, QPalette::Window, scheme.BandColor);
             for (const auto &[index, b] : optDepartment)
                 setColor(b, QPalette::Window, scheme.BandColor);
@@ -491,9 +493,9 @@ void frmNursingRequest::LoadPendingRequests()
         grdRequest->bind(rs);
         for (int c = 0; c < grdRequest->Cols(); ++c)
             grdRequest->setColWidth(c, 0);
-        const std::pair<int, int> widths[] = {{0, 400},        {LastName, 1800}, {FirstName, 1800},
-                                              {Description, 3000}, {Remarks, 3000},
-                                              {PatientType, 800}};
+        const std::pair<int, int> widths[] = {{0, 400},          {LastName, 1800},
+                                              {FirstName, 1800}, {Description, 3000},
+                                              {Remarks, 3000},   {PatientType, 800}};
         for (const auto &[col, twips] : widths)
             grdRequest->setColWidth(col, twips);
         if (s.SiteCode == QLatin1String("VORN"))
@@ -552,10 +554,10 @@ int frmNursingRequest::selectedLine() const
 
 void frmNursingRequest::ClearDetails()
 {
-    for (QLabel *l : {lblPatientName, lblAdmNo, lblERNum, lblHospnum, lblRequestNum, lblFileNum,
-                      lblRoom, lblAge, txtBdate, lblGender, lblProcedure, txtRequestDate,
-                      lblRemarks, txtPxClassification, lblReasonRequest, lblChiefComplaint,
-                      lblBriefHistory, lblItemID})
+    for (QLabel *l :
+         {lblPatientName, lblAdmNo, lblERNum, lblHospnum, lblRequestNum, lblFileNum, lblRoom,
+          lblAge, txtBdate, lblGender, lblProcedure, txtRequestDate, lblRemarks,
+          txtPxClassification, lblReasonRequest, lblChiefComplaint, lblBriefHistory, lblItemID})
         l->clear();
 }
 
@@ -606,8 +608,8 @@ void frmNursingRequest::grdRequest_Click()
         }
         // 6.
         txtPxClassification->setText(GetPatientClass(idNum) == QLatin1String("P")
-                                          ? QStringLiteral("PAY")
-                                          : QStringLiteral("SERVICE"));
+                                         ? QStringLiteral("PAY")
+                                         : QStringLiteral("SERVICE"));
         QString reason =
             db::nurseRequestReason(s.connection(), s.CurrentRevenueID, idNum, cell(row, ItemID));
         lblReasonRequest->setText(reason.replace(QLatin1Char('\''), QLatin1Char('`')));

@@ -48,8 +48,8 @@ QString employeeCode()
 void PreviewRequestForm(const QString &requestNum)
 {
     Session &s = session();
-    s.CurrentReport = report::ReportEngine::openReport(ReportsPrefix() +
-                                                       QStringLiteral("RadioConsultation.rpt"));
+    s.CurrentReport =
+        report::ReportEngine::openReport(ReportsPrefix() + QStringLiteral("RadioConsultation.rpt"));
     report::Report &r = *s.CurrentReport;
     for (report::ReportTable *t : r.Tables())
         SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));

@@ -1,6 +1,6 @@
+#include "database/nurserequests.h"
 #include "database/connection.h"
 #include "database/dialect.h"
-#include "database/nurserequests.h"
 #include "database/patientfields.h"
 #include "database/procedures.h"
 #include "database/sqlfunctions.h"
@@ -14,24 +14,40 @@ namespace {
 // The names the list shows in its heading row, in the positions of nurselist::Column.
 const QStringList &listFields()
 {
-    static const QStringList names = {
-        QStringLiteral("HospNum"),         QStringLiteral("IdNum"),
-        QStringLiteral("LastName"),        QStringLiteral("FirstName"),
-        QStringLiteral("MiddleName"),      QStringLiteral("ItemID"),
-        QStringLiteral("Description"),     QStringLiteral("RevenueID"),
-        QStringLiteral("RequestDate"),     QStringLiteral("HouseStreet"),
-        QStringLiteral("Barangay"),        QStringLiteral("Town"),
-        QStringLiteral("Sex"),             QStringLiteral("CivilStatus"),
-        QStringLiteral("BirthDate"),       QStringLiteral("Age"),
-        QStringLiteral("AdmDate"),         QStringLiteral("RoomID"),
-        QStringLiteral("DoctorID"),        QStringLiteral("DoctorName"),
-        QStringLiteral("Province"),        QStringLiteral("Remarks"),
-        QStringLiteral("AttendingDoctor"), QStringLiteral("RequestNum"),
-        QStringLiteral("RequestingNurse"), QStringLiteral("PatientType"),
-        QStringLiteral("PatientClass"),    QStringLiteral("StationID"),
-        QStringLiteral("Portable"),        QStringLiteral("Stat"),
-        QStringLiteral("Reason"),          QStringLiteral("AccessionNum"),
-        QStringLiteral("ERNum"),           QStringLiteral("RecordStatus")};
+    static const QStringList names = {QStringLiteral("HospNum"),
+                                      QStringLiteral("IdNum"),
+                                      QStringLiteral("LastName"),
+                                      QStringLiteral("FirstName"),
+                                      QStringLiteral("MiddleName"),
+                                      QStringLiteral("ItemID"),
+                                      QStringLiteral("Description"),
+                                      QStringLiteral("RevenueID"),
+                                      QStringLiteral("RequestDate"),
+                                      QStringLiteral("HouseStreet"),
+                                      QStringLiteral("Barangay"),
+                                      QStringLiteral("Town"),
+                                      QStringLiteral("Sex"),
+                                      QStringLiteral("CivilStatus"),
+                                      QStringLiteral("BirthDate"),
+                                      QStringLiteral("Age"),
+                                      QStringLiteral("AdmDate"),
+                                      QStringLiteral("RoomID"),
+                                      QStringLiteral("DoctorID"),
+                                      QStringLiteral("DoctorName"),
+                                      QStringLiteral("Province"),
+                                      QStringLiteral("Remarks"),
+                                      QStringLiteral("AttendingDoctor"),
+                                      QStringLiteral("RequestNum"),
+                                      QStringLiteral("RequestingNurse"),
+                                      QStringLiteral("PatientType"),
+                                      QStringLiteral("PatientClass"),
+                                      QStringLiteral("StationID"),
+                                      QStringLiteral("Portable"),
+                                      QStringLiteral("Stat"),
+                                      QStringLiteral("Reason"),
+                                      QStringLiteral("AccessionNum"),
+                                      QStringLiteral("ERNum"),
+                                      QStringLiteral("RecordStatus")};
     return names;
 }
 
@@ -61,8 +77,7 @@ const QString kBranch = QStringLiteral(
 
 QString shownDateTime(const Field &f)
 {
-    return f.isNull() ? QString()
-                      : f.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    return f.isNull() ? QString() : f.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
 }
 
 // "0", section, name: the section's ward lines still waiting for the department (NULL, '' or
@@ -80,11 +95,13 @@ RecordSet spRadio_NurseRequest_AllSecs(Connection &c, const ProcArgs &a)
     QString nameCondition;
     QVariantList nameBinds;
     if (!last.isEmpty()) {
-        nameCondition += QStringLiteral(" AND ") + c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
+        nameCondition +=
+            QStringLiteral(" AND ") + c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
         nameBinds << likeBeginsWith(last);
     }
     if (!first.isEmpty()) {
-        nameCondition += QStringLiteral(" AND ") + c.dialect().likeAnyCaseSql(QStringLiteral("m.FirstName"));
+        nameCondition +=
+            QStringLiteral(" AND ") + c.dialect().likeAnyCaseSql(QStringLiteral("m.FirstName"));
         nameBinds << likeBeginsWith(first);
     }
     const QString doctor = sql::doctorsName(QStringLiteral("L.RequestDoctorID"));
@@ -92,10 +109,9 @@ RecordSet spRadio_NurseRequest_AllSecs(Connection &c, const ProcArgs &a)
         kBranch.arg(QStringLiteral("tbPatient"), QStringLiteral("COALESCE(v.RoomID, '')"),
                     QStringLiteral("v.AttendingDR1"), QStringLiteral("IPD"),
                     QStringLiteral("COALESCE(v.ERNum, '')"), nameCondition, doctor);
-    const QString visits =
-        kBranch.arg(QStringLiteral("tbOutPatient"), QStringLiteral("''"),
-                    QStringLiteral("v.DoctorID1"), QStringLiteral("OPD"), QStringLiteral("''"),
-                    nameCondition, doctor);
+    const QString visits = kBranch.arg(QStringLiteral("tbOutPatient"), QStringLiteral("''"),
+                                       QStringLiteral("v.DoctorID1"), QStringLiteral("OPD"),
+                                       QStringLiteral("''"), nameCondition, doctor);
     QVariantList binds;
     for (int branch = 0; branch < 2; ++branch)
         binds << rev << QString(nurse::Waiting) << QString(nurse::Printed) << nameBinds;
@@ -129,21 +145,23 @@ RecordSet spRadio_NurseRequestForm(Connection &c, const ProcArgs &a)
 {
     using namespace letters;
     const QString requestNum = a[1].trimmed(), rev = a[2].trimmed();
-    const QString sql = QStringLiteral(
-        "SELECT v.HospNum, L.IDNum AS IdNum, TRIM(COALESCE(m.LastName, '') || ', ' || "
-        "COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) AS PatientName, "
-        "COALESCE(m.Sex, '') AS Sex, m.BirthDate, v.RoomID, COALESCE(L.StationID, '') AS "
-        "StationID, L.ItemID, COALESCE(E.Description, '') AS Description, COALESCE(L.Stat, '') "
-        "AS Stat, COALESCE(L.Reason, '') AS Reason, COALESCE(L.Remarks, '') AS Remarks, "
-        "L.RequestDate, COALESCE(%1, '') AS DoctorName, L.RequestNum, L.RevenueID "
-        "FROM station.tbNurseCommunicationFile L "
-        "INNER JOIN (SELECT IDNum, HospNum, RoomID FROM patient_data.tbPatient UNION ALL "
-        "SELECT IDNum, HospNum, '' FROM patient_data.tbOutPatient) v ON v.IDNum = L.IDNum "
-        "INNER JOIN patient_data.tbMaster m ON m.HospNum = v.HospNum "
-        "LEFT JOIN radiology.tbBillExamListing E ON E.RevenueID = L.RevenueID AND E.ItemID = L.ItemID "
-        "WHERE L.RequestNum = ? AND (? = '' OR L.RevenueID = ?) "
-        "AND (L.RecordStatus IS NULL OR L.RecordStatus <> ?) ORDER BY L.ItemID")
-                            .arg(sql::doctorsName(QStringLiteral("L.RequestDoctorID")));
+    const QString sql =
+        QStringLiteral(
+            "SELECT v.HospNum, L.IDNum AS IdNum, TRIM(COALESCE(m.LastName, '') || ', ' || "
+            "COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) AS PatientName, "
+            "COALESCE(m.Sex, '') AS Sex, m.BirthDate, v.RoomID, COALESCE(L.StationID, '') AS "
+            "StationID, L.ItemID, COALESCE(E.Description, '') AS Description, COALESCE(L.Stat, '') "
+            "AS Stat, COALESCE(L.Reason, '') AS Reason, COALESCE(L.Remarks, '') AS Remarks, "
+            "L.RequestDate, COALESCE(%1, '') AS DoctorName, L.RequestNum, L.RevenueID "
+            "FROM station.tbNurseCommunicationFile L "
+            "INNER JOIN (SELECT IDNum, HospNum, RoomID FROM patient_data.tbPatient UNION ALL "
+            "SELECT IDNum, HospNum, '' FROM patient_data.tbOutPatient) v ON v.IDNum = L.IDNum "
+            "INNER JOIN patient_data.tbMaster m ON m.HospNum = v.HospNum "
+            "LEFT JOIN radiology.tbBillExamListing E ON E.RevenueID = L.RevenueID AND E.ItemID = "
+            "L.ItemID "
+            "WHERE L.RequestNum = ? AND (? = '' OR L.RevenueID = ?) "
+            "AND (L.RecordStatus IS NULL OR L.RecordStatus <> ?) ORDER BY L.ItemID")
+            .arg(sql::doctorsName(QStringLiteral("L.RequestDoctorID")));
     RecordSet rs = c.query(sql, {requestNum, rev, rev, QString(nurse::Revoked)});
     std::vector<QVariantList> rows(size_t(rs.recordCount()));
     const int birth = 4; // BirthDate, the fifth field of the statement
@@ -153,10 +171,10 @@ RecordSet spRadio_NurseRequestForm(Connection &c, const ProcArgs &a)
         rows[size_t(r)][birth] = shownDate(rs.fieldAt(r, birth));
     }
     static const QStringList fields = {
-        QStringLiteral("HospNum"),     QStringLiteral("IdNum"),     QStringLiteral("PatientName"),
-        QStringLiteral("Sex"),         QStringLiteral("BirthDate"), QStringLiteral("RoomID"),
-        QStringLiteral("StationID"),   QStringLiteral("ItemID"),    QStringLiteral("Description"),
-        QStringLiteral("Stat"),        QStringLiteral("Reason"),    QStringLiteral("Remarks"),
+        QStringLiteral("HospNum"),     QStringLiteral("IdNum"),      QStringLiteral("PatientName"),
+        QStringLiteral("Sex"),         QStringLiteral("BirthDate"),  QStringLiteral("RoomID"),
+        QStringLiteral("StationID"),   QStringLiteral("ItemID"),     QStringLiteral("Description"),
+        QStringLiteral("Stat"),        QStringLiteral("Reason"),     QStringLiteral("Remarks"),
         QStringLiteral("RequestDate"), QStringLiteral("DoctorName"), QStringLiteral("RequestNum"),
         QStringLiteral("RevenueID")};
     return RecordSet::fromRows(fields, rows);

@@ -4,7 +4,6 @@
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/connection.h"
-#include "database/entrylookups.h"
 #include "database/receivables.h"
 #include "requests/inpatient/frminpatient.h"
 

@@ -54,7 +54,8 @@ protected:
         test::addSetupRow(conn(), QStringLiteral("XR"));
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
             "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town) VALUES "
-            "('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-02-01 00:00:00', 'F', 'M', '1 MAIN', 'SAN ROQUE', "
+            "('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-02-01 00:00:00', 'F', 'M', '1 MAIN', 'SAN "
+            "ROQUE', "
             "'PASIG'), ('H2', 'REYES', 'JOSE', '', NULL, 'M', '', '', '', ''), "
             "('H3', 'O`NEIL', 'MARY', '', NULL, 'F', '9', '', '', '')");
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
@@ -115,11 +116,11 @@ protected:
                         QString::fromLatin1(reason),
                         status ? QVariant(QString::fromLatin1(status)) : QVariant(),
                         QString::fromLatin1(doctor)});
-        conn().execute(QStringLiteral("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, "
-                                      "ItemID, RevenueID, RecordStatus) VALUES (?, ?, ?, 'XR', "
-                                      "'X')"),
-                       {QString::fromLatin1(id), QString::fromLatin1(request),
-                        QString::fromLatin1(item)});
+        conn().execute(
+            QStringLiteral("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, "
+                           "ItemID, RevenueID, RecordStatus) VALUES (?, ?, ?, 'XR', "
+                           "'X')"),
+            {QString::fromLatin1(id), QString::fromLatin1(request), QString::fromLatin1(item)});
     }
     QStringList rows(const char *sql)
     {
@@ -174,7 +175,10 @@ protected:
         run("CREATE TRIGGER refuse_logbook BEFORE UPDATE ON station.tbNurseLogbook FOR EACH ROW "
             "EXECUTE FUNCTION station.refuseWrite()");
     }
-    int pending() { return GetCheckPendingSQL().run().field(QStringLiteral("TotalPending")).toInt(); }
+    int pending()
+    {
+        return GetCheckPendingSQL().run().field(QStringLiteral("TotalPending")).toInt();
+    }
 };
 
 TEST_P(NursingRequestTest, TheListHoldsTheWaitingLinesOfBothKindsInTheirPositions)
@@ -191,16 +195,30 @@ TEST_P(NursingRequestTest, TheListHoldsTheWaitingLinesOfBothKindsInTheirPosition
     EXPECT_EQ(pending(), 3) << "the poll counts what the list shows";
     const int r = click(w, "XR-1", "X1");
     ASSERT_GT(r, 0);
-    const std::pair<int, const char *> cells[] = {
-        {HospNum, "H1"},        {IdNum, "A1"},         {LastName, "SANTOS"},
-        {FirstName, "ANA"},     {MiddleName, "CRUZ"},  {ItemID, "X1"},
-        {Description, "CHEST PA"}, {RequestDate, "01/07/2026 08:30 AM"},
-        {HouseStreet, "1 MAIN"}, {Barangay, "SAN ROQUE"}, {Town, "PASIG"},
-        {Sex, "F"},             {CivilStatus, "2"},    {BirthDate, "02/01/1990"},
-        {AdmDate, "01/05/2026"}, {RoomID, "R-C"},      {DoctorID, "D2"},
-        {DoctorName, "LIM, ROSA T"}, {Remarks, "REMARK"}, {RequestNum, "XR-1"},
-        {RequestingNurse, "N-7"}, {StationID, "W1"},   {Stat, "Y"},
-        {RecordStatus, ""}};
+    const std::pair<int, const char *> cells[] = {{HospNum, "H1"},
+                                                  {IdNum, "A1"},
+                                                  {LastName, "SANTOS"},
+                                                  {FirstName, "ANA"},
+                                                  {MiddleName, "CRUZ"},
+                                                  {ItemID, "X1"},
+                                                  {Description, "CHEST PA"},
+                                                  {RequestDate, "01/07/2026 08:30 AM"},
+                                                  {HouseStreet, "1 MAIN"},
+                                                  {Barangay, "SAN ROQUE"},
+                                                  {Town, "PASIG"},
+                                                  {Sex, "F"},
+                                                  {CivilStatus, "2"},
+                                                  {BirthDate, "02/01/1990"},
+                                                  {AdmDate, "01/05/2026"},
+                                                  {RoomID, "R-C"},
+                                                  {DoctorID, "D2"},
+                                                  {DoctorName, "LIM, ROSA T"},
+                                                  {Remarks, "REMARK"},
+                                                  {RequestNum, "XR-1"},
+                                                  {RequestingNurse, "N-7"},
+                                                  {StationID, "W1"},
+                                                  {Stat, "Y"},
+                                                  {RecordStatus, ""}};
     for (const auto &[col, text] : cells)
         EXPECT_EQ(w.grdRequest->TextMatrix(r, col), text) << "column " << col;
     EXPECT_FALSE(w.grdRequest->TextMatrix(r, Age).isEmpty());
@@ -294,10 +312,14 @@ TEST_P(NursingRequestTest, SearchTextIsABoundValueMatchingItself)
     line("A1", "XR-1", "X1");
     line("V2B", "XR-2", "X1");
     frmNursingRequest &w = frmNursingRequest::instance();
-    const std::pair<const char *, QStringList> cases[] = {
-        {"O'NEIL, MARY", {"XR-2"}},  {"o'neil", {"XR-2"}},         {"SANTOS, AN", {"XR-1"}},
-        {"SANTOS, MARY", {}},        {"%", {}},                    {"S%", {}},
-        {"'; DELETE FROM x; --", {}}, {"", {"XR-2", "XR-1"}}};
+    const std::pair<const char *, QStringList> cases[] = {{"O'NEIL, MARY", {"XR-2"}},
+                                                          {"o'neil", {"XR-2"}},
+                                                          {"SANTOS, AN", {"XR-1"}},
+                                                          {"SANTOS, MARY", {}},
+                                                          {"%", {}},
+                                                          {"S%", {}},
+                                                          {"'; DELETE FROM x; --", {}},
+                                                          {"", {"XR-2", "XR-1"}}};
     for (const auto &[typed, expected] : cases) {
         SCOPED_TRACE(typed);
         w.txtName->setText(QString::fromUtf8(typed));
@@ -337,9 +359,9 @@ TEST_P(NursingRequestTest, OpeningFindAndSectionButtonsFollowTheSettings)
     again.Form_Load();
     EXPECT_EQ(again.grdRequest->Rows(), 2);
     EXPECT_EQ(s.NurseListLoaded, "1");
-    EXPECT_TRUE(
-        rows("SELECT Remarks FROM radiology.tbRadiology_UserLogin").value(0).contains(
-            "Open Pending Request Form; "));
+    EXPECT_TRUE(rows("SELECT Remarks FROM radiology.tbRadiology_UserLogin")
+                    .value(0)
+                    .contains("Open Pending Request Form; "));
 }
 
 // What the entry windows saw when the list opened them, read inside their modal loops.
@@ -363,13 +385,29 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
     };
     const Case cases[] = {
         {"XR-1", "X2", true, false, "", {}},
-        {"XR-1", "X2", false, false, "frmInPatient",
+        {"XR-1",
+         "X2",
+         false,
+         false,
+         "frmInPatient",
          {"", "1", "A1", "X2", "c", "Married", "", "", "", "1", "0", "H1", "1"}},
-        {"XR-2", "X1", false, true, "frmInPatient",
+        {"XR-2",
+         "X1",
+         false,
+         true,
+         "frmInPatient",
          {"", "1", "A2", "X1", "", "Married", "", "", "", "1", "1", "H1", "0"}},
-        {"XR-3", "X1", true, false, "frmOutPatient",
+        {"XR-3",
+         "X1",
+         true,
+         false,
+         "frmOutPatient",
          {"", "1", "V1B", "X1", "", "", "1", "D1", "GARCIA, PEDRO L", "1", "0", "H2", ""}},
-        {"XR-4", "X1", false, true, "frmOutPatient",
+        {"XR-4",
+         "X1",
+         false,
+         true,
+         "frmOutPatient",
          {"", "1", "V2B", "X1", "", "Single", "1", "D2", "LIM, ROSA T", "1", "1", "H3", ""}},
     };
     for (const Case &c : cases) {
@@ -576,13 +614,14 @@ TEST_P(NursingRequestTest, PrintingMarksEveryLineAndTheThreeReportsCarryTheirVal
     Printout form;
     capture(form);
     w.cmdPrint_Click();
-    EXPECT_EQ(rows("SELECT ItemID, COALESCE(RecordStatus, '-') FROM station.tbNurseCommunicationFile "
-                   "WHERE RequestNum = 'XR-1' ORDER BY ItemID"),
-              QStringList({"X1|P", "X2|P", "X3|A", "X4|P"}));
+    EXPECT_EQ(
+        rows("SELECT ItemID, COALESCE(RecordStatus, '-') FROM station.tbNurseCommunicationFile "
+             "WHERE RequestNum = 'XR-1' ORDER BY ItemID"),
+        QStringList({"X1|P", "X2|P", "X3|A", "X4|P"}));
     EXPECT_EQ(form.caption, "REQUESTFORM");
-    EXPECT_EQ(form.values, QStringList({"HospName=DEMO GENERAL HOSPITAL",
-                                        "HospAddress=1 HEALTH AVENUE", "HospTitle=",
-                                        "RevenueID=XR", "RequestNum=XR-1", "Remarks=REMARK"}));
+    EXPECT_EQ(form.values,
+              QStringList({"HospName=DEMO GENERAL HOSPITAL", "HospAddress=1 HEALTH AVENUE",
+                           "HospTitle=", "RevenueID=XR", "RequestNum=XR-1", "Remarks=REMARK"}));
     for (const char *t : {"DEMO GENERAL HOSPITAL", "XR-1", "SANTOS, ANA CRUZ", "CHEST PA",
                           "SKULL APL", "FOR WORK-UP", "REMARK"})
         EXPECT_TRUE(form.text.contains(QLatin1String(t))) << t << "\n" << form.text.toStdString();
@@ -593,9 +632,9 @@ TEST_P(NursingRequestTest, PrintingMarksEveryLineAndTheThreeReportsCarryTheirVal
     capture(vorn);
     w.cmdPrint_Click();
     EXPECT_EQ(vorn.caption, "Request Form ");
-    EXPECT_EQ(vorn.values, QStringList({"HOSPNAME=DEMO GENERAL HOSPITAL",
-                                        "HOSPADDRESS=1 HEALTH AVENUE", "HOSPTITLE=",
-                                        "@REQUESTNUM=XR-2"}));
+    EXPECT_EQ(vorn.values,
+              QStringList({"HOSPNAME=DEMO GENERAL HOSPITAL", "HOSPADDRESS=1 HEALTH AVENUE",
+                           "HOSPTITLE=", "@REQUESTNUM=XR-2"}));
     for (const char *t : {"XR-2", "REYES, JOSE", "CHEST PA"})
         EXPECT_TRUE(vorn.text.contains(QLatin1String(t))) << t << "\n" << vorn.text.toStdString();
 
@@ -603,8 +642,8 @@ TEST_P(NursingRequestTest, PrintingMarksEveryLineAndTheThreeReportsCarryTheirVal
     capture(list);
     w.cmdPrintPending_Click();
     EXPECT_EQ(list.values, QStringList({"Mode=0", "RevenueID=XR", "Name="}));
-    for (const char *t : {"PENDING NURSE REQUESTS", "XR-1", "XR-2", "SANTOS", "REYES",
-                          "Pending requests: 4"})
+    for (const char *t :
+         {"PENDING NURSE REQUESTS", "XR-1", "XR-2", "SANTOS", "REYES", "Pending requests: 4"})
         EXPECT_TRUE(list.text.contains(QLatin1String(t))) << t << "\n" << list.text.toStdString();
     setProgramFolder(QString());
 }
@@ -616,8 +655,7 @@ TEST_P(NursingRequestTest, RecognisingACreditMemoAcceptsTheLine)
     click(w, "XR-1", "00");
     w.cmdAccept->click();
     EXPECT_EQ(lastMessage(), "Credit memo is successfully recognized!");
-    EXPECT_EQ(rows("SELECT RecordStatus FROM station.tbNurseCommunicationFile"),
-              QStringList{"A"});
+    EXPECT_EQ(rows("SELECT RecordStatus FROM station.tbNurseCommunicationFile"), QStringList{"A"});
     EXPECT_EQ(pending(), 0);
 }
 
