@@ -117,7 +117,11 @@ void frmNursingRequest::ProcessSelectedRequest()
         return;
     }
     // 5, 6.
-    s.NurseRequestRevenueID = cell(row, RequestNum).left(2);
+    // The reference number begins with the request's section; the line's own RevenueID says
+    // the same and still holds for a ward that numbers its requests otherwise ("NR-...").
+    s.NurseRequestRevenueID = cell(row, RevenueID).trimmed();
+    if (s.NurseRequestRevenueID.isEmpty())
+        s.NurseRequestRevenueID = cell(row, RequestNum).left(2);
     const QString idNum = cell(row, IdNum);
     if (!idNum.isEmpty() && idNum.back().isDigit())
         HandOverInPatient(row);
