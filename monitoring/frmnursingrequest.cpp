@@ -118,11 +118,10 @@ frmNursingRequest::frmNursingRequest()
         if (grdRequest->MouseRow() == 0)
             SortPendingColumn(grdRequest->MouseCol());
     });
+    // Escape goes on to the window, which closes.
     connect(grdRequest, &FlexGrid::KeyDown, this, [this](int key, int) {
         if (key == 13)
             ProcessSelectedRequest();
-        else if (key == 27)
-            reject();
     });
     // The arrows have moved the selection by the time the key comes up.
     connect(grdRequest, &FlexGrid::KeyUp, this, [this](int key, int) {

@@ -330,6 +330,12 @@ TEST_P(NursingRequestTest, SearchTextIsABoundValueMatchingItself)
         EXPECT_EQ(listed, expected);
         EXPECT_EQ(w.grdRequest->isEnabled(), !expected.isEmpty());
     }
+    // A load that fails says why and leaves the list shown and the banner gone.
+    run("DROP TABLE radiology.tbBillExamListing");
+    w.LoadPendingRequests();
+    EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_FALSE(w.grdRequest->isHidden());
+    EXPECT_TRUE(w.cmdStop->isHidden());
 }
 
 TEST_P(NursingRequestTest, OpeningFindAndSectionButtonsFollowTheSettings)
@@ -368,6 +374,7 @@ TEST_P(NursingRequestTest, OpeningFindAndSectionButtonsFollowTheSettings)
 struct Seen {
     QString window, nursing, idNum, itemID, roomClass, civil, civilButton, doctorID, doctor;
     QString boxesLocked, sendPayment, hospNum, save;
+    QString loaded; // the ward request the entry's own start-up read
 };
 
 TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
@@ -390,25 +397,26 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
          false,
          false,
          "frmInPatient",
-         {"", "1", "A1", "X2", "c", "Married", "", "", "", "1", "0", "H1", "1"}},
+         {"", "1", "A1", "X2", "c", "Married", "", "", "", "1", "0", "H1", "1", "XR-1"}},
         {"XR-2",
          "X1",
          false,
          true,
          "frmInPatient",
-         {"", "1", "A2", "X1", "", "Married", "", "", "", "1", "1", "H1", "0"}},
+         {"", "1", "A2", "X1", "", "Married", "", "", "", "1", "1", "H1", "0", "XR-2"}},
         {"XR-3",
          "X1",
          true,
          false,
          "frmOutPatient",
-         {"", "1", "V1B", "X1", "", "", "1", "D1", "GARCIA, PEDRO L", "1", "0", "H2", ""}},
+         {"", "1", "V1B", "X1", "", "", "1", "D1", "GARCIA, PEDRO L", "1", "0", "H2", "", "XR-3"}},
         {"XR-4",
          "X1",
          false,
          true,
          "frmOutPatient",
-         {"", "1", "V2B", "X1", "", "Single", "1", "D2", "LIM, ROSA T", "1", "1", "H3", ""}},
+         {"", "1", "V2B", "X1", "", "Single", "1", "D2", "LIM, ROSA T", "1", "1", "H3", "",
+          "XR-4"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.request) + (c.reasonRequired ? " reason required" : ""));
@@ -432,6 +440,7 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
                     seen.sendPayment = in->cmdSendPayment()->isVisible() ? "1" : "0";
                     seen.hospNum = in->txtHospNo()->text();
                     seen.save = in->cmdSave()->isEnabled() ? "1" : "0";
+                    seen.loaded = in->LoadedRequestNum();
                 } else if (auto *out = qobject_cast<frmOutPatient *>(dialog)) {
                     // The start-up ran in the ward mode, before any box was written.
                     const frmOutPatient::StartUpValues &at = out->startUpValues();
@@ -445,6 +454,7 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
                     seen.boxesLocked = out->txtOPDNo()->isEnabled() ? "0" : "1";
                     seen.sendPayment = out->cmdSendPayment()->isVisible() ? "1" : "0";
                     seen.hospNum = out->HospNum();
+                    seen.loaded = out->LoadedRequestNum();
                 }
                 static_cast<QDialog *>(dialog)->done(QDialog::Rejected);
             });
@@ -474,6 +484,7 @@ TEST_P(NursingRequestTest, ProcessingHandsEachKindOverAsTheSettingsSay)
         EXPECT_EQ(seen.sendPayment, e.sendPayment);
         EXPECT_EQ(seen.hospNum, e.hospNum);
         EXPECT_EQ(seen.save, e.save);
+        EXPECT_EQ(seen.loaded, e.loaded);
         EXPECT_EQ(session().NurseRequestRevenueID, "XR");
         EXPECT_FALSE(frmInPatient::exists());
         EXPECT_FALSE(frmOutPatient::exists());
