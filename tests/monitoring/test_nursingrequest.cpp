@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolTip>
 
 namespace ris {
@@ -668,6 +669,30 @@ TEST_P(NursingRequestTest, RecognisingACreditMemoAcceptsTheLine)
     EXPECT_EQ(lastMessage(), "Credit memo is successfully recognized!");
     EXPECT_EQ(rows("SELECT RecordStatus FROM station.tbNurseCommunicationFile"), QStringList{"A"});
     EXPECT_EQ(pending(), 0);
+}
+
+TEST_P(NursingRequestTest, EnterProcessesAndEscapeClosesWithOneClosingPhrase)
+{
+    line("V1B", "XR-1", "X1");
+    frmNursingRequest &w = loaded();
+    w.show();
+    click(w, "XR-1", "X1");
+    QString opened;
+    test::answerNextModal([&opened](QWidget *dialog) {
+        opened = dialog->objectName();
+        static_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+    });
+    QTest::keyClick(w.grdRequest, Qt::Key_Return);
+    EXPECT_EQ(opened, "frmOutPatient");
+    EXPECT_FALSE(w.isVisible()) << "the list closed before the entry showed";
+    frmNursingRequest &again = loaded();
+    again.show();
+    QTest::keyClick(again.grdRequest, Qt::Key_Escape);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(rows("SELECT Remarks FROM radiology.tbRadiology_UserLogin")
+                  .value(0)
+                  .count(QStringLiteral("Close Pending Request Form; ")),
+              2);
 }
 
 RIS_DB_TEST_SUITE(NursingRequestTest);
