@@ -7,6 +7,7 @@ void releaseBilledPatientBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releaseExamBuildBenchFixtures();
+void releaseNurseRequestBenchFixtures();
 void releasePatientListBenchFixtures();
 void releasePollBenchFixtures();
 void releaseRequestStatusBenchFixtures();
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
     releaseExamBuildBenchFixtures();
+    releaseNurseRequestBenchFixtures();
     releasePatientListBenchFixtures();
     releasePollBenchFixtures();
     releaseRequestStatusBenchFixtures();

@@ -1,208 +1,621 @@
+// The pending nurse-request list: its layout, the opening steps, the section buttons, the list
+// load and colours, the details of a line and the sort.
+
 #include "monitoring/frmnursingrequest.h"
 
-#include "core/controls.h"
+#include "core/clsfunction.h"
+#include "core/colorscheme.h"
 #include "core/icons.h"
+#include "core/lookups.h"
 #include "core/msgbox.h"
-#include "core/servertime.h"
+#include "core/sections.h"
+#include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/gridsort.h"
 #include "database/connection.h"
 #include "database/dberror.h"
-#include "database/patientfields.h"
-#include "requests/inpatient/frminpatient.h"
-#include "requests/inpatient/inpatienthandover.h"
+#include "database/nurserequests.h"
 
-#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace ris {
 
 namespace {
 
+using namespace db::nurselist;
+
+constexpr int kSectionButtons = 11;
 const QColor kStatColor(255, 192, 192);
 const QColor kPrintedColor(192, 255, 192);
+const QColor kSearchFocus(255, 255, 192);
 
-struct ListColumn {
-    const char *heading;
-    int twips;
-};
-const ListColumn kColumns[] = {
-    {"Patient", 3000}, {"Adm #", 900},    {"Room", 800},         {"Exam", 3000},
-    {"STAT", 500},     {"Remarks", 3000}, {"Reference #", 1500},
-};
+// The tool-tip background, the colour the old lists gave confined patients.
+QColor confinedColor()
+{
+    return QToolTip::palette().color(QPalette::ToolTipBase);
+}
+
+QLabel *legendSquare(QWidget *parent, const char *name, const QColor &color)
+{
+    QLabel *square = makeLabel(parent, QString::fromLatin1(name));
+    square->setFixedSize(14, 14);
+    square->setAutoFillBackground(true);
+    square->setFrameShape(QFrame::Box);
+    setColor(square, QPalette::Window, color);
+    return square;
+}
+
+bool isAdmission(const QString &idNum)
+{
+    return !idNum.isEmpty() && idNum.back().isDigit();
+}
 
 } // namespace
 
 frmNursingRequest::frmNursingRequest()
 {
     setObjectName(QStringLiteral("frmNursingRequest"));
-    setWindowTitle(QStringLiteral("Pending Requests"));
     setModal(true);
+    setSizeGripEnabled(true);
 
-    lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Pending Requests"));
-    QFont heading = lblTitle->font();
-    heading.setBold(true);
-    heading.setPointSize(heading.pointSize() + 4);
-    lblTitle->setFont(heading);
-
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setToolTip(QStringLiteral("LASTNAME, FIRSTNAME, MIDDLENAME"));
-    txtName->setPlaceholderText(QStringLiteral("Search Patient"));
-    cmdFind = makeButton(this, QStringLiteral("cmdFind"), QStringLiteral("&Find"));
-    cmdFind->setToolTip(QStringLiteral("Find"));
-    cmdFind->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-    cmdFind->setAutoDefault(false);
-
-    grdRequest = new QTreeWidget(this);
+    buildBand();
+    grdRequest = new FlexGrid(this);
     grdRequest->setObjectName(QStringLiteral("grdRequest"));
-    grdRequest->setRootIsDecorated(false);
-    grdRequest->setUniformRowHeights(true);
-    grdRequest->setAllColumnsShowFocus(true);
-    grdRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdRequest->setColumnCount(int(std::size(kColumns)));
-    QStringList headings;
-    for (const ListColumn &c : kColumns)
-        headings << QString::fromLatin1(c.heading);
-    grdRequest->setHeaderLabels(headings);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        grdRequest->setColumnWidth(i, twipsToPx(kColumns[i].twips, this));
-
+    grdRequest->setToolTip(QStringLiteral("Click Header to Sort"));
+    grdRequest->setFixedRows(1);
+    grdRequest->setFixedCols(1);
+    grdRequest->setRows(1);
     lblHint = makeLabel(this, QStringLiteral("lblHint"),
                         QStringLiteral("Double-click on the patient you want to process."));
-    cmdProcess = makeButton(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
-    cmdProcess->setIcon(themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowRight));
-    cmdProcess->setAutoDefault(false);
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    cmdClose->setAutoDefault(false);
+    buildCommands();
+    buildDetails();
+    buildMessage();
 
-    auto *search = new QHBoxLayout;
-    search->addWidget(lblTitle);
-    search->addStretch();
-    search->addWidget(txtName, 1);
-    search->addWidget(cmdFind);
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(lblHint);
-    commands->addStretch();
-    commands->addWidget(cmdProcess);
-    commands->addWidget(cmdClose);
+    // The list takes what the band, the commands and the details leave, a little narrower than
+    // the window; the details stay centred with the commands on their right edge above them.
+    auto *foot = new QVBoxLayout;
+    foot->setSpacing(twipsToPx(50, this));
+    foot->addWidget(fraCommand, 0, Qt::AlignRight);
+    foot->addWidget(frmICD);
+    auto *footRow = new QHBoxLayout;
+    footRow->addStretch();
+    footRow->addLayout(foot);
+    footRow->addStretch();
+    auto *list = new QVBoxLayout;
+    const int side = twipsToPx(250, this);
+    list->setContentsMargins(side, 0, side, 0);
+    list->addWidget(grdRequest, 1);
+    list->addWidget(lblHint);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(search);
-    layout->addWidget(grdRequest, 1);
-    layout->addLayout(commands);
-    resize(twipsToPx(16000, this), twipsToPx(7200, this));
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->addWidget(shpBand);
+    layout->addLayout(list, 1);
+    layout->addLayout(footRow);
+    resize(1300, 700);
 
-    connect(cmdFind, &QPushButton::clicked, this, &frmNursingRequest::LoadPendingRequests);
-    connect(txtName, &QLineEdit::returnPressed, this, &frmNursingRequest::LoadPendingRequests);
-    connect(cmdProcess, &QPushButton::clicked, this, &frmNursingRequest::cmdProcess_Click);
-    connect(grdRequest, &QTreeWidget::itemDoubleClicked, this,
-            &frmNursingRequest::cmdProcess_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+            &frmNursingRequest::optDepartment_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &frmNursingRequest::cmdFind_Click);
+    connect(grdRequest, &FlexGrid::Click, this, &frmNursingRequest::grdRequest_Click);
+    connect(grdRequest, &FlexGrid::DblClick, this, [this] {
+        if (grdRequest->MouseRow() >= 1)
+            ProcessSelectedRequest();
+    });
+    connect(grdRequest, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
+        if (grdRequest->MouseRow() == 0)
+            SortPendingColumn(grdRequest->MouseCol());
+    });
+    // Escape goes on to the window, which closes.
+    connect(grdRequest, &FlexGrid::KeyDown, this, [this](int key, int) {
+        if (key == 13)
+            ProcessSelectedRequest();
+    });
+    // The arrows have moved the selection by the time the key comes up.
+    connect(grdRequest, &FlexGrid::KeyUp, this, [this](int key, int) {
+        if (key == 38 || key == 40)
+            grdRequest_Click();
+    });
+    connect(cmdProcess, &QPushButton::clicked, this, &frmNursingRequest::ProcessSelectedRequest);
+    connect(cmdOK, &QPushButton::clicked, this, &frmNursingRequest::cmdOK_Click);
+    connect(cmdCancelRequest, &QPushButton::clicked, this,
+            &frmNursingRequest::cmdCancelRequest_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmNursingRequest::cmdPrint_Click);
+    connect(cmdPrintPending, &QPushButton::clicked, this,
+            &frmNursingRequest::cmdPrintPending_Click);
+    connect(cmdAccept, &QPushButton::clicked, this, &frmNursingRequest::cmdAccept_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmNursingRequest::cmdClose_Click);
+    txtName->installEventFilter(this);
+}
+
+void frmNursingRequest::buildBand()
+{
+    shpBand = makeFrame(this, QStringLiteral("shpBand"), QFrame::StyledPanel);
+    shpBand->setAutoFillBackground(true);
+    lblTitle = makeLabel(shpBand, QStringLiteral("lblTitle"), QStringLiteral("Pending Requests"));
+    QFont title = lblTitle->font();
+    title.setPointSize(title.pointSize() + 4);
+    title.setBold(true);
+    lblTitle->setFont(title);
+
+    fraDepartment = makeGroup(shpBand, QStringLiteral("fraDepartment"));
+    fraDepartment->setAutoFillBackground(true);
+    auto *sections = new QHBoxLayout(fraDepartment);
+    sections->setContentsMargins(4, 2, 4, 2);
+    for (int i = 1; i <= kSectionButtons; ++i) {
+        OptionButton *b =
+            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
+        b->setVisible(false);
+        b->setAutoFillBackground(true);
+        sections->addWidget(b);
+    }
+
+    fraSearch = makeGroup(shpBand, QStringLiteral("fraSearch"));
+    fraSearch->setAutoFillBackground(true);
+    shpSearch = makeFrame(fraSearch, QStringLiteral("shpSearch"), QFrame::Box);
+    shpSearch->setAutoFillBackground(true);
+    setColor(shpSearch, QPalette::Window, Qt::white);
+    txtName = new QLineEdit(shpSearch);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setToolTip(QStringLiteral("LASTNAME, FIRSTNAME, MIDDLENAME"));
+    txtName->setFrame(false);
+    txtName->setMinimumWidth(twipsToPx(4000, this));
+    auto *box = new QHBoxLayout(shpSearch);
+    box->setContentsMargins(2, 2, 2, 2);
+    box->addWidget(txtName);
+    QLabel *caption =
+        makeLabel(fraSearch, QStringLiteral("lblSearch"), QStringLiteral("Search Patient"));
+    caption->setBuddy(txtName);
+    cmdFind = makePictureButton(
+        fraSearch, QStringLiteral("cmdFind"),
+        themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView), QString());
+    cmdFind->setToolTip(QStringLiteral("Find"));
+    cmdFind->setAutoDefault(false);
+    auto *search = new QHBoxLayout(fraSearch);
+    search->setContentsMargins(6, 2, 6, 2);
+    search->addWidget(caption);
+    search->addWidget(shpSearch);
+    search->addWidget(cmdFind);
+
+    cmdStop =
+        makeButton(shpBand, QStringLiteral("cmdStop"), QStringLiteral("Loading Requests... "));
+    cmdStop->setAutoDefault(false);
+    cmdStop->setVisible(false);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(fraDepartment);
+    row->addWidget(fraSearch);
+    row->addStretch();
+    auto *band = new QVBoxLayout(shpBand);
+    band->setContentsMargins(4, 2, 4, 2);
+    band->setSpacing(2);
+    band->addWidget(lblTitle, 0, Qt::AlignHCenter);
+    band->addLayout(row);
+    band->addWidget(cmdStop, 0, Qt::AlignHCenter);
+}
+
+void frmNursingRequest::buildDetails()
+{
+    frmICD = makeGroup(this, QStringLiteral("frmICD"), QStringLiteral("PATIENT INFORMATION"));
+    auto field = [this](const char *name, int twips = 1500) {
+        QLabel *l = makeLabel(frmICD, QString::fromLatin1(name));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(twipsToPx(twips, this));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    lblPatientName = field("lblPatientName", 3600);
+    lblAdmNo = field("lblAdmNo", 1000);
+    lblERNum = makeLabel(frmICD, QStringLiteral("lblERNum"));
+    lblHospnum = field("lblHospnum");
+    lblRequestNum = field("lblRequestNum");
+    lblFileNum = field("lblFileNum");
+    lblRoom = field("lblRoom", 2200);
+    lblAge = field("lblAge", 600);
+    txtBdate = field("txtBdate");
+    lblGender = field("lblGender", 600);
+    lblProcedure = field("lblProcedure", 3600);
+    txtRequestDate = field("txtRequestDate");
+    lblRemarks = field("lblRemarks", 3600);
+    txtPxClassification = field("txtPxClassification");
+    lblReasonRequest = field("lblReasonRequest", 3600);
+    lblChiefComplaint = field("lblChiefComplaint", 3600);
+    lblBriefHistory = field("lblBriefHistory", 3600);
+    for (QLabel *wide : {lblRemarks, lblReasonRequest, lblChiefComplaint, lblBriefHistory})
+        wide->setMaximumWidth(twipsToPx(6000, this));
+    lblItemID = makeLabel(frmICD, QStringLiteral("lblItemID"));
+    lblItemID->setVisible(false);
+
+    auto caption = [this](const char *name, const char *text) {
+        return makeLabel(frmICD, QString::fromLatin1(name), QString::fromLatin1(text));
+    };
+    auto *admission = new QHBoxLayout;
+    admission->setSpacing(0);
+    admission->addWidget(lblAdmNo, 1);
+    admission->addWidget(lblERNum);
+    auto *g = new QGridLayout(frmICD);
+    g->setContentsMargins(6, 2, 6, 4);
+    g->setVerticalSpacing(2);
+    g->addWidget(caption("lblCapPatientName", "Patient Name"), 0, 0);
+    g->addWidget(lblPatientName, 0, 1, 1, 3);
+    g->addWidget(caption("lblCapAdmNo", "Admission # "), 0, 4);
+    g->addLayout(admission, 0, 5);
+    g->addWidget(caption("lblCapHospnum", "Hospital # "), 0, 6);
+    g->addWidget(lblHospnum, 0, 7);
+    g->addWidget(caption("lblCapRequestNum", "Reference #"), 1, 0);
+    g->addWidget(lblRequestNum, 1, 1);
+    g->addWidget(caption("lblCapFileNum", "Request/Accession #"), 1, 2);
+    g->addWidget(lblFileNum, 1, 3);
+    g->addWidget(caption("lblCapRoom", "Room/Station"), 1, 4);
+    g->addWidget(lblRoom, 1, 5);
+    g->addWidget(caption("lblCapClass", "Classification"), 1, 6);
+    g->addWidget(txtPxClassification, 1, 7);
+    g->addWidget(caption("lblCapProcedure", "Procedure"), 2, 0);
+    g->addWidget(lblProcedure, 2, 1, 1, 3);
+    g->addWidget(caption("lblCapAge", "Age"), 2, 4);
+    g->addWidget(lblAge, 2, 5);
+    g->addWidget(caption("lblCapBdate", "Birthdate"), 2, 6);
+    g->addWidget(txtBdate, 2, 7);
+    QLabel *remarks = caption("lblCapRemarks", "Request Rem.");
+    remarks->setToolTip(QStringLiteral("Requesting Remarks"));
+    g->addWidget(remarks, 3, 0);
+    g->addWidget(lblRemarks, 3, 1, 1, 3);
+    g->addWidget(caption("lblCapGender", "Sex"), 3, 4);
+    g->addWidget(lblGender, 3, 5);
+    g->addWidget(caption("lblCapRequestDate", "Date Requested"), 3, 6);
+    g->addWidget(txtRequestDate, 3, 7);
+    g->addWidget(caption("lblCapReason", "Reason"), 4, 0);
+    g->addWidget(lblReasonRequest, 4, 1, 1, 3);
+    g->addWidget(caption("lblCapChief", "Chief Complaint"), 4, 4);
+    g->addWidget(lblChiefComplaint, 4, 5, 1, 3);
+    g->addWidget(caption("lblCapHistory", "Brief History"), 5, 4);
+    g->addWidget(lblBriefHistory, 5, 5, 1, 3);
+}
+
+void frmNursingRequest::buildCommands()
+{
+    fraCommand = makeFrame(this, QStringLiteral("fraCommand"));
+    auto button = [this](const char *name, const char *caption, const char *icon,
+                         QStyle::StandardPixmap fallback) {
+        QPushButton *b =
+            makeButton(fraCommand, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setIcon(themeIcon(QString::fromLatin1(icon), fallback));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdCancelRequest =
+        button("cmdCancelRequest", "Ca&ncel Request", "edit-delete", QStyle::SP_TrashIcon);
+    cmdPrintPending =
+        button("cmdPrintPending", "Print &List", "document-print", QStyle::SP_DialogSaveButton);
+    cmdAccept = button("cmdAccept", "Recognize Credit Memo", "dialog-ok-apply",
+                       QStyle::SP_DialogApplyButton);
+    cmdAccept->setVisible(false);
+    cmdProcess = button("cmdProcess", "&Process", "go-next", QStyle::SP_ArrowRight);
+    cmdPrint =
+        button("cmdPrint", "&Print Requestform", "document-print", QStyle::SP_DialogSaveButton);
+    cmdClose = button("cmdClose", "&Close", "window-close", QStyle::SP_DialogCloseButton);
+
+    shpStat = legendSquare(fraCommand, "shpStat", kStatColor);
+    shpPrinted = legendSquare(fraCommand, "shpPrinted", kPrintedColor);
+    lblConfined =
+        makeLabel(fraCommand, QStringLiteral("lblConfined"), QStringLiteral("CONFINED PATIENTS"));
+    lblConfined->setAutoFillBackground(true);
+    setColor(lblConfined, QPalette::Window, confinedColor());
+
+    auto *row = new QHBoxLayout(fraCommand);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(shpStat);
+    row->addWidget(makeLabel(fraCommand, QStringLiteral("lblStat"), QStringLiteral("STAT")));
+    row->addSpacing(6);
+    row->addWidget(shpPrinted);
+    row->addWidget(makeLabel(fraCommand, QStringLiteral("lblPrinted"), QStringLiteral("PRINTED")));
+    row->addSpacing(6);
+    row->addWidget(lblConfined);
+    row->addSpacing(16);
+    for (QPushButton *b :
+         {cmdCancelRequest, cmdPrintPending, cmdAccept, cmdProcess, cmdPrint, cmdClose})
+        row->addWidget(b);
+}
+
+void frmNursingRequest::buildMessage()
+{
+    fraMsg = makeGroup(this, QStringLiteral("fraMsg"),
+                       QStringLiteral("Patients Diagnosis and Chief Complaints"));
+    fraMsg->setAutoFillBackground(true);
+    lblMsg = makeLabel(fraMsg, QStringLiteral("lblMsg"),
+                       QStringLiteral("No chief complaint or purpose of request is indicated.  "
+                                      "Interpretations can be entered only after this "
+                                      "information is provided in the request."));
+    lblMsg->setWordWrap(true);
+    lblMsg->setMinimumWidth(twipsToPx(5000, this));
+    cmdOK = makeButton(fraMsg, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setIcon(themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton));
+    cmdOK->setAutoDefault(false);
+    auto *v = new QVBoxLayout(fraMsg);
+    v->addWidget(lblMsg);
+    v->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    fraMsg->adjustSize();
+    fraMsg->hide();
 }
 
 int frmNursingRequest::exec()
 {
-    LoadPendingRequests();
+    Form_Load();
     return QDialog::exec();
+}
+
+void frmNursingRequest::done(int result)
+{
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Close Pending Request Form; "));
+    QDialog::done(result);
+}
+
+void frmNursingRequest::cmdClose_Click()
+{
+    // The button's own phrase, then the unload's.
+    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                     QStringLiteral("Close Pending Request Form; "));
+    done(QDialog::Rejected);
+}
+
+void frmNursingRequest::Form_Load()
+{
+    Session &s = session();
+    try {
+        // 1.
+        FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
+                                         QStringLiteral("Open Pending Request Form; "));
+        // 2.
+        if (s.SetupColorScheme) {
+            const ColorScheme scheme = ReadColorScheme();
+            for (QWidget *band :
+                 std::initializer_list<QWidget *>{shpBand, fraDepartment, fraSearch})
+                setColor(band, QPalette::Window, scheme.BandColor);
+            for (const auto &[index, b] : optDepartment)
+                setColor(b, QPalette::Window, scheme.BandColor);
+            setColor(lblTitle, QPalette::WindowText, scheme.OtherColor);
+        }
+        // 3. Selecting the current section's button runs its click, which loads by itself.
+        bool loaded = false;
+        if (s.SetupUnifiedSections) {
+            const int listed = ShowSectionButtons(optDepartment, kSectionButtons);
+            const int current = FindSectionIndex(s.CurrentGType, true);
+            if (current >= 1 && current <= listed && !optDepartment[current]->value()) {
+                optDepartment[current]->setValue(true);
+                loaded = s.AutoLoadPendingRequests;
+            }
+        }
+        // 4.
+        if (s.AutoLoadPendingRequests && !loaded)
+            LoadPendingRequests();
+    } catch (const std::exception &e) {
+        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
+        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+    }
+}
+
+void frmNursingRequest::optDepartment_Click(int index)
+{
+    if (!optDepartment[index]->value())
+        return;
+    Session &s = session();
+    try {
+        SwitchSection(optDepartment.tag(index));
+        if (s.AutoLoadPendingRequests)
+            LoadPendingRequests();
+        else
+            grdRequest->setRows(1);
+        setWindowTitle(s.CurrentSectionName + QStringLiteral(" PENDING REQUESTS "));
+        if (txtName->isVisible() && isVisible())
+            txtName->setFocus();
+    } catch (const db::DbError &e) {
+        MsgBox(e.description(), vbCritical);
+    }
+}
+
+void frmNursingRequest::cmdFind_Click()
+{
+    if (!txtName->text().isEmpty() || session().AutoLoadPendingRequests) {
+        LoadPendingRequests();
+        return;
+    }
+    if (MsgBox(QStringLiteral("You want to load all pending requests?"), vbYesNo | vbQuestion) ==
+        vbYes)
+        LoadPendingRequests();
+    else
+        txtName->setFocus();
+}
+
+bool frmNursingRequest::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtName) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                cmdFind_Click();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const QColor shade =
+                event->type() == QEvent::FocusIn ? kSearchFocus : QColor(Qt::white);
+            setColor(txtName, QPalette::Base, shade);
+            setColor(shpSearch, QPalette::Window, shade);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmNursingRequest::LoadPendingRequests()
 {
     Session &s = session();
+    QPointer<frmNursingRequest> self(this);
+    WaitCursor hourglass(this, true);
+    // 1.
     s.NurseListLoaded = QStringLiteral("1");
-    grdRequest->clear();
-    m_lines.clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grdRequest->setRows(1);
+    grdRequest->hide();
+    cmdStop->show();
     try {
+        // 2.
+        doEvents();
+        if (!self)
+            return;
         db::RecordSet rs =
             s.connection().call(QStringLiteral("RADIOLOGY..spRadio_NurseRequest_AllSecs"),
                                 {QStringLiteral("0"), s.CurrentRevenueID, txtName->text()});
-        const QDate today = GetServerDate();
-        QList<QTreeWidgetItem *> items;
-        for (; !rs.eof(); rs.moveNext()) {
-            Line line;
-            InpatientNurseRequest &r = line.request;
-            r.idNum = rs.text(QStringLiteral("IdNum"));
-            r.itemID = rs.text(QStringLiteral("ItemID"));
-            r.roomID = rs.text(QStringLiteral("RoomID")).trimmed();
-            r.nursingRemarks = rs.text(QStringLiteral("Remarks"));
-            r.hospNum = rs.text(QStringLiteral("HospNum"));
-            r.lastName = rs.text(QStringLiteral("LastName"));
-            r.firstName = rs.text(QStringLiteral("FirstName"));
-            r.middleName = rs.text(QStringLiteral("MiddleName"));
-            r.admDate = db::shownDate(rs.field(QStringLiteral("AdmDate")));
-            const db::Field birth = rs.field(QStringLiteral("BirthDate"));
-            r.birthDate = db::shownDate(birth);
-            r.age = birth.isNull() ? QString() : db::ageInYears(birth.toDateTime().date(), today);
-            r.house = rs.text(QStringLiteral("HouseStreet"));
-            r.barangay = rs.text(QStringLiteral("Barangay"));
-            r.town = rs.text(QStringLiteral("Town"));
-            r.civilStatus = rs.text(QStringLiteral("CivilStatusId")).trimmed();
-            r.sex = rs.text(QStringLiteral("Sex")).trimmed();
-            line.revenueID = rs.text(QStringLiteral("RevenueID")).trimmed();
-            line.requestNum = rs.text(QStringLiteral("RequestNum")).trimmed();
-            const bool stat = rs.text(QStringLiteral("Stat")).trimmed() == QLatin1String("Y");
-            const bool printed = rs.text(QStringLiteral("RecordStatus")) == QLatin1String("P");
-
-            auto *item = new QTreeWidgetItem;
-            const QStringList cells{r.lastName + QStringLiteral(", ") + r.firstName +
-                                        QLatin1Char(' ') + r.middleName,
-                                    r.idNum,
-                                    r.roomID,
-                                    rs.text(QStringLiteral("Description")),
-                                    stat ? QStringLiteral("Y") : QString(),
-                                    r.nursingRemarks,
-                                    line.requestNum};
-            for (int i = 0; i < cells.size(); ++i) {
-                item->setText(i, cells[i]);
-                item->setToolTip(i, cells[i]);
-                if (stat)
-                    item->setBackground(i, kStatColor);
-            }
-            if (printed)
-                item->setBackground(0, kPrintedColor);
-            item->setData(0, Qt::UserRole, int(m_lines.size()));
-            m_lines << line;
-            items << item;
+        doEvents();
+        if (!self)
+            return;
+        // 3.
+        if (rs.recordCount() == 0) {
+            grdRequest->show();
+            grdRequest->setEnabled(false);
+            cmdStop->hide();
+            return;
         }
-        grdRequest->addTopLevelItems(items);
+        // 4.
+        grdRequest->setRedraw(false);
+        grdRequest->bind(rs);
+        for (int c = 0; c < grdRequest->Cols(); ++c)
+            grdRequest->setColWidth(c, 0);
+        const std::pair<int, int> widths[] = {{0, 400},          {LastName, 1800},
+                                              {FirstName, 1800}, {Description, 3000},
+                                              {Remarks, 3000},   {PatientType, 800}};
+        for (const auto &[col, twips] : widths)
+            grdRequest->setColWidth(col, twips);
+        if (s.SiteCode == QLatin1String("VORN"))
+            grdRequest->setColWidth(RequestDate, 1600);
+        grdRequest->setRedraw(true);
+        grdRequest->show();
+        grdRequest->setEnabled(true);
+        cmdStop->hide();
+        ChangeColorPrintedStatus();
     } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
+        if (!self)
+            return;
+        grdRequest->setRedraw(true);
+        grdRequest->show();
+        cmdStop->hide();
+        hourglass.restore();
         MsgBox(e.description(), vbCritical);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    grdRequest->setEnabled(!m_lines.isEmpty());
-    cmdProcess->setEnabled(!m_lines.isEmpty());
-    QApplication::restoreOverrideCursor();
 }
 
-void frmNursingRequest::cmdProcess_Click()
+void frmNursingRequest::ChangeColorPrintedStatus()
 {
-    const QTreeWidgetItem *item = grdRequest->currentItem();
-    if (!item || !item->isSelected())
+    const int cols = grdRequest->Cols();
+    if (cols <= RecordStatus)
         return;
-    const Line line = m_lines.value(item->data(0, Qt::UserRole).toInt());
-    if (line.request.idNum.isEmpty())
-        return;
-    if (line.requestNum.isEmpty()) {
-        MsgBox(QStringLiteral("Reference number is missing."), vbCritical);
-        return;
+    const QColor confined = confinedColor();
+    grdRequest->setRedraw(false);
+    for (int r = 1; r < grdRequest->Rows(); ++r) {
+        if (cell(r, Stat).trimmed() == QLatin1String("Y"))
+            grdRequest->setRowBackColor(r, kStatColor, 0, cols - 1);
+        if (cell(r, RecordStatus) == QLatin1String("P"))
+            grdRequest->setCellBackColor(r, 0, kPrintedColor);
+        if (isAdmission(cell(r, IdNum)))
+            grdRequest->setRowBackColor(r, confined, 1, cols - 1);
     }
-    // The entry prices by the request's own section; the request's reference does not always
-    // begin with it.
-    session().NurseRequestRevenueID = line.revenueID;
-    done(QDialog::Accepted);
-    frmInPatient &w = frmInPatient::instance();
-    handOverNurseRequest(w, line.request);
-    w.exec();
-    frmInPatient::dropInstance();
+    grdRequest->setRedraw(true);
+}
+
+void frmNursingRequest::SortPendingColumn(int col)
+{
+    SortGridColumn(col, grdRequest);
+}
+
+QString frmNursingRequest::cell(int row, int col) const
+{
+    return row >= 1 && row < grdRequest->Rows() && col < grdRequest->Cols()
+               ? grdRequest->TextMatrix(row, col)
+               : QString();
+}
+
+int frmNursingRequest::selectedLine() const
+{
+    const int row = grdRequest->RowSel();
+    return row >= 1 && row < grdRequest->Rows() ? row : 0;
+}
+
+void frmNursingRequest::ClearDetails()
+{
+    for (QLabel *l :
+         {lblPatientName, lblAdmNo, lblERNum, lblHospnum, lblRequestNum, lblFileNum, lblRoom,
+          lblAge, txtBdate, lblGender, lblProcedure, txtRequestDate, lblRemarks,
+          txtPxClassification, lblReasonRequest, lblChiefComplaint, lblBriefHistory, lblItemID})
+        l->clear();
+}
+
+void frmNursingRequest::grdRequest_Click()
+{
+    // 1.
+    const int row = selectedLine();
+    if (row == 0)
+        return;
+    Session &s = session();
+    // 2, 3.
+    ClearDetails();
+    const QString idNum = cell(row, IdNum);
+    if (idNum.isEmpty())
+        return;
+    try {
+        // 4.
+        lblPatientName->setText(cell(row, LastName) + QStringLiteral(", ") + cell(row, FirstName) +
+                                QLatin1Char(' ') + cell(row, MiddleName));
+        lblAdmNo->setText(idNum);
+        if (!cell(row, ERNum).isEmpty())
+            lblERNum->setText(QStringLiteral(" / ") + cell(row, ERNum));
+        lblHospnum->setText(cell(row, HospNum));
+        lblRequestNum->setText(cell(row, RequestNum));
+        lblFileNum->setText(cell(row, AccessionNum));
+        lblRoom->setText(cell(row, RoomID) + QStringLiteral(" / ") + cell(row, StationID));
+        lblAge->setText(cell(row, Age));
+        txtBdate->setText(cell(row, BirthDate));
+        lblGender->setText(cell(row, Sex));
+        lblProcedure->setText(cell(row, Description));
+        txtRequestDate->setText(cell(row, RequestDate).left(10));
+        lblRemarks->setText(cell(row, Remarks));
+        lblItemID->setText(cell(row, ItemID));
+        const bool creditMemo = cell(row, ItemID) == db::CreditMemoItem;
+        cmdAccept->setVisible(creditMemo);
+        cmdProcess->setEnabled(!creditMemo);
+        // 5. The clinical details are a help only: any failure leaves them empty.
+        if (s.SiteCode != QLatin1String("VORN")) {
+            try {
+                db::RecordSet d = s.connection().call(
+                    QStringLiteral("Radiology..spRadio_GetPatientAdmissionDetails"), {idNum});
+                if (!d.eof()) {
+                    lblChiefComplaint->setText(d.text(QStringLiteral("ChiefComplaint")));
+                    lblBriefHistory->setText(d.text(QStringLiteral("BriefHistory")));
+                }
+            } catch (const std::exception &) {
+            }
+        }
+        // 6.
+        txtPxClassification->setText(GetPatientClass(idNum) == QLatin1String("P")
+                                         ? QStringLiteral("PAY")
+                                         : QStringLiteral("SERVICE"));
+        QString reason =
+            db::nurseRequestReason(s.connection(), s.CurrentRevenueID, idNum, cell(row, ItemID));
+        lblReasonRequest->setText(reason.replace(QLatin1Char('\''), QLatin1Char('`')));
+    } catch (const std::exception &e) {
+        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
+        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+    }
 }
 
 } // namespace ris

@@ -26,6 +26,7 @@ void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerSiteReportProcedures(ProcedureRegistry &registry);
+void registerNurseRequestProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
@@ -79,6 +80,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerOutpatientEntryProcedures(registry);
     registerManagementReportProcedures(registry);
     registerSiteReportProcedures(registry);
+    registerNurseRequestProcedures(registry);
     registerPasswordProcedures(registry);
     registerProfessionalFeeProcedures(registry);
     registerPatientListProcedures(registry);

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/connection.h"
-#include "database/entrylookups.h"
+#include "database/receivables.h"
 #include "requests/inpatient/frminpatient.h"
 
 #include <QLabel>
@@ -34,9 +34,10 @@ bool handOverNurseRequest(frmInPatient &w, const InpatientNurseRequest &r)
     w.setItemID(r.itemID);
     if (s.RisSendForPayment)
         w.cmdSendPayment()->setVisible(true);
-    // 3.
-    const auto room = db::admissionRoom(s.connection(), r.idNum);
-    const QString roomClass = room ? room->RoomClassID : QString();
+    // 3. The class of the room the ward wrote on the request; a room the build file does not
+    // know gives none (the pricing takes the admission's own class anyway).
+    const QString roomClass =
+        db::roomRateClass(s.connection(), r.roomID.trimmed()).value_or(QString());
     w.setItemID(r.itemID);
     w.setRequestingNurse(r.requestingNurse);
     // 4.

@@ -2,6 +2,7 @@
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "database/nurserequests.h"
 #include "monitoring/frmnursingrequest.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
@@ -13,7 +14,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace ris {
 namespace {
@@ -75,11 +75,11 @@ protected:
         DbTest::TearDown();
     }
     void run(const char *sql) { conn().execute(QString::fromLatin1(sql)); }
-    static QStringList column(QTreeWidget *list, int col)
+    static QStringList column(FlexGrid *list, int col)
     {
         QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            out << list->topLevelItem(i)->text(col);
+        for (int r = 1; r < list->Rows(); ++r)
+            out << list->TextMatrix(r, col);
         return out;
     }
     // What the entry showed when the list opened it, read from inside its own modal loop.
@@ -100,10 +100,11 @@ protected:
     }
 };
 
-TEST_P(InpatientListsTest, TheNurseListShowsTheAdmissionsWaitingLinesAndProcessesOne)
+TEST_P(InpatientListsTest, TheNurseListShowsTheWaitingLinesAndProcessesAnAdmissionsOne)
 {
-    // Waiting (NULL, '' and form printed) lines of the admission; an accepted one, an
-    // out-patient's and another section's are not the list's.
+    using namespace db::nurselist;
+    // Waiting (NULL, '' and form printed) lines; an accepted one and another section's are not
+    // the list's.
     run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
         "Stat, Remarks, RecordStatus, isPortable) VALUES "
         "('A1', 'XR-1', 'X1', 'XR', 'Y', 'STAT PLEASE', NULL, '0'), "
@@ -114,30 +115,32 @@ TEST_P(InpatientListsTest, TheNurseListShowsTheAdmissionsWaitingLinesAndProcesse
     MsgBoxScript::start();
     frmNursingRequest &list = frmNursingRequest::instance();
     list.LoadPendingRequests();
-    EXPECT_EQ(column(list.grdRequest, 6), QStringList({"XR-1", "XR-2"}));
-    EXPECT_EQ(column(list.grdRequest, 0).value(0), "SANTOS, ANA CRUZ");
+    EXPECT_EQ(column(list.grdRequest, RequestNum), QStringList({"XR-4", "XR-1", "XR-2"}));
+    EXPECT_EQ(column(list.grdRequest, LastName).value(1), "SANTOS");
     EXPECT_EQ(session().NurseListLoaded, "1");
     // A name that begins no one's last name lists nothing.
     list.txtName->setText(QStringLiteral("O'NEIL, MARY"));
     list.LoadPendingRequests();
-    EXPECT_EQ(list.grdRequest->topLevelItemCount(), 0);
-    EXPECT_FALSE(list.cmdProcess->isEnabled());
+    EXPECT_EQ(list.grdRequest->Rows(), 1);
+    EXPECT_FALSE(list.grdRequest->isEnabled());
     list.txtName->setText(QStringLiteral("san"));
     list.LoadPendingRequests();
-    ASSERT_EQ(list.grdRequest->topLevelItemCount(), 2);
+    ASSERT_EQ(list.grdRequest->Rows(), 3);
 
-    // Nothing chosen: Process opens nothing.
+    // Nothing clicked: Process finds no reference number and opens nothing.
     const int answered = test::answeredModals();
-    list.cmdProcess_Click();
+    list.cmdProcess->click();
     EXPECT_FALSE(frmInPatient::exists());
     EXPECT_EQ(test::answeredModals(), answered);
+    EXPECT_EQ(MsgBoxScript::shown().last().text, "Reference number is missing.");
 
     for (const bool sendForPayment : {false, true}) {
         SCOPED_TRACE(sendForPayment);
         session().RisSendForPayment = sendForPayment;
         frmNursingRequest &l = frmNursingRequest::instance();
         l.LoadPendingRequests();
-        l.grdRequest->setCurrentItem(l.grdRequest->topLevelItem(1));
+        l.grdRequest->setRow(2);
+        l.grdRequest_Click();
         Opened seen;
         readEntry(seen);
         l.cmdProcess->click();
