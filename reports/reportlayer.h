@@ -36,6 +36,14 @@ struct ReportLaunch {
     // Named only: field names compared upper-cased, and the window modal with the dialog open.
     bool upperCaseNames = false;
     bool modal = true;
+    // Preview only: subreports opened on the report, in order, before it is shown.
+    struct Subreport {
+        QString name;
+        QString database;
+        QVariantList values;
+        bool operator==(const Subreport &) const = default;
+    };
+    QList<Subreport> subreports;
 };
 
 class ReportLayer {

@@ -24,6 +24,7 @@ void registerFundProcedures(ProcedureRegistry &registry);
 void registerInpatientEntryProcedures(ProcedureRegistry &registry);
 void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerManagementReportProcedures(ProcedureRegistry &registry);
+void registerStatisticsReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
@@ -74,6 +75,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerInpatientEntryProcedures(registry);
     registerOutpatientEntryProcedures(registry);
     registerManagementReportProcedures(registry);
+    registerStatisticsReportProcedures(registry);
     registerPasswordProcedures(registry);
     registerProfessionalFeeProcedures(registry);
     registerPatientListProcedures(registry);
