@@ -43,9 +43,9 @@ QString doctorName(const QString &alias, const QString &code)
 }
 
 // The range as binds: from the first day's start to the start of the day after the last.
-QVariantList range(const ProcArgs &a)
+QVariantList range(const ProcArgs &a, int fromValue = 1)
 {
-    return {dayStart(a.date(1)), dayStart(a.date(2).addDays(1))};
+    return {dayStart(a.date(fromValue)), dayStart(a.date(fromValue + 1).addDays(1))};
 }
 
 // From, to, RevenueID, doctor ('' every one), timeliness ('' every exam; "PENDING" those
@@ -191,7 +191,7 @@ RecordSet spRadio_ReportAssessmentLines(Connection &c, const ProcArgs &a)
         throw DbError(a.procedure() + QStringLiteral(": no assessment status ") + a[1]);
     const QString section = a[4].trimmed();
     QVariantList binds{status, status};
-    binds << range(a) << section << section << section;
+    binds << range(a, 2) << section << section << section;
     return c.query(
         QStringLiteral(
             "SELECT %1 AS TransDay, A.TransDate, A.refnum AS RefNum, COALESCE(A.Name, '') AS "
@@ -213,10 +213,10 @@ RecordSet spRadio_ReportFilmLines(Connection &c, const ProcArgs &a)
 {
     const QString section = a[3].trimmed(), wasted = a.flag(4) ? QStringLiteral("1") : QString();
     const QString done = QStringLiteral("COALESCE(F.DateDone, L.TransDate)");
-    QStringList slots;
+    QStringList filmSlots;
     QVariantList binds;
     for (int i = 1; i <= 8; ++i) {
-        slots << QStringLiteral(
+        filmSlots << QStringLiteral(
                      "SELECT F.RequestNum, F.GType, %1 AS Slot, COALESCE(F.Film%1, 0) "
                      "AS Used, COALESCE(F.FilmWaste%1, 0) AS Wasted, "
                      "COALESCE(F.WastageCause, '') AS Cause, %2 AS DoneAt FROM "
@@ -240,7 +240,7 @@ RecordSet spRadio_ReportFilmLines(Connection &c, const ProcArgs &a)
             "AND U.Used + U.Wasted > 0 AND (? = '' OR U.Wasted > 0) "
             "ORDER BY U.DoneAt, U.RequestNum, U.Slot")
             .arg(daySql(c, QStringLiteral("U.DoneAt")), kPatient,
-                 slots.join(QStringLiteral(" UNION ALL "))),
+                 filmSlots.join(QStringLiteral(" UNION ALL "))),
         binds);
 }
 

@@ -13,6 +13,9 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 
@@ -44,6 +47,7 @@ protected:
         s.SiteCode = QString();
         s.CodeSearch = std::make_unique<components::CodeSearchComponent>();
         s.CodeSearch->setConnection(&conn());
+        s.CodeSearch->SearchMode = true;
     }
     void TearDown() override
     {

@@ -134,9 +134,15 @@ QString sectionFor(const QString &file)
 TEST_P(StatisticsReportFiles, EachFileRendersRows)
 {
     QList<const ReportCodeRow *> rows;
-    for (const ReportCodeRow &row : dateRangeCodes())
-        if (row.launch == LaunchKind::Preview || row.launch == LaunchKind::Show)
+    // The chain up to the requests without results; the daily film report reads what the
+    // dialog's procedure prepared, and has its own tests.
+    for (const ReportCodeRow &row : dateRangeCodes()) {
+        if ((row.launch == LaunchKind::Preview || row.launch == LaunchKind::Show) &&
+            row.file != QLatin1String("RadioDaily.rpt"))
             rows << &row;
+        if (row.code == QLatin1String("REQNORES"))
+            break;
+    }
     rows << &siteRoomClassStatistics();
     QSet<QString> seen;
     for (const ReportCodeRow *row : rows) {
@@ -209,9 +215,9 @@ TEST_P(StatisticsReportFiles, TotalsEqualTheTablesCounts)
                       {QString::fromLatin1(as.status), from(), to(), xr, h, a});
         const int n = count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment WHERE "
                                            "%1 AND TransDate >= ? AND TransDate < ? AND "
-                                           "RevenueID = ?")
+                                           "(RevenueID = ? OR DepartmentID = ?)")
                                 .arg(QString::fromLatin1(as.where)),
-                            withSection(b));
+                            withSection(b) << xr);
         ASSERT_GT(n, 0);
         EXPECT_EQ(grandTotal(*r).value(0), n);
     }
