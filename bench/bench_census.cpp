@@ -113,7 +113,8 @@ void BM_Census_MonthToExcel(benchmark::State &state)
     censusThroughTheEngine(state, Output::Excel);
 }
 
-// The yardstick: the same procedure's rows, one text line each, painted page after page.
+// The yardstick: the same procedure's rows painted page after page, each field shortened into
+// the census's column of the same width, without the engine's bands, groups and totals.
 void BM_Census_MonthPaintedDirectly(benchmark::State &state)
 {
     Fixture &f = fixture(ris::db::Engine(state.range(0)));
@@ -121,6 +122,13 @@ void BM_Census_MonthPaintedDirectly(benchmark::State &state)
         state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
         return;
     }
+    const struct {
+        const char *field;
+        double mm;
+    } columns[] = {
+        {"TransDay", 20},    {"RequestNum", 18}, {"HospNum", 16},          {"PatientName", 48},
+        {"Description", 52}, {"RoomID", 14},     {"RequestingDoctor", 40}, {"InPatients", 16},
+        {"OutPatients", 16}, {"Exams", 16}};
     QTemporaryDir out;
     int pages = 0;
     for (auto _ : state) {
@@ -131,13 +139,15 @@ void BM_Census_MonthPaintedDirectly(benchmark::State &state)
         QPdfWriter pdf(out.filePath(QStringLiteral("direct.pdf")));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
                                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        const double perMm = pdf.resolution() / 25.4;
         QPainter p(&pdf);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(8);
         p.setFont(font);
-        const int lineHeight = p.fontMetrics().height();
-        const int bottom = p.viewport().height() - lineHeight;
-        int y = lineHeight;
+        const QFontMetricsF fm(font, &pdf);
+        const double lineHeight = fm.height() * 1.2;
+        const double bottom = p.viewport().height() - lineHeight;
+        double y = lineHeight;
         pages = 1;
         for (; !rs.eof(); rs.moveNext()) {
             if (y > bottom) {
@@ -145,14 +155,14 @@ void BM_Census_MonthPaintedDirectly(benchmark::State &state)
                 ++pages;
                 y = lineHeight;
             }
-            p.drawText(0, y,
-                       rs.field(QStringLiteral("TransDay")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("RequestNum")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("HospNum")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("PatientName")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("Description")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("RoomID")).text() + QLatin1Char(' ') +
-                           rs.field(QStringLiteral("RequestingDoctor")).text());
+            double x = 0;
+            for (const auto &c : columns) {
+                const double w = c.mm * perMm;
+                const QString text =
+                    fm.elidedText(rs.field(QString::fromLatin1(c.field)).text(), Qt::ElideRight, w);
+                p.drawText(QRectF(x, y, w, lineHeight), Qt::TextSingleLine, text);
+                x += w;
+            }
             y += lineHeight;
         }
         p.end();
