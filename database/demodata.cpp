@@ -132,10 +132,10 @@ QString stamp(const QDateTime &t)
 }
 
 // What the statistics, audit, assessment and film reports read beside the report months' exams:
-// the films used and spoiled, the procedure times (every third exam of a section read late), a result code,
-// the cancellations' reasons, charges revoked, paid and unpaid cash assessments, and an HMO
-// patient's M.R.I. exams in a semi-private room with the supplies they used. Everything turns
-// by the exam's number, as the months do.
+// the films used and spoiled (last month's first half), the procedure times (every third exam of a
+// section read late), a result code, the cancellations' reasons, charges revoked, paid and unpaid
+// cash assessments, and an HMO patient's M.R.I. exams in a semi-private room with the supplies they
+// used. Everything turns by the exam's number, as the months do.
 void generateStatisticsRows(Connection &c)
 {
     const QDate today = c.dialect().serverToday(c);
@@ -171,7 +171,9 @@ void generateStatisticsRows(Connection &c)
         c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET Resultcode = ? WHERE "
                                  "RequestNum = ?"),
                   {n % 3 == 0 ? QStringLiteral("ABNORMAL") : QStringLiteral("NORMAL"), num});
-        if (section == QLatin1String("XR") || section == QLatin1String("CT"))
+        // Films on last month's first half only, well before the week the daily wastage reads.
+        if ((section == QLatin1String("XR") || section == QLatin1String("CT")) && n >= 53 &&
+            n <= 84)
             c.execute(
                 QStringLiteral("INSERT INTO radiology.tbRadioFilmUsage (RequestNum, GType, "
                                "Film1, Film2, FilmWaste1, FilmWaste2, WastageCause, "

@@ -128,16 +128,17 @@ CENSUS_COLUMNS = PATIENT_COLUMNS + [
 
 
 def requests(names, doctor=None, timeliness=None):
-    """The request procedure's values: from, to, section, then doctor and timeliness."""
+    """The request procedure's values: from, to, section, then doctor and the turnaround cut
+    (a field of its own: a field named as a column would stand for it in the bands)."""
     values = [names["From"], names["To"], names["Revenue"]]
     values.append(doctor or "Doctor")
-    values.append(timeliness or "Timeliness")
+    values.append(timeliness or "Cut")
     return {"Procedure": REQUESTS, "Values": values}
 
 
 def request_reports():
     std = {"From": "From", "To": "To", "Revenue": "RevenueID"}
-    cut = [param("Doctor", ""), param("Timeliness", "")]
+    cut = [param("Doctor", ""), param("Cut", "")]
 
     write(report(
         "ResultType", "Results by Classification",
@@ -151,7 +152,7 @@ def request_reports():
     write(report(
         "PendingReaderReport", "Pending Readings",
         [param("Hospital"), param("Address"), param("Heading"), param("From"), param("To"),
-         param("RevenueID"), param("Doctor"), param("Timeliness", "PENDING")],
+         param("RevenueID"), param("Doctor"), param("Cut", "PENDING")],
         REQUEST_TABLES, requests(std), "PENDING READINGS: {{Heading}}",
         PATIENT_COLUMNS + [col("RequestingDoctor", "Requested by", 40, wrap=True),
                            num("WithoutResult", "Pending")],
@@ -202,7 +203,7 @@ def request_reports():
     def tat_sub(name, timeliness):
         return {
             "Name": name,
-            "Parameters": tat_params + [param("Timeliness", timeliness), param("Doctor", "")],
+            "Parameters": tat_params + [param("Cut", timeliness), param("Doctor", "")],
             "Tables": [{"Name": "tbRISRequestLine",
                         "Location": "RADIOLOGY.dbo.tbRISRequestLine"}],
             "Data": requests(std),
@@ -247,7 +248,7 @@ def request_reports():
         "RadioCanceledRequests", "Requests With No Results",
         [param("Heading"), param("AsOf"), param("Hospital"), param("Address"), param("UserID"),
          param("Encoder"), param("From"), param("To"), param("RevenueID"), param("Doctor", ""),
-         param("Timeliness", "PENDING")],
+         param("Cut", "PENDING")],
         REQUEST_TABLES, requests(std), "{{Heading}}",
         CENSUS_COLUMNS[:-3] + [num("WithoutResult", "No result")], {"WithoutResult": "sum"},
         subtitle="{{AsOf}}",

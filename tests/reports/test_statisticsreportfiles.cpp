@@ -2,12 +2,16 @@
 // months with the values their codes hand them, on both engines; the census, audit, assessment
 // and film reports print the totals a count straight on the tables gives.
 
+#include "core/frmreport.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "database/demodata.h"
 #include "platform/reportengine/reportengine.h"
+#include "platform/reportengine/reportviewer.h"
 #include "reports/reportcodes.h"
+#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/widgets.h"
 
 #include <QDate>
 #include <QFile>
@@ -241,6 +245,40 @@ TEST_P(StatisticsReportFiles, TotalsEqualTheTablesCounts)
               b);
     ASSERT_GT(spoiled, 0);
     EXPECT_EQ(grandTotal(*spoilage).value(1), spoiled);
+}
+
+// Through the helpers as the dialog's launch does: the subreports take their four values before
+// the preview shows the report.
+TEST_P(StatisticsReportFiles, TurnaroundSummaryOpensItsSubreportsBeforeThePreview)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    const QVariantList range{QStringLiteral("XR"), from(), to(), QStringLiteral("1")};
+    ReportLaunch l;
+    l.path = ReportsPrefix() + QStringLiteral("Report_TurnAroundTime_Summary.rpt");
+    l.database = QStringLiteral("RADIOLOGY");
+    l.title = QStringLiteral("TURN AROUND TIME - SUMMARY");
+    l.values = range + QVariantList{QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("X")};
+    for (const char *name : {"Report_TurnAroundTime_Late.rpt", "Report_TurnAroundTime_OnTime.rpt"})
+        l.subreports.append({QString::fromLatin1(name), QStringLiteral("RADIOLOGY"), range});
+    QStringList seen;
+    test::answerNextModal([&](QWidget *w) {
+        auto *window = qobject_cast<frmReport *>(w);
+        ASSERT_NE(window, nullptr);
+        report::Report *r = window->crvReport->ReportSource();
+        ASSERT_NE(r, nullptr);
+        for (const ReportLaunch::Subreport &sub : l.subreports) {
+            report::Report *s = r->OpenSubreport(sub.name);
+            seen << s->parameterField(QStringLiteral("RevenueID")).value().toString() +
+                        QLatin1Char(' ') +
+                        s->parameterField(QStringLiteral("Cut")).value().toString();
+            EXPECT_GT(s->recordCount(), 0) << sub.name.toStdString();
+        }
+        window->close();
+    });
+    QWidget dialog;
+    ReportLayer().launch(l, dialog);
+    setProgramFolder(QString());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("XR LATE"), QStringLiteral("XR ON TIME")}));
 }
 
 RIS_DB_TEST_SUITE(StatisticsReportFiles);
