@@ -73,11 +73,12 @@ def totals_row(totals, label, bold=False):
 
 
 def report(name, title, params, tables, data, heading, columns, totals, group=None,
-           group_label=None, landscape=True, subtitle="{{From}} to {{To}}", extra=None):
+           group_label=None, landscape=True, subtitle="{{From}} to {{To}}", extra=None,
+           size="Letter"):
     r = {
         "Name": name,
         "Title": title,
-        "Page": {"Size": "Letter", "Orientation": "Landscape" if landscape else "Portrait",
+        "Page": {"Size": size, "Orientation": "Landscape" if landscape else "Portrait",
                  "Margins": [12, 12, 12, 12]},
         "Parameters": params,
         "Tables": [{"Name": t.split(".")[-1], "Location": t} for t in tables],
@@ -376,7 +377,7 @@ def audit_reports():
             name, title, params + [param("Adjustments", adjustments)], tables,
             {"Procedure": "RADIOLOGY..spRadio_ReportAuditLines",
              "Values": ["From", "To", "RevenueID", "Adjustments"]},
-            "{{RevenueID}}{{Heading}}", columns, counts, group="Status"))
+            "{{RevenueID}}{{Heading}}", columns, counts, group="Status", size="Legal"))
 
 
 def assessment_reports():
