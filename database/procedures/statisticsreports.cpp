@@ -217,13 +217,13 @@ RecordSet spRadio_ReportFilmLines(Connection &c, const ProcArgs &a)
     QVariantList binds;
     for (int i = 1; i <= 8; ++i) {
         filmSlots << QStringLiteral(
-                     "SELECT F.RequestNum, F.GType, %1 AS Slot, COALESCE(F.Film%1, 0) "
-                     "AS Used, COALESCE(F.FilmWaste%1, 0) AS Wasted, "
-                     "COALESCE(F.WastageCause, '') AS Cause, %2 AS DoneAt FROM "
-                     "radiology.tbRadioFilmUsage F INNER JOIN radiology.tbRISRequestLine "
-                     "L ON L.RequestNum = F.RequestNum WHERE %2 >= ? AND %2 < ?")
-                     .arg(i)
-                     .arg(done);
+                         "SELECT F.RequestNum, F.GType, %1 AS Slot, COALESCE(F.Film%1, 0) "
+                         "AS Used, COALESCE(F.FilmWaste%1, 0) AS Wasted, "
+                         "COALESCE(F.WastageCause, '') AS Cause, %2 AS DoneAt FROM "
+                         "radiology.tbRadioFilmUsage F INNER JOIN radiology.tbRISRequestLine "
+                         "L ON L.RequestNum = F.RequestNum WHERE %2 >= ? AND %2 < ?")
+                         .arg(i)
+                         .arg(done);
         binds << range(a);
     }
     binds << QString(letters::line::Cancelled) << section << section << wasted;
