@@ -184,11 +184,13 @@ def request_reports():
                                num("Exams", "Exams"), money("Amount", "Amount")],
         dict(CENSUS_COUNTS, Amount="sum"), group="Description"))
 
+    logbook = requests(std)
+    logbook["Values"] += ["CompanyCode", "PatientType"]
     write(report(
         "LogbookReport", "Logbook Report",
         [param("From"), param("To"), param("RevenueID"), param("Hospital"), param("Address"),
          param("Heading"), param("CompanyCode", ""), param("PatientType", "")] + cut,
-        REQUEST_TABLES, requests(std), "{{Heading}}",
+        REQUEST_TABLES, logbook, "{{Heading}}",
         CENSUS_COLUMNS[:-3] + [col("Radiologist", "Radiologist", 36), num("Exams", "Exams")],
         {"Exams": "sum"}))
 

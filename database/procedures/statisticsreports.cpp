@@ -50,8 +50,9 @@ QVariantList range(const ProcArgs &a, int fromValue = 1)
 
 // From, to, RevenueID, doctor ('' every one), timeliness ('' every exam; "PENDING" those
 // without a result, "LATE" and "ON TIME" those read after or within the exam's turnaround time,
-// 24 hours where the section set none): the section's exam requests with their result and exam
-// times, read through the department's request view.
+// 24 hours where the section set none), and for the logbook the account's company ('' any) and
+// the patients ("I" admitted, "O" the others, "A" or '' all): the section's exam requests with
+// their result and exam times, read through the department's request view.
 RecordSet spRadio_ReportRequestLines(Connection &c, const ProcArgs &a)
 {
     const QString done = QStringLiteral("COALESCE(V.ExamEnd, L.TransDate)");
@@ -62,8 +63,22 @@ RecordSet spRadio_ReportRequestLines(Connection &c, const ProcArgs &a)
         "CAST(COALESCE(NULLIF(T.OutMinutes, ''), '0') AS INTEGER) END");
     const QString minutes = minutesSql(c, done, QStringLiteral("V.ResultDate"));
     const QString section = a[3].trimmed(), doctor = a[4].trimmed(), timeliness = a[5].trimmed();
+    const QString company = a[6].trimmed();
+    QString patients = a[7].trimmed().toUpper();
+    if (patients == QLatin1String("A"))
+        patients.clear();
     QVariantList binds{QString(letters::line::Exam), QString(letters::line::Cancelled)};
-    binds << range(a) << section << section << doctor << doctor << timeliness << timeliness;
+    binds << range(a) << section << section << doctor << doctor << patients << patients << patients;
+    // The account is looked up only when a company narrows the list.
+    QString account;
+    if (!company.isEmpty()) {
+        account = QStringLiteral(
+            " AND COALESCE((SELECT P.AccountNum FROM patient_data.tbPatient P WHERE P.IDNum = "
+            "L.IdNum), (SELECT O.AccountNum FROM patient_data.tbOutPatient O WHERE O.IDNum = "
+            "L.IdNum), '') = ?");
+        binds << company;
+    }
+    binds << timeliness << timeliness;
     return c.query(
         QStringLiteral(
             "SELECT * FROM (SELECT %1 AS TransDay, L.TransDate, L.RequestNum, L.HospNum, "
@@ -88,12 +103,13 @@ RecordSet spRadio_ReportRequestLines(Connection &c, const ProcArgs &a)
             "LEFT JOIN radiology.tbBuildTAT T ON T.RevenueID = L.RevenueID AND T.ItemID = "
             "L.ItemID WHERE L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) AND "
             "L.TransDate >= ? AND L.TransDate < ? AND (? = '' OR L.SectionRevenueID = ?) AND "
-            "(? = '' OR COALESCE(V.RadCode, L.ProfID) = ?)) q WHERE (? = '' OR q.Timeliness = ?) "
-            "ORDER BY q.TransDate, q.RequestNum")
+            "(? = '' OR COALESCE(V.RadCode, L.ProfID) = ?) AND (? = '' OR (? = 'I' AND "
+            "L.PatientType = 'I') OR (? = 'O' AND COALESCE(L.PatientType, '') <> 'I'))%8) q "
+            "WHERE (? = '' OR q.Timeliness = ?) ORDER BY q.TransDate, q.RequestNum")
             .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient,
                  doctorName(QStringLiteral("RD"), QStringLiteral("L.RequestDoctorCode")),
                  doctorName(QStringLiteral("XD"), QStringLiteral("COALESCE(V.RadCode, L.ProfID)")),
-                 minutes, target, radiologyRequestsView(c.engine())),
+                 minutes, target, radiologyRequestsView(c.engine()), account),
         binds);
 }
 
@@ -248,7 +264,7 @@ RecordSet spRadio_ReportFilmLines(Connection &c, const ProcArgs &a)
 
 void registerStatisticsReportProcedures(ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportRequestLines"), {3, 4, 5},
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportRequestLines"), {3, 4, 5, 6, 7},
                  spRadio_ReportRequestLines);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_ReportStatLines"), {4, 5, 6},
                  spRadio_ReportStatLines);

@@ -281,6 +281,40 @@ TEST_P(StatisticsReportFiles, TurnaroundSummaryOpensItsSubreportsBeforeThePrevie
     EXPECT_EQ(seen, (QStringList{QStringLiteral("XR LATE"), QStringLiteral("XR ON TIME")}));
 }
 
+// The second part's two values narrow the logbook: the account's company and the patients.
+TEST_P(StatisticsReportFiles, LogbookTakesTheCompanyAndPatientType)
+{
+    const QString visits = QStringLiteral(
+        "SELECT IDNum FROM patient_data.tbOutPatient WHERE AccountNum = 'HMO-0101' UNION SELECT "
+        "IDNum FROM patient_data.tbPatient WHERE AccountNum = 'HMO-0101'");
+    const struct {
+        const char *company, *patients;
+        QString where;
+    } cases[] = {
+        {"", "", QStringLiteral("1 = 1")},
+        {"HMO-0101", "A", QStringLiteral("IdNum IN (%1)").arg(visits)},
+        {"HMO-0101", "O", QStringLiteral("PatientType <> 'I' AND IdNum IN (%1)").arg(visits)},
+        {"HMO-0101", "I", QStringLiteral("PatientType = 'I' AND IdNum IN (%1)").arg(visits)},
+        {"HMO-0102", "", QStringLiteral("1 = 0")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.company) + "/" + c.patients);
+        const int exams = count(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRISRequestLine "
+                                               "WHERE LineKind = 'E' AND LineState <> 'C' AND "
+                                               "TransDate >= ? AND TransDate < ? AND "
+                                               "SectionRevenueID = 'MR' AND ") +
+                                    c.where,
+                                range());
+        auto r = open(QStringLiteral("LogbookReport.rpt"),
+                      {from(), to(), QStringLiteral("MR"), QStringLiteral("H"), QStringLiteral("A"),
+                       QStringLiteral("MRI Logbook Report"), QString::fromLatin1(c.company),
+                       QString::fromLatin1(c.patients)});
+        EXPECT_EQ(r->recordCount(), exams);
+        if (QLatin1String(c.patients) == QLatin1String("A")) {
+            EXPECT_GE(exams, 14) << "the HMO patient's M.R.I. exams";
+        }
+    }
+}
+
 RIS_DB_TEST_SUITE(StatisticsReportFiles);
 
 } // namespace
