@@ -4,6 +4,7 @@
 
 void releaseAssessStatusBenchFixtures();
 void releaseBilledPatientBenchFixtures();
+void releaseCensusBenchFixtures();
 void releaseDatabaseBenchFixtures();
 void releaseDoctorSearchBenchFixtures();
 void releaseExamBuildBenchFixtures();
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     releaseAssessStatusBenchFixtures();
     releaseBilledPatientBenchFixtures();
+    releaseCensusBenchFixtures();
     releaseDatabaseBenchFixtures();
     releaseDoctorSearchBenchFixtures();
     releaseExamBuildBenchFixtures();

@@ -3,6 +3,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/migrations.h"
+#include "database/recordset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -216,7 +217,143 @@ void generateSiteReportMonths(Connection &c)
     }
 }
 
+QString stamp(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// What the statistics, audit, assessment and film reports read beside the report months' exams:
+// the films used and spoiled (last month's first half), the procedure times (every third exam of a
+// section read late), a result code, the cancellations' reasons, charges revoked, paid and unpaid
+// cash assessments, and an HMO patient's M.R.I. exams in a semi-private room with the supplies they
+// used. Everything turns by the exam's number, as the months do.
+void generateStatisticsRows(Connection &c)
+{
+    const QDate today = c.dialect().serverToday(c);
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const RecordSet exams = c.query(QStringLiteral(
+        "SELECT RequestNum, SectionRevenueID, GType, LineState, TransDate, HospNum, IdNum, "
+        "ItemID, Amount, LastName, FirstName FROM radiology.tbRISRequestLine WHERE RequestNum "
+        "LIKE '57%' AND LineKind = 'E' ORDER BY RequestNum"));
+    for (int row = 0; row < exams.recordCount(); ++row) {
+        const auto at = [&](int column) { return exams.fieldAt(row, column).value(); };
+        const QString num = at(0).toString(), section = at(1).toString();
+        const int n = num.right(3).toInt();
+        const QVariant stored = at(4);
+        const QDateTime when = stored.typeId() == QMetaType::QDateTime
+                                   ? stored.toDateTime()
+                                   : QDateTime::fromString(stored.toString().left(19).replace(
+                                                               QLatin1Char('T'), QLatin1Char(' ')),
+                                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (at(3).toString() == QLatin1String("C")) {
+            c.execute(
+                QStringLiteral("UPDATE radiology.tbRISRequestLine SET CancelReason = ?, "
+                               "CancelledBy = 'CLERK', CancelDate = ? WHERE RequestNum = ?"),
+                {QStringLiteral("WRONG EXAMINATION REQUESTED"), stamp(when.addSecs(1800)), num});
+            continue;
+        }
+        // The exam ended an hour before its result; every third of a section's waited a day and a
+        // half.
+        const QDateTime ended = when.addSecs(n / 4 % 3 == 0 ? -36 * 3600 : -3600);
+        c.execute(QStringLiteral("INSERT INTO radiology.tbRadioDateofProcedureDone (RequestNum, "
+                                 "DeptID, StartDate, DateandTime, StartedBy, EndedBy) VALUES (?, "
+                                 "?, ?, ?, 'RADTECH', 'RADTECH')"),
+                  {num, at(2), stamp(ended.addSecs(-1200)), stamp(ended)});
+        c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET Resultcode = ? WHERE "
+                                 "RequestNum = ?"),
+                  {n % 3 == 0 ? QStringLiteral("ABNORMAL") : QStringLiteral("NORMAL"), num});
+        // Films on last month's first half only, well before the week the daily wastage reads.
+        if ((section == QLatin1String("XR") || section == QLatin1String("CT")) && n >= 53 &&
+            n <= 84)
+            c.execute(
+                QStringLiteral("INSERT INTO radiology.tbRadioFilmUsage (RequestNum, GType, "
+                               "Film1, Film2, FilmWaste1, FilmWaste2, WastageCause, "
+                               "RadTechCode, DateDone) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "'RADTECH', ?)"),
+                {num, at(2).toString(), 1 + n % 2, n % 3 == 0 ? 1 : 0, n % 5 == 0 ? 1 : 0,
+                 n % 10 == 1 ? 1 : 0,
+                 n % 5 == 0 || n % 10 == 1 ? QVariant(QStringLiteral("OVEREXPOSED")) : QVariant(),
+                 stamp(ended)});
+        if (n % 10 == 7)
+            c.execute(QStringLiteral("INSERT INTO radiology.tbRadioRevokedCharges (RevenueID, "
+                                     "RequestNum, UserID, Reason, RevokeDate) VALUES (?, ?, "
+                                     "'ADMIN', 'CHARGED TO THE WRONG VISIT', ?)"),
+                      {section, num, stamp(when.addSecs(7200))});
+        // Every exam of the ultrasound and the X-ray had its cash assessment; every other one of
+        // the section was paid.
+        if (section == QLatin1String("XR") || section == QLatin1String("US")) {
+            const bool paid = n / 4 % 2 == 0;
+            c.execute(QStringLiteral("INSERT INTO billing.tbCashAssessment (refnum, GType, Name, "
+                                     "HospNum, IDNum, ItemID, RevenueID, DepartmentID, Quantity, "
+                                     "Amount, TransDate, UserID, RecordStatus, ORNumber, PaidDate) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 'CLERK', ?, ?, ?)"),
+                      {QStringLiteral("AS") + num, at(2).toString(),
+                       at(9).toString() + QStringLiteral(", ") + at(10).toString(), at(5), at(6),
+                       at(7), section, section, at(8), stamp(when.addSecs(-600)),
+                       paid ? QStringLiteral("1") : QString(),
+                       paid ? QVariant(QStringLiteral("OR") + num) : QVariant(),
+                       paid ? QVariant(stamp(when.addSecs(-300))) : QVariant()});
+        }
+    }
+
+    // The HMO patient: an M.R.I. exam every fourth day of both months, each with its contrast
+    // and syringe charged as supplies.
+    const QString line = QStringLiteral(
+        "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, "
+        "LineKind, LineState, RefNum, SlipNum, IdNum, HospNum, PatientType, ItemID, Description, "
+        "Quantity, Amount, TransDate, EnteredBy, RequestDoctorCode, ProfID, RoomID, issupply, "
+        "LastName, FirstName, MiddleName, Sex) VALUES (?, 'MR', 'MR', 4, ?, 'X', ?, ?, "
+        "'190001B', '190001', 'O', ?, ?, ?, ?, ?, 'CLERK', '1002', '1001', '305', ?, 'VILLAR', "
+        "'TERESA', 'GOMEZ', 'F')");
+    for (int k = 0; k < 14; ++k) {
+        const QDateTime when = thisMonth.addMonths(-(k / 7))
+                                   .addDays(4 * (k % 7))
+                                   .startOfDay()
+                                   .addSecs(3600 * (9 + k % 5));
+        const QString num = QString::number(580001 + k), slip = QStringLiteral("C") + num;
+        c.execute(line, {num, QStringLiteral("E"), slip, slip, QStringLiteral("MR001"),
+                         QStringLiteral("MRI BRAIN WITH CONTRAST"), 1, 12000, stamp(when),
+                         QStringLiteral("0")});
+        c.execute(line, {num + QStringLiteral("S1"), QStringLiteral("R"), slip, slip,
+                         QStringLiteral("SUP010"), QStringLiteral("GADOLINIUM CONTRAST 10ML"), 1,
+                         2500, stamp(when), QStringLiteral("1")});
+        c.execute(line, {num + QStringLiteral("S2"), QStringLiteral("R"), slip, slip,
+                         QStringLiteral("SUP020"), QStringLiteral("SYRINGE 10CC"), 2, 60,
+                         stamp(when), QStringLiteral("1")});
+    }
+}
 } // namespace
+
+void generateCensusRequests(Connection &c, const QString &revenue, const QDate &month, int count)
+{
+    const QString line = QStringLiteral(
+        "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, GType, "
+        "LineKind, LineState, RefNum, IdNum, HospNum, PatientType, ItemID, Description, Quantity, "
+        "Amount, TransDate, EnteredBy, RequestDoctorCode, ProfID, RoomID, LastName, FirstName, "
+        "MiddleName, Sex) VALUES (?, ?, ?, 2, 'E', 'X', ?, ?, ?, ?, 'XR001', 'CHEST PA', 1, 500, "
+        "?, 'CLERK', '1005', '1003', ?, ?, 'MARIA', 'CRUZ', 'F')");
+    const QDate first(month.year(), month.month(), 1);
+    const int days = first.daysInMonth();
+    Transaction t(c);
+    for (int n = 0; n < count; ++n) {
+        const QString num = QStringLiteral("9%1").arg(n, 8, 10, QLatin1Char('0'));
+        const bool in = n % 3 == 0;
+        const QDateTime when =
+            first.addDays(n % days).startOfDay().addSecs(3600 * 7 + (n * 37) % (12 * 3600));
+        c.execute(line, {num, revenue, revenue, QStringLiteral("C") + num,
+                         in ? QStringLiteral("2900%1").arg(n % 10) : QStringLiteral("2900B"),
+                         QStringLiteral("29%1").arg(n % 500, 4, 10, QLatin1Char('0')),
+                         in ? QStringLiteral("I") : QStringLiteral("O"), stamp(when),
+                         in ? QVariant(QStringLiteral("305")) : QVariant(),
+                         QStringLiteral("PATIENT %1").arg(n % 500)});
+        if (n % 2 == 0)
+            c.execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
+                                     "GType, TransDate, ResultDate, RadCode) VALUES (?, ?, 2, ?, "
+                                     "?, '1003')"),
+                      {revenue, num, stamp(when), stamp(when.addSecs(5400))});
+    }
+    t.commit();
+}
 
 void loadDemoData(Connection &connection)
 {
@@ -233,6 +370,7 @@ void loadDemoData(Connection &connection)
     }
     generateReportMonths(connection);
     generateSiteReportMonths(connection);
+    generateStatisticsRows(connection);
     t.commit();
 }
 

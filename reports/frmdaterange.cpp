@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/widgets/keys.h"
+#include "database/connection.h"
 #include "dialogs/doctorlookup.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
@@ -217,6 +218,12 @@ void frmDateRange::PrintDoctorsContributionNoHeading()
 bool frmDateRange::runHook(const ReportCodeRow &row)
 {
     m_groupTypeNumber = session().CurrentGType.trimmed().toShort();
+    if (!row.heading.empty()) {
+        QString heading;
+        for (const ReportValue &part : row.heading)
+            heading += valueOf(part).toString();
+        m_reportHeading = heading;
+    }
     switch (row.hook) {
     case ReportHook::None:
         return true;
@@ -273,6 +280,48 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
                               ? QStringLiteral("Rad-Tech On-Call Report")
                               : row.code;
         return true;
+    case ReportHook::PickDoctor: {
+        components::CodeSearchComponent *search = session().CodeSearch.get();
+        QString criteria;
+        if (!search ||
+            !search->SearchListing(criteria, components::CodeSearchComponent::DoctorListing)) {
+            MsgBox(QStringLiteral("Invalid Doctor Code."), vbInformation, appTitle());
+            return false;
+        }
+        m_pickedCode = search->DoctorRecord.ResultCode;
+        return true;
+    }
+    case ReportHook::MonthOfEndDate: {
+        const std::optional<QDate> end = compat::cdate(mskRange2->text());
+        if (!end)
+            throw std::runtime_error(("Type mismatch: " + mskRange2->text()).toStdString());
+        m_reportMonth = compat::formatDate(*end, QStringLiteral("mmmm"));
+        return true;
+    }
+    case ReportHook::LogbookHeading:
+        m_reportHeading = logbookHeading(RevID(), PatientType(), m_reportHeading);
+        return true;
+    case ReportHook::SiteStatistics:
+        // Compared as stored: another spelling of the site takes the common file.
+        if (session().SiteCode != roomClassStatisticsSite())
+            return true;
+        launch(siteRoomClassStatistics());
+        return false;
+    case ReportHook::PrepareFilmLines: {
+        const std::optional<QDate> from = compat::cdate(mskRange1->text());
+        const std::optional<QDate> to = compat::cdate(mskRange2->text());
+        if (!from || !to)
+            throw std::runtime_error("Type mismatch");
+        const QString pattern = QStringLiteral("mm/dd/yyyy");
+        // Its rows stay whether or not the report is there to read them.
+        session().connection().call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep_Waste"),
+                                    {compat::formatDate(*from, pattern),
+                                     valueOf({ValueSource::EmployeeCode}).toString(),
+                                     compat::formatDate(*to, pattern)});
+        m_asOfLine =
+            QStringLiteral("As of ") + compat::formatDate(*from, QStringLiteral("mmmm dd, yyyy"));
+        return true;
+    }
     }
     return true;
 }
@@ -319,6 +368,10 @@ QVariant frmDateRange::valueOf(const ReportValue &value) const
         return m_pickedCode;
     case ValueSource::ReportHeading:
         return m_reportHeading;
+    case ValueSource::ReportMonth:
+        return m_reportMonth;
+    case ValueSource::AsOfLine:
+        return m_asOfLine;
     case ValueSource::CompanyCode:
         return txtCompID->text();
     case ValueSource::GroupTypeNumber:

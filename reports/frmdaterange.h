@@ -66,7 +66,7 @@ private:
 
     QString m_pickedCode;
     qint16 m_groupTypeNumber = 0;
-    QString m_reportHeading, m_reportMonth;
+    QString m_reportHeading, m_reportMonth, m_asOfLine;
 };
 
 } // namespace ris

@@ -39,6 +39,8 @@ enum class ValueSource {
     Text,            // a literal text
     Boolean,         // a literal Boolean
     Number,          // a literal number, for fields that take one and refuse text
+    ReportMonth,     // the month name the row's hook computed
+    AsOfLine,        // "As of " and the beginning date written out, set by the row's hook
 };
 
 struct ReportValue {
@@ -59,6 +61,18 @@ enum class ReportHook {
     PetCtFile,              // the file by the beginning date
     NoFileCheck,            // leaves a missing file to the report helpers' own message
     Heading,                // the heading of a report reached by nothing, set by its code
+    PickDoctor,             // a doctor picked from the code search, or nothing opened
+    MonthOfEndDate,         // the ending date's month name
+    LogbookHeading,         // the heading of the section and patient type, else the last one
+    SiteStatistics,         // another file, values and window at the one site that has it
+    PrepareFilmLines,       // the daily film procedure over the range, then the as-of line
+};
+
+// A subreport the launch opens on its report before showing it.
+struct ReportSubreportRow {
+    QString name;
+    QString database = QStringLiteral("RADIOLOGY");
+    std::vector<ReportValue> values;
 };
 
 struct ReportCodeRow {
@@ -66,6 +80,7 @@ struct ReportCodeRow {
     QString file;
     QString database = QStringLiteral("RADIOLOGY");
     LaunchKind launch = LaunchKind::Preview;
+    // "{{CurrentSectionName}}" stands for the current section's name.
     QString title;
     // The viewer flag of the preview or show.
     bool viewerFlag = false;
@@ -74,6 +89,11 @@ struct ReportCodeRow {
     // Named only: field names compared upper-cased, and a modal window with the dialog open.
     bool upperCaseNames = false;
     bool modal = false;
+    // Opened, in order, on the report before it is previewed.
+    std::vector<ReportSubreportRow> subreports = {};
+    // The heading the dialog keeps for the row (ValueSource::ReportHeading), its parts joined;
+    // computed before the hook runs.
+    std::vector<ReportValue> heading = {};
 };
 
 using ReportCodeTable = std::vector<ReportCodeRow>;
@@ -89,6 +109,11 @@ const ReportCodeTable &doctorFeeCodes();
 // without heading, which nothing in the program asks for.
 const ReportCodeRow &statisticalSummaryPerUser();
 const ReportCodeRow &doctorsContributionNoHeading();
+// The per-room-class statistics of the one site whose file differs, and that site's code.
+const ReportCodeRow &siteRoomClassStatistics();
+QString roomClassStatisticsSite();
+// The logbook's heading for a section and patient type; `previous` for a section it has none.
+QString logbookHeading(const QString &revId, const QString &patientType, const QString &previous);
 
 // The first row whose code equals `code` exactly, or nullptr.
 const ReportCodeRow *findReportCode(const ReportCodeTable &table, const QString &code);

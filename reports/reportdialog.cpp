@@ -197,7 +197,8 @@ void ReportDialog::launch(const ReportCodeRow &row, std::function<void()> before
     ReportLaunch l;
     l.path = m_reportPath;
     l.database = row.database;
-    l.title = row.title;
+    l.title = QString(row.title).replace(QStringLiteral("{{CurrentSectionName}}"),
+                                         session().CurrentSectionName);
     l.viewerFlag = row.viewerFlag;
     l.upperCaseNames = row.upperCaseNames;
     l.modal = row.launch != LaunchKind::Named || row.modal;
@@ -221,6 +222,12 @@ void ReportDialog::launch(const ReportCodeRow &row, std::function<void()> before
         row.launch == LaunchKind::Show ? ReportLaunch::Kind::Show : ReportLaunch::Kind::Preview;
     for (const ReportValue &v : row.values)
         l.values.append(valueOf(v));
+    for (const ReportSubreportRow &sub : row.subreports) {
+        ReportLaunch::Subreport s{sub.name, sub.database, {}};
+        for (const ReportValue &v : sub.values)
+            s.values.append(valueOf(v));
+        l.subreports.append(s);
+    }
     reportLayer().launch(l, *this);
 }
 

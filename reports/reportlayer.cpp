@@ -32,6 +32,10 @@ void ReportLayer::launch(const ReportLaunch &launch, QWidget &dialog)
     switch (launch.kind) {
     case ReportLaunch::Kind::Preview:
         OpenReport(launch.path, launch.database, launch.values);
+        // A failed opening has no report to hang them on; the preview then shows nothing.
+        if (session().ReportReady)
+            for (const ReportLaunch::Subreport &sub : launch.subreports)
+                OpenSubreport(sub.name, sub.database, sub.values);
         if (launch.beforePreview && session().ReportReady && session().CurrentReport)
             launch.beforePreview();
         PrintOrPreviewReport(launch.viewerFlag, launch.title, false, 1, QString(), QString(),

@@ -40,6 +40,14 @@ struct ReportLaunch {
     // Preview only: runs on the opened report (CurrentReport) before it is previewed. What it
     // throws ends the launch with the report unshown.
     std::function<void()> beforePreview = {};
+    // Preview only: subreports opened on the report, in order, before it is shown.
+    struct Subreport {
+        QString name;
+        QString database;
+        QVariantList values;
+        bool operator==(const Subreport &) const = default;
+    };
+    QList<Subreport> subreports;
 };
 
 class ReportLayer {

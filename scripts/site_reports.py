@@ -185,13 +185,7 @@ def build():
             col("RadTech", "Technologist", 28), money("Amount", "Amount")]
         add(name, title, ps, RESULTS, ["From", "To", "RevenueID", "What", key], columns,
             groups=[group], extra_header=[{"Center": "{{Heading}}", "Size": 9}])
-    ps = [p("From", DATE), p("To", DATE), p("RevenueID"), p("Hospital"), p("Address"),
-          p("Heading"), p("Company", default=""), p("PatientType", default="A"),
-          p("What", default="PXTYPE")]
-    add("LogbookReport", "Logbook Report", ps, RESULTS,
-        ["From", "To", "RevenueID", "What", "PatientType"], RESULT_COLUMNS, groups=["TransDay"],
-        extra_header=[{"Center": "{{Heading}}", "Size": 9},
-                      {"Center": "Company {{Company}}", "Size": 8, "ShowIf": "{{Company}}"}])
+    # LogbookReport.rpt comes from statistics_reports.py, with the company and patient type.
 
     # A section's exam lines.
     for name, title, group in [

@@ -78,7 +78,8 @@ RecordSet spRadio_ReportStaffExams(Connection &c, const ProcArgs &a)
          dayStart(a.date(2).addDays(1))});
 }
 
-// From, to, RevenueID ('' every section), doctor ('' every doctor), unsettled only ("1"): the
+// From, to, RevenueID ('' every section), doctor ('' every doctor), unsettled only ("1") or
+// settled only ("2"): the
 // fee lines of the range with the manual bill that settled them, if any. A late charge's fee is
 // a posting without a fee line: it is read from the postings, under the section of its
 // reference's first line, and a fee that has its line is read once, from the line.
@@ -107,7 +108,7 @@ RecordSet spRadio_ReportFeeLines(Connection &c, const ProcArgs &a)
             "LEFT JOIN build_file.tbCoDoctor D ON D.DoctorID = L.ProfID "
             "WHERE L.LineKind = ? AND L.TransDate >= ? AND L.TransDate < ? AND "
             "(? = '' OR L.SectionRevenueID = ?) AND (? = '' OR L.ProfID = ?) AND "
-            "(? <> '1' OR B.SequenceNum IS NULL) "
+            "(? <> '1' OR B.SequenceNum IS NULL) AND (? <> '2' OR B.SequenceNum IS NOT NULL) "
             "UNION ALL SELECT %3, P.TransDate, NULL, P.RefNum, P.IDNum, COALESCE(M.LastName || "
             "', ' || COALESCE(M.FirstName, '') || ' ' || COALESCE(M.MiddleName, ''), ''), "
             "COALESCE(P.Description, ''), P.ItemID, COALESCE(D.LastName || ', ' || D.FirstName, "
@@ -123,12 +124,31 @@ RecordSet spRadio_ReportFeeLines(Connection &c, const ProcArgs &a)
             "LEFT JOIN build_file.tbCoDoctor D ON D.DoctorID = P.ItemID "
             "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
             "WHERE P.TransDate >= ? AND P.TransDate < ? AND (? = '' OR P.Section = ?) AND "
-            "(? = '' OR P.ItemID = ?) AND (? <> '1' OR B.SequenceNum IS NULL)) u "
+            "(? = '' OR P.ItemID = ?) AND (? <> '1' OR B.SequenceNum IS NULL) AND (? <> '2' OR "
+            "B.SequenceNum IS NOT NULL)) u "
             "ORDER BY u.SortDate, u.RequestNum")
             .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient,
                  daySql(c, QStringLiteral("P.TransDate")), postings),
-        {settled, QString(letters::line::Fee), from, to, section, section, a[4], a[4], unsettled,
-         QString(letters::line::Fee), settled, from, to, section, section, a[4], a[4], unsettled});
+        {settled,
+         QString(letters::line::Fee),
+         from,
+         to,
+         section,
+         section,
+         a[4],
+         a[4],
+         unsettled,
+         unsettled,
+         QString(letters::line::Fee),
+         settled,
+         from,
+         to,
+         section,
+         section,
+         a[4],
+         a[4],
+         unsettled,
+         unsettled});
 }
 
 // From, to, procedure group ("All Procedures" for every one), in-patients ("1"), out-patients

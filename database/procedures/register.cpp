@@ -27,6 +27,7 @@ void registerOutpatientEntryProcedures(ProcedureRegistry &registry);
 void registerManagementReportProcedures(ProcedureRegistry &registry);
 void registerSiteReportProcedures(ProcedureRegistry &registry);
 void registerNurseRequestProcedures(ProcedureRegistry &registry);
+void registerStatisticsReportProcedures(ProcedureRegistry &registry);
 void registerPasswordProcedures(ProcedureRegistry &registry);
 void registerProfessionalFeeProcedures(ProcedureRegistry &registry);
 void registerPatientListProcedures(ProcedureRegistry &registry);
@@ -81,6 +82,7 @@ void registerAllProcedures(ProcedureRegistry &registry)
     registerManagementReportProcedures(registry);
     registerSiteReportProcedures(registry);
     registerNurseRequestProcedures(registry);
+    registerStatisticsReportProcedures(registry);
     registerPasswordProcedures(registry);
     registerProfessionalFeeProcedures(registry);
     registerPatientListProcedures(registry);

@@ -268,7 +268,11 @@ void Layout::addBody(Report &r, bool sub)
             const ColumnDef &col = d.columns[c];
             QString text = formatValue(data.rows.fieldAt(row, data.columnIdx[c]), col.format);
             const double w = cols.w[c] - 2 * kPad;
-            if (col.wrap) {
+            // A wrapped text that fits on one line needs no breaking: the common case, and the
+            // costly one to lay out.
+            if (col.wrap && !text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w) {
+                text = text.trimmed();
+            } else if (col.wrap) {
                 // Broken into at most maxLines lines here, the last one shortened, so the
                 // painter only draws the lines.
                 QTextLayout tl(text, detailFont);
@@ -484,7 +488,7 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
                 continue;
             const ColumnDef &col = d.columns[c];
             const QRectF box(cols.x[c] + kPad, y + pad, cols.w[c] - 2 * kPad, line.height - pad);
-            if (col.wrap)
+            if (col.wrap && text.contains(QLatin1Char('\n')))
                 p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | qtAlign(col.align), text);
             else
                 p.drawText(

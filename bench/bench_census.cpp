@@ -1,0 +1,190 @@
+// A month's census of 30,000 requests ("CENSUS", Radiology_CensusReport.rpt) from OpenReport to
+// a written PDF, beside painting the same rows straight onto a QPdfWriter without the engine,
+// and the census's Excel export, on both engines (PostgreSQL needs RIS_TEST_POSTGRES). The
+// query is part of every iteration.
+#include "bench/benchdb.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "database/connection.h"
+#include "database/demodata.h"
+#include "database/recordset.h"
+#include "platform/reportengine/reportengine.h"
+#include "platform/usercomponent/usercomponent.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kRequests = 30000;
+const QDate kMonth(2026, 3, 1);
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ris::UserComponent> user;
+};
+
+Fixture g_fixtures[2];
+
+Fixture &fixture(ris::db::Engine engine)
+{
+    Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
+    if (f.user)
+        return f;
+    ris::bench::BenchDatabase d =
+        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_census"));
+    if (!d.connection)
+        return f;
+    ris::db::generateCensusRequests(*d.connection, QStringLiteral("XR"), kMonth, kRequests);
+    if (engine == ris::db::Engine::Postgres)
+        d.connection->execute(QStringLiteral("ANALYZE"));
+    f.folder = std::move(d.folder);
+    f.user = ris::createUserComponent();
+    f.user->adoptConnection(std::move(d.connection));
+    return f;
+}
+
+const QVariantList kValues{
+    QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"),
+    QStringLiteral("XR"),         QStringLiteral("GENERAL HOSPITAL"),
+    QStringLiteral("MAIN ST"),    QStringLiteral("X-RAY Section Patient Census")};
+
+// The fixture's user as the session's for the benchmark's run.
+class AsSessionUser {
+public:
+    explicit AsSessionUser(Fixture &f) : m_fixture(f)
+    {
+        m_held = std::move(ris::session().CurrentUser);
+        ris::session().CurrentUser = std::move(f.user);
+        ris::setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    }
+    ~AsSessionUser()
+    {
+        ris::setProgramFolder(QString());
+        m_fixture.user = std::move(ris::session().CurrentUser);
+        ris::session().CurrentUser = std::move(m_held);
+    }
+
+private:
+    Fixture &m_fixture;
+    std::unique_ptr<ris::UserComponent> m_held;
+};
+
+enum class Output { Pdf, Excel };
+
+void censusThroughTheEngine(benchmark::State &state, Output output)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.user) {
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+        return;
+    }
+    AsSessionUser as(f);
+    QTemporaryDir out;
+    int pages = 0, rows = 0;
+    for (auto _ : state) {
+        ris::OpenReport(ris::ReportsPrefix() + QStringLiteral("Radiology_CensusReport.rpt"),
+                        QStringLiteral("RADIOLOGY"), kValues);
+        auto &r = *ris::session().CurrentReport;
+        if (output == Output::Pdf) {
+            r.exportPdf(out.filePath(QStringLiteral("census.pdf")));
+            pages = r.pageCount();
+        } else {
+            r.exportExcel(out.filePath(QStringLiteral("census.xlsx")));
+        }
+        rows = r.recordCount();
+        ris::session().CurrentReport.reset();
+    }
+    state.counters["rows"] = rows;
+    if (output == Output::Pdf)
+        state.counters["pages"] = pages;
+}
+
+void BM_Census_MonthToPdf(benchmark::State &state)
+{
+    censusThroughTheEngine(state, Output::Pdf);
+}
+
+void BM_Census_MonthToExcel(benchmark::State &state)
+{
+    censusThroughTheEngine(state, Output::Excel);
+}
+
+// The yardstick: the same procedure's rows painted page after page, each field shortened into
+// the census's column of the same width, without the engine's bands, groups and totals.
+void BM_Census_MonthPaintedDirectly(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.user) {
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+        return;
+    }
+    const struct {
+        const char *field;
+        double mm;
+    } columns[] = {
+        {"TransDay", 20},    {"RequestNum", 18}, {"HospNum", 16},          {"PatientName", 48},
+        {"Description", 52}, {"RoomID", 14},     {"RequestingDoctor", 40}, {"InPatients", 16},
+        {"OutPatients", 16}, {"Exams", 16}};
+    QTemporaryDir out;
+    int pages = 0;
+    for (auto _ : state) {
+        ris::db::RecordSet rs = f.user->SQLConnection()->call(
+            QStringLiteral("RADIOLOGY..spRadio_ReportRequestLines"),
+            {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"), QStringLiteral("XR"),
+             QString(), QString()});
+        QPdfWriter pdf(out.filePath(QStringLiteral("direct.pdf")));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        const double perMm = pdf.resolution() / 25.4;
+        QPainter p(&pdf);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8);
+        p.setFont(font);
+        const QFontMetricsF fm(font, &pdf);
+        const double lineHeight = fm.height() * 1.2;
+        const double bottom = p.viewport().height() - lineHeight;
+        double y = lineHeight;
+        pages = 1;
+        for (; !rs.eof(); rs.moveNext()) {
+            if (y > bottom) {
+                pdf.newPage();
+                ++pages;
+                y = lineHeight;
+            }
+            double x = 0;
+            for (const auto &c : columns) {
+                const double w = c.mm * perMm;
+                const QString text =
+                    fm.elidedText(rs.field(QString::fromLatin1(c.field)).text(), Qt::ElideRight, w);
+                p.drawText(QRectF(x, y, w, lineHeight), Qt::TextSingleLine, text);
+                x += w;
+            }
+            y += lineHeight;
+        }
+        p.end();
+    }
+    state.counters["pages"] = pages;
+}
+
+void engines(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"engine"});
+    for (int e : {int(ris::db::Engine::Sqlite), int(ris::db::Engine::Postgres)})
+        b->Args({e});
+}
+
+BENCHMARK(BM_Census_MonthToPdf)->Apply(engines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Census_MonthPaintedDirectly)->Apply(engines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Census_MonthToExcel)->Apply(engines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+void releaseCensusBenchFixtures()
+{
+    for (Fixture &f : g_fixtures)
+        f = Fixture{};
+}
