@@ -247,8 +247,9 @@ TEST_F(SiteCodes, TheRowsEndTheChainInTheirOrder)
     // Only the chain's second "REQNORES", which the first one shadows, repeats a code.
     QSet<QString> codes;
     for (const ReportCodeRow &r : t) {
-        if (r.code != QLatin1String("REQNORES"))
+        if (r.code != QLatin1String("REQNORES")) {
             EXPECT_FALSE(codes.contains(r.code)) << r.code.toStdString();
+        }
         codes.insert(r.code);
     }
     // The codes the report procedures fill by name came with the dialogs' rows.
