@@ -56,6 +56,12 @@ QString erPatientFlag(const QString &arg)
         .arg(visits(), arg);
 }
 
+QString labCanCancelBilled(const QString &arg)
+{
+    return QStringLiteral("(SELECT 'Y' FROM billing.tbBillCancelRelease fnr WHERE fnr.IDNum = %1)")
+        .arg(arg);
+}
+
 } // namespace sql
 
 namespace {
@@ -92,6 +98,11 @@ QString hmoClass(Connection &c, const QString &idNum)
 QString erPatientFlag(Connection &c, const QString &idNum)
 {
     return valueOf(c, sql::erPatientFlag(QStringLiteral("?")), idNum);
+}
+
+QString labCanCancelBilled(Connection &c, const QString &idNum)
+{
+    return valueOf(c, sql::labCanCancelBilled(QStringLiteral("?")), idNum);
 }
 
 QString labComputeAge(const QDate &birth, const QDateTime &at)
