@@ -102,7 +102,11 @@ QString erPatientFlag(Connection &c, const QString &idNum)
 
 QString labCanCancelBilled(Connection &c, const QString &idNum)
 {
-    return valueOf(c, sql::labCanCancelBilled(QStringLiteral("?")), idNum);
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT COALESCE(") + sql::labCanCancelBilled(QStringLiteral("?")) +
+                    QStringLiteral(", '') AS CancelBilled"),
+                {idNum});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("CancelBilled"));
 }
 
 QString labComputeAge(const QDate &birth, const QDateTime &at)

@@ -36,6 +36,11 @@ namespace {
 // The back colour of a marked row's cells (RGB 255, 192, 128).
 constexpr qint64 kMarkedColor = 8438015;
 
+// clang-format off
+const char *const kNoCancelRight = "You do not have right to cancel request! Please notify IT Department.";
+const char *const kEmptyRow = "The row being selected/ highlighted has no data. Please check your grid.";
+// clang-format on
+
 const QDate &notBilled()
 {
     static const QDate d(1900, 1, 1);
@@ -106,9 +111,11 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
 
     txtBirth = box(this, "txtBirth");
     txtAge = box(this, "txtAge");
-    auto *birth = new QFormLayout;
-    birth->addRow(QStringLiteral("Birth Date"), txtBirth);
-    birth->addRow(QStringLiteral("Age"), txtAge);
+    auto *birth = new QHBoxLayout;
+    birth->addWidget(new QLabel(QStringLiteral("Birth Date"), this));
+    birth->addWidget(txtBirth, 2);
+    birth->addWidget(new QLabel(QStringLiteral("Age"), this));
+    birth->addWidget(txtAge, 1);
 
     QGroupBox *address = makeGroup(this, QStringLiteral("fraAddress"), QStringLiteral("Address"));
     txtHouse = box(address, "txtHouse");
@@ -139,7 +146,7 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     chkAll = makeCheck(exams, QStringLiteral("chkAll"), QStringLiteral("Select all"));
     grdExams = new FlexGrid(exams);
     grdExams->setObjectName(QStringLiteral("grdExams"));
-    grdExams->setMinimumHeight(150);
+    grdExams->setMinimumHeight(120);
     Image2 = makeLabel(exams, QStringLiteral("Image2"));
     Image2->setPixmap(
         themeIcon(QStringLiteral("input-mouse"), QStyle::SP_ArrowRight).pixmap(QSize(16, 16)));
@@ -158,13 +165,14 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     fraSupplies = makeGroup(this, QStringLiteral("fraSupplies"), QStringLiteral("Supplies"));
     grdSupplies = new FlexGrid(fraSupplies);
     grdSupplies->setObjectName(QStringLiteral("grdSupplies"));
-    grdSupplies->setMinimumHeight(80);
-    auto *supplyLayout = new QVBoxLayout(fraSupplies);
-    supplyLayout->addWidget(grdSupplies);
-    auto *legend = new QHBoxLayout;
+    grdSupplies->setMinimumHeight(60);
+    auto *supplyLayout = new QHBoxLayout(fraSupplies);
+    supplyLayout->addWidget(grdSupplies, 1);
+    auto *legend = new QVBoxLayout;
     for (const char *n : {"Label1", "Label2"})
         legend->addWidget(
             makeLabel(fraSupplies, QString::fromLatin1(n), QStringLiteral("PM-Pulmo Medicines")));
+    legend->addStretch(1);
     supplyLayout->addLayout(legend);
     m_supplies.setGrid(grdSupplies);
 
@@ -200,7 +208,7 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     layout->addWidget(exams, 2);
     layout->addWidget(fraSupplies, 1);
     layout->addLayout(buttons);
-    resize(1000, 700);
+    resize(1000, 660);
 
     connect(grdExams, &FlexGrid::DblClick, this, [this] { grdExams_DblClick(); });
     connect(chkAll, &CheckBox::Click, this, [this] { chkAll_Click(); });
@@ -377,9 +385,7 @@ void frmCancellation::CheckCancelRight()
         granted = compat::trim(rights.text(QStringLiteral("RightsID"))) == QLatin1String("29");
     cmdSave->setEnabled(granted);
     if (!granted)
-        MsgBox(QStringLiteral("You do not have right to cancel request! Please notify IT "
-                              "Department."),
-               vbCritical);
+        MsgBox(QString::fromLatin1(kNoCancelRight), vbCritical);
 }
 
 void frmCancellation::SetupSuppliesGrid()
@@ -499,9 +505,7 @@ void frmCancellation::CancelMarkedItems()
     if (current < 1 || current >= grdExams->Rows() ||
         (compat::trim(grdExams->TextMatrix(current, colRevenueID)).isEmpty() &&
          compat::trim(grdExams->TextMatrix(current, colCode)).isEmpty())) {
-        MsgBox(QStringLiteral("The row being selected/ highlighted has no data. Please check your "
-                              "grid."),
-               vbCritical);
+        MsgBox(QString::fromLatin1(kEmptyRow), vbCritical);
         return;
     }
     if (m_isBilled &&

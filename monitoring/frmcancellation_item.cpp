@@ -60,6 +60,13 @@ struct Refusal : std::runtime_error {
     explicit Refusal(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
 
+// The user the cancellation procedures and the audit line record: the one verified at Proceed
+// while the section asks for a log-in on every save, else the logged-in user.
+QString CancellationUser()
+{
+    return ActingUser();
+}
+
 db::Money amountOf(const QString &text)
 {
     return db::Money::parse(text.trimmed()).value_or(db::Money());
@@ -180,25 +187,25 @@ void frmCancellation::runStep(Step step, int row)
         break;
     case Step::OutCancellation:
         c.call(QStringLiteral("RADIOLOGY..spRadio_OutCancellation2"),
-               {s.CurrentGType, requestNum, admission, code, amountText, slip, ActingUser(),
+               {s.CurrentGType, requestNum, admission, code, amountText, slip, CancellationUser(),
                 s.CurrentRevenueID});
         break;
     case Step::InCancellation:
         c.call(QStringLiteral("RADIOLOGY..spRadio_InCancellation2"),
-               {s.CurrentGType, inPatientRequest, admission, code, amountText, slip, ActingUser(),
-                s.CurrentRevenueID});
+               {s.CurrentGType, inPatientRequest, admission, code, amountText, slip,
+                CancellationUser(), s.CurrentRevenueID});
         break;
     case Step::SaveRevokeCharges:
         c.call(QStringLiteral("Radiology..spRadio_SaveRevokeCharges"),
                {s.CurrentRevenueID,
-                patientType == QLatin1String("I") ? inPatientRequest : requestNum, ActingUser(),
-                txtReason->text()});
+                patientType == QLatin1String("I") ? inPatientRequest : requestNum,
+                CancellationUser(), txtReason->text()});
         break;
     case Step::AuditOpd:
-        LogUserUpdate(ActingUser(), s.SectionForm, audit::CancelOpdRequest(admission, slip));
+        LogUserUpdate(CancellationUser(), s.SectionForm, audit::CancelOpdRequest(admission, slip));
         break;
     case Step::AuditIpd:
-        LogUserUpdate(ActingUser(), s.SectionForm, audit::CancelIpdRequest(admission, slip));
+        LogUserUpdate(CancellationUser(), s.SectionForm, audit::CancelIpdRequest(admission, slip));
         break;
     case Step::DoctorCharge:
         c.call(QStringLiteral("RADIOLOGY..spRadio_DoctorCharge1"),

@@ -6,6 +6,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/demodata.h"
 #include "database/money.h"
 #include "monitoring/frmcancellation.h"
 #include "platform/components/components.h"
@@ -31,22 +32,29 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-            "CivilStatus, BirthDate, Town, Province) VALUES ('H1', 'CRUZ', 'MARY', 'LIM', 'F', "
-            "'M', '1980-02-03', 'MARIKINA', 'METRO MANILA')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum) VALUES ('260001', 'H1')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum) VALUES ('V1B', 'H1')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
-        // The exam's default supply, returned with it.
-        run("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, ExamCode, LineNo, "
-            "DeptRevenueID, ItemID, ItemDesc, Quantity, Location, InventoryCode) VALUES ('XR', "
-            "'XR1', 1, 'CS', 'S5', 'CANNULA', 1, '31', 'CS')");
+        if (demo()) {
+            db::loadDemoData(conn());
+            ASSERT_EQ(
+                session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
+                UserComponent::LogInResult::Connected);
+        } else {
+            addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+            ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+                      UserComponent::LogInResult::Connected);
+            test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
+                             QStringLiteral("20"), true, QStringLiteral("X-RAY"));
+            run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+                "CivilStatus, BirthDate, Town, Province) VALUES ('H1', 'CRUZ', 'MARY', 'LIM', 'F', "
+                "'M', '1980-02-03', 'MARIKINA', 'METRO MANILA')");
+            run("INSERT INTO patient_data.tbPatient (IDNum, HospNum) VALUES ('260001', 'H1')");
+            run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum) VALUES ('V1B', 'H1')");
+            run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
+                "VALUES (7, 'CLERK', '')");
+            // The exam's default supply, returned with it.
+            run("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, ExamCode, LineNo, "
+                "DeptRevenueID, ItemID, ItemDesc, Quantity, Location, InventoryCode) VALUES ('XR', "
+                "'XR1', 1, 'CS', 'S5', 'CANNULA', 1, '31', 'CS')");
+        }
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         s.LogSequence = 7;
@@ -60,6 +68,8 @@ protected:
         s.DrugInfoComponent->InitConnect(&conn());
         MsgBoxScript::start();
     }
+    // The demo hospital's own rows in place of the fixture's.
+    virtual bool demo() const { return false; }
     void TearDown() override
     {
         MsgBoxScript::stop();
@@ -556,9 +566,45 @@ TEST_P(CancellationTest, ProceedRefusesBadInputAndALoneItemNeedsNoMark)
     EXPECT_FALSE(missing.cmdSave->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CancellationTest,
-                         ::testing::Values(db::Engine::Sqlite, db::Engine::Postgres),
-                         test::engineName);
+class DemoCancellationTest : public CancellationTest {
+protected:
+    bool demo() const override { return true; }
+};
+
+TEST_P(DemoCancellationTest, TheDemoSlipsCancelItemByItemAndRefuseTheClosedAccount)
+{
+    frmCancellation &w = open(QStringLiteral("507701"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    ASSERT_EQ(w.grdExams->Rows(), 4);
+    EXPECT_EQ(w.grdExams->TextMatrix(2, Col::colRevenueID), "MD");
+    EXPECT_EQ(w.grdExams->TextMatrix(3, Col::colInventoryCode), "CS");
+    EXPECT_EQ(w.grdSupplies->TextMatrix(1, 2), "200204");
+    mark(w, QStringLiteral("507701"));
+    mark(w, QStringLiteral("507703"));
+    proceed(w);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Record Successfully Cancelled.")});
+    EXPECT_EQ(state(QStringLiteral("507701")) + state(QStringLiteral("507702")) +
+                  state(QStringLiteral("507703")),
+              "C-C");
+    EXPECT_EQ(money(text("SELECT FundBalance FROM billing.tbPDAFAllocation WHERE HospNum = "
+                         "'100051'")),
+              "1000.00");
+    frmCancellation::dropInstance();
+
+    frmCancellation &released = open(QStringLiteral("507801"));
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("Cannot cancel request if patient is already billed.")});
+    EXPECT_TRUE(released.cmdSave->isEnabled());
+    frmCancellation::dropInstance();
+
+    frmCancellation &today = open(QStringLiteral("507802"));
+    today.Form_Activate();
+    EXPECT_TRUE(today.txtSname->text().isEmpty());
+    EXPECT_FALSE(today.cmdSave->isEnabled());
+}
+
+RIS_DB_TEST_SUITE(CancellationTest);
+RIS_DB_TEST_SUITE(DemoCancellationTest);
 
 TEST(CancellationKinds, TheFirstRuleThatHoldsDecides)
 {
