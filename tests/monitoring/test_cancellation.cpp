@@ -19,6 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace ris {
 namespace {
 
@@ -377,6 +381,40 @@ TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
              {"RADIOLOGY..spRadio_InCancellation2",
               {"2", "101", "V1B", "XR1", "350.00", "C1X", "CLERK", "XR"}}})
         EXPECT_THROW(conn().call(procedure, values), db::DbError) << procedure.toStdString();
+}
+
+TEST_P(CancellationTest, TwoWorkstationsCancellingAtOnceReverseOnce)
+{
+    if (engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "SQLite lets one workstation write at a time";
+    addLine(QStringLiteral("101"), QStringLiteral("XR"), QStringLiteral("E"), QStringLiteral("V1B"),
+            QStringLiteral("XR1"), "1", "350.00");
+    const QStringList values{"2", "101", "V1B", "XR1", "350.00", "C1X", "CLERK", "XR"};
+    std::unique_ptr<db::Connection> first = openAnother();
+    db::Transaction held(*first);
+    first->call(QStringLiteral("RADIOLOGY..spRadio_OutCancellation2"), values);
+    // The second workstation's cancellation waits on the line the first holds.
+    std::atomic<bool> finished = false;
+    QString outcome;
+    std::thread second([&] {
+        std::unique_ptr<db::Connection> c = db::Connection::open(settings());
+        try {
+            db::Transaction t(*c);
+            c->call(QStringLiteral("RADIOLOGY..spRadio_OutCancellation2"), values);
+            t.commit();
+            outcome = QStringLiteral("cancelled");
+        } catch (const db::DbError &e) {
+            outcome = e.description();
+        }
+        c.reset();
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(finished);
+    held.commit();
+    second.join();
+    EXPECT_EQ(outcome, "This line has already been cancelled.");
+    EXPECT_EQ(postings(QStringLiteral("XR1")), "0.00/0 0.00/2");
 }
 
 TEST_P(CancellationTest, TheLoadRefusesBilledAccountsUnlessReleasedForRight29)
