@@ -154,13 +154,19 @@ QVariantList itemColumnBinds()
 
 const QString kOpenLine = QStringLiteral(" AND COALESCE(L.LineState, '') <> ?");
 
+// The line is of the section of the GType: its own GType, else its section's; a line that
+// names neither is taken, as spRadio_LoadRequest takes it. Two binds: the GType twice.
+const QString kOfSection = QStringLiteral(
+    " AND COALESCE(L.GType, (SELECT r.Gtype FROM radiology.tbRadiologyRevenues r WHERE "
+    "r.RevenueID = L.SectionRevenueID), ?) = ?");
+
 // GType, charge slip: every open line of the slip in the section, exams, fees and items alike,
 // in the order they were saved.
 RecordSet spRadio_LoadRequest_ByRefNum(Connection &c, const ProcArgs &a)
 {
     QVariantList binds = itemColumnBinds();
-    binds << a[2].trimmed() << a.integer(1) << QString(letters::line::Cancelled);
-    return c.query(itemColumns() + QStringLiteral("L.RefNum = ? AND L.GType = ?") + kOpenLine +
+    binds << a[2].trimmed() << a.integer(1) << a.integer(1) << QString(letters::line::Cancelled);
+    return c.query(itemColumns() + QStringLiteral("L.RefNum = ?") + kOfSection + kOpenLine +
                        QStringLiteral(" ORDER BY LENGTH(L.RequestNum), L.RequestNum"),
                    binds);
 }
@@ -172,10 +178,10 @@ RecordSet spRadio_LoadRequest_Byitem(Connection &c, const ProcArgs &a)
     const QString requestNum = a[2].trimmed();
     const QString cancelled(letters::line::Cancelled);
     QVariantList binds = itemColumnBinds();
-    binds << requestNum << a.integer(1) << cancelled;
+    binds << requestNum << a.integer(1) << a.integer(1) << cancelled;
     binds << itemColumnBinds() << requestNum << cancelled;
     return c.query(QStringLiteral("SELECT * FROM (") + itemColumns() +
-                       QStringLiteral("L.RequestNum = ? AND L.GType = ?") + kOpenLine +
+                       QStringLiteral("L.RequestNum = ?") + kOfSection + kOpenLine +
                        QStringLiteral(" UNION ALL ") + itemColumns() +
                        QStringLiteral("L.ExamRequestNum = ?") + kOpenLine +
                        QStringLiteral(") u ORDER BY CASE WHEN u.RequestNum = ? THEN 0 ELSE 1 END, "
