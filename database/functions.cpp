@@ -56,6 +56,12 @@ QString erPatientFlag(const QString &arg)
         .arg(visits(), arg);
 }
 
+QString labCanCancelBilled(const QString &arg)
+{
+    return QStringLiteral("(SELECT 'Y' FROM billing.tbBillCancelRelease fnr WHERE fnr.IDNum = %1)")
+        .arg(arg);
+}
+
 } // namespace sql
 
 namespace {
@@ -92,6 +98,15 @@ QString hmoClass(Connection &c, const QString &idNum)
 QString erPatientFlag(Connection &c, const QString &idNum)
 {
     return valueOf(c, sql::erPatientFlag(QStringLiteral("?")), idNum);
+}
+
+QString labCanCancelBilled(Connection &c, const QString &idNum)
+{
+    const RecordSet rs =
+        c.query(QStringLiteral("SELECT COALESCE(") + sql::labCanCancelBilled(QStringLiteral("?")) +
+                    QStringLiteral(", '') AS CancelBilled"),
+                {idNum});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("CancelBilled"));
 }
 
 QString labComputeAge(const QDate &birth, const QDateTime &at)

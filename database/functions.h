@@ -24,6 +24,10 @@ QString hmoClass(Connection &c, const QString &idNum);
 // '0' for an unknown visit.
 QString erPatientFlag(Connection &c, const QString &idNum);
 
+// fn_LabCanCancelBilled: "Y" when the billing office has released the billed admission or visit
+// for the cancellation of its charges; empty otherwise.
+QString labCanCancelBilled(Connection &c, const QString &idNum);
+
 // Laboratory.dbo.fn_LabComputeAge: the age of a patient born on `birth` at `at` as the
 // laboratory writes it: whole years, or months and days under one ("8M 3D"); empty without a
 // birth date. Computed here, row by row, so long lists need no call per line.

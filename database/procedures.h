@@ -86,4 +86,9 @@ void registerAllProcedures(ProcedureRegistry &registry);
 QString lateChargeFeesSql();
 QVariantList lateChargeFeesBinds(const QString &refNum, const QString &section);
 
+// A supply line's stock location or inventory code (`column` LocationID or InventoryCode) over a
+// request line aliased L: the line's own, else that of the stock card the save posted for the
+// item under the slip; empty for a line that is no supply. Takes one bind, the other-item letter.
+QString supplyColumnSql(const QString &column);
+
 } // namespace ris::db

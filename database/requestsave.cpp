@@ -53,6 +53,20 @@ QStringList patientSnapshotSql()
 
 } // namespace
 
+void setExamRequestNum(Connection &c, const QString &requestNum, const QString &examRequestNum)
+{
+    c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET ExamRequestNum = ? WHERE "
+                             "RequestNum = ?"),
+              {textOrNull(examRequestNum), requestNum});
+}
+
+void deleteQueueNumbers(Connection &c, const QString &requestNum, const QString &revenueId)
+{
+    c.execute(QStringLiteral("DELETE FROM radiology.tbRISPatientQueueNo WHERE Requestnum = ? AND "
+                             "Revenueid = ?"),
+              {requestNum, revenueId});
+}
+
 QString insertRequestLine(Connection &c, const SavedRequestLine &l)
 {
     const QString requestNum =

@@ -55,6 +55,13 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &line);
 // such line is pending.
 bool takeOverRequestLine(Connection &c, const QString &requestNum, const SavedRequestLine &line);
 
+// The fee or other department's line `requestNum` goes with the exam line `examRequestNum`
+// (ExamRequestNum), so a cancellation of the exam finds it. The caller holds the transaction.
+void setExamRequestNum(Connection &c, const QString &requestNum, const QString &examRequestNum);
+
+// The request's queue numbers in the section go with its cancellation.
+void deleteQueueNumbers(Connection &c, const QString &requestNum, const QString &revenueId);
+
 // The ward's request line an entry was loaded from is accepted ('A'), and its log-book line with
 // it, processed by whoever entered the request line saved for it. Lines already revoked stay so.
 void acceptNurseRequestLine(Connection &c, const QString &idNum, const QString &itemId,

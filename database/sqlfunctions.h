@@ -14,6 +14,7 @@ QString employeeName(const QString &arg);
 QString specialHmo(const QString &arg);
 QString hmoClass(const QString &arg);
 QString erPatientFlag(const QString &arg);
+QString labCanCancelBilled(const QString &arg);
 
 // The visits this client reads, out-patient and in-patient alike: IDNum, HospNum, AccountNum,
 // ERPatient.

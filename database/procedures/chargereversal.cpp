@@ -5,6 +5,7 @@
 
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/dialect.h"
 #include "database/procedures.h"
 #include "database/statusletters.h"
 
@@ -24,30 +25,33 @@ struct LineToCancel {
 };
 
 // The line by request number, and by section or GType where the caller names one; refused when
-// it is missing or already cancelled.
+// it is missing. Whether it is still open is the cancelling update's to decide (markCancelled).
 LineToCancel openLine(Connection &c, const ProcArgs &a, const QString &requestNum,
                       const QString &filter, const QVariant &filterValue)
 {
     QVariantList binds{requestNum};
     if (!filter.isEmpty())
         binds << filterValue;
-    const RecordSet rs = c.query(QStringLiteral("SELECT RequestNum, LineKind, LineState FROM "
+    const RecordSet rs = c.query(QStringLiteral("SELECT RequestNum, LineKind FROM "
                                                 "radiology.tbRISRequestLine WHERE RequestNum = ?") +
                                      filter,
                                  binds);
     if (rs.eof())
         throw DbError(
             QStringLiteral("%1: request %2 has no such line.").arg(a.procedure(), requestNum));
-    if (rs.text(QStringLiteral("LineState")) == letters::line::Cancelled)
-        throw DbError(alreadyCancelled());
     return {rs.text(QStringLiteral("RequestNum")), rs.text(QStringLiteral("LineKind"))};
 }
 
+// The update itself refuses a line already cancelled: of two workstations cancelling one line
+// at once, the second's update waits for the first to commit and then finds no open line, so
+// its transaction rolls back and the charge is reversed once.
 void markCancelled(Connection &c, const QString &requestNum)
 {
-    c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET LineState = ? WHERE "
-                             "RequestNum = ?"),
-              {QString(letters::line::Cancelled), requestNum});
+    const QString cancelled(letters::line::Cancelled);
+    if (c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET LineState = ? WHERE "
+                                 "RequestNum = ? AND COALESCE(LineState, '') <> ?"),
+                  {cancelled, requestNum, cancelled}) != 1)
+        throw DbError(alreadyCancelled());
 }
 
 // Each posting of the request not yet reversed gets its reversal, dated by the server and
@@ -132,6 +136,70 @@ RecordSet spRadio_LoadCreditMemoLine(Connection &c, const ProcArgs &a)
                    {a[1].trimmed(), a[2].trimmed()});
 }
 
+// The columns of an item to cancel, over a request line aliased L; the two supply columns take
+// one bind each, the other-item letter.
+QString itemColumns()
+{
+    return QStringLiteral("SELECT L.ItemID AS Code, COALESCE(L.Description, '') AS Description, "
+                          "L.Amount, L.Quantity, L.RevenueID, L.RequestNum, %1 AS LocationID, "
+                          "%2 AS InventoryCode FROM radiology.tbRISRequestLine L WHERE ")
+        .arg(supplyColumnSql(QStringLiteral("LocationID")),
+             supplyColumnSql(QStringLiteral("InventoryCode")));
+}
+
+QVariantList itemColumnBinds()
+{
+    return {QString(letters::line::OtherItem), QString(letters::line::OtherItem)};
+}
+
+const QString kOpenLine = QStringLiteral(" AND COALESCE(L.LineState, '') <> ?");
+
+// The line is of the section of the GType: its own GType, else its section's; a line that
+// names neither is taken, as spRadio_LoadRequest takes it. Two binds: the GType twice.
+const QString kOfSection = QStringLiteral(
+    " AND COALESCE(L.GType, (SELECT r.Gtype FROM radiology.tbRadiologyRevenues r WHERE "
+    "r.RevenueID = L.SectionRevenueID), ?) = ?");
+
+// GType, charge slip: every open line of the slip in the section, exams, fees and items alike,
+// in the order they were saved.
+RecordSet spRadio_LoadRequest_ByRefNum(Connection &c, const ProcArgs &a)
+{
+    QVariantList binds = itemColumnBinds();
+    binds << a[2].trimmed() << a.integer(1) << a.integer(1) << QString(letters::line::Cancelled);
+    return c.query(itemColumns() + QStringLiteral("L.RefNum = ?") + kOfSection + kOpenLine +
+                       QStringLiteral(" ORDER BY LENGTH(L.RequestNum), L.RequestNum"),
+                   binds);
+}
+
+// GType, request number: the request's open line, then the open fee and item lines saved with
+// it (their ExamRequestNum). A line saved with no exam above it is listed only per charge slip.
+RecordSet spRadio_LoadRequest_Byitem(Connection &c, const ProcArgs &a)
+{
+    const QString requestNum = a[2].trimmed();
+    const QString cancelled(letters::line::Cancelled);
+    QVariantList binds = itemColumnBinds();
+    binds << requestNum << a.integer(1) << a.integer(1) << cancelled;
+    binds << itemColumnBinds() << requestNum << cancelled;
+    return c.query(QStringLiteral("SELECT * FROM (") + itemColumns() +
+                       QStringLiteral("L.RequestNum = ?") + kOfSection + kOpenLine +
+                       QStringLiteral(" UNION ALL ") + itemColumns() +
+                       QStringLiteral("L.ExamRequestNum = ?") + kOpenLine +
+                       QStringLiteral(") u ORDER BY CASE WHEN u.RequestNum = ? THEN 0 ELSE 1 END, "
+                                      "LENGTH(u.RequestNum), u.RequestNum"),
+                   binds << requestNum);
+}
+
+// Section, request number, user, reason: one revoked charge with the reason as the clerk typed
+// it, dated by the server.
+RecordSet spRadio_SaveRevokeCharges(Connection &c, const ProcArgs &a)
+{
+    c.execute(QStringLiteral("INSERT INTO radiology.tbRadioRevokedCharges (RevenueID, RequestNum, "
+                             "UserID, Reason, RevokeDate) VALUES (?, ?, ?, ?, %1)")
+                  .arg(c.dialect().nowSql()),
+              {a[1].trimmed(), a[2].trimmed(), a[3].trimmed(), a[4]});
+    return {};
+}
+
 } // namespace
 
 void registerChargeReversalProcedures(ProcedureRegistry &registry)
@@ -146,6 +214,12 @@ void registerChargeReversalProcedures(ProcedureRegistry &registry)
                  spRadio_CancelRequestOnly);
     registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadCreditMemoLine"), {2},
                  spRadio_LoadCreditMemoLine);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest_ByRefNum"), {2},
+                 spRadio_LoadRequest_ByRefNum);
+    registry.add(QStringLiteral("RADIOLOGY..spRadio_LoadRequest_Byitem"), {2},
+                 spRadio_LoadRequest_Byitem);
+    registry.add(QStringLiteral("Radiology..spRadio_SaveRevokeCharges"), {4},
+                 spRadio_SaveRevokeCharges);
 }
 
 } // namespace ris::db

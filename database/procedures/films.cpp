@@ -132,7 +132,8 @@ const QString kRequestFrom =
 
 // GType, request number: the request with its patient, visit, requesting doctor, reasons and
 // the section's last control number, and its films used (0 for a slot never stored). Columns
-// the windows take as they are (the room, the control number) are never NULL.
+// the windows take as they are (the room, the control number) are never NULL; BillingDate is
+// 01/01/1900 for an account not billed, and OpenLateCharge 1 while it takes late charges.
 RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
 {
     QVariantList values;
@@ -141,14 +142,18 @@ RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
         kRequestColumns + slotColumns(QStringLiteral("Film")) +
             QStringLiteral(
                 ", p.AdmDate, COALESCE(l.RoomID, '') AS RoomID, f.FileNum, "
-                "COALESCE(m.CivilStatus, w.CivilStatus) AS CivilStatus, l.Sex, l.Birthdate AS "
+                "CASE COALESCE(m.CivilStatus, w.CivilStatus) WHEN 'C' THEN '0' WHEN 'S' THEN '1' "
+                "WHEN "
+                "'M' THEN '2' WHEN 'W' THEN '3' ELSE COALESCE(m.CivilStatus, w.CivilStatus) END AS "
+                "CivilStatus, l.Sex, l.Birthdate AS "
                 "BirthDate, w.Age, l.RequestDoctorCode AS DoctorID, l.RequestDoctorName AS "
                 "DoctorName, d.FirstName AS DrFirstName, d.MiddleName AS DrMiddleName, d.LastName "
                 "AS DrLastName, COALESCE(k.CounterValue, 0) AS ControlNum, b.Reason AS "
                 "ImagingReason, b.SurgicalReason, COALESCE(m.HouseStreet, w.HouseStreet) AS "
                 "HouseStreet, COALESCE(m.Barangay, w.Barangay) AS Barangay, m.Town, m.Province, "
                 "x.SectionID, COALESCE(p.BillingDate, o.BillingDate) AS BillingDate, "
-                "COALESCE(p.Latecharges, o.Latecharges) AS OpenLateCharge") +
+                "CASE WHEN UPPER(TRIM(COALESCE(p.Latecharges, o.Latecharges))) IN ('1', '-1', "
+                "'TRUE', 'Y') THEN 1 ELSE 0 END AS OpenLateCharge") +
             kRequestFrom +
             QStringLiteral(" LEFT JOIN patient_data.tbPatient p ON p.IDNum = l.IdNum"
                            " LEFT JOIN patient_data.tbOutPatient o ON o.IDNum = l.IdNum"
@@ -173,6 +178,7 @@ RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
     };
     const int birth = column(QStringLiteral("BirthDate"));
     const int age = column(QStringLiteral("Age"));
+    const int billed = column(QStringLiteral("BillingDate"));
     std::vector<QVariantList> rows;
     const QDate today = rs.eof() ? QDate() : c.dialect().serverToday(c);
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -181,6 +187,9 @@ RecordSet spRadio_LoadRequest(Connection &c, const ProcArgs &a)
             row << rs.fieldAt(i, col).value();
         if (const Field born = rs.fieldAt(i, birth); !born.isNull())
             row[age] = ageInYears(born.toDate(), today);
+        // An account not billed yet reads as billed on 01/01/1900, the department's "never".
+        if (rs.fieldAt(i, billed).isNull())
+            row[billed] = QDate(1900, 1, 1);
         rows.push_back(row);
     }
     return RecordSet::fromRows(rs.fieldNames(), rows);

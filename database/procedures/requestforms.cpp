@@ -82,12 +82,7 @@ QVariantList lateChargeFeesBinds(const QString &refNum, const QString &section)
     return {refNum, refNum, QString(letters::line::Fee), section, section};
 }
 
-namespace {
-
-// A supply's stock location or inventory code: the line's own, else that of the stock card
-// the save posted for the item under the slip; empty for a line that is no supply. Takes one
-// bind, the other-item letter.
-QString supplyColumn(const QString &column)
+QString supplyColumnSql(const QString &column)
 {
     return QStringLiteral("CASE WHEN L.LineKind = ? THEN COALESCE(NULLIF(L.%1, ''), (SELECT "
                           "MIN(k.%1) FROM inventory.tbInvStockCard k WHERE k.RefNum = L.RefNum "
@@ -95,6 +90,8 @@ QString supplyColumn(const QString &column)
                           "ELSE '' END")
         .arg(column);
 }
+
+namespace {
 
 // Reference number, section: the lines one save wrote under the number in the section, exam
 // lines first, then a late charge's fees; a cash assessment's number gives its lines.
@@ -129,8 +126,8 @@ RecordSet spRadio_LoadChargeSlip(Connection &c, const ProcArgs &a)
             "patient_data.tbMaster M "
             "ON M.HospNum = P.HospNum LEFT JOIN radiology.tbRadiologyRevenues S ON S.RevenueID "
             "= ?) u ORDER BY u.SortKind, u.RequestNum")
-            .arg(patientName(), lateChargeFeesSql(), supplyColumn(QStringLiteral("LocationID")),
-                 supplyColumn(QStringLiteral("InventoryCode"))),
+            .arg(patientName(), lateChargeFeesSql(), supplyColumnSql(QStringLiteral("LocationID")),
+                 supplyColumnSql(QStringLiteral("InventoryCode"))),
         binds);
     if (lines.recordCount() > 0)
         return lines;

@@ -2,7 +2,8 @@
 // row and free-item count; the request lines of fee doctors and other departments; the doctors'
 // charges; the paid cash lines an official receipt consumes; the ward request's acceptance; the
 // patient's e-mail addresses; the charge slips in use. The save holds the transaction; each call
-// runs in its own savepoint within it.
+// runs in its own savepoint within it. A call that writes a request line answers its number
+// (`RequestNum`), which the save links the exam's fee and item lines by.
 
 #include "database/requestsave.h"
 #include "database/connection.h"
@@ -13,6 +14,12 @@
 namespace ris::db {
 
 namespace {
+
+// The number a line was saved under, for the save to link the lines that go with an exam.
+RecordSet savedAs(const QString &requestNum)
+{
+    return RecordSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
+}
 
 bool paidByReceipt(const QString &refNum)
 {
@@ -114,7 +121,7 @@ RecordSet spRadio_SaveOutCharge(Connection &c, const ProcArgs &a)
                              "COALESCE(ChargeCount, 0) + 1 WHERE RevenueID = ? AND ItemID = ? AND "
                              "isFreeItem = '1'"),
               {l.RevenueID, l.ItemID});
-    return {};
+    return savedAs(requestNum);
 }
 
 // The admission's charge: GType, IdNum, code, description, quantity, amount, HospNum,
@@ -173,7 +180,7 @@ RecordSet spRadio_SaveInCharge(Connection &c, const ProcArgs &a)
                              "COALESCE(ChargeCount, 0) + 1 WHERE RevenueID = ? AND ItemID = ? AND "
                              "isFreeItem = '1'"),
               {l.RevenueID, l.ItemID});
-    return {};
+    return savedAs(requestNum);
 }
 
 bool isFeeDepartment(const QString &department)
@@ -243,8 +250,7 @@ RecordSet spRadio_SaveRequestOnly(Connection &c, const ProcArgs &a)
                 {l.SectionRevenueID});
     if (!section.eof())
         l.GType = section.text(QStringLiteral("GType"));
-    insertRequestLine(c, l);
-    return {};
+    return savedAs(insertRequestLine(c, l));
 }
 
 // A doctor's fee on the visit's account under the slip. 7 values: "O" or "I", RefNum, IdNum,

@@ -101,6 +101,23 @@ bool isSectionLine(const QString &department)
            (s.SetupUnifiedSections && GetRevenuetype(department, false) > 0);
 }
 
+// The request number a charge or request-only call answers; none from a call that gave none.
+QString savedRequestNum(const db::RecordSet &saved)
+{
+    return saved.eof() || !saved.fieldNames().contains(QStringLiteral("RequestNum"))
+               ? QString()
+               : saved.text(QStringLiteral("RequestNum"));
+}
+
+// A fee or item line goes with the nearest exam line above it in the grid, so cancelling that
+// exam by itself finds it; a line with no exam above it goes with none.
+void linkToExam(db::Connection &c, const db::RecordSet &saved, const QString &examRequest)
+{
+    const QString line = savedRequestNum(saved);
+    if (!line.isEmpty() && !examRequest.isEmpty())
+        db::setExamRequestNum(c, line, examRequest);
+}
+
 void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
                 bool emailFlag)
 {
@@ -115,6 +132,7 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
     const QString actingUser = ActingUser();
     const QString employeeCode = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
     const bool byRequest = e.nursing || e.schedule;
+    QString examRequest;
 
     for (int row = 1; row < g->Rows(); ++row) {
         const QString department = g->TextMatrix(row, k.department);
@@ -226,7 +244,7 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
             }
             if (!postedLine.isEmpty())
                 values << postedLine;
-            c.call(t.chargeProcedure, values);
+            examRequest = savedRequestNum(c.call(t.chargeProcedure, values));
             if (e.postFund)
                 e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
             if (!paid) {
@@ -264,7 +282,9 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                                          priorityValue};
                         if (f.reader && t.readerLineWithTransplant)
                             line << QStringLiteral("-1");
-                        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), line);
+                        linkToExam(
+                            c, c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), line),
+                            examRequest);
                     }
                     if (e.postFund)
                         e.postFund(QStringLiteral("MD"), doctor, feeAmount);
@@ -278,7 +298,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                                    quantity,           amount, roomNo, refNum, department,
                                    actingUser};
                 values << e.clinical << priorityFlag << priorityValue;
-                c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
+                linkToExam(c, c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values),
+                           examRequest);
             }
         } else {
             const QString location = g->TextMatrix(row, k.location);
@@ -303,7 +324,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                                t.shortSupplyLine ? employeeCode : actingUser};
             values << (t.shortSupplyLine ? e.clinical.mid(0, 7) : e.clinical) << priorityFlag
                    << priorityValue;
-            c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values);
+            linkToExam(c, c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values),
+                       examRequest);
             if (e.postFund)
                 e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
         }

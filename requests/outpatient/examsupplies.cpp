@@ -100,4 +100,18 @@ void ExamSupplies::post(const Posting &posting, const QString &examCode, const Q
     }
 }
 
+void ExamSupplies::postReturn(const Posting &posting, const QString &examRow)
+{
+    FlexGrid *g = m_grid;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, supCode).isEmpty() || g->TextMatrix(r, supExamRow) != examRow)
+            continue;
+        const QString inventory = g->TextMatrix(r, supInventoryCode);
+        PostStockCardIssue(inventory.isEmpty() ? QStringLiteral("CS") : inventory, posting.hospNum,
+                           posting.idNum, g->TextMatrix(r, supCode), posting.refNum,
+                           -compat::val(g->TextMatrix(r, supQuantity)), 0, QString(),
+                           g->TextMatrix(r, supLocation), posting.roomID);
+    }
+}
+
 } // namespace ris

@@ -37,6 +37,9 @@ public:
     // One stock-card issue for each supply row of the exam, with the row's item code; rows whose
     // column 8 holds `skipMark` (when it is not empty) are left out.
     void post(const Posting &posting, const QString &examCode, const QString &skipMark = {});
+    // The stock back for the supplies of exam-grid row examRow alone (column 8): one issue of
+    // the negated quantity per supply row, with the row's item code.
+    void postReturn(const Posting &posting, const QString &examRow);
 
 private:
     FlexGrid *m_grid;

@@ -375,7 +375,8 @@ TEST_P(PdafTest, TheDemoCompanyVisitSpreadsItsItem)
     p.setRefNum("C900X");
     p.setItemAmount(m("600"));
     post(p);
-    EXPECT_EQ(payments(),
+    // The demo's other visits have payments of their own; these are the item's.
+    EXPECT_EQ(payments("Amount > 0 AND RefNum = 'C900X'"),
               (std::vector<Payment>{
                   {"HMO-0101", "400.00"}, {"PDAF-0301", "100.00"}, {"PDAF-0301", "100.00"}}));
     p.Show_FundBalance();

@@ -216,6 +216,30 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
     }
 }
 
+TEST_P(OutpatientSaveTest, FeesAndItemsGoWithTheNearestExamAbove)
+{
+    // An item before any exam goes with none; the reader's fee with its exam; a fee row and an
+    // item below the exam with that exam.
+    frmOutPatient &w = open({{"C2", "S9", "CONTRAST", "1", "40.00", "", "", "", "", "CSR"},
+                             {"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250"},
+                             {"RD", "D1", "GARCIA, PEDRO", "1", "500.00"},
+                             {"C2", "S9", "CONTRAST", "2", "80.00", "", "", "", "", "CSR"}});
+    MsgBoxScript::start();
+    w.cmdSave_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
+    MsgBoxScript::stop();
+    db::RecordSet rs = conn().query(QStringLiteral(
+        "SELECT l.RevenueID, l.ItemID, CASE WHEN l.ExamRequestNum IS NULL THEN '-' WHEN "
+        "e.ItemID IS NULL THEN '?' ELSE e.ItemID END FROM radiology.tbRISRequestLine l LEFT "
+        "JOIN radiology.tbRISRequestLine e ON e.RequestNum = l.ExamRequestNum ORDER BY "
+        "LENGTH(l.RequestNum), l.RequestNum"));
+    QStringList links;
+    for (; !rs.eof(); rs.moveNext())
+        links << rs.field(0).text() + '|' + rs.field(1).text() + '>' + rs.field(2).text();
+    EXPECT_EQ(links, QStringList({"C2|S9>-", "XR|X1>-", "MD|D1>X1", "RD|D1>X1", "C2|S9>X1"}));
+}
+
 TEST_P(OutpatientSaveTest, TheChecksRefuseInOrderAndWriteNothing)
 {
     struct Case {

@@ -301,7 +301,12 @@ TEST_P(FrmMainFlowsTest, CancellationGetsTheRequestItsSlipAndTheTicksOnlyOfItsOw
     main->OpenRequestCancellation();
     EXPECT_EQ(handed, (QStringList{"A9", "C9X", ""}));
     EXPECT_FALSE(frmSearchRequest::instance().RequestNumbers().isEmpty()) << "still the old ticks";
-    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    // The flow itself says nothing; the window asks before it drops the loaded patient and
+    // reports the request it cannot find.
+    QStringList shown;
+    for (const auto &m : MsgBoxScript::shown())
+        shown << m.text;
+    EXPECT_EQ(shown, (QStringList{"Abandon current entry?", "Request 'A9' not found."}));
 }
 
 TEST_P(FrmMainFlowsTest, DischargeFlowClearsTheChosenNoticeAndEndsWithOneNoticeTick)
