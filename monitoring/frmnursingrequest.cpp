@@ -391,6 +391,8 @@ void frmNursingRequest::Form_Load()
         }
         // 3. Selecting the current section's button runs its click, which loads by itself.
         bool loaded = false;
+        // Without unified sections no button shows, and an empty frame would only puzzle.
+        fraDepartment->setVisible(s.SetupUnifiedSections);
         if (s.SetupUnifiedSections) {
             const int listed = ShowSectionButtons(optDepartment, kSectionButtons);
             const int current = FindSectionIndex(s.CurrentGType, true);
