@@ -1,4 +1,5 @@
 #include "reports/reportcodes.h"
+#include "reports/reportcoderows.h"
 
 #include <tuple>
 
@@ -6,41 +7,7 @@ namespace ris {
 
 namespace {
 
-using V = ValueSource;
-
-ReportValue v(V source)
-{
-    return {source};
-}
-ReportValue text(const char *literal)
-{
-    return {V::Text, QString::fromLatin1(literal)};
-}
-ReportValue boolean(bool literal)
-{
-    return {V::Boolean, literal};
-}
-ReportValue named(const char *field, V source)
-{
-    return {source, {}, QString::fromLatin1(field)};
-}
-ReportValue named(const char *field, const char *literal)
-{
-    return {V::Text, QString::fromLatin1(literal), QString::fromLatin1(field)};
-}
-
-ReportCodeRow row(const char *code, const char *file, LaunchKind launch, const char *title,
-                  std::vector<ReportValue> values, ReportHook hook = ReportHook::None)
-{
-    ReportCodeRow r;
-    r.code = QString::fromLatin1(code);
-    r.file = QString::fromLatin1(file);
-    r.launch = launch;
-    r.title = QString::fromLatin1(title);
-    r.values = std::move(values);
-    r.hook = hook;
-    return r;
-}
+using namespace reportrows;
 
 ReportCodeRow withDatabase(ReportCodeRow r, const char *database)
 {

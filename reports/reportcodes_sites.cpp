@@ -4,35 +4,14 @@
 // cath-lab consignment reports. The codes the report procedures fill by name are rows of the
 // chain's first part.
 
+#include "reports/reportcoderows.h"
 #include "reports/reportcodes.h"
 
 namespace ris {
 
 namespace {
 
-using V = ValueSource;
-
-ReportValue v(V source)
-{
-    return {source};
-}
-ReportValue text(const char *literal)
-{
-    return {V::Text, QString::fromLatin1(literal)};
-}
-
-ReportCodeRow row(const char *code, const char *file, LaunchKind launch, const char *title,
-                  std::vector<ReportValue> values, ReportHook hook = ReportHook::None)
-{
-    ReportCodeRow r;
-    r.code = QString::fromLatin1(code);
-    r.file = QString::fromLatin1(file);
-    r.launch = launch;
-    r.title = QString::fromLatin1(title);
-    r.values = std::move(values);
-    r.hook = hook;
-    return r;
-}
+using namespace reportrows;
 
 ReportCodeRow show(const char *code, const char *file, const char *title,
                    std::vector<ReportValue> values, ReportHook hook = ReportHook::None)

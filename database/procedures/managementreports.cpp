@@ -6,23 +6,15 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/procedures/reportsql.h"
 #include "database/statusletters.h"
 
 namespace ris::db {
 
 namespace {
 
-QString dayStart(const QDate &d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-}
-
-// The day of a stored time, as text "yyyy-mm-dd" on both engines.
-QString daySql(const Connection &c, const QString &column)
-{
-    return c.engine() == Engine::Postgres ? QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD')").arg(column)
-                                          : QStringLiteral("substr(%1, 1, 10)").arg(column);
-}
+using reportsql::daySql;
+using reportsql::dayStart;
 
 const QString kPatient = QStringLiteral(
     "L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || COALESCE(L.MiddleName, '')");

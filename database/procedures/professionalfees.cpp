@@ -8,6 +8,7 @@
 #include "database/dberror.h"
 #include "database/functions.h"
 #include "database/procedures.h"
+#include "database/procedures/reportsql.h"
 #include "database/sqlfunctions.h"
 #include "database/statusletters.h"
 #include "database/textmatch.h"
@@ -15,6 +16,8 @@
 namespace ris::db {
 
 namespace {
+
+using reportsql::dayStart;
 
 const QString kLinePatient =
     QStringLiteral("TRIM(COALESCE(L.LastName, '') || ', ' || COALESCE(L.FirstName, '') || ' ' || "
@@ -49,11 +52,6 @@ QString amountText(const Field &f)
 QString stampText(const QDateTime &t)
 {
     return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString dayStart(const QDate &d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 
 QDate requiredDate(const ProcArgs &a, int i)

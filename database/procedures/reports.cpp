@@ -6,27 +6,19 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/procedures/reportsql.h"
 #include "database/statusletters.h"
 
 namespace ris::db {
 
 namespace {
 
-QString dayStart(const QDate &d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-}
+using reportsql::daySql;
+using reportsql::dayStart;
 
 QString isoDay(const QDate &d)
 {
     return d.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-// The day of a stored time, as text "yyyy-mm-dd" on both engines.
-QString daySql(const Connection &c, const QString &column)
-{
-    return c.engine() == Engine::Postgres ? QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD')").arg(column)
-                                          : QStringLiteral("substr(%1, 1, 10)").arg(column);
 }
 
 // The time of day of a stored time, "hh:mm:ss".

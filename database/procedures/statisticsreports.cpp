@@ -7,32 +7,16 @@
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
+#include "database/procedures/reportsql.h"
 #include "database/statusletters.h"
 
 namespace ris::db {
 
 namespace {
 
-QString dayStart(const QDate &d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-}
-
-QString daySql(const Connection &c, const QString &column)
-{
-    return c.engine() == Engine::Postgres ? QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD')").arg(column)
-                                          : QStringLiteral("substr(%1, 1, 10)").arg(column);
-}
-
-// Whole minutes from one stored time to a later one.
-QString minutesSql(const Connection &c, const QString &from, const QString &to)
-{
-    return c.engine() == Engine::Postgres
-               ? QStringLiteral("CAST(FLOOR(EXTRACT(EPOCH FROM (%2 - %1)) / 60) AS INTEGER)")
-                     .arg(from, to)
-               : QStringLiteral("CAST((julianday(%2) - julianday(%1)) * 1440 AS INTEGER)")
-                     .arg(from, to);
-}
+using reportsql::daySql;
+using reportsql::dayStart;
+using reportsql::minutesSql;
 
 const QString kPatient = QStringLiteral(
     "L.LastName || ', ' || COALESCE(L.FirstName, '') || ' ' || COALESCE(L.MiddleName, '')");
