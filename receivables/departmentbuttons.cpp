@@ -1,8 +1,11 @@
 #include "receivables/departmentbuttons.h"
 
 #include "core/colorscheme.h"
+#include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
+#include "database/dberror.h"
+#include "platform/reportengine/reportengine.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +42,16 @@ void loadDepartmentButtons(ControlArray<OptionButton> &buttons, int count)
         emit buttons.events().clicked(current);
     else
         buttons[current]->setValue(true); // runs the section switch
+}
+
+void showWindowError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        MsgBox(d->description(), vbCritical);
+    else if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
+        MsgBox(r->description(), vbCritical);
+    else
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
 }
 
 } // namespace ris

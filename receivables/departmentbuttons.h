@@ -1,10 +1,12 @@
 #pragma once
 
-// The title band and the department buttons that the ledger, reprint and slip verification
-// windows share: the user's colour scheme on the band (and the buttons), and with one list for
-// all sections a button per active section, the current section's selected.
+// What the ledger, reprint and slip verification windows share: the user's colour scheme on the
+// title band (and the buttons), with one list for all sections a button per active section, the
+// current section's selected, and how their failures are told.
 
 #include "core/controls.h"
+
+#include <exception>
 
 class QFrame;
 class QLabel;
@@ -19,5 +21,8 @@ void colourTitleBand(QFrame *band, QLabel *title, ControlArray<OptionButton> *bu
 // tag the RevenueID, tool tip the name), then the current group's button selected, which runs
 // its click. A current section beyond the last button selects none and stays current.
 void loadDepartmentButtons(ControlArray<OptionButton> &buttons, int count);
+
+// The database's or the report engine's own description when it is one of theirs.
+void showWindowError(const std::exception &e);
 
 } // namespace ris
