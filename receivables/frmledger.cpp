@@ -10,7 +10,6 @@
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
-#include "dialogs/frmpatientlist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
@@ -51,17 +50,7 @@ frmLedger::frmLedger()
     fraDepartment = makeDepartmentGroup(this, QStringLiteral("Department"), optDepartment, 1,
                                         kDepartmentButtons);
 
-    auto *searchLabel =
-        makeLabel(this, QStringLiteral("lblSearch"), QStringLiteral("HospNum/Last Name:"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    searchLabel->setBuddy(txtSearch);
-    cmdSearch = makeButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-    auto *search = new QHBoxLayout;
-    search->addWidget(searchLabel);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
+    QHBoxLayout *search = makePatientSearchRow(this, txtSearch, cmdSearch);
 
     fraPatient = makeGroup(this, QStringLiteral("fraPatient"), QStringLiteral("PATIENT DETAILS"));
     txtHospNum = makeDisplayBox(fraPatient, QStringLiteral("txtHospNum"));
@@ -144,17 +133,8 @@ void frmLedger::optDepartment_Click(int index)
 
 void frmLedger::cmdSearch_Click()
 {
-    frmPatientList &list = frmPatientList::instance();
-    list.setListOption(3);
-    list.setSearchField(3);
-    list.setSearchString(txtSearch->text());
-    list.setComboBoxEnable(true);
-    list.exec();
-    // A list closed without a pick still holds another search's patient.
-    if (list.isCancel())
+    if (!pickListedPatient(txtSearch->text(), txtHospNum, txtIDNum))
         return;
-    txtHospNum->setText(list.HospNumber());
-    txtIDNum->setText(list.Idnumber());
     loadPatientDetails();
 }
 

@@ -14,7 +14,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/money.h"
-#include "dialogs/frmpatientlist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
@@ -83,17 +82,7 @@ frmReprint::frmReprint()
     fraDepartment = makeDepartmentGroup(this, QStringLiteral("Department"), optDepartment, 1,
                                         kDepartmentButtons);
 
-    auto *searchLabel =
-        makeLabel(this, QStringLiteral("lblSearch"), QStringLiteral("HospNum/Last Name:"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    searchLabel->setBuddy(txtSearch);
-    cmdSearch = makeButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-    auto *search = new QHBoxLayout;
-    search->addWidget(searchLabel);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
+    QHBoxLayout *search = makePatientSearchRow(this, txtSearch, cmdSearch);
 
     fraPatient = makeGroup(this, QStringLiteral("fraPatient"),
                            QStringLiteral("PATIENT HOSPITAL REGISTRATION DETAILS"));
@@ -228,17 +217,8 @@ void frmReprint::optDepartment_Click(int index)
 
 void frmReprint::cmdSearch_Click()
 {
-    frmPatientList &list = frmPatientList::instance();
-    list.setListOption(3);
-    list.setSearchField(3);
-    list.setSearchString(txtSearch->text());
-    list.setComboBoxEnable(true);
-    list.exec();
-    // A list closed without a pick still holds another search's patient.
-    if (list.isCancel())
+    if (!pickListedPatient(txtSearch->text(), txtHospNum, txtIDNum))
         return;
-    txtIDNum->setText(list.Idnumber());
-    txtHospNum->setText(list.HospNumber());
     grdTable->Clear();
     formatGrid();
     m_listedRevenueID.clear();
