@@ -59,11 +59,8 @@ protected:
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status) "
             "VALUES ('XR', 'X1', 'CHEST PA', 'A')");
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S1', 'SYRINGE 5CC')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         s.SetupLoginID = false;
         LoadRevenueSections(false);
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -43,11 +43,8 @@ protected:
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
             "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', "
             "350), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'Y', 600)");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         s.SetupLoginID = false;
         LoadRevenueSections(false);
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -49,11 +49,8 @@ protected:
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         LoadRevenueSections(false);
         CopySectionEntry(1);
         SetCurrentRevenue(QStringLiteral("XR"));

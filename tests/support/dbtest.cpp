@@ -245,4 +245,14 @@ void DbTest::logInClerk()
               UserComponent::LogInResult::Connected);
 }
 
+void DbTest::recordClerkLogIn()
+{
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
+                                  "EmployeeID, Remarks) VALUES (?, ?, '')"),
+                   {7, QStringLiteral("CLERK")});
+    Session &s = session();
+    s.CurrentEmployeeID = QStringLiteral("CLERK");
+    s.LogSequence = 7;
+}
+
 } // namespace ris::test
