@@ -27,14 +27,6 @@ namespace ris {
 
 namespace {
 
-QLineEdit *box(QWidget *parent, const char *name, bool readOnly = true)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(readOnly);
-    return b;
-}
-
 QString employee(bool name)
 {
     const Session &s = session();
@@ -66,24 +58,17 @@ frmCreditMemo::frmCreditMemo()
 
     QGroupBox *hospital =
         makeGroup(this, QStringLiteral("fraHospital"), QStringLiteral("Hospital Information"));
-    txtHospNo = box(hospital, "txtHospNo");
-    txtAdmNo = box(hospital, "txtAdmNo");
-    txtCSlip = box(hospital, "txtCSlip");
-    txtTransDate = box(hospital, "txtTransDate");
+    txtHospNo = makeDisplayBox(hospital, QStringLiteral("txtHospNo"));
+    txtAdmNo = makeDisplayBox(hospital, QStringLiteral("txtAdmNo"));
+    txtCSlip = makeDisplayBox(hospital, QStringLiteral("txtCSlip"));
+    txtTransDate = makeDisplayBox(hospital, QStringLiteral("txtTransDate"));
     auto *hospitalForm = new QFormLayout(hospital);
     hospitalForm->addRow(QStringLiteral("Hospital No."), txtHospNo);
     hospitalForm->addRow(QStringLiteral("Admission No."), txtAdmNo);
     hospitalForm->addRow(QStringLiteral("Charge Slip No."), txtCSlip);
     hospitalForm->addRow(QStringLiteral("Trans. Date"), txtTransDate);
 
-    QGroupBox *name = makeGroup(this, QStringLiteral("fraName"), QStringLiteral("Patient's Name"));
-    txtSname = box(name, "txtSname");
-    txtFname = box(name, "txtFname");
-    txtMname = box(name, "txtMname");
-    auto *nameForm = new QFormLayout(name);
-    nameForm->addRow(QStringLiteral("Last Name "), txtSname);
-    nameForm->addRow(QStringLiteral("First Name  "), txtFname);
-    nameForm->addRow(QStringLiteral("Middle Name "), txtMname);
+    QGroupBox *name = makePatientNameGroup(this, txtSname, txtFname, txtMname);
 
     QGroupBox *requests =
         makeGroup(this, QStringLiteral("fraRequests"), QStringLiteral("Requests"));
@@ -97,7 +82,7 @@ frmCreditMemo::frmCreditMemo()
     FmeCM = makeGroup(requests, QStringLiteral("FmeCM"));
     optType.add(0, makeOption(FmeCM, QStringLiteral("optType"), QStringLiteral("Credit Memo")));
     optType.add(1, makeOption(FmeCM, QStringLiteral("optType"), QStringLiteral("Refund Slip")));
-    txtRemarks = box(FmeCM, "txtRemarks", false);
+    txtRemarks = makeTextBox(FmeCM, QStringLiteral("txtRemarks"));
     cmdPrint = makeButton(FmeCM, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdPrint->setIcon(themeIcon(QStringLiteral("document-print"), QStyle::SP_DialogSaveButton));
     auto *memo = new QGridLayout(FmeCM);

@@ -1,9 +1,15 @@
 #include "core/controls.h"
 
+#include "core/colorscheme.h"
+#include "core/twips.h"
+
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -166,6 +172,18 @@ QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &captio
     return named(new QGroupBox(caption, parent), name);
 }
 
+QLineEdit *makeTextBox(QWidget *parent, const QString &name)
+{
+    return named(new QLineEdit(parent), name);
+}
+
+QLineEdit *makeDisplayBox(QWidget *parent, const QString &name)
+{
+    QLineEdit *box = makeTextBox(parent, name);
+    box->setReadOnly(true);
+    return box;
+}
+
 QAction *makeAction(QWidget *menuOrBar, const QString &name, const QString &caption,
                     const QKeySequence &key)
 {
@@ -194,6 +212,69 @@ QMenu *makeMenu(QMenu *parent, const QString &name, const QString &caption)
 void followEnabled(QWidget *follower, QWidget *leader)
 {
     new EnabledFollower(follower, leader);
+}
+
+QFrame *makeTitleBand(QWidget *parent, QLabel *&title, const QString &text,
+                      const QString &titleName)
+{
+    QFrame *band = makeFrame(parent, QStringLiteral("Shape2"), QFrame::Box);
+    title = makeLabel(band, titleName, text);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    title->setFont(bold);
+    auto *row = new QHBoxLayout(band);
+    row->addWidget(title);
+    row->addStretch();
+    return band;
+}
+
+QGroupBox *makeDepartmentGroup(QWidget *parent, const QString &caption,
+                               ControlArray<OptionButton> &buttons, int first, int last)
+{
+    QGroupBox *group = makeGroup(parent, QStringLiteral("fraDepartment"), caption);
+    auto *row = new QHBoxLayout(group);
+    for (int i = first; i <= last; ++i) {
+        OptionButton *b = buttons.add(i, makeOption(group, buttons.nameOf(i), QString()));
+        b->setVisible(false);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    return group;
+}
+
+QLabel *makeValueLabel(QWidget *parent, const QString &name, int widthTwips)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumWidth(twipsToPx(widthTwips, parent));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel *makeLegendSquare(QWidget *parent, const QString &name, const QColor &color)
+{
+    QLabel *square = makeLabel(parent, name);
+    square->setFixedSize(14, 14);
+    square->setAutoFillBackground(true);
+    square->setFrameShape(QFrame::Box);
+    setColor(square, QPalette::Window, color);
+    return square;
+}
+
+QGroupBox *makePatientNameGroup(QWidget *parent, QLineEdit *&last, QLineEdit *&first,
+                                QLineEdit *&middle)
+{
+    QGroupBox *group =
+        makeGroup(parent, QStringLiteral("fraName"), QStringLiteral("Patient's Name"));
+    last = makeDisplayBox(group, QStringLiteral("txtSname"));
+    first = makeDisplayBox(group, QStringLiteral("txtFname"));
+    middle = makeDisplayBox(group, QStringLiteral("txtMname"));
+    auto *form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Last Name "), last);
+    form->addRow(QStringLiteral("First Name  "), first);
+    form->addRow(QStringLiteral("Middle Name "), middle);
+    return group;
 }
 
 } // namespace ris

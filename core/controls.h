@@ -18,6 +18,7 @@
 #include <type_traits>
 
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -140,6 +141,9 @@ CheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption
 OptionButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
 QFrame *makeFrame(QWidget *parent, const QString &name, QFrame::Shape shape = QFrame::NoFrame);
 QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &caption = QString());
+QLineEdit *makeTextBox(QWidget *parent, const QString &name);
+// A box the window fills in and the user only reads.
+QLineEdit *makeDisplayBox(QWidget *parent, const QString &name);
 QAction *makeAction(QWidget *menuOrBar, const QString &name, const QString &caption,
                     const QKeySequence &key = QKeySequence());
 // A menu of the menu bar, placed before `before` (at the end when null). The menu and its menu
@@ -151,5 +155,25 @@ QMenu *makeMenu(QMenu *parent, const QString &name, const QString &caption);
 
 // Keeps `follower` enabled exactly when `leader` is.
 void followEnabled(QWidget *follower, QWidget *leader);
+
+// The boxed band "Shape2" that many windows open with: `title` (named `titleName`) in bold, three
+// points above the window's font, at the left. Colours are the window's to set when it loads.
+QFrame *makeTitleBand(QWidget *parent, QLabel *&title, const QString &text,
+                      const QString &titleName = QStringLiteral("Label6"));
+
+// The group "fraDepartment" holding `buttons` `first` to `last` in a row, hidden until the
+// user's sections caption and show them.
+QGroupBox *makeDepartmentGroup(QWidget *parent, const QString &caption,
+                               ControlArray<OptionButton> &buttons, int first, int last);
+
+// A framed label showing a value the user can select and copy, at least `widthTwips` wide.
+QLabel *makeValueLabel(QWidget *parent, const QString &name, int widthTwips);
+
+// A small boxed square of `color`, the key of a legend.
+QLabel *makeLegendSquare(QWidget *parent, const QString &name, const QColor &color);
+
+// The group "fraName" with the patient's last, first and middle name in display boxes.
+QGroupBox *makePatientNameGroup(QWidget *parent, QLineEdit *&last, QLineEdit *&first,
+                                QLineEdit *&middle);
 
 } // namespace ris

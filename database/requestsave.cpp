@@ -38,6 +38,31 @@ void copyExamSupplyFlag(Connection &c, const QString &requestNum, const QString 
               binds);
 }
 
+// The columns EnteredBy to NurseRequestRef, in the order the insert and the take-over list them.
+QVariantList orderDetailBinds(const SavedRequestLine &l)
+{
+    return {textOrNull(l.EnteredBy),
+            textOrNull(l.RequestDoctorCode),
+            textOrNull(l.RequestDoctorName),
+            textOrNull(l.RoomID),
+            textOrNull(l.ProfID),
+            textOrNull(l.Classification),
+            textOrNull(l.isPortable),
+            textOrNull(l.isStat),
+            textOrNull(l.PriorityValue),
+            textOrNull(l.EmailResult),
+            textOrNull(l.NurseRequestRef)};
+}
+
+// The columns ContrastMedia to BriefHistory, likewise.
+QVariantList clinicalBinds(const SavedRequestLine &l)
+{
+    return {
+        textOrNull(l.ContrastMedia), textOrNull(l.CreatinineResult), textOrNull(l.NeedEKG),
+        textOrNull(l.NeedOximeter),  textOrNull(l.Particular),       textOrNull(l.Relevant),
+        textOrNull(l.Precaution),    textOrNull(l.ImagingReason),    textOrNull(l.BriefHistory)};
+}
+
 // The patient's last, first and middle names, birth date and sex by hospital number, registered
 // or walk-in: five expressions of two binds each, the number twice.
 QStringList patientSnapshotSql()
@@ -49,6 +74,12 @@ QStringList patientSnapshotSql()
     };
     return {field("LastName", true), field("FirstName", true), field("MiddleName", true),
             field("BirthDate", false), field("Sex", false)};
+}
+
+// The hospital number for each bind of patientSnapshotSql().
+QVariantList patientBinds(const QString &hospNum)
+{
+    return QVariantList(10, hospNum);
 }
 
 } // namespace
@@ -79,6 +110,25 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
     const QString description = QStringLiteral(
         "COALESCE(NULLIF(?, ''), (SELECT Description FROM radiology.tbBillExamListing "
         "WHERE RevenueID = ? AND ItemID = ?), '')");
+    QVariantList binds{requestNum,
+                       l.RevenueID,
+                       l.SectionRevenueID,
+                       l.GType.isEmpty() ? QVariant() : QVariant(l.GType.toInt()),
+                       l.LineKind,
+                       state,
+                       l.RefNum,
+                       l.SlipNum,
+                       l.IdNum,
+                       l.HospNum,
+                       l.PatientType,
+                       l.ItemID,
+                       l.Description,
+                       l.RevenueID,
+                       l.ItemID,
+                       l.Quantity.toDouble(),
+                       l.Amount.toDouble()};
+    binds << orderDetailBinds(l) << patientBinds(l.HospNum) << clinicalBinds(l)
+          << textOrNull(l.AssessmentNum);
     c.execute(
         QStringLiteral(
             "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
@@ -91,54 +141,7 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
             "?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %3, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(c.dialect().nowSql(), description, patient),
-        {requestNum,
-         l.RevenueID,
-         l.SectionRevenueID,
-         l.GType.isEmpty() ? QVariant() : QVariant(l.GType.toInt()),
-         l.LineKind,
-         state,
-         l.RefNum,
-         l.SlipNum,
-         l.IdNum,
-         l.HospNum,
-         l.PatientType,
-         l.ItemID,
-         l.Description,
-         l.RevenueID,
-         l.ItemID,
-         l.Quantity.toDouble(),
-         l.Amount.toDouble(),
-         textOrNull(l.EnteredBy),
-         textOrNull(l.RequestDoctorCode),
-         textOrNull(l.RequestDoctorName),
-         textOrNull(l.RoomID),
-         textOrNull(l.ProfID),
-         textOrNull(l.Classification),
-         textOrNull(l.isPortable),
-         textOrNull(l.isStat),
-         textOrNull(l.PriorityValue),
-         textOrNull(l.EmailResult),
-         textOrNull(l.NurseRequestRef),
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         l.HospNum,
-         textOrNull(l.ContrastMedia),
-         textOrNull(l.CreatinineResult),
-         textOrNull(l.NeedEKG),
-         textOrNull(l.NeedOximeter),
-         textOrNull(l.Particular),
-         textOrNull(l.Relevant),
-         textOrNull(l.Precaution),
-         textOrNull(l.ImagingReason),
-         textOrNull(l.BriefHistory),
-         textOrNull(l.AssessmentNum)});
+        binds);
     if (l.LineKind == letters::line::Exam)
         copyExamSupplyFlag(c, requestNum, l.RevenueID, l.ItemID);
     return requestNum;
@@ -147,33 +150,9 @@ QString insertRequestLine(Connection &c, const SavedRequestLine &l)
 bool takeOverRequestLine(Connection &c, const QString &requestNum, const SavedRequestLine &l)
 {
     const QStringList patient = patientSnapshotSql();
-    QVariantList binds{l.IdNum,
-                       l.HospNum,
-                       l.PatientType,
-                       l.Quantity.toDouble(),
-                       l.Amount.toDouble(),
-                       textOrNull(l.EnteredBy),
-                       textOrNull(l.RequestDoctorCode),
-                       textOrNull(l.RequestDoctorName),
-                       textOrNull(l.RoomID),
-                       textOrNull(l.ProfID),
-                       textOrNull(l.Classification),
-                       textOrNull(l.isPortable),
-                       textOrNull(l.isStat),
-                       textOrNull(l.PriorityValue),
-                       textOrNull(l.EmailResult),
-                       textOrNull(l.NurseRequestRef),
-                       textOrNull(l.ContrastMedia),
-                       textOrNull(l.CreatinineResult),
-                       textOrNull(l.NeedEKG),
-                       textOrNull(l.NeedOximeter),
-                       textOrNull(l.Particular),
-                       textOrNull(l.Relevant),
-                       textOrNull(l.Precaution),
-                       textOrNull(l.ImagingReason),
-                       textOrNull(l.BriefHistory)};
-    for (int i = 0; i < 10; ++i)
-        binds << l.HospNum;
+    QVariantList binds{l.IdNum, l.HospNum, l.PatientType, l.Quantity.toDouble(),
+                       l.Amount.toDouble()};
+    binds << orderDetailBinds(l) << clinicalBinds(l) << patientBinds(l.HospNum);
     binds << requestNum << l.RefNum << l.ItemID << QString(letters::line::Active);
     return c.execute(
                QStringLiteral(

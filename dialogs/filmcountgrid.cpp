@@ -98,33 +98,16 @@ bool filmCountUsed(const QString &cell)
     return compat::val(cell) > 0;
 }
 
-QLabel *filmValueLabel(QWidget *parent, const QString &name, int widthTwips)
-{
-    QLabel *label = makeLabel(parent, name);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setMinimumWidth(twipsToPx(widthTwips, parent));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 FilmWindowHeading makeFilmWindowHeading(QWidget *window, const QString &title, int valueWidthTwips)
 {
     FilmWindowHeading h;
-    h.band = makeFrame(window, QStringLiteral("Shape2"), QFrame::Box);
+    h.band = makeTitleBand(window, h.title, title);
     h.band->setAutoFillBackground(true);
-    h.title = makeLabel(h.band, QStringLiteral("Label6"), title);
-    QFont bold = h.title->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    h.title->setFont(bold);
-    auto *band = new QHBoxLayout(h.band);
-    band->addWidget(h.title);
-    band->addStretch();
 
     h.patient = makeGroup(window, QStringLiteral("fraPatient"), QStringLiteral("Patient Info"));
-    h.lastName = filmValueLabel(h.patient, QStringLiteral("lblLastName"), valueWidthTwips);
-    h.firstName = filmValueLabel(h.patient, QStringLiteral("lblFirstName"), valueWidthTwips);
-    h.middleName = filmValueLabel(h.patient, QStringLiteral("lblMiddleName"), valueWidthTwips);
+    h.lastName = makeValueLabel(h.patient, QStringLiteral("lblLastName"), valueWidthTwips);
+    h.firstName = makeValueLabel(h.patient, QStringLiteral("lblFirstName"), valueWidthTwips);
+    h.middleName = makeValueLabel(h.patient, QStringLiteral("lblMiddleName"), valueWidthTwips);
     auto *patient = new QGridLayout(h.patient);
     const char *names[] = {"Last Name", "First Name", "Middle Name"};
     QLabel *values[] = {h.lastName, h.firstName, h.middleName};

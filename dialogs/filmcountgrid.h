@@ -51,7 +51,4 @@ struct FilmWindowHeading {
 };
 FilmWindowHeading makeFilmWindowHeading(QWidget *window, const QString &title, int valueWidthTwips);
 
-// A read-only value shown in a sunken box at least `widthTwips` wide.
-QLabel *filmValueLabel(QWidget *parent, const QString &name, int widthTwips);
-
 } // namespace ris

@@ -71,13 +71,13 @@ FilmSlotsWindow::FilmSlotsWindow(Kind kind, const QString &objectName, const QSt
     lblMiddleName = heading.middleName;
 
     fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblChargeslip = filmValueLabel(fraFile,
+    lblChargeslip = makeValueLabel(fraFile,
                                    kind == Kind::Used ? QStringLiteral("lblChargeslip")
                                                       : QStringLiteral("lblChargeSlip"),
                                    kValueTwips);
-    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
-    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
-    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
+    lblAdmission = makeValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
+    lblHospital = makeValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblRequest = makeValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
     auto *file = new QFormLayout(fraFile);
     file->addRow(QStringLiteral("Reference #"), lblChargeslip);
     file->addRow(QStringLiteral("Admission #"), lblAdmission);

@@ -32,16 +32,8 @@ frmSearchRadTechRMaster::frmSearchRadTechRMaster()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Search Radiologist    "));
     Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Search Radiologist    "));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
 
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Search"));
     txtSearch = new QLineEdit(Frame1);

@@ -103,16 +103,9 @@ frmBorrow::frmBorrow()
     setModal(true);
     m_mark = themeIcon(QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton).pixmap(16);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 =
+        makeTitleBand(this, Label1, QStringLiteral("Borrowed Films"), QStringLiteral("Label1"));
     Shape2->setAutoFillBackground(true);
-    Label1 = makeLabel(Shape2, QStringLiteral("Label1"), QStringLiteral("Borrowed Films"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label1->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label1);
-    band->addStretch();
 
     auto *header = new QWidget(this);
     txtIDNum = box(header, "txtIDNum");

@@ -45,14 +45,6 @@ QIcon statusIcon(const QString &key)
     return themeIcon(QStringLiteral("emblem-warning"), QStyle::SP_MessageBoxWarning);
 }
 
-QLineEdit *readOnlyBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
 } // namespace
 
 QString borrowedFilmStatusKey(const QString &due)
@@ -82,16 +74,8 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Borrowed Film Status"));
     Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Borrowed Film Status"));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
 
     fraSearch = makeGroup(this, QStringLiteral("fraSearch"));
     cmbSearch = new QComboBox(fraSearch);
@@ -120,24 +104,24 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     fmeBorrowedFilm->setAutoFillBackground(true);
     auto *title =
         makeLabel(fmeBorrowedFilm, QString(), QStringLiteral("Borrowed Film Information"));
-    title->setFont(bold);
+    title->setFont(Label6->font());
     QWidget *fields = new QWidget(fmeBorrowedFilm);
-    txtHospNum = readOnlyBox(fields, QStringLiteral("txtHospNum"));
-    txtPatientName = readOnlyBox(fields, QStringLiteral("txtPatientName"));
-    txtRequestNum = readOnlyBox(fields, QStringLiteral("txtRequestNum"));
-    txtProcedure = readOnlyBox(fields, QStringLiteral("txtProcedure"));
+    txtHospNum = makeDisplayBox(fields, QStringLiteral("txtHospNum"));
+    txtPatientName = makeDisplayBox(fields, QStringLiteral("txtPatientName"));
+    txtRequestNum = makeDisplayBox(fields, QStringLiteral("txtRequestNum"));
+    txtProcedure = makeDisplayBox(fields, QStringLiteral("txtProcedure"));
     lblFileNumber = makeLabel(fields, QStringLiteral("lblFileNumber"));
     fraBorrowedBy =
         makeGroup(fields, QStringLiteral("fraBorrowedBy"), QStringLiteral("Borrowed By:"));
-    txtBorrowedBy = readOnlyBox(fraBorrowedBy, QStringLiteral("txtBorrowedBy"));
-    txtBorrowedDate = readOnlyBox(fraBorrowedBy, QStringLiteral("txtBorrowedDate"));
+    txtBorrowedBy = makeDisplayBox(fraBorrowedBy, QStringLiteral("txtBorrowedBy"));
+    txtBorrowedDate = makeDisplayBox(fraBorrowedBy, QStringLiteral("txtBorrowedDate"));
     auto *borrowed = new QFormLayout(fraBorrowedBy);
     borrowed->addRow(QStringLiteral("Name :"), txtBorrowedBy);
     borrowed->addRow(QStringLiteral("Date/Time :"), txtBorrowedDate);
     fraReturnedBy =
         makeGroup(fields, QStringLiteral("fraReturnedBy"), QStringLiteral("Returned By:"));
-    txtReturnedBy = readOnlyBox(fraReturnedBy, QStringLiteral("txtReturnedBy"));
-    txtReturnedDate = readOnlyBox(fraReturnedBy, QStringLiteral("txtReturnedDate"));
+    txtReturnedBy = makeDisplayBox(fraReturnedBy, QStringLiteral("txtReturnedBy"));
+    txtReturnedDate = makeDisplayBox(fraReturnedBy, QStringLiteral("txtReturnedDate"));
     auto *returned = new QFormLayout(fraReturnedBy);
     returned->addRow(QStringLiteral("Name :"), txtReturnedBy);
     returned->addRow(QStringLiteral("Date/Time :"), txtReturnedDate);

@@ -51,26 +51,11 @@ frmBuildFilms::frmBuildFilms()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Films Build File"));
     Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Films Build File"));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Section"));
-    auto *sections = new QHBoxLayout(fraDepartment);
-    for (int i = 1; i <= kDepartmentButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment =
+        makeDepartmentGroup(this, QStringLiteral("Section"), optDepartment, 1, kDepartmentButtons);
 
     fraList = makeGroup(this, QStringLiteral("fraList"), QStringLiteral("List of Films"));
     grdFilms = new FlexGrid(fraList);

@@ -34,16 +34,9 @@ frmFileNumbers::frmFileNumbers()
     setWindowTitle(QStringLiteral("File Numbers Used"));
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 =
+        makeTitleBand(this, Label1, QStringLiteral("File Numbers Used"), QStringLiteral("Label1"));
     Shape2->setAutoFillBackground(true);
-    Label1 = makeLabel(Shape2, QStringLiteral("Label1"), QStringLiteral("File Numbers Used"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label1->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label1);
-    band->addStretch();
 
     lblLastNumber = makeLabel(this, QStringLiteral("lblLastNumber"));
     lblLastNumber->setFrameShape(QFrame::StyledPanel);

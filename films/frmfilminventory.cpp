@@ -75,9 +75,9 @@ frmFilmInventory::frmFilmInventory()
     lblMiddleName = heading.middleName;
 
     fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
-    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
-    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
+    lblRequest = makeValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
+    lblHospital = makeValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblAdmission = makeValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
     auto *file = new QFormLayout(fraFile);
     file->addRow(QStringLiteral("Request #"), lblRequest);
     file->addRow(QStringLiteral("Hospital #"), lblHospital);

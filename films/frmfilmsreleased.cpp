@@ -56,9 +56,9 @@ frmFilmsReleased::frmFilmsReleased()
     lblMiddleName = heading.middleName;
 
     fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblRequest = filmValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
-    lblHospital = filmValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
-    lblAdmission = filmValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
+    lblRequest = makeValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
+    lblHospital = makeValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
+    lblAdmission = makeValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
     auto *file = new QFormLayout(fraFile);
     file->addRow(QStringLiteral("Request #"), lblRequest);
     file->addRow(QStringLiteral("Hospital #"), lblHospital);
@@ -71,7 +71,7 @@ frmFilmsReleased::frmFilmsReleased()
     txtRadCode->setToolTip(QStringLiteral("Enter searches the radiologic technologists"));
     lblRadTech = makeLabel(fraReleasedBy, QStringLiteral("lblRadTech"));
     lblRadTech->setWordWrap(true);
-    lblChargeSlip = filmValueLabel(fraReleasedBy, QStringLiteral("lblChargeSlip"), kValueTwips);
+    lblChargeSlip = makeValueLabel(fraReleasedBy, QStringLiteral("lblChargeSlip"), kValueTwips);
     auto *releasedBy = new QFormLayout(fraReleasedBy);
     releasedBy->addRow(QStringLiteral("Code"), txtRadCode);
     releasedBy->addRow(QStringLiteral("Name"), lblRadTech);

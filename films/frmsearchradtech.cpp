@@ -29,17 +29,8 @@ frmSearchRadTech::frmSearchRadTech()
     setWindowTitle(QStringLiteral("Search Radiographer"));
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Search Radiographer (Rad.Tech.)  "));
     Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"),
-                       QStringLiteral("Search Radiographer (Rad.Tech.)  "));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
 
     fraSearch = makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search"));
     txtSearch = new QLineEdit(fraSearch);

@@ -25,16 +25,8 @@ LoanReportOptions::LoanReportOptions(const char *name, const char *caption, cons
     setWindowTitle(QString::fromLatin1(caption));
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
+    Shape2 = makeTitleBand(this, Label1, QString::fromLatin1(title), QStringLiteral("Label1"));
     Shape2->setAutoFillBackground(true);
-    Label1 = makeLabel(Shape2, QStringLiteral("Label1"), QString::fromLatin1(title));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label1->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label1);
-    band->addStretch();
 
     fraSort =
         makeGroup(this, QStringLiteral("fraSort"), QStringLiteral("Arrange report according to:"));

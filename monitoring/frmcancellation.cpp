@@ -47,14 +47,6 @@ const QDate &notBilled()
     return d;
 }
 
-QLineEdit *box(QWidget *parent, const char *name, bool readOnly = true)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(readOnly);
-    return b;
-}
-
 void logPhrase(const QString &phrase)
 {
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
@@ -81,14 +73,7 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     Label6->setAutoFillBackground(true);
     Label6->setContentsMargins(8, 4, 8, 4);
 
-    QGroupBox *name = makeGroup(this, QStringLiteral("fraName"), QStringLiteral("Patient's Name"));
-    txtSname = box(name, "txtSname");
-    txtFname = box(name, "txtFname");
-    txtMname = box(name, "txtMname");
-    auto *nameForm = new QFormLayout(name);
-    nameForm->addRow(QStringLiteral("Last Name "), txtSname);
-    nameForm->addRow(QStringLiteral("First Name  "), txtFname);
-    nameForm->addRow(QStringLiteral("Middle Name "), txtMname);
+    QGroupBox *name = makePatientNameGroup(this, txtSname, txtFname, txtMname);
 
     QGroupBox *sex = makeGroup(this, QStringLiteral("fraSex"), QStringLiteral("Sex"));
     auto *sexLayout = new QHBoxLayout(sex);
@@ -109,8 +94,8 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
         civilLayout->addWidget(optCivil[i], i / 3, i % 3);
     }
 
-    txtBirth = box(this, "txtBirth");
-    txtAge = box(this, "txtAge");
+    txtBirth = makeDisplayBox(this, QStringLiteral("txtBirth"));
+    txtAge = makeDisplayBox(this, QStringLiteral("txtAge"));
     auto *birth = new QHBoxLayout;
     birth->addWidget(new QLabel(QStringLiteral("Birth Date"), this));
     birth->addWidget(txtBirth, 2);
@@ -118,9 +103,9 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     birth->addWidget(txtAge, 1);
 
     QGroupBox *address = makeGroup(this, QStringLiteral("fraAddress"), QStringLiteral("Address"));
-    txtHouse = box(address, "txtHouse");
-    txtBarangay = box(address, "txtBarangay");
-    txtTown = box(address, "txtTown");
+    txtHouse = makeDisplayBox(address, QStringLiteral("txtHouse"));
+    txtBarangay = makeDisplayBox(address, QStringLiteral("txtBarangay"));
+    txtTown = makeDisplayBox(address, QStringLiteral("txtTown"));
     auto *addressForm = new QFormLayout(address);
     addressForm->addRow(QStringLiteral("House No./Street"), txtHouse);
     addressForm->addRow(QStringLiteral("Barangay"), txtBarangay);
@@ -128,12 +113,12 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
 
     QGroupBox *hospital =
         makeGroup(this, QStringLiteral("fraHospital"), QStringLiteral("Hospital Information"));
-    txtTransDate = box(hospital, "txtTransDate");
-    txtCSlip = box(hospital, "txtCSlip");
-    txtAdmNo = box(hospital, "txtAdmNo");
-    txtHospNo = box(hospital, "txtHospNo");
-    txtRoomNo = box(hospital, "txtRoomNo");
-    txtTransNo = box(hospital, "txtTransNo");
+    txtTransDate = makeDisplayBox(hospital, QStringLiteral("txtTransDate"));
+    txtCSlip = makeDisplayBox(hospital, QStringLiteral("txtCSlip"));
+    txtAdmNo = makeDisplayBox(hospital, QStringLiteral("txtAdmNo"));
+    txtHospNo = makeDisplayBox(hospital, QStringLiteral("txtHospNo"));
+    txtRoomNo = makeDisplayBox(hospital, QStringLiteral("txtRoomNo"));
+    txtTransNo = makeDisplayBox(hospital, QStringLiteral("txtTransNo"));
     auto *hospitalForm = new QFormLayout(hospital);
     hospitalForm->addRow(QStringLiteral("Trans. Date"), txtTransDate);
     hospitalForm->addRow(QStringLiteral("Charge Slip No."), txtCSlip);
@@ -176,7 +161,7 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     supplyLayout->addLayout(legend);
     m_supplies.setGrid(grdSupplies);
 
-    txtReason = box(this, "txtReason", false);
+    txtReason = makeTextBox(this, QStringLiteral("txtReason"));
     auto *remarks = new QFormLayout;
     remarks->addRow(QStringLiteral("Remarks"), txtReason);
 

@@ -51,15 +51,8 @@ frmChangeRequestDoc::frmChangeRequestDoc()
     setWindowTitle(QStringLiteral("Modify Requesting Doctor"));
     setModal(true);
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Section"));
-    auto *sections = new QHBoxLayout(fraDepartment);
-    for (int i = 1; i <= kSectionButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment =
+        makeDepartmentGroup(this, QStringLiteral("Section"), optDepartment, 1, kSectionButtons);
 
     Frame1 =
         makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Chargeslip Number / OR Number"));

@@ -63,15 +63,8 @@ frmDischargeNotice::frmDischargeNotice()
     band->addWidget(Label6);
     band->addStretch();
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Section"));
-    auto *sections = new QHBoxLayout(fraDepartment);
-    for (int i = 1; i <= kSectionButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment =
+        makeDepartmentGroup(this, QStringLiteral("Section"), optDepartment, 1, kSectionButtons);
     fraDepartment->setVisible(false);
 
     lvwRequest = new QTreeWidget(this);

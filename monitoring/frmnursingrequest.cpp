@@ -48,16 +48,6 @@ QColor confinedColor()
     return QToolTip::palette().color(QPalette::ToolTipBase);
 }
 
-QLabel *legendSquare(QWidget *parent, const char *name, const QColor &color)
-{
-    QLabel *square = makeLabel(parent, QString::fromLatin1(name));
-    square->setFixedSize(14, 14);
-    square->setAutoFillBackground(true);
-    square->setFrameShape(QFrame::Box);
-    setColor(square, QPalette::Window, color);
-    return square;
-}
-
 bool isAdmission(const QString &idNum)
 {
     return !idNum.isEmpty() && idNum.back().isDigit();
@@ -211,11 +201,7 @@ void frmNursingRequest::buildDetails()
 {
     frmICD = makeGroup(this, QStringLiteral("frmICD"), QStringLiteral("PATIENT INFORMATION"));
     auto field = [this](const char *name, int twips = 1500) {
-        QLabel *l = makeLabel(frmICD, QString::fromLatin1(name));
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(twipsToPx(twips, this));
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return l;
+        return makeValueLabel(frmICD, QString::fromLatin1(name), twips);
     };
     lblPatientName = field("lblPatientName", 3600);
     lblAdmNo = field("lblAdmNo", 1000);
@@ -308,8 +294,8 @@ void frmNursingRequest::buildCommands()
         button("cmdPrint", "&Print Requestform", "document-print", QStyle::SP_DialogSaveButton);
     cmdClose = button("cmdClose", "&Close", "window-close", QStyle::SP_DialogCloseButton);
 
-    shpStat = legendSquare(fraCommand, "shpStat", kStatColor);
-    shpPrinted = legendSquare(fraCommand, "shpPrinted", kPrintedColor);
+    shpStat = makeLegendSquare(fraCommand, QStringLiteral("shpStat"), kStatColor);
+    shpPrinted = makeLegendSquare(fraCommand, QStringLiteral("shpPrinted"), kPrintedColor);
     lblConfined =
         makeLabel(fraCommand, QStringLiteral("lblConfined"), QStringLiteral("CONFINED PATIENTS"));
     lblConfined->setAutoFillBackground(true);

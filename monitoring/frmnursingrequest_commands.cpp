@@ -75,6 +75,44 @@ void PreviewRequestForm(const QString &requestNum)
     s.CurrentReport.reset();
 }
 
+// The request and patient fields that both entries take from a row of the list.
+template <class Request, class Cell> Request requestOfRow(const Cell &at)
+{
+    Request r;
+    r.idNum = at(IdNum);
+    r.itemID = at(ItemID);
+    r.requestingNurse = at(RequestingNurse);
+    r.nursingRemarks = at(Remarks);
+    r.hospNum = at(HospNum);
+    r.lastName = at(LastName);
+    r.firstName = at(FirstName);
+    r.middleName = at(MiddleName);
+    r.birthDate = at(BirthDate);
+    r.age = at(Age);
+    r.house = at(HouseStreet);
+    r.barangay = at(Barangay);
+    r.town = at(Town);
+    r.civilStatus = at(CivilStatus);
+    r.sex = at(Sex);
+    return r;
+}
+
+// The list closes before the entry shows; the user comes back to the main window. Whatever a
+// failed hand-over prepared is never shown, and the list stays as it is.
+template <class Entry, class Request> void showEntry(QDialog &list, const Request &r)
+{
+    try {
+        handOverNurseRequest(Entry::instance(), r);
+    } catch (const std::exception &e) {
+        Entry::dropInstance();
+        MsgBox(errorText(e), vbCritical);
+        return;
+    }
+    list.done(QDialog::Accepted);
+    Entry::instance().exec();
+    Entry::dropInstance();
+}
+
 } // namespace
 
 // ---- processing -----------------------------------------------------------------------------
@@ -131,69 +169,20 @@ void frmNursingRequest::ProcessSelectedRequest()
 
 void frmNursingRequest::HandOverInPatient(int row)
 {
-    InpatientNurseRequest r;
-    r.idNum = cell(row, IdNum);
-    r.itemID = cell(row, ItemID);
-    r.roomID = cell(row, RoomID);
-    r.requestingNurse = cell(row, RequestingNurse);
-    r.nursingRemarks = cell(row, Remarks);
-    r.hospNum = cell(row, HospNum);
-    r.lastName = cell(row, LastName);
-    r.firstName = cell(row, FirstName);
-    r.middleName = cell(row, MiddleName);
-    r.admDate = cell(row, AdmDate);
-    r.birthDate = cell(row, BirthDate);
-    r.age = cell(row, Age);
-    r.house = cell(row, HouseStreet);
-    r.barangay = cell(row, Barangay);
-    r.town = cell(row, Town);
-    r.civilStatus = cell(row, CivilStatus);
-    r.sex = cell(row, Sex);
-    try {
-        handOverNurseRequest(frmInPatient::instance(), r);
-    } catch (const std::exception &e) {
-        // Whatever the hand-over prepared is never shown; the list stays as it is.
-        frmInPatient::dropInstance();
-        MsgBox(errorText(e), vbCritical);
-        return;
-    }
-    // 9. The list closes before the entry shows; the user comes back to the main window.
-    done(QDialog::Accepted);
-    frmInPatient::instance().exec();
-    frmInPatient::dropInstance();
+    const auto at = [this, row](int col) { return cell(row, col); };
+    auto r = requestOfRow<InpatientNurseRequest>(at);
+    r.roomID = at(RoomID);
+    r.admDate = at(AdmDate);
+    showEntry<frmInPatient>(*this, r);
 }
 
 void frmNursingRequest::HandOverOutPatient(int row)
 {
-    OutpatientNurseRequest r;
-    r.idNum = cell(row, IdNum);
-    r.itemID = cell(row, ItemID);
-    r.requestingNurse = cell(row, RequestingNurse);
-    r.nursingRemarks = cell(row, Remarks);
-    r.hospNum = cell(row, HospNum);
-    r.lastName = cell(row, LastName);
-    r.firstName = cell(row, FirstName);
-    r.middleName = cell(row, MiddleName);
-    r.birthDate = cell(row, BirthDate);
-    r.age = cell(row, Age);
-    r.house = cell(row, HouseStreet);
-    r.barangay = cell(row, Barangay);
-    r.town = cell(row, Town);
-    r.civilStatus = cell(row, CivilStatus);
-    r.sex = cell(row, Sex);
-    r.doctorID = cell(row, DoctorID);
-    r.doctorName = cell(row, DoctorName);
-    try {
-        handOverNurseRequest(frmOutPatient::instance(), r);
-    } catch (const std::exception &e) {
-        frmOutPatient::dropInstance();
-        MsgBox(errorText(e), vbCritical);
-        return;
-    }
-    // 10.
-    done(QDialog::Accepted);
-    frmOutPatient::instance().exec();
-    frmOutPatient::dropInstance();
+    const auto at = [this, row](int col) { return cell(row, col); };
+    auto r = requestOfRow<OutpatientNurseRequest>(at);
+    r.doctorID = at(DoctorID);
+    r.doctorName = at(DoctorName);
+    showEntry<frmOutPatient>(*this, r);
 }
 
 void frmNursingRequest::cmdOK_Click()

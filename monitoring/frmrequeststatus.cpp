@@ -58,16 +58,6 @@ QDateEdit *dateBox(QWidget *parent, const char *name)
     return d;
 }
 
-QLabel *legendMarker(QWidget *parent, const char *name, const QColor &color)
-{
-    QLabel *marker = makeLabel(parent, QString::fromLatin1(name));
-    marker->setFixedSize(14, 14);
-    marker->setAutoFillBackground(true);
-    setColor(marker, QPalette::Window, color);
-    marker->setFrameShape(QFrame::Box);
-    return marker;
-}
-
 } // namespace
 
 frmRequestStatus::frmRequestStatus()
@@ -219,11 +209,7 @@ void frmRequestStatus::buildDetailsPanel()
 {
     frmICD = makeGroup(this, QStringLiteral("frmICD"));
     auto field = [this](const char *name) {
-        QLabel *l = makeLabel(frmICD, QString::fromLatin1(name));
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(twipsToPx(1400, this));
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return l;
+        return makeValueLabel(frmICD, QString::fromLatin1(name), 1400);
     };
     lblRequestNum = field("lblRequestNum");
     lblPatientName = field("lblPatientName");
@@ -284,7 +270,7 @@ void frmRequestStatus::buildFoot()
     auto *legend = new QHBoxLayout;
     auto item = [&](const char *marker, const QColor &colour, const char *name,
                     const char *caption) {
-        legend->addWidget(legendMarker(fraBottom, marker, colour));
+        legend->addWidget(makeLegendSquare(fraBottom, QString::fromLatin1(marker), colour));
         QLabel *l = makeLabel(fraBottom, QString::fromLatin1(name), QString::fromLatin1(caption));
         legend->addWidget(l);
         legend->addSpacing(8);

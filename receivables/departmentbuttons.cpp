@@ -1,11 +1,19 @@
 #include "receivables/departmentbuttons.h"
 
 #include "core/colorscheme.h"
+#include "core/icons.h"
+#include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
+#include "database/dberror.h"
+#include "dialogs/frmpatientlist.h"
+#include "platform/reportengine/reportengine.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace ris {
 
@@ -39,6 +47,47 @@ void loadDepartmentButtons(ControlArray<OptionButton> &buttons, int count)
         emit buttons.events().clicked(current);
     else
         buttons[current]->setValue(true); // runs the section switch
+}
+
+QHBoxLayout *makePatientSearchRow(QWidget *window, QLineEdit *&text, QPushButton *&search)
+{
+    QLabel *label =
+        makeLabel(window, QStringLiteral("lblSearch"), QStringLiteral("HospNum/Last Name:"));
+    text = makeTextBox(window, QStringLiteral("txtSearch"));
+    label->setBuddy(text);
+    search = makeButton(window, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+    search->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(text, 1);
+    row->addWidget(search);
+    return row;
+}
+
+bool pickListedPatient(const QString &text, QLineEdit *hospNum, QLineEdit *idNum)
+{
+    frmPatientList &list = frmPatientList::instance();
+    list.setListOption(3);
+    list.setSearchField(3);
+    list.setSearchString(text);
+    list.setComboBoxEnable(true);
+    list.exec();
+    // A list closed without a pick still holds another search's patient.
+    if (list.isCancel())
+        return false;
+    hospNum->setText(list.HospNumber());
+    idNum->setText(list.Idnumber());
+    return true;
+}
+
+void showWindowError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        MsgBox(d->description(), vbCritical);
+    else if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
+        MsgBox(r->description(), vbCritical);
+    else
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
 }
 
 } // namespace ris

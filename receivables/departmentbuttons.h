@@ -1,13 +1,19 @@
 #pragma once
 
-// The title band and the department buttons that the ledger, reprint and slip verification
-// windows share: the user's colour scheme on the band (and the buttons), and with one list for
-// all sections a button per active section, the current section's selected.
+// What the ledger, reprint and slip verification windows share: the user's colour scheme on the
+// title band (and the buttons), with one list for all sections a button per active section, the
+// current section's selected, the patient search of the ledger and the reprint, and how their
+// failures are told.
 
 #include "core/controls.h"
 
+#include <exception>
+
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace ris {
 
@@ -19,5 +25,15 @@ void colourTitleBand(QFrame *band, QLabel *title, ControlArray<OptionButton> *bu
 // tag the RevenueID, tool tip the name), then the current group's button selected, which runs
 // its click. A current section beyond the last button selects none and stays current.
 void loadDepartmentButtons(ControlArray<OptionButton> &buttons, int count);
+
+// "HospNum/Last Name:", the box `text` and the button `search` ("&Search") in a row of `window`.
+QHBoxLayout *makePatientSearchRow(QWidget *window, QLineEdit *&text, QPushButton *&search);
+
+// The patient list opened on `text` (a hospital number or last name). A pick fills `hospNum` and
+// `idNum` and returns true; a list closed without one leaves them as they were.
+bool pickListedPatient(const QString &text, QLineEdit *hospNum, QLineEdit *idNum);
+
+// The database's or the report engine's own description when it is one of theirs.
+void showWindowError(const std::exception &e);
 
 } // namespace ris

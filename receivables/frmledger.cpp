@@ -10,7 +10,6 @@
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
-#include "dialogs/frmpatientlist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
@@ -32,24 +31,6 @@ namespace {
 constexpr int kDepartmentButtons = 11;
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-QLineEdit *displayBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    return box;
-}
-
-void showError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(d->description(), vbCritical);
-    else if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
-        MsgBox(r->description(), vbCritical);
-    else
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
-}
-
 QString userCode()
 {
     const Session &s = session();
@@ -64,45 +45,20 @@ frmLedger::frmLedger()
     setWindowTitle(QStringLiteral("Patient Ledger"));
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient's Ledger "));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Patient's Ledger "));
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Department"));
-    auto *sections = new QHBoxLayout(fraDepartment);
-    for (int i = 1; i <= kDepartmentButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment = makeDepartmentGroup(this, QStringLiteral("Department"), optDepartment, 1,
+                                        kDepartmentButtons);
 
-    auto *searchLabel =
-        makeLabel(this, QStringLiteral("lblSearch"), QStringLiteral("HospNum/Last Name:"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    searchLabel->setBuddy(txtSearch);
-    cmdSearch = makeButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-    auto *search = new QHBoxLayout;
-    search->addWidget(searchLabel);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
+    QHBoxLayout *search = makePatientSearchRow(this, txtSearch, cmdSearch);
 
     fraPatient = makeGroup(this, QStringLiteral("fraPatient"), QStringLiteral("PATIENT DETAILS"));
-    txtHospNum = displayBox(fraPatient, "txtHospNum");
-    txtIDNum = displayBox(fraPatient, "txtIDNum");
-    txtLastName = displayBox(fraPatient, "txtLastName");
-    txtCompany = displayBox(fraPatient, "txtCompany");
-    txtRoom = displayBox(fraPatient, "txtRoom");
-    txtRoomRate = displayBox(fraPatient, "txtRoomRate");
+    txtHospNum = makeDisplayBox(fraPatient, QStringLiteral("txtHospNum"));
+    txtIDNum = makeDisplayBox(fraPatient, QStringLiteral("txtIDNum"));
+    txtLastName = makeDisplayBox(fraPatient, QStringLiteral("txtLastName"));
+    txtCompany = makeDisplayBox(fraPatient, QStringLiteral("txtCompany"));
+    txtRoom = makeDisplayBox(fraPatient, QStringLiteral("txtRoom"));
+    txtRoomRate = makeDisplayBox(fraPatient, QStringLiteral("txtRoomRate"));
     auto *details = new QFormLayout(fraPatient);
     details->addRow(QStringLiteral("Hospital No.:"), txtHospNum);
     details->addRow(QStringLiteral("Adm No.:"), txtIDNum);
@@ -160,7 +116,7 @@ void frmLedger::Form_Load()
     try {
         loadDepartmentButtons(optDepartment, kDepartmentButtons);
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
     }
 }
 
@@ -171,23 +127,14 @@ void frmLedger::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
     }
 }
 
 void frmLedger::cmdSearch_Click()
 {
-    frmPatientList &list = frmPatientList::instance();
-    list.setListOption(3);
-    list.setSearchField(3);
-    list.setSearchString(txtSearch->text());
-    list.setComboBoxEnable(true);
-    list.exec();
-    // A list closed without a pick still holds another search's patient.
-    if (list.isCancel())
+    if (!pickListedPatient(txtSearch->text(), txtHospNum, txtIDNum))
         return;
-    txtHospNum->setText(list.HospNumber());
-    txtIDNum->setText(list.Idnumber());
     loadPatientDetails();
 }
 
@@ -196,7 +143,7 @@ SoaPatient frmLedger::readDetails()
     try {
         return ReadPatientInfoForSOA(compat::trim(txtHospNum->text()), txtIDNum->text());
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
         return {};
     }
 }
@@ -298,7 +245,7 @@ void frmLedger::ShowLedgerReport()
         reportLayer().launch(launch, *this);
     } catch (const std::exception &e) {
         session().CurrentReport.reset();
-        showError(e);
+        showWindowError(e);
     }
 }
 
@@ -320,7 +267,7 @@ void frmLedger::PrintStatementOfAccount()
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         s.ReportReady = false;
-        showError(e);
+        showWindowError(e);
         return;
     }
     PrintOrPreviewReport(false, QStringLiteral("Patient Ledger"), false, 1, QString(), QString(),

@@ -14,7 +14,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/money.h"
-#include "dialogs/frmpatientlist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
@@ -48,24 +47,6 @@ constexpr Heading kHeadings[] = {{"REF. #", 1000},      {"DATE", 2000}, {"CODE",
                                  {"DESCRIPTION", 3000}, {"QTY", 1000},  {"AMOUNT", 1000},
                                  {"ENCODER", 1000}};
 
-QLineEdit *displayBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    return box;
-}
-
-void showError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(d->description(), vbCritical);
-    else if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
-        MsgBox(r->description(), vbCritical);
-    else
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
-}
-
 } // namespace
 
 QString frmReprint::dateCell(const db::Field &f)
@@ -96,45 +77,20 @@ frmReprint::frmReprint()
     setWindowTitle(QStringLiteral("Charge and Request Slip Duplicate"));
     setModal(false);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Registered Outpatients "));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Registered Outpatients "));
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Department"));
-    auto *sections = new QHBoxLayout(fraDepartment);
-    for (int i = 1; i <= kDepartmentButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment = makeDepartmentGroup(this, QStringLiteral("Department"), optDepartment, 1,
+                                        kDepartmentButtons);
 
-    auto *searchLabel =
-        makeLabel(this, QStringLiteral("lblSearch"), QStringLiteral("HospNum/Last Name:"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    searchLabel->setBuddy(txtSearch);
-    cmdSearch = makeButton(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-    auto *search = new QHBoxLayout;
-    search->addWidget(searchLabel);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
+    QHBoxLayout *search = makePatientSearchRow(this, txtSearch, cmdSearch);
 
     fraPatient = makeGroup(this, QStringLiteral("fraPatient"),
                            QStringLiteral("PATIENT HOSPITAL REGISTRATION DETAILS"));
-    txtIDNum = displayBox(fraPatient, "txtIDNum");
-    txtHospNum = displayBox(fraPatient, "txtHospNum");
-    txtLastName = displayBox(fraPatient, "txtLastName");
-    txtCompany = displayBox(fraPatient, "txtCompany");
-    txtRoom = displayBox(fraPatient, "txtRoom");
+    txtIDNum = makeDisplayBox(fraPatient, QStringLiteral("txtIDNum"));
+    txtHospNum = makeDisplayBox(fraPatient, QStringLiteral("txtHospNum"));
+    txtLastName = makeDisplayBox(fraPatient, QStringLiteral("txtLastName"));
+    txtCompany = makeDisplayBox(fraPatient, QStringLiteral("txtCompany"));
+    txtRoom = makeDisplayBox(fraPatient, QStringLiteral("txtRoom"));
     auto *numbers = new QFormLayout;
     numbers->addRow(QStringLiteral("Adm No.:"), txtIDNum);
     numbers->addRow(QStringLiteral("Hospital No.:"), txtHospNum);
@@ -214,7 +170,7 @@ void frmReprint::Form_Load()
     try {
         loadDepartmentButtons(optDepartment, kDepartmentButtons);
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
     }
     log(QStringLiteral("Open Reprint Charge Slip Form; "));
 }
@@ -253,7 +209,7 @@ void frmReprint::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
     }
     // The listed charges stay those of the section they were read for.
     Frame2->setTitle(session().CurrentSectionName + QStringLiteral(" CHARGES"));
@@ -261,17 +217,8 @@ void frmReprint::optDepartment_Click(int index)
 
 void frmReprint::cmdSearch_Click()
 {
-    frmPatientList &list = frmPatientList::instance();
-    list.setListOption(3);
-    list.setSearchField(3);
-    list.setSearchString(txtSearch->text());
-    list.setComboBoxEnable(true);
-    list.exec();
-    // A list closed without a pick still holds another search's patient.
-    if (list.isCancel())
+    if (!pickListedPatient(txtSearch->text(), txtHospNum, txtIDNum))
         return;
-    txtIDNum->setText(list.Idnumber());
-    txtHospNum->setText(list.HospNumber());
     grdTable->Clear();
     formatGrid();
     m_listedRevenueID.clear();
@@ -285,7 +232,7 @@ void frmReprint::loadPatientDetails()
     try {
         p = ReadPatientInfoForSOA(txtHospNum->text(), txtIDNum->text());
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
     }
     // No row: no name of an earlier patient beside the new numbers.
     txtLastName->setText(p.PatientName);
@@ -312,7 +259,7 @@ void frmReprint::LoadCharges()
         rs = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ChargesbyPatient"),
                                  {section, txtIDNum->text()});
     } catch (const std::exception &e) {
-        showError(e);
+        showWindowError(e);
         return;
     }
     grdTable->Clear();
@@ -393,7 +340,7 @@ void frmReprint::cmdRequestForm_Click()
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         s.ReportReady = false;
-        showError(e);
+        showWindowError(e);
         return;
     }
     PrintOrPreviewReport(false, QStringLiteral("Radiology Request Form"), false, 1, QString(),

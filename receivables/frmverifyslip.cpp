@@ -34,27 +34,11 @@ frmVerifySlip::frmVerifySlip()
     setWindowTitle(QStringLiteral("Charge Slip Verification"));
     setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"),
-                       QStringLiteral("Charge Slip Verification     "));
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Label6->setFont(bold);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
+    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Charge Slip Verification     "));
 
-    fraDepartment = makeGroup(this, QStringLiteral("fraDepartment"), QStringLiteral("Department"));
-    auto *sections = new QHBoxLayout(fraDepartment);
     // Button 0 is never used; it keeps the numbering of the section lists.
-    for (int i = 0; i <= kDepartmentButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(fraDepartment, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
+    fraDepartment = makeDepartmentGroup(this, QStringLiteral("Department"), optDepartment, 0,
+                                        kDepartmentButtons);
 
     lblRefNum = makeLabel(this, QStringLiteral("lblRefNum"), QStringLiteral("Charge Slip #"));
     txtRefNum = new QLineEdit(this);

@@ -47,9 +47,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
@@ -61,11 +59,8 @@ protected:
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status) "
             "VALUES ('XR', 'X1', 'CHEST PA', 'A')");
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S1', 'SYRINGE 5CC')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         s.SetupLoginID = false;
         LoadRevenueSections(false);
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -33,12 +33,8 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
+        test::addXRaySection(conn(), 1);
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, "
             "BirthDate, CivilStatus, Age, Sex) VALUES ('T1', 'REYES', 'ANA', 'LIM', "
             "'1980-05-01 00:00:00', '2', '46', 'F')");
@@ -47,11 +43,8 @@ protected:
         run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
             "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', "
             "350), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'Y', 600)");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         s.SetupLoginID = false;
         LoadRevenueSections(false);
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -45,12 +45,8 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
+        test::addXRaySection(conn(), 1);
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, "
             "HouseStreet, Barangay, BirthDate, CivilStatus, Age, Sex) VALUES ('T1', 'REYES', "
             "'ANA', 'LIM', '4 RIZAL', 'POBLACION', '1980-05-01 13:45:00', '3', '46', 'F')");

@@ -42,9 +42,7 @@ protected:
                 session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
                 UserComponent::LogInResult::Connected);
         } else {
-            addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-            ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                      UserComponent::LogInResult::Connected);
+            ASSERT_NO_FATAL_FAILURE(logInClerk());
             test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                              QStringLiteral("20"), true, QStringLiteral("X-RAY"));
             run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "

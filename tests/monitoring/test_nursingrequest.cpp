@@ -47,12 +47,8 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
+        test::addXRaySection(conn(), 2);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
             "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town) VALUES "
             "('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-02-01 00:00:00', 'F', 'M', '1 MAIN', 'SAN "
@@ -75,11 +71,8 @@ protected:
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         LoadRevenueSections(false);
         CopySectionEntry(1);
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -84,9 +84,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-ray"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,

@@ -55,11 +55,8 @@ protected:
         run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, "
             "FirstName, MiddleName, ControlNum) VALUES ('XR', 'H9', 'XR-0900', 'SANTOS', "
             "'ANA', 'CRUZ', '123')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         s.CurrentRevenueID = QStringLiteral("XR");
         s.SetupHMOFileNum = QStringLiteral("H");
         s.SetupBrovaskFileNum = QStringLiteral("B");

@@ -61,11 +61,8 @@ protected:
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1'), ('RD', 'RADIOLOGIST FEE', NULL, NULL, 'A', '1'), ('C2', 'CONTRAST MEDIA', "
             "'LOC1', NULL, 'A', '1')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        recordClerkLogIn();
         Session &s = session();
-        s.CurrentEmployeeID = QStringLiteral("CLERK");
-        s.LogSequence = 7;
         LoadRevenueSections(false);
         CopySectionEntry(1);
         SetCurrentRevenue(QStringLiteral("XR"));

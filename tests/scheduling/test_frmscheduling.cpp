@@ -37,12 +37,8 @@ protected:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSetupRow(conn(), QStringLiteral("XR"));
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
+        test::addXRaySection(conn(), 2);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
             "BirthDate, Sex, CivilStatus, Town, HouseStreet, Barangay) VALUES ('H1', 'O''NEIL', "
             "'ANA', 'CRUZ', '1990-02-01 00:00:00', 'F', 'M', 'PASIG', '12 RIZAL ST', 'UGONG'), "

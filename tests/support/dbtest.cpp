@@ -1,7 +1,7 @@
 #include "tests/support/dbtest.h"
 
-#include "core/forms.h"
 #include "core/filedialog.h"
+#include "core/forms.h"
 #include "core/msgbox.h"
 #include "database/dberror.h"
 #include "database/migrations.h"
@@ -236,6 +236,23 @@ void DbTest::addUser(const QString &code, const QString &password, bool settings
         {code, QStringLiteral("LAST") + code, QStringLiteral("FIRST") + code, code.left(3),
          department, db::hashPassword(password, db::HashCost::Minimal),
          settingsRight ? QStringLiteral("1") : QStringLiteral("0"), letters});
+}
+
+void DbTest::logInClerk()
+{
+    addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
+    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
+              UserComponent::LogInResult::Connected);
+}
+
+void DbTest::recordClerkLogIn()
+{
+    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
+                                  "EmployeeID, Remarks) VALUES (?, ?, '')"),
+                   {7, QStringLiteral("CLERK")});
+    Session &s = session();
+    s.CurrentEmployeeID = QStringLiteral("CLERK");
+    s.LogSequence = 7;
 }
 
 } // namespace ris::test

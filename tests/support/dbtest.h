@@ -29,6 +29,11 @@ protected:
     void addUser(const QString &code, const QString &password, bool settingsRight = false,
                  const QString &letters = QString(),
                  const QString &department = QStringLiteral("20"));
+    // The user CLERK (password "pw") logged in as the session's user. Use it under
+    // ASSERT_NO_FATAL_FAILURE: a refused log-in ends the set-up.
+    void logInClerk();
+    // CLERK's log-in 7 on record and as the session's employee and log sequence.
+    void recordClerkLogIn();
     // The connection settings of this test's database.
     db::ConnectionSettings settings() const { return m_settings; }
 

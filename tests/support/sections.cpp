@@ -27,4 +27,11 @@ void addSetupRow(db::Connection &c, const QString &revenueID, const QMap<QString
     }
 }
 
+void addXRaySection(db::Connection &c, int gtype, const QString &name)
+{
+    addSection(c, QStringLiteral("XR"), QStringLiteral("XRAY"), gtype, QStringLiteral("20"), true,
+               name);
+    addSetupRow(c, QStringLiteral("XR"));
+}
+
 } // namespace ris::test

@@ -17,4 +17,8 @@ void addSection(db::Connection &c, const QString &revenueID, const QString &form
 void addSetupRow(db::Connection &c, const QString &revenueID,
                  const QMap<QString, QString> &columns = {});
 
+// The X-ray section most window tests work in: RevenueID "XR", form "XRAY", department "20",
+// active, with a default setup row.
+void addXRaySection(db::Connection &c, int gtype, const QString &name = QStringLiteral("X-RAY"));
+
 } // namespace ris::test
