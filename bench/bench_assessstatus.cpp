@@ -23,10 +23,7 @@ constexpr int kLinesPerDay = 1000;
 const QDate kToday = kFirstDay.addDays(kDays - 1);
 const QString kSurname = QStringLiteral("SANTOS12");
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::UserComponent> user;
-};
+using Fixture = ris::bench::BenchUser;
 
 Fixture g_fixtures[2];
 
@@ -79,21 +76,11 @@ void fill(ris::db::Connection &c)
 
 Fixture &fixture(ris::db::Engine engine)
 {
-    Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
-    if (f.user)
-        return f;
-    ris::bench::BenchDatabase d =
-        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_assessstatus"));
-    if (!d.connection)
-        return f;
-    fill(*d.connection);
-    if (engine == ris::db::Engine::Postgres)
-        d.connection->execute(QStringLiteral("ANALYZE"));
-    d.connection->dialect().setFixedServerTime(QDateTime(kToday, QTime(18, 0)));
-    f.folder = std::move(d.folder);
-    f.user = ris::createUserComponent();
-    f.user->adoptConnection(std::move(d.connection));
-    return f;
+    return ris::bench::benchUser(
+        g_fixtures, engine, QStringLiteral("ris_bench_assessstatus"), [](ris::db::Connection &c) {
+            fill(c);
+            c.dialect().setFixedServerTime(QDateTime(kToday, QTime(18, 0)));
+        });
 }
 
 class LentLogin {

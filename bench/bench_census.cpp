@@ -22,29 +22,16 @@ namespace {
 constexpr int kRequests = 30000;
 const QDate kMonth(2026, 3, 1);
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::UserComponent> user;
-};
+using Fixture = ris::bench::BenchUser;
 
 Fixture g_fixtures[2];
 
 Fixture &fixture(ris::db::Engine engine)
 {
-    Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
-    if (f.user)
-        return f;
-    ris::bench::BenchDatabase d =
-        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_census"));
-    if (!d.connection)
-        return f;
-    ris::db::generateCensusRequests(*d.connection, QStringLiteral("XR"), kMonth, kRequests);
-    if (engine == ris::db::Engine::Postgres)
-        d.connection->execute(QStringLiteral("ANALYZE"));
-    f.folder = std::move(d.folder);
-    f.user = ris::createUserComponent();
-    f.user->adoptConnection(std::move(d.connection));
-    return f;
+    return ris::bench::benchUser(
+        g_fixtures, engine, QStringLiteral("ris_bench_census"), [](ris::db::Connection &c) {
+            ris::db::generateCensusRequests(c, QStringLiteral("XR"), kMonth, kRequests);
+        });
 }
 
 const QVariantList kValues{

@@ -24,10 +24,7 @@ constexpr int kPatients = 20000;
 
 const char *const Sections[] = {"CT", "US", "MR", "MG", "OB", "NU"};
 
-struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ris::UserComponent> user;
-};
+using Fixture = ris::bench::BenchUser;
 
 Fixture g_fixtures[2];
 
@@ -92,20 +89,8 @@ void fill(ris::db::Connection &c)
 
 Fixture &fixture(ris::db::Engine engine)
 {
-    Fixture &f = g_fixtures[engine == ris::db::Engine::Sqlite ? 0 : 1];
-    if (f.user)
-        return f;
-    ris::bench::BenchDatabase d =
-        ris::bench::openBenchDatabase(engine, QStringLiteral("ris_bench_nurserequests"));
-    if (!d.connection)
-        return f;
-    fill(*d.connection);
-    if (engine == ris::db::Engine::Postgres)
-        d.connection->execute(QStringLiteral("ANALYZE"));
-    f.folder = std::move(d.folder);
-    f.user = ris::createUserComponent();
-    f.user->adoptConnection(std::move(d.connection));
-    return f;
+    return ris::bench::benchUser(g_fixtures, engine, QStringLiteral("ris_bench_nurserequests"),
+                                 fill);
 }
 
 class LentLogin {

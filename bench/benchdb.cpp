@@ -26,4 +26,22 @@ BenchDatabase openBenchDatabase(db::Engine engine, const QString &name)
     return d;
 }
 
+BenchUser &benchUser(BenchUser (&users)[2], db::Engine engine, const QString &name,
+                     const std::function<void(db::Connection &)> &fill)
+{
+    BenchUser &u = users[engine == db::Engine::Sqlite ? 0 : 1];
+    if (u.user)
+        return u;
+    BenchDatabase d = openBenchDatabase(engine, name);
+    if (!d.connection)
+        return u;
+    fill(*d.connection);
+    if (engine == db::Engine::Postgres)
+        d.connection->execute(QStringLiteral("ANALYZE"));
+    u.folder = std::move(d.folder);
+    u.user = createUserComponent();
+    u.user->adoptConnection(std::move(d.connection));
+    return u;
+}
+
 } // namespace ris::bench
