@@ -49,6 +49,13 @@ QString Dialect::dateOfSql(const QString &expr) const
     return QStringLiteral("date(%1)").arg(expr);
 }
 
+QString Dialect::timestampTextSql(const QString &expr) const
+{
+    if (m_engine == Engine::Postgres)
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+    return expr;
+}
+
 QString Dialect::likeAnyCaseSql(const QString &expr) const
 {
     if (m_engine == Engine::Postgres)

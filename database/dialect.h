@@ -23,6 +23,11 @@ public:
     QString addDaysSql(const QString &expr, int days) const;
     // Text of a timestamp expression as "yyyy-MM-dd" (for comparing calendar days).
     QString dateOfSql(const QString &expr) const;
+    // A timestamp column read as its stored text ("yyyy-MM-dd HH:mm:ss", the driver sets ISO
+    // dates): the wall-clock value the driver would give as a QDateTime, without PostgreSQL's
+    // driver asking the system for the time zone at every value, which made long lists' dates
+    // most of their fetch.
+    QString timestampTextSql(const QString &expr) const;
 
     // `expr` begins with a bound LIKE pattern (ESCAPE '\'), any case, in the form the engine's
     // case-folded index serves ({{CASEFOLDED column}} in a migration): SQLite's LIKE already

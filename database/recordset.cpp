@@ -102,14 +102,20 @@ QDate Field::toDate() const
         // A stored "yyyy-MM-dd" with or without its time and no zone is its own date: read
         // it without a trip through the local time zone, which asks the system for the zone
         // file at every conversion and made a list's dates most of its refill.
-        const QString t = m_value->toString().trimmed();
+        // Views, not copies: a long list reads four dates a row.
+        const QString stored = m_value->toString();
+        const QStringView t = QStringView(stored).trimmed();
+        auto zoned = [&] {
+            const QStringView time = t.sliced(11);
+            return time.contains(QLatin1Char('Z')) || time.contains(QLatin1Char('+')) ||
+                   time.contains(QLatin1Char('-'));
+        };
         const bool plain =
             t.size() == 10 ||
             (t.size() > 10 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) &&
-             !t.mid(11).contains(QLatin1Char('Z')) && !t.mid(11).contains(QLatin1Char('+')) &&
-             !t.mid(11).contains(QLatin1Char('-')));
+             !zoned());
         if (plain) {
-            const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+            const QDate d = QDate::fromString(t.first(10), Qt::ISODate);
             if (d.isValid())
                 return d;
         }
@@ -157,6 +163,23 @@ RecordSet RecordSet::fromRows(const QStringList &fields, const std::vector<QVari
             rs.m_cells.push_back(row.value(i));
         ++rs.m_rowCount;
     }
+    return rs;
+}
+
+RecordSet RecordSet::fromCells(const QStringList &fields, std::vector<QVariant> cells)
+{
+    RecordSet rs;
+    rs.m_names = fields;
+    rs.m_cols = fields.size();
+    for (int i = 0; i < fields.size(); ++i)
+        rs.m_index.insert(fields.at(i).toLower(), i);
+    if (rs.m_cols == 0)
+        return rs;
+    // A short last row is filled with NULLs, as fromRows does.
+    const size_t cols = size_t(rs.m_cols);
+    cells.resize((cells.size() + cols - 1) / cols * cols);
+    rs.m_rowCount = int(cells.size() / cols);
+    rs.m_cells = std::move(cells);
     return rs;
 }
 

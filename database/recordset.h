@@ -48,6 +48,9 @@ public:
     RecordSet() = default;
     static RecordSet fromQuery(QSqlQuery &query);
     static RecordSet fromRows(const QStringList &fields, const std::vector<QVariantList> &rows);
+    // Row after row, fields.size() values each, taken over without a copy (a long list a
+    // procedure builds itself).
+    static RecordSet fromCells(const QStringList &fields, std::vector<QVariant> cells);
 
     bool eof() const { return m_row >= m_rowCount; }
     bool bof() const { return m_row < 0 || m_rowCount == 0; }

@@ -5,6 +5,8 @@
 #include "database/procedures.h"
 #include "database/textmatch.h"
 
+#include <QSqlQuery>
+
 namespace ris::db {
 
 namespace {
@@ -47,36 +49,72 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
                    .arg(QLatin1String(room), QLatin1String(type), QLatin1String(table)) +
                condition + current;
     };
-    const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
-    RecordSet rs =
-        c.query(QStringLiteral("SELECT * FROM (") + part("tbPatient", "v.RoomID", "I") +
-                    QStringLiteral(" UNION ALL ") + part("tbOutPatient", "NULL", "O") +
-                    QStringLiteral(") u ORDER BY u.LastName %1, u.FirstName %1, u.MiddleName %1, "
-                                   "u.AdmDate DESC, u.IDNum %1")
-                        .arg(byteOrder),
-                {bound, bound});
-    const QDate today = c.dialect().serverToday(c);
-    auto shown = [](const Field &f) { return f.isNull() ? QVariant() : QVariant(shownDate(f)); };
-    std::vector<QVariantList> rows;
-    rows.reserve(std::size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Field birth = rs.field(QStringLiteral("BirthDate"));
-        rows.push_back(
-            {rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("IDNum")),
-             rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-             rs.text(QStringLiteral("MiddleName")), rs.text(QStringLiteral("RoomID")),
-             shown(rs.field(QStringLiteral("AdmDate"))), shown(rs.field(QStringLiteral("DcrDate"))),
-             shown(rs.field(QStringLiteral("BillingDate"))),
-             rs.field(QStringLiteral("CivilStatus")).value(),
-             rs.field(QStringLiteral("Sex")).value(), shown(birth),
-             birth.isNull() ? QVariant() : QVariant(ageInYears(birth.toDate(), today)),
-             rs.field(QStringLiteral("HouseStreet")).value(),
-             rs.field(QStringLiteral("Barangay")).value(), rs.field(QStringLiteral("Town")).value(),
-             rs.field(QStringLiteral("Province")).value(),
-             rs.field(QStringLiteral("AccountNum")).value(),
-             rs.text(QStringLiteral("PatientType"))});
+    const Dialect &d = c.dialect();
+    auto stamp = [&](const char *column) {
+        return d.timestampTextSql(QStringLiteral("u.") + QLatin1String(column));
+    };
+    const QString byteOrder = d.ddl(QStringLiteral("{{BYTEORDER}}"));
+    // Asked first: PostgreSQL takes no other statement while the list's rows stream in.
+    const QDate today = d.serverToday(c);
+    // The whole list can be every billed patient: the rows go straight from the statement into
+    // the record set, by position, with no record set in between.
+    QSqlQuery q = c.cursor(
+        QStringLiteral("SELECT u.HospNum, u.IDNum, u.LastName, u.FirstName, u.MiddleName, "
+                       "u.RoomID, %1, %2, %3, u.CivilStatus, u.Sex, %4, u.HouseStreet, "
+                       "u.Barangay, u.Town, u.Province, u.AccountNum, u.PatientType FROM (")
+                .arg(stamp("AdmDate"), stamp("DcrDate"), stamp("BillingDate"), stamp("BirthDate")) +
+            part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
+            part("tbOutPatient", "NULL", "O") +
+            QStringLiteral(") u ORDER BY u.LastName %1, u.FirstName %1, u.MiddleName %1, "
+                           "u.AdmDate DESC, u.IDNum %1")
+                .arg(byteOrder),
+        {bound, bound});
+    enum {
+        HospNum,
+        IDNum,
+        LastName,
+        FirstName,
+        MiddleName,
+        RoomID,
+        AdmDate,
+        DcrDate,
+        BillingDate,
+        CivilStatus,
+        Sex,
+        BirthDate,
+        HouseStreet,
+        Barangay,
+        Town,
+        Province,
+        AccountNum,
+        PatientType,
+        Fields
+    };
+    std::vector<QVariant> cells;
+    QVariant value[Fields];
+    while (q.next()) {
+        for (int i = 0; i < Fields; ++i)
+            value[i] = q.value(i);
+        auto text = [&](int i) { cells.emplace_back(Field(&value[i]).text()); };
+        auto shown = [&](int i) {
+            const Field f(&value[i]);
+            cells.push_back(f.isNull() ? QVariant() : QVariant(shownDate(f)));
+        };
+        auto kept = [&](int i) { cells.push_back(std::move(value[i])); };
+        for (int i : {HospNum, IDNum, LastName, FirstName, MiddleName, RoomID})
+            text(i);
+        for (int i : {AdmDate, DcrDate, BillingDate})
+            shown(i);
+        kept(CivilStatus);
+        kept(Sex);
+        shown(BirthDate);
+        const Field birth(&value[BirthDate]);
+        cells.push_back(birth.isNull() ? QVariant() : QVariant(ageInYears(birth.toDate(), today)));
+        for (int i : {HouseStreet, Barangay, Town, Province, AccountNum})
+            kept(i);
+        text(PatientType);
     }
-    return RecordSet::fromRows(billedPatientColumns(), rows);
+    return RecordSet::fromCells(billedPatientColumns(), std::move(cells));
 }
 
 // A birth date as the windows show it ("mm/dd/yyyy", or ISO): the whole years to the server's

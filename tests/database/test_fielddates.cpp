@@ -1,5 +1,6 @@
 // A field's date, read from every form the engines hand back: a stored text's own date (with
 // or without its time), a date or timestamp value, and the forms only the long way reads.
+#include "database/patientfields.h"
 #include "database/recordset.h"
 #include "tests/support/qtprint.h"
 
@@ -38,6 +39,33 @@ TEST(FieldDateTest, EveryStoredFormGivesItsCalendarDay)
         const db::RecordSet rs = db::RecordSet::fromRows(names, {{c.value}});
         EXPECT_EQ(rs.field(QStringLiteral("d")).toDate(), c.date);
     }
+}
+
+TEST(FieldDateTest, TheShownDateIsMonthDayAndFourDigitYear)
+{
+    const std::pair<QVariant, const char *> cases[] = {
+        {QStringLiteral("2026-03-01 23:30:00"), "03/01/2026"},
+        {QDate(2025, 12, 31), "12/31/2025"},
+        {QDate(987, 7, 4), "07/04/0987"},
+        {QDate(1, 1, 9), "01/09/0001"},
+        {QStringLiteral("03/01/2026"), "03/01/2026"},
+        {QStringLiteral("no date"), ""},
+        {QVariant(), ""},
+    };
+    for (const auto &[value, shown] : cases) {
+        SCOPED_TRACE(value.toString().toStdString());
+        EXPECT_EQ(db::shownDate(db::Field(&value)), QString::fromLatin1(shown));
+    }
+}
+
+TEST(FieldDateTest, ARecordSetOfCellsTakesThemRowByRowAndPadsTheLastRow)
+{
+    const db::RecordSet rs =
+        db::RecordSet::fromCells({QStringLiteral("a"), QStringLiteral("b")},
+                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.fieldAt(1, 0).text(), "3");
+    EXPECT_TRUE(rs.fieldAt(1, 1).isNull());
 }
 
 } // namespace
