@@ -101,6 +101,12 @@ frmBackLog::frmBackLog()
     connect(cmdSave, &QPushButton::clicked, this, &frmBackLog::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmBackLog::cmdClose_Click);
     onValidate(txtChargeSlip, [this] { return txtChargeSlip_Validate(); });
+    // Tab from the number goes on to the receipt, so leaving the box shows the assessment; Find,
+    // which skips the check, is reached with the mouse or after Cancel.
+    setTabOrder(txtChargeSlip, txtORNum);
+    setTabOrder(txtORNum, cmdSave);
+    setTabOrder(cmdSave, cmdClose);
+    setTabOrder(cmdClose, cmdFind);
     Form_Load();
 }
 
