@@ -103,6 +103,8 @@ void frmVerifySlip::Form_Load()
     fraDepartment->setVisible(s.SetupUnifiedSections);
     loadDepartmentButtons(optDepartment, kDepartmentButtons);
     setWidths();
+    // The slip number is the only thing to type here.
+    txtRefNum->setFocus();
 }
 
 void frmVerifySlip::setWidths()
