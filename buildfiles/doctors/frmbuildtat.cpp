@@ -1,5 +1,6 @@
 #include "buildfiles/doctors/frmbuildtat.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "core/audit.h"
 #include "core/colorscheme.h"
 #include "core/msgbox.h"
@@ -11,7 +12,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/turnaround.h"
-#include "platform/search/codesearchcomponent.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -24,13 +24,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace ris {
 
 namespace {
-
-using components::CodeSearchComponent;
 
 QLineEdit *timeBox(QWidget *parent, const char *name, int maxLength)
 {
@@ -144,12 +141,7 @@ frmBuildTAT::frmBuildTAT()
     setTabOrder(cmdSearchExam, txtExamID);
     setTabOrder(txtExamID, cmdSave);
 
-    onKeyPress(txtExamID, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        cmdSearchExam_Click();
-    });
+    onEnter(txtExamID, [this] { cmdSearchExam_Click(); });
     for (QLineEdit *b : {txtOutHours, txtOutMinutes, txtInHours, txtInMinutes}) {
         onKeyPress(b, [this](int &key) { key = ValiText(key, DigitChars(), true); });
         // Installed after the key filter, so Enter and paste are seen first.
@@ -226,25 +218,7 @@ int frmBuildTAT::ValiText(int keyAscii, const QString &allowed, bool allowBacksp
 
 void frmBuildTAT::SearchTatExam(const QString &criteria)
 {
-    Session &s = session();
-    if (!s.CodeSearch)
-        throw std::runtime_error("The code search is not available.");
-    CodeSearchComponent &search = *s.CodeSearch;
-    search.SearchMode = true;
-    QString text = criteria;
-    const QString &form = s.SectionForm;
-    const int kind = form == QLatin1String("CTSCAN")    ? CodeSearchComponent::CTExamListing
-                     : form == QLatin1String("XRAY")    ? CodeSearchComponent::XRayExamListing
-                     : form == QLatin1String("ULTRA")   ? CodeSearchComponent::UltraSoundListing
-                     : form == QLatin1String("NUCLEAR") ? CodeSearchComponent::NuclearExamListing
-                                                        : CodeSearchComponent::OtherSectionListing;
-    if (kind == CodeSearchComponent::OtherSectionListing)
-        search.OtherSectionID = s.CurrentRevenueID;
-    if (search.SearchListing(text, kind)) {
-        const CodeSearchComponent::ExamPick picked = search.examPicked(kind);
-        s_pickedCode = picked.code;
-        s_pickedName = picked.name;
-    }
+    pickSectionExam(session(), criteria, s_pickedCode, s_pickedName);
     txtExamID->setText(s_pickedCode);
     txtExam->setText(s_pickedName);
 }

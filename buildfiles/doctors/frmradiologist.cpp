@@ -1,5 +1,6 @@
 #include "buildfiles/doctors/frmradiologist.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -94,12 +95,7 @@ frmRadiologist::frmRadiologist()
     setTabOrder(txtDoctorID, cmdTagRad);
     setTabOrder(cmdTagRad, cmdCancel);
 
-    onKeyPress(txtDoctorID, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        LookUpDoctor();
-    });
+    onEnter(txtDoctorID, [this] { LookUpDoctor(); });
     connect(cmdTagRad, &QPushButton::clicked, this, &frmRadiologist::cmdTagRad_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

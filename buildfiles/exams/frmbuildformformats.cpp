@@ -1,5 +1,6 @@
 #include "buildfiles/exams/frmbuildformformats.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "buildfiles/exams/frmsearchformformats.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
@@ -14,7 +15,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/exambuild.h"
-#include "platform/search/codesearchcomponent.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,22 +27,10 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace ris {
 
 namespace {
-
-// A command button with its caption (and access key) beside its theme picture.
-QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
-                             const QString &caption)
-{
-    QPushButton *b = makeButton(parent, name, caption);
-    b->setIcon(icon);
-    return b;
-}
-
-using components::CodeSearchComponent;
 
 void showError(const std::exception &e)
 {
@@ -177,18 +165,8 @@ frmBuildFormFormats::frmBuildFormFormats()
     resize(twipsToPx(8400, this), twipsToPx(6000, this));
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmBuildFormFormats::SearchExam);
-    onKeyPress(txtExamID, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            SearchExam();
-        }
-    });
-    onKeyPress(txtFormatID, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            cmdFormat_Click();
-        }
-    });
+    onEnter(txtExamID, [this] { SearchExam(); });
+    onEnter(txtFormatID, [this] { cmdFormat_Click(); });
     connect(cmdFormat, &QPushButton::clicked, this, &frmBuildFormFormats::cmdFormat_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmBuildFormFormats::cmdSave_Click);
     connect(cmdView, &QPushButton::clicked, this, &frmBuildFormFormats::cmdView_Click);
@@ -266,25 +244,7 @@ void frmBuildFormFormats::LoadFormatList()
 
 void frmBuildFormFormats::FindFormatExam(const QString &criteria)
 {
-    Session &s = session();
-    if (!s.CodeSearch)
-        throw std::runtime_error("The code search is not available.");
-    CodeSearchComponent &search = *s.CodeSearch;
-    search.SearchMode = true;
-    QString text = criteria;
-    const QString &form = s.SectionForm;
-    const int kind = form == QLatin1String("CTSCAN")    ? CodeSearchComponent::CTExamListing
-                     : form == QLatin1String("XRAY")    ? CodeSearchComponent::XRayExamListing
-                     : form == QLatin1String("ULTRA")   ? CodeSearchComponent::UltraSoundListing
-                     : form == QLatin1String("NUCLEAR") ? CodeSearchComponent::NuclearExamListing
-                                                        : CodeSearchComponent::OtherSectionListing;
-    if (kind == CodeSearchComponent::OtherSectionListing)
-        search.OtherSectionID = s.CurrentRevenueID;
-    if (search.SearchListing(text, kind)) {
-        const CodeSearchComponent::ExamPick picked = search.examPicked(kind);
-        s_examCode = picked.code;
-        s_examName = picked.name;
-    }
+    pickSectionExam(session(), criteria, s_examCode, s_examName);
 }
 
 void frmBuildFormFormats::SearchExam()
@@ -305,13 +265,7 @@ void frmBuildFormFormats::SearchExam()
 
 void frmBuildFormFormats::cmdFormat_Click()
 {
-    frmSearchFormFormats::setCriteria(QStringLiteral("FORMATS"));
-    frmSearchFormFormats::setFormatID(txtFormatID->text());
-    frmSearchFormFormats::setFormatName(txtFormat->text());
-    frmSearchFormFormats::instance().exec();
-    frmSearchFormFormats::dropInstance();
-    txtFormatID->setText(frmSearchFormFormats::FormatID());
-    txtFormat->setText(frmSearchFormFormats::FormatName());
+    frmSearchFormFormats::pickInto(QStringLiteral("FORMATS"), txtFormatID, txtFormat);
 }
 
 void frmBuildFormFormats::cmdSave_Click()

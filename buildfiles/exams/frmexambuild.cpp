@@ -1,5 +1,6 @@
 #include "buildfiles/exams/frmexambuild.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "buildfiles/exams/frmsearchformformats.h"
 #include "core/audit.h"
 #include "core/clsfunction.h"
@@ -41,15 +42,6 @@
 namespace ris {
 
 namespace {
-
-// A command button with its caption (and access key) beside its theme picture.
-QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
-                             const QString &caption)
-{
-    QPushButton *b = makeButton(parent, name, caption);
-    b->setIcon(icon);
-    return b;
-}
 
 const char *const kRateNames[9] = {"txtRateA", "txtRateB", "txtRateC", "txtRateD", "txtRateE",
                                    "txtRateF", "txtRateG", "txtRateH", "txtRateI"};
@@ -373,24 +365,9 @@ void frmExamBuild::buildLayout()
         if (keyCode == 38 && grdTable->Row() == 1)
             txtSearch->setFocus();
     });
-    onKeyPress(txtSectionID, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            cmdSection_Click();
-        }
-    });
-    onKeyPress(txtFormatID, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            cmdFormat_Click();
-        }
-    });
-    onKeyPress(txtSupplyID, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            cmdSupplies_Click();
-        }
-    });
+    onEnter(txtSectionID, [this] { cmdSection_Click(); });
+    onEnter(txtFormatID, [this] { cmdFormat_Click(); });
+    onEnter(txtSupplyID, [this] { cmdSupplies_Click(); });
     connect(txtSupplyID, &QLineEdit::editingFinished, this, [this] {
         if (txtSupplyID->text().isEmpty())
             txtSupplyDesc->clear();
@@ -802,13 +779,7 @@ void frmExamBuild::cmdSection_Click()
 
 void frmExamBuild::cmdFormat_Click()
 {
-    frmSearchFormFormats::setCriteria(QStringLiteral("FORMATS"));
-    frmSearchFormFormats::setFormatID(txtFormatID->text());
-    frmSearchFormFormats::setFormatName(txtFormat->text());
-    frmSearchFormFormats::instance().exec();
-    frmSearchFormFormats::dropInstance();
-    txtFormatID->setText(frmSearchFormFormats::FormatID());
-    txtFormat->setText(frmSearchFormFormats::FormatName());
+    frmSearchFormFormats::pickInto(QStringLiteral("FORMATS"), txtFormatID, txtFormat);
 }
 
 void frmExamBuild::cmdSupplies_Click()
@@ -821,13 +792,7 @@ void frmExamBuild::cmdSupplies_Click()
         }
         return;
     }
-    frmSearchFormFormats::setCriteria(QStringLiteral("FILMS"));
-    frmSearchFormFormats::setFormatID(txtSupplyID->text());
-    frmSearchFormFormats::setFormatName(txtSupplyDesc->text());
-    frmSearchFormFormats::instance().exec();
-    frmSearchFormFormats::dropInstance();
-    txtSupplyID->setText(frmSearchFormFormats::FormatID());
-    txtSupplyDesc->setText(frmSearchFormFormats::FormatName());
+    frmSearchFormFormats::pickInto(QStringLiteral("FILMS"), txtSupplyID, txtSupplyDesc);
 }
 
 int frmExamBuild::FirstNonNumericRate() const

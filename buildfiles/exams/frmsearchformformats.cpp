@@ -1,5 +1,6 @@
 #include "buildfiles/exams/frmsearchformformats.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/icons.h"
@@ -20,15 +21,6 @@
 namespace ris {
 
 namespace {
-
-// A command button with its caption (and access key) beside its theme picture.
-QPushButton *captionedButton(QWidget *parent, const QString &name, const QIcon &icon,
-                             const QString &caption)
-{
-    QPushButton *b = makeButton(parent, name, caption);
-    b->setIcon(icon);
-    return b;
-}
 
 } // namespace
 
@@ -74,6 +66,17 @@ frmSearchFormFormats::frmSearchFormFormats()
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchFormFormats::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearchFormFormats::cmdCancel_Click);
     connect(grdDispWindow, &FlexGrid::DblClick, this, &frmSearchFormFormats::cmdSelect_Click);
+}
+
+void frmSearchFormFormats::pickInto(const QString &criteria, QLineEdit *codeBox, QLineEdit *nameBox)
+{
+    setCriteria(criteria);
+    setFormatID(codeBox->text());
+    setFormatName(nameBox->text());
+    instance().exec();
+    dropInstance();
+    codeBox->setText(FormatID());
+    nameBox->setText(FormatName());
 }
 
 int frmSearchFormFormats::exec()

@@ -32,6 +32,9 @@ public:
     static void setFormatID(const QString &v) { s_formatId = v; }
     static QString FormatName() { return s_formatName; }
     static void setFormatName(const QString &v) { s_formatName = v; }
+    // Opens the list of `criteria` over the code and name the two boxes show, and writes the
+    // pick (or, on Cancel, what they showed) back into them.
+    static void pickInto(const QString &criteria, QLineEdit *codeBox, QLineEdit *nameBox);
     // The program's end, tests.
     static void forgetProperties()
     {

@@ -1,5 +1,6 @@
 #include "buildfiles/settings/frmrevenuesetting.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "core/compat.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -186,31 +187,11 @@ frmRevenueSetting::frmRevenueSetting()
     // Enter moves on as Tab does; from the section name it goes back to the description, and
     // in the description it opens the revenue-code list.
     for (QLineEdit *box : {txtTypeID, txtForm, txtRevenueID, txtSysDeptID, txtSuffix}) {
-        onKeyPress(box, [this](int &key) {
-            if (key == 13) {
-                key = 0;
-                focusNextChild();
-            }
-        });
+        onEnter(box, [this] { focusNextChild(); });
     }
-    onKeyPress(txtSectionName, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            txtDescription->setFocus();
-        }
-    });
-    onKeyPress(txtDescription, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            showRevenueCodeList();
-        }
-    });
-    onKeyPress(txtRevenueSearch, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            SearchRevenueCodes();
-        }
-    });
+    onEnter(txtSectionName, [this] { txtDescription->setFocus(); });
+    onEnter(txtDescription, [this] { showRevenueCodeList(); });
+    onEnter(txtRevenueSearch, [this] { SearchRevenueCodes(); });
     for (QWidget *w : {static_cast<QWidget *>(txtForm), static_cast<QWidget *>(txtRevenueID),
                        static_cast<QWidget *>(txtSuffix), static_cast<QWidget *>(txtRevenueSearch)})
         w->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "buildfiles/settings/frmsetup.h"
 
+#include "buildfiles/buildcontrols.h"
 #include "buildfiles/settings/frmrevenuesetting.h"
 #include "buildfiles/settings/setupfields.h"
 #include "core/filedialog.h"
@@ -623,18 +624,8 @@ QWidget *frmSetup::buildOptionsTab()
             }
         });
     }
-    onKeyPress(txtPrintCopies, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            printCopiesEnter();
-        }
-    });
-    onKeyPress(txtTotalLineBreaks, [this](int &key) {
-        if (key == 13) {
-            key = 0;
-            lineBreaksEnter();
-        }
-    });
+    onEnter(txtPrintCopies, [this] { printCopiesEnter(); });
+    onEnter(txtTotalLineBreaks, [this] { lineBreaksEnter(); });
     return page;
 }
 

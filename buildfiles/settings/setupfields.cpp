@@ -7,8 +7,9 @@ namespace {
 using E = SetupEncoding;
 using S = Session;
 
-SetupField flag(int pos, const char *column, const char *control, const char *caption,
-                const char *frame, bool S::*shared, E encoding = E::Flag)
+SetupField field(int pos, const char *column, const char *control, const char *caption,
+                 const char *frame, E encoding, bool S::*flagShared, QString S::*textShared,
+                 int maxLength)
 {
     return {pos,
             QString::fromLatin1(column),
@@ -16,9 +17,15 @@ SetupField flag(int pos, const char *column, const char *control, const char *ca
             QString::fromUtf8(caption),
             QString::fromLatin1(frame),
             encoding,
-            shared,
-            nullptr,
-            0};
+            flagShared,
+            textShared,
+            maxLength};
+}
+
+SetupField flag(int pos, const char *column, const char *control, const char *caption,
+                const char *frame, bool S::*shared, E encoding = E::Flag)
+{
+    return field(pos, column, control, caption, frame, encoding, shared, nullptr, 0);
 }
 
 SetupField number(int pos, const char *column, const char *control, const char *caption,
@@ -30,43 +37,19 @@ SetupField number(int pos, const char *column, const char *control, const char *
 SetupField text(int pos, const char *column, const char *control, const char *caption,
                 const char *frame, int maxLength, QString S::*shared = nullptr)
 {
-    return {pos,
-            QString::fromLatin1(column),
-            QString::fromLatin1(control),
-            QString::fromUtf8(caption),
-            QString::fromLatin1(frame),
-            E::Text,
-            nullptr,
-            shared,
-            maxLength};
-}
-
-SetupField options(int pos, const char *column, const char *control, const char *caption,
-                   const char *frame)
-{
-    return {pos,
-            QString::fromLatin1(column),
-            QString::fromLatin1(control),
-            QString::fromUtf8(caption),
-            QString::fromLatin1(frame),
-            E::Options,
-            nullptr,
-            nullptr,
-            0};
+    return field(pos, column, control, caption, frame, E::Text, nullptr, shared, maxLength);
 }
 
 SetupField special(int pos, const char *column, const char *control, const char *caption,
                    const char *frame, E encoding)
 {
-    return {pos,
-            QString::fromLatin1(column),
-            QString::fromLatin1(control),
-            QString::fromUtf8(caption),
-            QString::fromLatin1(frame),
-            encoding,
-            nullptr,
-            nullptr,
-            0};
+    return field(pos, column, control, caption, frame, encoding, nullptr, nullptr, 0);
+}
+
+SetupField options(int pos, const char *column, const char *control, const char *caption,
+                   const char *frame)
+{
+    return special(pos, column, control, caption, frame, E::Options);
 }
 
 // Rates, mark-ups, file numbers and prefixes are VARCHAR(20), operators VARCHAR(5).
