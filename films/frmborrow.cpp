@@ -17,6 +17,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "dialogs/clsrequestsearch.h"
+#include "films/filmwindowparts.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -201,18 +202,10 @@ frmBorrow::frmBorrow()
     exams->addWidget(chkAll);
     exams->addWidget(grdExams, 1);
 
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdSave, cmdClose}) {
-        // Enter belongs to the code and name boxes.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(twipsToPx(1200, this));
-        buttons->addWidget(b);
-    }
+    cmdSave = makeSaveButton(this);
+    cmdClose = makeCloseButton(this);
+    // Enter belongs to the code and name boxes.
+    QHBoxLayout *buttons = makeButtonRow(this, {cmdSave, cmdClose});
     sbar = new QStatusBar(this);
     sbar->setObjectName(QStringLiteral("sbar"));
     sbar->setSizeGripEnabled(false);
@@ -246,10 +239,7 @@ frmBorrow::frmBorrow()
             txtLocation->setFocus();
         }
     });
-    onKeyPress(txtBorrowerCode, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
+    onEnterKey(txtBorrowerCode, [this] {
         // "0" stands for a borrower who is no doctor: the name is typed.
         if (txtBorrowerCode->text() == QLatin1String("0")) {
             txtBorrowedBy->setEnabled(true);
@@ -257,12 +247,7 @@ frmBorrow::frmBorrow()
             txtBorrowedBy->setFocus();
         }
     });
-    onKeyPress(txtReturnedByCode, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        SearchReturnerDoctor(txtReturnedByCode->text());
-    });
+    onEnterKey(txtReturnedByCode, [this] { SearchReturnerDoctor(txtReturnedByCode->text()); });
 }
 
 void frmBorrow::log(const QString &phrase) const
@@ -303,16 +288,7 @@ void frmBorrow::resetBoxes()
 void frmBorrow::Form_Load()
 {
     const Session &s = session();
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Shape2),
-                       static_cast<QWidget *>(lblBirthDate)})
-        w->setPalette(QPalette());
-    if (s.SetupColorScheme) {
-        const ColorScheme scheme = ReadColorScheme();
-        setColor(this, QPalette::Window, scheme.BackColor);
-        setColor(Shape2, QPalette::Window, scheme.BandColor);
-        setColor(Shape2, QPalette::WindowText, scheme.BandColor);
-        setColor(lblBirthDate, QPalette::WindowText, scheme.OtherColor);
-    }
+    applyBandScheme(this, Shape2, lblBirthDate, s.SetupColorScheme);
     resetBoxes();
     try {
         const QDateTime now = GetServerDateTime();

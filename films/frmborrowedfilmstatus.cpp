@@ -14,6 +14,7 @@
 #include "core/widgets/reportlistview.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "films/filmwindowparts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -161,8 +162,7 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
 
     cmdView = makeButton(fmeBorrowedFilm, QStringLiteral("cmdView"), QStringLiteral("&ViewFolder"));
     cmdView->setIcon(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon));
-    cmdClose = makeButton(fmeBorrowedFilm, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+    cmdClose = makeCloseButton(fmeBorrowedFilm);
     auto *panelButtons = new QHBoxLayout;
     panelButtons->addStretch();
     panelButtons->addWidget(cmdView);
@@ -232,12 +232,7 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
         log(QStringLiteral("Close Folder; "));
         fmeBorrowedFilm->hide();
     });
-    onKeyPress(txtSearch, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        SearchBorrowedFilms();
-    });
+    onEnterKey(txtSearch, [this] { SearchBorrowedFilms(); });
 }
 
 void frmBorrowedFilmStatus::log(const QString &phrase) const

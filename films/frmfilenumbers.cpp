@@ -12,6 +12,7 @@
 #include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "films/filmwindowparts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -48,8 +49,7 @@ frmFileNumbers::frmFileNumbers()
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     grdTable = new FlexGrid(this);
     grdTable->setObjectName(QStringLiteral("grdTable"));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+    cmdClose = makeCloseButton(this);
     cmdClose->setAutoDefault(false);
     cmdClose->setMinimumWidth(twipsToPx(1200, this));
 

@@ -15,6 +15,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "dialogs/filmcountgrid.h"
+#include "films/filmwindowparts.h"
 #include "films/frmsearchradtech.h"
 
 #include <QDateEdit>
@@ -47,14 +48,6 @@ const char *const kLocations[] = {"QC", "RR", "BR", "F"};
 const char *const kLocationCaptions[] = {"QC - Quality Control", "RR - Reading Room",
                                          "BR - Borrowed", "F - Filed"};
 
-// The date done as the record keeps it, whatever the workstation's own date format.
-QString recordDateTime(const QDate &date, const QTime &time)
-{
-    const QLocale c = QLocale::c();
-    return c.toString(date, QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
-           c.toString(time, QStringLiteral("hh:mm:ss AP"));
-}
-
 } // namespace
 
 frmFilmInventory::frmFilmInventory()
@@ -74,14 +67,11 @@ frmFilmInventory::frmFilmInventory()
     lblFirstName = heading.firstName;
     lblMiddleName = heading.middleName;
 
-    fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblRequest = makeValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
-    lblHospital = makeValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
-    lblAdmission = makeValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
-    auto *file = new QFormLayout(fraFile);
-    file->addRow(QStringLiteral("Request #"), lblRequest);
-    file->addRow(QStringLiteral("Hospital #"), lblHospital);
-    file->addRow(QStringLiteral("Admission #"), lblAdmission);
+    const FilmFileInfo file = makeFilmFileInfo(this, kValueTwips);
+    fraFile = file.group;
+    lblRequest = file.request;
+    lblHospital = file.hospital;
+    lblAdmission = file.admission;
 
     fraFilms = makeGroup(this, QStringLiteral("fraFilms"), QStringLiteral("Films"));
     lblExamID = makeLabel(fraFilms, QStringLiteral("lblExamID"));
@@ -139,29 +129,13 @@ frmFilmInventory::frmFilmInventory()
     radTech->addRow(QStringLiteral("Charge Slip"), lblChargeSlip);
 
     fraDateDone = makeGroup(this, QStringLiteral("fraDateDone"), QStringLiteral("Date Done"));
-    dtDateDone = new QDateEdit(fraDateDone);
-    dtDateDone->setObjectName(QStringLiteral("dtDateDone"));
-    dtDateDone->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtDateDone->setCalendarPopup(true);
-    dtTimeDone = new QTimeEdit(fraDateDone);
-    dtTimeDone->setObjectName(QStringLiteral("dtTimeDone"));
-    dtTimeDone->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    auto *dateDone = new QHBoxLayout(fraDateDone);
-    dateDone->addWidget(dtDateDone);
-    dateDone->addWidget(dtTimeDone);
+    makeDateTimeEdits(fraDateDone, dtDateDone, QStringLiteral("dtDateDone"), dtTimeDone,
+                      QStringLiteral("dtTimeDone"));
 
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdSave, cmdClose}) {
-        // Enter belongs to the cell editor and the rad-tech box.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(twipsToPx(1200, this));
-        buttons->addWidget(b);
-    }
+    cmdSave = makeSaveButton(this);
+    cmdClose = makeCloseButton(this);
+    // Enter belongs to the cell editor and the rad-tech box.
+    QHBoxLayout *buttons = makeButtonRow(this, {cmdSave, cmdClose});
 
     auto *top = new QHBoxLayout;
     top->addWidget(fraPatient, 3);
@@ -190,12 +164,7 @@ frmFilmInventory::frmFilmInventory()
             &frmFilmInventory::optLocation_Click);
     connect(txtRadCode, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_record.RadTech = text; });
-    onKeyPress(txtRadCode, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        SearchRadTech();
-    });
+    onEnterKey(txtRadCode, [this] { SearchRadTech(); });
     registerRadTechTarget(objectName(), this);
 }
 
@@ -269,16 +238,7 @@ void frmFilmInventory::resetRecord()
 void frmFilmInventory::Form_Load()
 {
     const Session &s = session();
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Shape2),
-                       static_cast<QWidget *>(Label6)})
-        w->setPalette(QPalette());
-    if (s.SetupColorScheme) {
-        const ColorScheme scheme = ReadColorScheme();
-        setColor(this, QPalette::Window, scheme.BackColor);
-        setColor(Shape2, QPalette::Window, scheme.BandColor);
-        setColor(Shape2, QPalette::WindowText, scheme.BandColor);
-        setColor(Label6, QPalette::WindowText, scheme.OtherColor);
-    }
+    applyBandScheme(this, Shape2, Label6, s.SetupColorScheme);
     log(QStringLiteral("Open Film Inventory Form; "));
     resetRecord();
     FormatGrid();

@@ -13,6 +13,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "dialogs/filmcountgrid.h"
+#include "films/filmwindowparts.h"
 #include "films/frmsearchradtech.h"
 #include "platform/usercomponent/usercomponent.h"
 
@@ -55,14 +56,11 @@ frmFilmsReleased::frmFilmsReleased()
     lblFirstName = heading.firstName;
     lblMiddleName = heading.middleName;
 
-    fraFile = makeGroup(this, QStringLiteral("fraFile"), QStringLiteral("File Info"));
-    lblRequest = makeValueLabel(fraFile, QStringLiteral("lblRequest"), kValueTwips);
-    lblHospital = makeValueLabel(fraFile, QStringLiteral("lblHospital"), kValueTwips);
-    lblAdmission = makeValueLabel(fraFile, QStringLiteral("lblAdmission"), kValueTwips);
-    auto *file = new QFormLayout(fraFile);
-    file->addRow(QStringLiteral("Request #"), lblRequest);
-    file->addRow(QStringLiteral("Hospital #"), lblHospital);
-    file->addRow(QStringLiteral("Admission #"), lblAdmission);
+    const FilmFileInfo file = makeFilmFileInfo(this, kValueTwips);
+    fraFile = file.group;
+    lblRequest = file.request;
+    lblHospital = file.hospital;
+    lblAdmission = file.admission;
 
     fraReleasedBy = makeGroup(this, QStringLiteral("fraReleasedBy"), QStringLiteral("Released by"));
     txtRadCode = new QLineEdit(fraReleasedBy);
@@ -78,16 +76,8 @@ frmFilmsReleased::frmFilmsReleased()
     releasedBy->addRow(QStringLiteral("Charge Slip"), lblChargeSlip);
 
     fraReleased = makeGroup(this, QStringLiteral("fraReleased"), QStringLiteral("Films Released"));
-    dtFilmsDate = new QDateEdit(fraReleased);
-    dtFilmsDate->setObjectName(QStringLiteral("dtFilmsDate"));
-    dtFilmsDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtFilmsDate->setCalendarPopup(true);
-    dtFilmsTime = new QTimeEdit(fraReleased);
-    dtFilmsTime->setObjectName(QStringLiteral("dtFilmsTime"));
-    dtFilmsTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    auto *released = new QHBoxLayout(fraReleased);
-    released->addWidget(dtFilmsDate);
-    released->addWidget(dtFilmsTime);
+    makeDateTimeEdits(fraReleased, dtFilmsDate, QStringLiteral("dtFilmsDate"), dtFilmsTime,
+                      QStringLiteral("dtFilmsTime"));
 
     fraReceivedBy = makeGroup(this, QStringLiteral("fraReceivedBy"), QStringLiteral("Received by"));
     txtReceivedBy = new QLineEdit(fraReceivedBy);
@@ -108,18 +98,10 @@ frmFilmsReleased::frmFilmsReleased()
     for (CheckBox *c : {chkFilmResult, chkFilmOnly, chkResultOnly})
         procedure->addWidget(c);
 
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdSave, cmdClose}) {
-        // Enter belongs to the releaser box.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(twipsToPx(1200, this));
-        buttons->addWidget(b);
-    }
+    cmdSave = makeSaveButton(this);
+    cmdClose = makeCloseButton(this);
+    // Enter belongs to the releaser box.
+    QHBoxLayout *buttons = makeButtonRow(this, {cmdSave, cmdClose});
 
     auto *top = new QHBoxLayout;
     top->addWidget(fraPatient, 3);
@@ -145,12 +127,7 @@ frmFilmsReleased::frmFilmsReleased()
     connect(cmdClose, &QPushButton::clicked, this, &frmFilmsReleased::cmdClose_Click);
     connect(txtRadCode, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_radTech = text; });
-    onKeyPress(txtRadCode, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        SearchRadTech();
-    });
+    onEnterKey(txtRadCode, [this] { SearchRadTech(); });
     registerRadTechTarget(objectName(), this);
 }
 
@@ -161,9 +138,7 @@ frmFilmsReleased::~frmFilmsReleased()
 
 QString frmFilmsReleased::releaseDateTime(const QDate &date, const QTime &time)
 {
-    const QLocale c = QLocale::c();
-    return c.toString(date, QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
-           c.toString(time, QStringLiteral("hh:mm:ss AP"));
+    return recordDateTime(date, time);
 }
 
 void frmFilmsReleased::log(const QString &phrase) const

@@ -10,6 +10,7 @@
 #include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "films/filmwindowparts.h"
 #include "films/radtechpick.h"
 
 #include <QEvent>
@@ -62,16 +63,9 @@ frmSearchRadTech::frmSearchRadTech()
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdSelect->setIcon(themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdSelect, cmdClose}) {
-        // Enter belongs to the search box and the grid.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(twipsToPx(1200, this));
-        buttons->addWidget(b);
-    }
+    cmdClose = makeCloseButton(this);
+    // Enter belongs to the search box and the grid.
+    QHBoxLayout *buttons = makeButtonRow(this, {cmdSelect, cmdClose});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Shape2);
@@ -91,12 +85,7 @@ frmSearchRadTech::frmSearchRadTech()
         key = 0;
         cmdSelect_Click();
     });
-    onKeyPress(txtSearch, [this](int &key) {
-        if (key != 13)
-            return;
-        key = 0;
-        SearchRadTech();
-    });
+    onEnterKey(txtSearch, [this] { SearchRadTech(); });
     txtSearch->installEventFilter(this);
 }
 

@@ -5,6 +5,7 @@
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "films/filmwindowparts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,14 +40,8 @@ LoanReportOptions::LoanReportOptions(const char *name, const char *caption, cons
     cmdView = makeButton(this, QStringLiteral("cmdView"), QStringLiteral("&View"));
     cmdView->setIcon(
         themeIcon(QStringLiteral("document-print-preview"), QStyle::SP_FileDialogContentsView));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdView, cmdClose}) {
-        b->setMinimumWidth(twipsToPx(1200, this));
-        buttons->addWidget(b);
-    }
+    cmdClose = makeCloseButton(this);
+    QHBoxLayout *buttons = makeButtonRow(this, {cmdView, cmdClose}, EnterKey::ToButtons);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Shape2);
     layout->addWidget(fraSort, 1);
