@@ -6,10 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ pkg-config
+PACKAGES=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
           breeze-icon-theme libqt6svg6 fonts-liberation2
-          libsodium-dev libxlsxwriter-dev libcurl4-openssl-dev poppler-utils unzip
+          libsodium-dev libsqlite3-dev libxlsxwriter-dev libcurl4-openssl-dev poppler-utils unzip
           python3 python3-aiosmtpd libfprint-2-dev libglib2.0-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           libhunspell-dev hunspell-en-us hunspell-en-med
@@ -30,6 +30,9 @@ install_missing() {
 }
 
 build() {
+    # Paths below the project's folder hash alike in every clone, so a fresh clone of the same
+    # sources builds from the cache.
+    export CCACHE_BASEDIR="$PWD" CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build
 }

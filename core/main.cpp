@@ -1,3 +1,4 @@
+#include "core/application.h"
 #include "core/forms.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -136,63 +137,118 @@ static int setHospitalPassword()
 
 } // namespace ris
 
+namespace {
+
+// Qt's own options of a GUI program (`-platform offscreen`, `-style fusion`), with whether each
+// takes a value; they are the application object's, not the command line's of this program.
+const QList<QPair<QString, bool>> &qtGuiOptions()
+{
+    static const QList<QPair<QString, bool>> options = {
+        {QStringLiteral("-platform"), true},       {QStringLiteral("-platformpluginpath"), true},
+        {QStringLiteral("-platformtheme"), true},  {QStringLiteral("-plugin"), true},
+        {QStringLiteral("-qwindowgeometry"), true}, {QStringLiteral("-qwindowicon"), true},
+        {QStringLiteral("-qwindowtitle"), true},   {QStringLiteral("-reverse"), false},
+        {QStringLiteral("-session"), true},        {QStringLiteral("-style"), true},
+        {QStringLiteral("-stylesheet"), true},     {QStringLiteral("-widgetcount"), false},
+        {QStringLiteral("-display"), true},        {QStringLiteral("-geometry"), true},
+        {QStringLiteral("-title"), true},          {QStringLiteral("-sync"), false},
+        {QStringLiteral("-nograb"), false},        {QStringLiteral("-dograb"), false}};
+    return options;
+}
+
+QStringList withoutQtOptions(int argc, char *argv[])
+{
+    QStringList out;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        bool skipped = false;
+        if (i > 0) {
+            for (const auto &[name, takesValue] : qtGuiOptions()) {
+                if (a == name || (takesValue && a.startsWith(name + QLatin1Char('=')))) {
+                    if (takesValue && a == name)
+                        ++i;
+                    skipped = true;
+                    break;
+                }
+            }
+        }
+        if (!skipped)
+            out << a;
+    }
+    return out;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // Setting up a data folder or the update keys needs no display: it runs before any window
-    // system is touched.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--load-demo") == 0 || qstrcmp(argv[i], "--create-database") == 0 ||
-            qstrcmp(argv[i], "--update-keys") == 0 || qstrcmp(argv[i], "--sign-update") == 0 ||
-            qstrcmp(argv[i], "--set-hospital-password") == 0) {
-            QCoreApplication app(argc, argv);
-            QCommandLineParser parser;
-            QCommandLineOption demo(
-                QStringLiteral("load-demo"),
-                QStringLiteral("Create the demo hospital in a new data FOLDER."),
-                QStringLiteral("FOLDER"));
-            QCommandLineOption create(
-                QStringLiteral("create-database"),
-                QStringLiteral("Create an empty hospital database in a new data FOLDER."),
-                QStringLiteral("FOLDER"));
-            QCommandLineOption keys(
-                QStringLiteral("update-keys"),
-                QStringLiteral("Write a new key pair for approving workstation updates into "
-                               "FOLDER."),
-                QStringLiteral("FOLDER"));
-            QCommandLineOption sign(
-                QStringLiteral("sign-update"),
-                QStringLiteral("Approve the update lines in the database with the secret key "
-                               "in FILE."),
-                QStringLiteral("FILE"));
-            QCommandLineOption hospital(
-                QStringLiteral("set-hospital-password"),
-                QStringLiteral("Set the hospital's shared password, read from standard input, in "
-                               "the configured database."));
-            parser.addOption(demo);
-            parser.addOption(create);
-            parser.addOption(keys);
-            parser.addOption(sign);
-            parser.addOption(hospital);
-            parser.process(app);
-            const int modes = int(parser.isSet(demo)) + int(parser.isSet(create)) +
-                              int(parser.isSet(keys)) + int(parser.isSet(sign)) +
-                              int(parser.isSet(hospital));
-            if (modes != 1) {
-                std::fprintf(stderr, "Give one of --load-demo, --create-database, --update-keys, "
-                                     "--sign-update and --set-hospital-password.\n");
-                return 2;
-            }
-            if (parser.isSet(keys))
-                return ris::makeUpdateKeys(parser.value(keys));
-            if (parser.isSet(sign))
-                return ris::signUpdate(parser.value(sign));
-            if (parser.isSet(hospital))
-                return ris::setHospitalPassword();
-            return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
-                                      : ris::createDatabase(parser.value(create));
-        }
+    // The command line is read before any window system is touched: the tools and --help need
+    // no display.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Diagnostic Imaging System: the radiology department's desktop client. Without an option "
+        "it starts the client on the configured database (RIS_DATABASE, the per-user setting, or "
+        "the embedded data folder)."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options."));
+    const QCommandLineOption demo(QStringLiteral("load-demo"),
+                                  QStringLiteral("Create the demo hospital in a new data FOLDER."),
+                                  QStringLiteral("FOLDER"));
+    const QCommandLineOption create(
+        QStringLiteral("create-database"),
+        QStringLiteral("Create an empty hospital database in a new data FOLDER."),
+        QStringLiteral("FOLDER"));
+    const QCommandLineOption keys(
+        QStringLiteral("update-keys"),
+        QStringLiteral("Write a new key pair for approving workstation updates into FOLDER."),
+        QStringLiteral("FOLDER"));
+    const QCommandLineOption sign(
+        QStringLiteral("sign-update"),
+        QStringLiteral("Approve the update lines in the database with the secret key in FILE."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption hospital(
+        QStringLiteral("set-hospital-password"),
+        QStringLiteral("Set the hospital's shared password, read from standard input, in the "
+                       "configured database."));
+    parser.addOption(help);
+    parser.addOption(demo);
+    parser.addOption(create);
+    parser.addOption(keys);
+    parser.addOption(sign);
+    parser.addOption(hospital);
+    if (!parser.parse(withoutQtOptions(argc, argv)) || !parser.positionalArguments().isEmpty()) {
+        const QString why = parser.errorText().isEmpty()
+                                ? QStringLiteral("Unexpected argument: %1")
+                                      .arg(parser.positionalArguments().join(QLatin1Char(' ')))
+                                : parser.errorText();
+        std::fprintf(stderr, "ris: %s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
+        return 2;
     }
-    QApplication app(argc, argv);
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    const int modes = int(parser.isSet(demo)) + int(parser.isSet(create)) +
+                      int(parser.isSet(keys)) + int(parser.isSet(sign)) +
+                      int(parser.isSet(hospital));
+    if (modes > 1) {
+        std::fprintf(stderr, "ris: give one of --load-demo, --create-database, --update-keys, "
+                             "--sign-update and --set-hospital-password.\n\n%s",
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (modes == 1) {
+        QCoreApplication app(argc, argv);
+        if (parser.isSet(keys))
+            return ris::makeUpdateKeys(parser.value(keys));
+        if (parser.isSet(sign))
+            return ris::signUpdate(parser.value(sign));
+        if (parser.isSet(hospital))
+            return ris::setHospitalPassword();
+        return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
+                                  : ris::createDatabase(parser.value(create));
+    }
+    ris::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
     ris::setUpIconTheme();
     const int rc = ris::Main();

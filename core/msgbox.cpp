@@ -106,11 +106,14 @@ QString displayText(const QString &text)
     return s;
 }
 
-MsgResult showMessageBox(const QString &text, int style, const QString &title)
+MsgResult showMessageBox(const QString &text, int style, const QString &title,
+                         const QString &details)
 {
     QMessageBox box(iconOf(style), title, displayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(displayText(details));
     const QList<MsgResult> buttons = buttonsOf(style);
     for (MsgResult r : buttons)
         box.addButton(standardButton(r));
@@ -137,15 +140,20 @@ QString appTitle()
 
 MsgResult MsgBox(const QString &text, int style, const QString &title)
 {
+    return MsgBox(text, style, title, QString());
+}
+
+MsgResult MsgBox(const QString &text, int style, const QString &title, const QString &details)
+{
     const QString shownTitle = title.isEmpty() ? appTitle() : title;
     ScriptState &s = script();
     if (!s.active)
-        return showMessageBox(text, style, shownTitle);
+        return showMessageBox(text, style, shownTitle, details);
     const MsgResult answer = s.msgAnswers.isEmpty() ? defaultAnswer(style) : s.msgAnswers.dequeue();
     if (!buttonsOf(style).contains(answer))
         qWarning("MsgBox script: answer %d is not a button of style %d (\"%s\")", int(answer),
                  style, qPrintable(text));
-    s.msgShown.append({text, shownTitle, style, answer});
+    s.msgShown.append({text, shownTitle, style, answer, details});
     return answer;
 }
 

@@ -45,6 +45,9 @@ QString appTitle();
 // window. Escape answers Cancel, or No when there is no Cancel, or OK for an OK-only box.
 // vbSystemModal keeps the box on top of every window.
 MsgResult MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+// The same box with `details` behind its "Show Details..." button: the engine's own text and the
+// failed statement of a database failure, which the user needs only to pass on to support.
+MsgResult MsgBox(const QString &text, int style, const QString &title, const QString &details);
 
 // The answer, or "" on Cancel (the same as an empty answer).
 QString InputBox(const QString &prompt, const QString &title = QString(),
@@ -61,6 +64,7 @@ public:
         QString title; // as shown, so appTitle() when the caller gave none
         int style;
         MsgResult answer;
+        QString details;
     };
 
     static void start();

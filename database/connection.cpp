@@ -4,12 +4,15 @@
 #include "database/dberror.h"
 #include "database/migrations.h"
 #include "database/procedures.h"
+#include "database/sqlitetext.h"
+#include "database/statementtext.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace ris::db {
@@ -50,6 +53,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings &settings,
     // The connect hook: objects that live only as long as the connection, made after the
     // migrations so they read the current tables.
     createCrossSchemaViews(*c);
+    c->m_opened = true;
     return c;
 }
 
@@ -63,13 +67,22 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(m_name, false);
 }
 
-bool Connection::isOpen() const
+bool Connection::driverOpen() const
 {
     return QSqlDatabase::contains(m_name) && database().isOpen();
 }
 
+bool Connection::isOpen() const
+{
+    // A lost connection is still this user's: the driver may call it closed, but the next
+    // statement connects again.
+    return m_opened ? true : driverOpen();
+}
+
 void Connection::close()
 {
+    m_opened = false;
+    m_lost = false;
     // The kept statements belong to the connection being closed.
     m_statements.clear();
     if (!QSqlDatabase::contains(m_name))
@@ -125,10 +138,16 @@ void Connection::openSqlite()
                                   : QStringLiteral("the folder does not exist"),
                      missingOrEmpty(dir) ? shown : QStringLiteral("NEW-FOLDER")));
     }
+    QStringList created;
     if (!memory) {
         QDir dir(folder);
-        if (!dir.exists() && !QDir().mkpath(folder))
-            throw DbError(QStringLiteral("The data folder %1 cannot be created.").arg(shown));
+        if (!dir.exists()) {
+            if (!QDir().mkpath(folder))
+                throw DbError(QStringLiteral("The data folder %1 cannot be created.").arg(shown));
+            // Patients, results and password hashes: for the program's own account only.
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        }
         // SQLite writes its journal next to the files, and a read-only file opens without
         // complaint; both would only fail at the first save, with the engine's bare message.
         if (!writable(QFileInfo(folder)))
@@ -141,6 +160,8 @@ void Connection::openSqlite()
             files << folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
         for (const QString &file : files) {
             const QFileInfo info(file);
+            if (!info.exists())
+                created << file;
             if (info.exists() && !writable(info))
                 throw DbError(
                     QStringLiteral("The database file %1 is read-only; the client needs to "
@@ -155,12 +176,22 @@ void Connection::openSqlite()
     if (!db.open())
         throw DbError(QStringLiteral("Cannot open the data folder %1").arg(shown), QString(),
                       db.lastError().text());
+    registerSqliteTextFunctions(db);
+    // SQLite makes its files as the umask allows (0644 as a rule); the journals it makes later
+    // take the mode of their database file.
+    auto restrict = [](const QString &file) {
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    if (created.contains(mainFile))
+        restrict(mainFile);
     for (const QString &schema : hospitalSchemas()) {
         const QString file = memory
                                  ? QStringLiteral(":memory:")
                                  : folder + QLatin1Char('/') + schema + QStringLiteral(".sqlite");
         // The alias is one of our fixed names; only the file name is a value.
         execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {file});
+        if (created.contains(file))
+            restrict(file);
         // The patient and request tables of a hospital outgrow SQLite's default page cache of
         // 2 MiB per file, and a list that scans them read their pages from the file again at
         // every refill. The cache only grows as pages are read.
@@ -208,12 +239,16 @@ void Connection::openPostgres()
 std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVariantList &binds,
                                                bool keep)
 {
-    if (!isOpen())
+    if (m_lost || (m_opened && !driverOpen())) {
+        // Inside a transaction the work before the loss is gone with the old connection; only
+        // the next action, outside it, may connect again. Nothing is run again by itself.
+        if (m_depth > 0)
+            throw lostError();
+        reconnect();
+    }
+    if (!driverOpen())
         throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), sql);
-    auto engineText = [](const QSqlQuery &q) {
-        return q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                      : q.lastError().databaseText();
-    };
+    checkBinds(sql, binds);
     auto fresh = [this] {
         auto q = std::make_shared<QSqlQuery>(database());
         q->setForwardOnly(true);
@@ -224,7 +259,7 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
         // run as they are. A statement without values has nothing to bind anyway.
         auto q = fresh();
         if (!q->exec(sql))
-            throw DbError(QStringLiteral("The statement failed"), sql, engineText(*q));
+            throw failure(QStringLiteral("The statement failed"), sql, q->lastError());
         return q;
     }
     // PostgreSQL prepares on the server: a round trip to prepare and one to deallocate for
@@ -239,8 +274,8 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
     if (!q) {
         q = fresh();
         if (!q->prepare(sql))
-            throw DbError(QStringLiteral("The statement could not be prepared"), sql,
-                          engineText(*q));
+            throw failure(QStringLiteral("The statement could not be prepared"), sql,
+                          q->lastError(), binds);
         if (keep) {
             if (m_statements.size() >= 256)
                 m_statements.clear();
@@ -256,9 +291,171 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
         else
             q->bindValue(i, v);
     }
-    if (!q->exec())
-        throw DbError(QStringLiteral("The statement failed"), sql, engineText(*q));
+    if (!q->exec()) {
+        const QSqlError error = q->lastError();
+        // A kept statement of a lost connection is gone with it.
+        if (keep)
+            m_statements.remove(sql);
+        throw failure(QStringLiteral("The statement failed"), sql, error, binds);
+    }
     return q;
+}
+
+namespace {
+
+// libpq's words when the socket to the server is gone (it gives these without an SQLSTATE).
+bool soundsLikeLostConnection(const QString &text)
+{
+    static const char *const phrases[] = {
+        "server closed the connection", "no connection to the server",
+        "terminating connection",       "could not connect to server",
+        "connection to server",         "could not send data to server",
+        "could not receive data from server", "Connection refused",
+        "SSL SYSCALL error",            "connection not open",
+        "the database system is shutting down", "the database system is starting up",
+    };
+    for (const char *p : phrases)
+        if (text.contains(QLatin1String(p), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+DbError Connection::lostError(const QString &why) const
+{
+    const QString message =
+        engine() == Engine::Postgres
+            ? QStringLiteral("The database server cannot be reached. Its address is %1.")
+                  .arg(m_settings.displayName())
+            : QStringLiteral("The data folder cannot be reached. Its address is %1.")
+                  .arg(m_settings.displayName());
+    return DbError(message, QString(), why, Failure::ConnectionLost);
+}
+
+DbError Connection::failure(const QString &message, const QString &sql, const QSqlError &error,
+                            const QVariantList &binds)
+{
+    const QString raw =
+        error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString engineText = withoutBoundValues(raw, binds);
+    const QString code = error.nativeErrorCode();
+    Failure kind = Failure::Statement;
+    QString field;
+    if (engine() == Engine::Postgres) {
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) ||
+            (code.isEmpty() && soundsLikeLostConnection(raw)) || !driverOpen())
+            kind = Failure::ConnectionLost;
+        else if (code == QLatin1String("23505"))
+            kind = Failure::Duplicate;
+        else if (code == QLatin1String("22001")) {
+            kind = Failure::TooLong;
+            // "value too long for type character varying(60)": the longest bound text past
+            // that length is the one; the statement says where it goes.
+            static const QRegularExpression limit(QStringLiteral("\\((\\d+)\\)"));
+            const auto m = limit.match(raw);
+            const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+            for (int i = 0; i < binds.size(); ++i) {
+                if (binds.at(i).typeId() == QMetaType::QString &&
+                    binds.at(i).toString().size() > n) {
+                    field = columnOfPlaceholder(sql, i);
+                    break;
+                }
+            }
+        }
+    } else {
+        // SQLite's primary result codes: 10 I/O error, 14 cannot open, 26 not a database.
+        const int primary = code.toInt() & 0xff;
+        if (primary == 10 || primary == 14 || primary == 26)
+            kind = Failure::ConnectionLost;
+        else if (raw.contains(QLatin1String("UNIQUE constraint failed")))
+            kind = Failure::Duplicate;
+        else {
+            static const QRegularExpression length(
+                QStringLiteral("CHECK constraint failed: ") + QLatin1String(kSqliteLengthCheckPrefix) +
+                QStringLiteral("(\\w+)"));
+            const auto m = length.match(raw);
+            if (m.hasMatch()) {
+                kind = Failure::TooLong;
+                field = m.captured(1);
+            }
+        }
+    }
+    if (kind == Failure::ConnectionLost) {
+        m_lost = true;
+        m_statements.clear();
+        DbError lost = lostError(engineText);
+        return DbError(lost.message(), sql, engineText, Failure::ConnectionLost);
+    }
+    return DbError(message, sql, engineText, kind, field);
+}
+
+void Connection::checkBinds(const QString &sql, const QVariantList &binds) const
+{
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds.at(i);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        // PostgreSQL cannot keep the character in a text at all, and SQLite would cut the text
+        // at it when reading; both engines refuse it here alike, before anything is sent.
+        if (v.toString().contains(QChar(0)))
+            throw DbError(QStringLiteral("A value holds a NUL character"), sql, QString(),
+                          Failure::NulCharacter, columnOfPlaceholder(sql, i));
+    }
+}
+
+QString Connection::dataFolderExposure() const
+{
+    if (engine() != Engine::Sqlite || m_settings.folder == QLatin1String(":memory:"))
+        return QString();
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList exposed;
+    const QFileInfo folder(m_settings.folder);
+    if (folder.permissions() & others)
+        exposed << QDir::toNativeSeparators(folder.absoluteFilePath());
+    const QDir dir(m_settings.folder);
+    for (const QFileInfo &file : dir.entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files)) {
+        if (file.permissions() & others)
+            exposed << QDir::toNativeSeparators(file.absoluteFilePath());
+    }
+    if (exposed.isEmpty())
+        return QString();
+    return QStringLiteral("Other accounts of this computer can open the database's data folder "
+                          "or its files, which hold patients, results and password hashes:\r\n"
+                          "%1\r\n\r\nAsk the administrator to make them readable by the "
+                          "program's own account only (chmod 700 for the folder, 600 for the "
+                          "files).")
+        .arg(exposed.join(QStringLiteral("\r\n")));
+}
+
+void Connection::reconnect()
+{
+    m_lost = false;
+    m_statements.clear();
+    if (QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase db = database();
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_depth = 0;
+    try {
+        if (engine() == Engine::Sqlite)
+            openSqlite();
+        else
+            openPostgres();
+        createCrossSchemaViews(*this);
+    } catch (const DbError &e) {
+        m_lost = true;
+        throw lostError(e.engineMessage().isEmpty() ? e.message() : e.engineMessage());
+    }
+    m_lost = false;
+    if (m_commandTimeoutSet)
+        setCommandTimeout(m_commandTimeout);
 }
 
 RecordSet Connection::query(const QString &sql, const QVariantList &binds)
@@ -302,9 +499,13 @@ void Connection::begin()
     if (m_depth == 0) {
         if (engine() == Engine::Sqlite)
             execute(QStringLiteral("BEGIN"));
-        else if (!database().transaction())
-            throw DbError(QStringLiteral("Cannot begin a transaction"), QString(),
-                          database().lastError().text());
+        else {
+            if (m_lost || (m_opened && !driverOpen()))
+                reconnect();
+            if (!database().transaction())
+                throw failure(QStringLiteral("Cannot begin a transaction"), QString(),
+                              database().lastError());
+        }
     } else {
         execute(QStringLiteral("SAVEPOINT ris_sp%1").arg(m_depth));
     }
@@ -330,9 +531,10 @@ void Connection::commit()
                 throw;
             }
         } else if (!database().commit()) {
-            const QString why = database().lastError().text();
-            database().rollback();
-            throw DbError(QStringLiteral("Cannot commit the transaction"), QString(), why);
+            const QSqlError why = database().lastError();
+            if (driverOpen())
+                database().rollback();
+            throw failure(QStringLiteral("Cannot commit the transaction"), QString(), why);
         }
     } else {
         execute(QStringLiteral("RELEASE SAVEPOINT ris_sp%1").arg(m_depth));
@@ -344,7 +546,9 @@ void Connection::rollback()
     if (m_depth <= 0)
         return;
     --m_depth;
-    if (!isOpen())
+    // After a loss there is nothing left to undo: the server rolled the transaction back when
+    // the connection went.
+    if (m_lost || !driverOpen())
         return;
     if (m_depth == 0) {
         if (engine() == Engine::Sqlite)
@@ -360,7 +564,8 @@ void Connection::rollback()
 void Connection::setCommandTimeout(int seconds)
 {
     m_commandTimeout = seconds;
-    if (engine() == Engine::Postgres && isOpen())
+    m_commandTimeoutSet = true;
+    if (engine() == Engine::Postgres && driverOpen())
         execute(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, seconds) * 1000));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "database/connectionsettings.h"
+#include "database/dberror.h"
 #include "database/dialect.h"
 #include "database/recordset.h"
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -41,8 +43,20 @@ public:
     const Dialect &dialect() const { return m_dialect; }
     Dialect &dialect() { return m_dialect; }
     QSqlDatabase database() const;
+    // True from a successful open until close(). A connection whose server went away stays open
+    // in this sense: its next statement outside a transaction connects again.
     bool isOpen() const;
     void close();
+    // Whether the last failure was the loss of the server (or the data folder); the next
+    // statement outside a transaction then reconnects first.
+    bool connectionLost() const { return m_lost; }
+    // Connects again with the same settings, as the same user: the session's rows stay what they
+    // are. Throws DbError (Failure::ConnectionLost) while the server still cannot be reached.
+    void reconnect();
+    // The warning for a data folder (or one of its files) that other local accounts may read:
+    // it holds patients, results and password hashes. "" when only its owner can, and always
+    // on PostgreSQL.
+    QString dataFolderExposure() const;
 
     // Runs a statement that returns rows.
     RecordSet query(const QString &sql, const QVariantList &binds = {});
@@ -72,6 +86,14 @@ private:
     explicit Connection(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
+    bool driverOpen() const;
+    // The failure of a statement (or of a transaction command), classified; marks a lost
+    // connection.
+    DbError failure(const QString &message, const QString &sql, const QSqlError &error,
+                    const QVariantList &binds = {});
+    DbError lostError(const QString &why = QString()) const;
+    // Refuses a value no column can store before anything is sent.
+    void checkBinds(const QString &sql, const QVariantList &binds) const;
     // `keep`: the statement may be one kept prepared (PostgreSQL) and run again by the next caller.
     std::shared_ptr<QSqlQuery> prepare(const QString &sql, const QVariantList &binds,
                                        bool keep = true);
@@ -81,6 +103,9 @@ private:
     Dialect m_dialect;
     int m_depth = 0;
     int m_commandTimeout = 30;
+    bool m_commandTimeoutSet = false;
+    bool m_opened = false;
+    bool m_lost = false;
     bool m_recordCalls = false;
     QList<RecordedCall> m_calls;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

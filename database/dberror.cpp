@@ -13,15 +13,39 @@ static std::string composeWhat(const QString &message, const QString &statement,
     return text.toStdString();
 }
 
-DbError::DbError(const QString &message, const QString &statement, const QString &engineMessage)
+DbError::DbError(const QString &message, const QString &statement, const QString &engineMessage,
+                 Failure kind, const QString &field)
     : std::runtime_error(composeWhat(message, statement, engineMessage)), m_message(message),
-      m_statement(statement), m_engineMessage(engineMessage)
+      m_statement(statement), m_engineMessage(engineMessage), m_kind(kind), m_field(field)
 {
 }
 
 QString DbError::description() const
 {
     return QString::fromStdString(what());
+}
+
+QString DbError::plainText() const
+{
+    const QString field = m_field.isEmpty() ? QStringLiteral("one of the fields") : m_field;
+    switch (m_kind) {
+    case Failure::ConnectionLost:
+        // The connection puts the address into its message.
+        return m_message;
+    case Failure::TooLong:
+        return m_field.isEmpty()
+                   ? QStringLiteral("One of the texts is longer than the database keeps.")
+                   : QStringLiteral("The text for %1 is longer than the database keeps.")
+                         .arg(field);
+    case Failure::NulCharacter:
+        return QStringLiteral("The text for %1 holds a NUL character, which the database "
+                              "cannot keep.")
+            .arg(field);
+    case Failure::Duplicate:
+    case Failure::Statement:
+        break;
+    }
+    return QString();
 }
 
 } // namespace ris::db

@@ -1,5 +1,7 @@
 #include "database/dialect.h"
 
+#include "database/sqlitetext.h"
+
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
@@ -162,6 +164,17 @@ QString Dialect::ddl(const QString &text) const
     for (auto m = crossView.match(t); m.hasMatch(); m = crossView.match(t))
         t.replace(m.capturedStart(), m.capturedLength(),
                   crossSchemaViewDdl(m_engine, m.captured(1), m.captured(2)));
+    // SQLite keeps a text of any length in a VARCHAR(n) column; PostgreSQL refuses one longer
+    // than n (trailing blanks aside). The same check on SQLite keeps what the embedded engine
+    // takes movable to the server, and its name says which column refused.
+    if (!pg) {
+        static const QRegularExpression varchar(
+            QStringLiteral("\\b(?!(?:AS|TYPE)\\b)([A-Za-z_]\\w*)\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+            QRegularExpression::CaseInsensitiveOption);
+        t.replace(varchar, QStringLiteral("\\1 VARCHAR(\\2) CONSTRAINT ") +
+                               QLatin1String(kSqliteLengthCheckPrefix) +
+                               QStringLiteral("\\1 CHECK (length(rtrim(\\1, ' ')) <= \\2)"));
+    }
     return t;
 }
 

@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "core/application.h"
+
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ int main(int argc, char **argv)
     QTemporaryDir settingsDir;
     qputenv("RIS_SETTINGS_DIR", settingsDir.path().toLocal8Bit());
     QLocale::setDefault(QLocale::c());
-    QApplication app(argc, argv);
+    ris::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
