@@ -292,11 +292,8 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
             q->bindValue(i, v);
     }
     if (!q->exec()) {
-        const QSqlError error = q->lastError();
-        // A kept statement of a lost connection is gone with it.
-        if (keep)
-            m_statements.remove(sql);
-        throw failure(QStringLiteral("The statement failed"), sql, error, binds);
+        // A lost connection forgets its kept statements in failure().
+        throw failure(QStringLiteral("The statement failed"), sql, q->lastError(), binds);
     }
     return q;
 }

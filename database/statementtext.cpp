@@ -91,7 +91,7 @@ QString columnOfPlaceholder(const QString &sql, int index)
     }
     // col = ?, col LIKE ?, t.col <> ? ...: the column just before the comparison.
     static const QRegularExpression before(
-        QStringLiteral("([A-Za-z_][\\w]*)\\s*(?:=|<>|!=|<=|>=|<|>|\\bLIKE\\b)\\s*"
+        QStringLiteral("([A-Za-z_][\\w]*)\\s*\\)?\\s*(?:=|<>|!=|<=|>=|<|>|\\bLIKE\\b)\\s*"
                        "(?:UPPER\\s*\\(|LOWER\\s*\\(|TRIM\\s*\\(|\\()*\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto b = before.match(sql.left(at));
