@@ -20,15 +20,20 @@ SectionRow sectionOf(const RecordSet &rs)
 
 } // namespace
 
+// A section's place in the lists: its ListOrder first, then the rest by revenue code.
+static const QString kSectionOrder =
+    QStringLiteral("CASE WHEN r.ListOrder IS NULL THEN 1 ELSE 0 END, r.ListOrder, r.RevenueID");
+
 std::vector<SectionRow> userSections(Connection &c, const QString &employee, bool activeOnly)
 {
+    // ListOrder is selected for the ORDER BY of a DISTINCT list (PostgreSQL's rule).
     QString sql = QStringLiteral("SELECT DISTINCT ") + kSectionColumns +
-                  QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
+                  QStringLiteral(", r.ListOrder FROM radiology.tbRadiologyRevenues r "
                                  "INNER JOIN password.tbPasswordMain p ON p.OriginalDepartment = "
                                  "r.DeptNum WHERE p.EmployeeID = ?");
     if (activeOnly)
         sql += QStringLiteral(" AND r.Active = '1'");
-    sql += QStringLiteral(" ORDER BY r.RevenueID");
+    sql += QStringLiteral(" ORDER BY ") + kSectionOrder;
     std::vector<SectionRow> rows;
     for (RecordSet rs = c.query(sql, {employee}); !rs.eof(); rs.moveNext())
         rows.push_back(sectionOf(rs));
@@ -38,8 +43,8 @@ std::vector<SectionRow> userSections(Connection &c, const QString &employee, boo
 std::optional<SectionRow> firstSection(Connection &c)
 {
     const RecordSet rs = c.query(QStringLiteral("SELECT ") + kSectionColumns +
-                                 QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
-                                                "ORDER BY r.RevenueID LIMIT 1"));
+                                 QStringLiteral(" FROM radiology.tbRadiologyRevenues r ORDER BY ") +
+                                 kSectionOrder + QStringLiteral(" LIMIT 1"));
     if (rs.eof())
         return std::nullopt;
     return sectionOf(rs);
