@@ -20,15 +20,17 @@ SectionRow sectionOf(const RecordSet &rs)
 
 } // namespace
 
-// A section's place in the lists: its ListOrder first, then the rest by revenue code.
-static const QString kSectionOrder =
-    QStringLiteral("CASE WHEN r.ListOrder IS NULL THEN 1 ELSE 0 END, r.ListOrder, r.RevenueID");
+// A section's place in the lists: those with a ListOrder first, by it, then the rest by revenue
+// code. The engines sort NULL at opposite ends, hence the explicit flag; a DISTINCT list may
+// only sort by what it selects, hence the columns.
+static const QString kSectionOrderColumns = QStringLiteral(
+    ", r.ListOrder, CASE WHEN r.ListOrder IS NULL THEN 1 ELSE 0 END AS ListOrderMissing");
+static const QString kSectionOrder = QStringLiteral("ListOrderMissing, ListOrder, RevenueID");
 
 std::vector<SectionRow> userSections(Connection &c, const QString &employee, bool activeOnly)
 {
-    // ListOrder is selected for the ORDER BY of a DISTINCT list (PostgreSQL's rule).
-    QString sql = QStringLiteral("SELECT DISTINCT ") + kSectionColumns +
-                  QStringLiteral(", r.ListOrder FROM radiology.tbRadiologyRevenues r "
+    QString sql = QStringLiteral("SELECT DISTINCT ") + kSectionColumns + kSectionOrderColumns +
+                  QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
                                  "INNER JOIN password.tbPasswordMain p ON p.OriginalDepartment = "
                                  "r.DeptNum WHERE p.EmployeeID = ?");
     if (activeOnly)
@@ -43,6 +45,7 @@ std::vector<SectionRow> userSections(Connection &c, const QString &employee, boo
 std::optional<SectionRow> firstSection(Connection &c)
 {
     const RecordSet rs = c.query(QStringLiteral("SELECT ") + kSectionColumns +
+                                 kSectionOrderColumns +
                                  QStringLiteral(" FROM radiology.tbRadiologyRevenues r ORDER BY ") +
                                  kSectionOrder + QStringLiteral(" LIMIT 1"));
     if (rs.eof())
