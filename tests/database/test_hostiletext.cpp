@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
+#include "core/widgets/flexgrid.h"
 #include "database/statementtext.h"
 #include "tests/support/dbtest.h"
 
@@ -201,6 +202,39 @@ TEST_P(ReconnectTest, TheNextActionReconnectsAfterTheHandleWentAwayButNotInsideA
 
 RIS_DB_TEST_SUITE(HostileTextTest);
 RIS_DB_TEST_SUITE(ReconnectTest);
+
+} // namespace
+} // namespace ris
+
+namespace ris {
+namespace {
+
+class FieldNamesTest : public test::DbTest {};
+
+// A bound grid takes its headings from the field names, so they read as the statement writes
+// them on both engines, although PostgreSQL folds unquoted names to lower case.
+TEST_P(FieldNamesTest, FieldsAndBoundGridHeadingsAreSpelledAsTheStatementWritesThem)
+{
+    conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES "
+                                  "('H1', 'SANTOS')"));
+    db::RecordSet rs = conn().query(QStringLiteral(
+        "SELECT DISTINCT m.LastName AS Name, HospNum AS \"Code\", COUNT(*) AS TotalCount, "
+        "UPPER(m.FirstName), m.HospNum FROM patient_data.tbMaster m GROUP BY m.LastName, "
+        "m.HospNum, m.FirstName"));
+    ASSERT_EQ(rs.fieldCount(), 5);
+    EXPECT_EQ(rs.fieldName(0), QStringLiteral("Name"));
+    EXPECT_EQ(rs.fieldName(1), QStringLiteral("Code"));
+    EXPECT_EQ(rs.fieldName(2), QStringLiteral("TotalCount"));
+    EXPECT_EQ(rs.fieldName(4), QStringLiteral("HospNum"));
+    EXPECT_EQ(rs.text(QStringLiteral("NAME")), QStringLiteral("SANTOS"));
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    grid.bind(rs);
+    EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("Name"));
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Code"));
+}
+
+RIS_DB_TEST_SUITE(FieldNamesTest);
 
 } // namespace
 } // namespace ris
