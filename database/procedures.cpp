@@ -51,7 +51,9 @@ ProcArgs::ProcArgs(const QString &procedure, const QStringList &values, const QL
                                  "specified (%2 given, %3 expected).")
                       .arg(procedure)
                       .arg(values.size())
-                      .arg(accepted.join(QStringLiteral(" or "))));
+                      .arg(accepted.join(QStringLiteral(" or "))),
+                  // The call stands as the statement: the fault is the program's, not the user's.
+                  procedure);
 }
 
 QVariant ProcArgs::orNull(int oneBased) const
@@ -67,7 +69,8 @@ void ProcArgs::unreadable(int oneBased, const char *kind) const
     throw DbError(QStringLiteral("Procedure %1: value %2 ('%3') is not %4.")
                       .arg(m_procedure)
                       .arg(oneBased)
-                      .arg((*this)[oneBased], QLatin1String(kind)));
+                      .arg((*this)[oneBased], QLatin1String(kind)),
+                  m_procedure);
 }
 
 qint64 ProcArgs::integer(int oneBased) const

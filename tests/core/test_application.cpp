@@ -89,8 +89,15 @@ TEST_F(EscapedExceptionTest, TheFailureTextSaysWhatFailedAndTheServerSentenceFol
     EXPECT_TRUE(shown.details.contains(QStringLiteral("no connection to the server")));
     EXPECT_EQ(shown.style & 0x70, int(vbCritical));
 
-    ShowReadFailure(db::DbError(QStringLiteral("The statement failed")), QStringLiteral("list"));
+    ShowReadFailure(db::DbError(QStringLiteral("The statement failed"),
+                                QStringLiteral("SELECT * FROM radiology.tbWorkList")),
+                    QStringLiteral("list"));
     EXPECT_EQ(MsgBoxScript::shown().last().text, QStringLiteral("The list could not be read."));
+    // A refusal the program makes itself is meant for the user and stands under the first line.
+    ShowSaveFailure(db::DbError(QStringLiteral("Assessment 12 is already paid or revoked.")),
+                    QStringLiteral("posting"));
+    EXPECT_TRUE(MsgBoxScript::shown().last().text.endsWith(
+        QStringLiteral("\r\n\r\nAssessment 12 is already paid or revoked.")));
 }
 
 } // namespace
