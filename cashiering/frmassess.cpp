@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/verifyuser.h"
@@ -445,10 +446,8 @@ int frmAssess::exec()
     m_closeAtOpening = false;
     try {
         Form_Load();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("assessment entry"));
     }
     if (m_closeAtOpening) {
         // Without its mark-ups no line could be priced: the window closes before it shows.
@@ -617,8 +616,15 @@ bool frmAssess::SaveChecks()
         txtReason->setFocus();
         return false;
     }
-    if (s.SetupLoginID && !VerifyUserLogin())
+    // The second log-in reads the database: its failure is the save's, before anything is
+    // written.
+    try {
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return false;
+    } catch (const std::exception &e) {
+        ShowSaveFailure(e, QStringLiteral("assessment"));
         return false;
+    }
     return true;
 }
 
@@ -679,7 +685,7 @@ void frmAssess::cmdRequestQuotation_Click()
         s.connection().call(QStringLiteral("RADIOLOGY..spAssess_Revoke"),
                             {QStringLiteral("NULL"), number, s.CurrentRevenueID});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The quotation's assessment could not be revoked."));
     }
     log(QStringLiteral("Request Quote; "));
     if (s.SetupUnifiedSections)
@@ -702,11 +708,8 @@ void frmAssess::cmdDoctor_Click()
         s.CodeSearch->SearchMode = true;
         if (!s.CodeSearch->SearchListing(criteria, components::CodeSearchComponent::DoctorListing))
             return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("doctor list"));
         return;
     }
     const components::CodeSearchDoctor &d = s.CodeSearch->DoctorRecord;

@@ -6,6 +6,7 @@
 #include "cashiering/frmassess.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/money.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -115,7 +116,7 @@ void frmAssess::LoadDefaultFilm()
     try {
         film = db::defaultFilm(s.connection(), g->TextMatrix(row - 1, colCode), s.CurrentRevenueID);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("default film"), kTitle);
         return;
     }
     if (!film)
@@ -143,7 +144,7 @@ void frmAssess::GetDiagnosis()
         m_ChiefComplaint = rs.text(QStringLiteral("ChiefComplaint"));
         m_AdmDiagnosis = rs.text(QStringLiteral("AdmDiagnosis"));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("admission's diagnosis"), kTitle);
     }
 }
 

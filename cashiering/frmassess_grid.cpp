@@ -4,7 +4,7 @@
 #include "cashiering/frmassess.h"
 
 #include "core/compat.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -170,7 +170,7 @@ void frmAssess::grdTable_EnterCell()
         try {
             fixedRate = ExamLoader().ISExamFixRate(s.CurrentRevenueID, g->TextMatrix(row, colCode));
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical);
+            ShowReadFailure(e, QStringLiteral("exam's rate"));
         }
         if (!fixedRate)
             editor->showEditor(true);

@@ -5,6 +5,7 @@
 #include "cashiering/frmassess.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -225,7 +226,7 @@ void frmAssess::cmdFind_Click()
         if (s.RisPatientEmail)
             LoadStoredEmailAddresses();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient's record"));
     }
 }
 

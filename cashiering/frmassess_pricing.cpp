@@ -6,6 +6,7 @@
 
 #include "core/compat.h"
 #include "core/exampricing.h"
+#include "core/failure.h"
 #include "core/fees.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -15,7 +16,6 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/common/entrylines.h"
@@ -138,10 +138,8 @@ void frmAssess::ValidateGridEntry(const QString &text, const QString &department
         default:
             return;
         }
-    } catch (const db::DbError &err) {
-        MsgBox(err.description(), vbCritical, kTitle);
     } catch (const std::exception &err) {
-        MsgBox(QString::fromStdString(err.what()), vbCritical, kTitle);
+        ShowReadFailure(err, QStringLiteral("exam code"), kTitle);
     }
 }
 
@@ -263,10 +261,8 @@ bool frmAssess::ValidateAssessExam(QString &code)
                          exam.fixRate == QLatin1String("N") ? QStringLiteral("Y")
                                                             : QStringLiteral("N"));
         return true;
-    } catch (const db::DbError &err) {
-        MsgBox(err.description(), vbOKOnly);
     } catch (const std::exception &err) {
-        MsgBox(QString::fromStdString(err.what()), vbOKOnly);
+        ShowReadFailure(err, QStringLiteral("exam's price"));
     }
     return false;
 }

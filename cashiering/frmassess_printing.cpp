@@ -6,6 +6,7 @@
 #include "cashiering/frmassess.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -27,6 +28,7 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+const QString kSlipFailure = QStringLiteral("The assessment slip could not be printed.");
 const QString kDatabase = QStringLiteral("RADIOLOGY");
 const QString kFormCaption = QStringLiteral("Radiology Request Form");
 
@@ -119,9 +121,9 @@ void frmAssess::PrintAssessSlip(const QString &number)
             window.exec();
         }
     } catch (const report::ReportError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowFailure(e, kSlipFailure, kTitle);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowFailure(e, kSlipFailure, kTitle);
     }
     s.CurrentReport.reset();
 }
@@ -149,7 +151,7 @@ void frmAssess::ReprintDumpedSlips(const QString &idNum)
         slips = db::dumpedPrintSlips(s.connection(), idNum,
                                      s.CurrentUser ? s.CurrentUser->employeecode() : QString());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("list of slips to print"), kTitle);
         return;
     }
     for (const db::DumpedPrintSlip &slip : slips) {

@@ -4,6 +4,7 @@
 
 #include "cashiering/frmassess.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/money.h"
 #include "core/msgbox.h"
@@ -73,7 +74,7 @@ bool frmAssess::SaveAssessment(QString &number)
         try {
             doctorKnown = DoctorExists(doctorId);
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical, kTitle);
+            ShowSaveFailure(e, QStringLiteral("assessment"), kTitle);
             return false;
         }
     }
@@ -137,7 +138,7 @@ bool frmAssess::SaveAssessment(QString &number)
         WriteAssessment(entry, number);
     } catch (const db::DbError &e) {
         wait.restore();
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowSaveFailure(e, QStringLiteral("assessment"), kTitle);
         return false;
     }
     return true;

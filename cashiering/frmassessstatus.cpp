@@ -5,6 +5,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/twips.h"
 #include "core/msgbox.h"
@@ -181,7 +182,7 @@ int frmAssessStatus::exec()
     try {
         Form_Load();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("assessment list"), kTitle);
     }
     return QDialog::exec();
 }
@@ -229,7 +230,7 @@ void frmAssessStatus::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("section's settings"), kTitle);
     }
     setHeading();
     if (txtLastname->isVisible() && txtLastname->isEnabled())
@@ -293,7 +294,7 @@ void frmAssessStatus::LoadAssessmentList()
     } catch (const db::DbError &e) {
         grdTable->setRedraw(true);
         hourglass.restore();
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("assessment list"), kTitle);
     }
 }
 
@@ -348,7 +349,7 @@ void frmAssessStatus::cmdReprint_Click()
                                  QString(), QString(), QString(), QString(), QString());
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowFailure(e, QStringLiteral("The assessment slip could not be printed."), kTitle);
     }
 }
 
@@ -386,7 +387,7 @@ void frmAssessStatus::cmdRevoke_Click()
             return;
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowFailure(e, QStringLiteral("The assessment could not be revoked."), kTitle);
         return;
     }
     // 6.

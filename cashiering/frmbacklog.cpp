@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -150,7 +151,7 @@ bool frmBackLog::txtChargeSlip_Validate()
             grdDetails->setColWidth(col, widths[col]);
         cmdSave->setEnabled(true);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("assessment"), kTitle);
     }
     return true;
 }
@@ -172,15 +173,15 @@ void frmBackLog::cmdSave_Click()
         MsgBox(QStringLiteral("Charge slip number is required!"), vbInformation);
         return;
     }
-    // 3.
-    if (s.SetupLoginID && !VerifyUserLogin())
-        return;
     // 4, 5. The boxes as they stand, not the number of the last look-up. The posting and its
     // audit row stand or fall together.
     const QString typed = txtChargeSlip->text();
     const QString number = compat::trim(typed);
     bool posted = false, exists = false;
     try {
+        // 3. The second log-in reads the database too: its failure is the save's.
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return;
         db::Connection &c = s.connection();
         {
             db::Transaction t(c);
@@ -194,8 +195,8 @@ void frmBackLog::cmdSave_Click()
         }
         if (!posted)
             exists = !db::backLogAssessment(c, number).eof();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description());
+    } catch (const std::exception &e) {
+        ShowSaveFailure(e, QStringLiteral("posting"));
         return;
     }
     if (!posted) {

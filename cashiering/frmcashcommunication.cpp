@@ -5,8 +5,8 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/verifyuser.h"
@@ -143,7 +143,8 @@ void frmCashCommunication::cmdSearch_Click()
         for (const auto &[col, width] : widths)
             grdListing->setColWidth(col, width);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+        ShowReadFailure(e, QStringLiteral("cash listing"),
+                        QStringLiteral("Diagnostic Imaging System"));
     }
 }
 

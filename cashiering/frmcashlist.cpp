@@ -5,8 +5,8 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
@@ -156,7 +156,7 @@ void frmCashList::Form_Load()
         }
     } catch (const db::DbError &e) {
         hourglass.restore();
-        MsgBox(e.description(), vbExclamation);
+        ShowReadFailure(e, QStringLiteral("cash list"));
     }
 }
 
@@ -166,7 +166,7 @@ void frmCashList::cmdSearch_Click()
         grdResult->bind(cashList(compat::trim(txtSearch->text())));
         setWidths();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbExclamation);
+        ShowReadFailure(e, QStringLiteral("cash list"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -12,7 +13,6 @@
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/money.h"
 #include "dialogs/clsloadexam.h"
 #include "platform/components/components.h"
@@ -236,12 +236,12 @@ void frmCashPatient::cboSearchBy_Click()
     cmdAddNew->setEnabled(cboSearchBy->currentIndex() == WalkInMode);
 }
 
-void frmCashPatient::failed(const QString &description)
+void frmCashPatient::failed(const std::exception &e, const QString &firstLine)
 {
     // An out-patient entry the failure left half filled is never shown.
     if (frmOutPatient::exists())
         frmOutPatient::instance().Unload();
-    MsgBox(description, vbCritical, QStringLiteral("Diagnostic Imaging System"));
+    ShowFailure(e, firstLine, QStringLiteral("Diagnostic Imaging System"));
 }
 
 void frmCashPatient::cmdSearch_Click()
@@ -307,10 +307,8 @@ void frmCashPatient::cmdSearch_Click()
                     grdOutPatient->setFocus();
             }
         }
-    } catch (const db::DbError &e) {
-        failed(e.description());
     } catch (const std::exception &e) {
-        failed(QString::fromStdString(e.what()));
+        failed(e, readFailureLine(QStringLiteral("patient list")));
     }
     log(QStringLiteral("Click Display;"));
 }
@@ -362,10 +360,8 @@ void frmCashPatient::cmdDisplay_Click()
             return;
         // 3.
         showOutPatient();
-    } catch (const db::DbError &e) {
-        failed(e.description());
     } catch (const std::exception &e) {
-        failed(QString::fromStdString(e.what()));
+        failed(e, QStringLiteral("The out-patient entry could not be opened."));
     }
 }
 

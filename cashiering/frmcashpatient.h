@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <exception>
 #include <memory>
 
 class QComboBox;
@@ -97,7 +98,8 @@ private:
     clsLoadExam &examRecord();
     // Closes this window, then shows the out-patient entry.
     void showOutPatient();
-    void failed(const QString &description);
+    // The failure box under `firstLine`.
+    void failed(const std::exception &e, const QString &firstLine);
 
     QString m_PatientName;
     std::unique_ptr<clsLoadExam> m_exam;

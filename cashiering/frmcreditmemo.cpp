@@ -1,6 +1,7 @@
 #include "cashiering/frmcreditmemo.h"
 
 #include "core/clspatientinfo.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -166,7 +167,7 @@ void frmCreditMemo::Form_Load()
         }
         loadLines();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("charge slip"));
     }
 }
 
@@ -296,15 +297,20 @@ bool frmCreditMemo::reverseLine(int row)
         }
         t.commit();
     } catch (const std::exception &e) {
-        // A refusal of the procedures ("This line has already been cancelled.") reads as it
-        // stands; the transaction has rolled back whatever the reversal had written.
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbError ? dbError->description() : QString::fromUtf8(e.what()), vbCritical);
-        // A line another workstation cancelled meanwhile leaves the list as well.
+        // The transaction has rolled back whatever the reversal had written. A line another
+        // workstation cancelled meanwhile leaves the list, and the box says so in plain words.
+        bool stillOpen = true;
         try {
             loadLines();
+            stillOpen = false;
+            for (int r = 1; r < grdExams->Rows() && !stillOpen; ++r)
+                stillOpen = grdExams->TextMatrix(r, colRequestNum).trimmed() == requestNum;
         } catch (const db::DbError &) {
         }
+        if (stillOpen)
+            ShowSaveFailure(e, QStringLiteral("credit memo"));
+        else
+            ShowFailure(e, QStringLiteral("This line has already been cancelled."));
         return false;
     }
     // The cancelled line leaves the list, so it cannot be chosen a second time; the memo is

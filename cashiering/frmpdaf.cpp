@@ -1,8 +1,8 @@
 #include "cashiering/frmpdaf.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
 #include "dialogs/clspdaf.h"
@@ -82,7 +82,7 @@ bool frmPDAF::Form_Load()
     try {
         m_fund->Show_FundBalance();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("fund balance"));
         return false;
     }
     txtCDFBalance->setText(plainAmount(m_fund->OutputFundBalance()));

@@ -10,16 +10,25 @@ bool isAdmissionNumber(const QString &idNum)
     return !idNum.isEmpty() && idNum.back().isDigit();
 }
 
-std::optional<QString> lateChargesFlag(Connection &c, const QString &idNum)
+bool takesLateCharges(Connection &c, const QString &idNum)
 {
-    const RecordSet rs = c.query(
-        isAdmissionNumber(idNum)
-            ? QStringLiteral("SELECT Latecharges FROM patient_data.tbPatient WHERE IDNum = ?")
-            : QStringLiteral("SELECT Latecharges FROM patient_data.tbOutPatient WHERE IDNum = ?"),
-        {idNum});
+    QString sql = isAdmissionNumber(idNum)
+                      ? QStringLiteral("SELECT Latecharges FROM patient_data.tbPatient WHERE "
+                                       "IDNum = ?")
+                      : QStringLiteral("SELECT Latecharges FROM patient_data.tbOutPatient WHERE "
+                                       "IDNum = ?");
+    // SQLite has no row locks: its writing transaction holds the whole database anyway.
+    if (c.transactionDepth() > 0 && c.engine() == Engine::Postgres)
+        sql += QStringLiteral(" FOR SHARE");
+    const RecordSet rs = c.query(sql, {idNum});
     if (rs.eof())
-        return std::nullopt;
-    return rs.text(QStringLiteral("Latecharges"));
+        return false;
+    const QString flag = rs.text(QStringLiteral("Latecharges")).trimmed();
+    if (flag.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool numeric = false;
+    const double value = flag.toDouble(&numeric);
+    return !(numeric && value == 0);
 }
 
 std::optional<VisitAccount> outpatientVisitAccount(Connection &c, const QString &idNum)

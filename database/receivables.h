@@ -16,9 +16,12 @@ class Connection;
 // An admission number ends in a digit; anything else is an out-patient visit.
 bool isAdmissionNumber(const QString &idNum);
 
-// The visit's late-charges flag as stored ("" for NULL), from the admissions or the out-patient
-// visits by the number's last character; nothing when the visit has no row.
-std::optional<QString> lateChargesFlag(Connection &c, const QString &idNum);
+// Whether the visit's account still takes late charges, read from the admissions or the
+// out-patient visits by the number's last character: the visit has a row and its flag is not
+// False (0); a flag never set lets the charges in. Inside a transaction on PostgreSQL the row is
+// held until the transaction ends, so billing cannot close the account between this answer and
+// the charges written after it.
+bool takesLateCharges(Connection &c, const QString &idNum);
 
 // The hospital and account numbers of an out-patient visit; nothing without a row.
 struct VisitAccount {

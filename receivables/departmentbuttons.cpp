@@ -2,12 +2,9 @@
 
 #include "core/colorscheme.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
-#include "database/dberror.h"
 #include "dialogs/frmpatientlist.h"
-#include "platform/reportengine/reportengine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -78,16 +75,6 @@ bool pickListedPatient(const QString &text, QLineEdit *hospNum, QLineEdit *idNum
     hospNum->setText(list.HospNumber());
     idNum->setText(list.Idnumber());
     return true;
-}
-
-void showWindowError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(d->description(), vbCritical);
-    else if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
-        MsgBox(r->description(), vbCritical);
-    else
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
 }
 
 } // namespace ris

@@ -2,12 +2,9 @@
 
 // What the ledger, reprint and slip verification windows share: the user's colour scheme on the
 // title band (and the buttons), with one list for all sections a button per active section, the
-// current section's selected, the patient search of the ledger and the reprint, and how their
-// failures are told.
+// current section's selected, and the patient search of the ledger and the reprint.
 
 #include "core/controls.h"
-
-#include <exception>
 
 class QFrame;
 class QHBoxLayout;
@@ -32,8 +29,5 @@ QHBoxLayout *makePatientSearchRow(QWidget *window, QLineEdit *&text, QPushButton
 // The patient list opened on `text` (a hospital number or last name). A pick fills `hospNum` and
 // `idNum` and returns true; a list closed without one leaves them as they were.
 bool pickListedPatient(const QString &text, QLineEdit *hospNum, QLineEdit *idNum);
-
-// The database's or the report engine's own description when it is one of theirs.
-void showWindowError(const std::exception &e);
 
 } // namespace ris

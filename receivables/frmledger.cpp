@@ -1,6 +1,7 @@
 #include "receivables/frmledger.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -9,7 +10,6 @@
 #include "core/soapatient.h"
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
-#include "database/dberror.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
@@ -116,7 +116,7 @@ void frmLedger::Form_Load()
     try {
         loadDepartmentButtons(optDepartment, kDepartmentButtons);
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("sections"), kTitle);
     }
 }
 
@@ -127,7 +127,7 @@ void frmLedger::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("section's settings"), kTitle);
     }
 }
 
@@ -143,7 +143,7 @@ SoaPatient frmLedger::readDetails()
     try {
         return ReadPatientInfoForSOA(compat::trim(txtHospNum->text()), txtIDNum->text());
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("patient's details"), kTitle);
         return {};
     }
 }
@@ -245,7 +245,7 @@ void frmLedger::ShowLedgerReport()
         reportLayer().launch(launch, *this);
     } catch (const std::exception &e) {
         session().CurrentReport.reset();
-        showWindowError(e);
+        ShowFailure(e, QStringLiteral("The patient's ledger could not be shown."), kTitle);
     }
 }
 
@@ -267,7 +267,7 @@ void frmLedger::PrintStatementOfAccount()
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         s.ReportReady = false;
-        showWindowError(e);
+        ShowFailure(e, QStringLiteral("The statement of account could not be shown."), kTitle);
         return;
     }
     PrintOrPreviewReport(false, QStringLiteral("Patient Ledger"), false, 1, QString(), QString(),

@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -12,7 +13,6 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridsort.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/money.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -170,7 +170,7 @@ void frmReprint::Form_Load()
     try {
         loadDepartmentButtons(optDepartment, kDepartmentButtons);
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("sections"), kTitle);
     }
     log(QStringLiteral("Open Reprint Charge Slip Form; "));
 }
@@ -209,7 +209,7 @@ void frmReprint::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("section's settings"), kTitle);
     }
     // The listed charges stay those of the section they were read for.
     Frame2->setTitle(session().CurrentSectionName + QStringLiteral(" CHARGES"));
@@ -232,7 +232,7 @@ void frmReprint::loadPatientDetails()
     try {
         p = ReadPatientInfoForSOA(txtHospNum->text(), txtIDNum->text());
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("patient's details"), kTitle);
     }
     // No row: no name of an earlier patient beside the new numbers.
     txtLastName->setText(p.PatientName);
@@ -259,7 +259,7 @@ void frmReprint::LoadCharges()
         rs = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ChargesbyPatient"),
                                  {section, txtIDNum->text()});
     } catch (const std::exception &e) {
-        showWindowError(e);
+        ShowReadFailure(e, QStringLiteral("patient's charges"), kTitle);
         return;
     }
     grdTable->Clear();
@@ -340,7 +340,7 @@ void frmReprint::cmdRequestForm_Click()
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         s.ReportReady = false;
-        showWindowError(e);
+        ShowFailure(e, QStringLiteral("The request form could not be printed."), kTitle);
         return;
     }
     PrintOrPreviewReport(false, QStringLiteral("Radiology Request Form"), false, 1, QString(),

@@ -1,5 +1,6 @@
 #include "receivables/frmverifyslip.h"
 
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sectionsetup.h"
@@ -122,7 +123,7 @@ void frmVerifySlip::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section's settings"));
     }
 }
 
@@ -139,7 +140,7 @@ void frmVerifySlip::cmdSearch_Click()
         m_slip =
             session().connection().call(QStringLiteral("RADIOLOGY..spRadio_VerifySlip"), {typed});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("charge slip"));
         return;
     }
     if (m_slip.eof()) {

@@ -9,6 +9,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -20,7 +21,6 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "database/receivables.h"
 #include "platform/components/components.h"
@@ -329,7 +329,8 @@ void frmReceivableEntry::buildControls()
     connect(grdTable, &FlexGrid::Click, this, &frmReceivableEntry::grdTable_EnterCell);
     connect(editor, &GridCellEditor::escaped, this, &frmReceivableEntry::grdTable_LeaveCell);
     editor->setCodeHandler([this](int row, int, const QString &text) {
-        runGuarded([&] { DispatchLineCode(text, grdTable->TextMatrix(row, colDepartment)); });
+        runGuarded(readFailureLine(QStringLiteral("exam code")),
+                   [&] { DispatchLineCode(text, grdTable->TextMatrix(row, colDepartment)); });
     });
     editor->setMoveHandler([this] { moveOn(); });
     // The examinations that the surgical-history check held back come back as soon as both
@@ -364,14 +365,14 @@ void frmReceivableEntry::Form_Load()
         setColor(lblRequestCaption, QPalette::WindowText, scheme.OtherColor);
     }
     logPhrase(QStringLiteral("Open Out-Patient Request Entry Form; "));
-    runGuarded([&] {
+    runGuarded(readFailureLine(QStringLiteral("patient's visit")), [&] {
         // The search fills the visit box only after the load: the question is asked again at
         // the first activation, when it can be answered.
         if (db::isBrovaskVisit(s.connection(), compat::trim(txtOPDNo->text())))
             setWindowTitle(QStringLiteral("BROVASK PATIENT"));
     });
     FirstActivationDone = false;
-    runGuarded([&] { LoadMarkUpOptions(); });
+    runGuarded(readFailureLine(QStringLiteral("mark-up settings")), [&] { LoadMarkUpOptions(); });
     s.EntryMode = QStringLiteral("OUTPATIENT");
     InitReceivableLinesGrid();
     if (s.SiteCode == QLatin1String("YEMB") && s.SectionForm == QLatin1String("CTSCAN"))
@@ -384,7 +385,7 @@ void frmReceivableEntry::Form_Load()
               static_cast<QWidget *>(cmdSaveFileNum), static_cast<QWidget *>(txtFileNumber),
               static_cast<QWidget *>(lblFileNumber)})
             w->show();
-    runGuarded([&] { EvaluateMarkUps(); });
+    runGuarded(readFailureLine(QStringLiteral("mark-ups")), [&] { EvaluateMarkUps(); });
 }
 
 void frmReceivableEntry::Form_Activate()
@@ -402,13 +403,13 @@ void frmReceivableEntry::Form_Activate()
             Frame2->setEnabled(true);
             grdTable->setEnabled(true);
         }
-        runGuarded([&] {
+        runGuarded(readFailureLine(QStringLiteral("patient's visit")), [&] {
             if (db::isBrovaskVisit(s.connection(), compat::trim(txtOPDNo->text())))
                 setWindowTitle(QStringLiteral("BROVASK PATIENT"));
         });
         FirstActivationDone = true;
     }
-    runGuarded([&] {
+    runGuarded(readFailureLine(QStringLiteral("patient's details")), [&] {
         lblChargeType->setText(IsNotRateTypeA(txtOPDNo->text()) ? QStringLiteral(" CHARGE RATE")
                                                                 : QStringLiteral(" CASH RATE"));
         LoadPatientHeader();
@@ -441,14 +442,12 @@ void frmReceivableEntry::done(int r)
     QDialog::done(r);
 }
 
-void frmReceivableEntry::runGuarded(const std::function<void()> &step)
+void frmReceivableEntry::runGuarded(const QString &firstLine, const std::function<void()> &step)
 {
     try {
         step();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowFailure(e, firstLine, kTitle);
     }
 }
 
@@ -540,7 +539,9 @@ bool frmReceivableEntry::ChecksBeforeSaving()
 void frmReceivableEntry::cmdSave_Click()
 {
     bool checked = false;
-    runGuarded([&] { checked = ChecksBeforeSaving(); });
+    // The checks read the database: a failure of theirs is the save's.
+    runGuarded(saveFailureLine(QStringLiteral("late charge")),
+               [&] { checked = ChecksBeforeSaving(); });
     if (!checked)
         return;
     QString slip;
@@ -556,7 +557,9 @@ void frmReceivableEntry::cmdSave_Click()
 void frmReceivableEntry::cmdPrint_Click()
 {
     bool checked = false;
-    runGuarded([&] { checked = ChecksBeforeSaving(); });
+    // The checks read the database: a failure of theirs is the save's.
+    runGuarded(saveFailureLine(QStringLiteral("late charge")),
+               [&] { checked = ChecksBeforeSaving(); });
     if (!checked)
         return;
     QString slip;
@@ -616,7 +619,7 @@ void frmReceivableEntry::cmdSaveFileNum_Click()
 
 void frmReceivableEntry::cmdDoctor_Click()
 {
-    runGuarded([&] {
+    runGuarded(readFailureLine(QStringLiteral("doctor list")), [&] {
         components::CodeSearchComponent *cs = session().CodeSearch.get();
         if (!cs)
             throw std::runtime_error("Object variable or With block variable not set");

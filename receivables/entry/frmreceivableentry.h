@@ -208,8 +208,10 @@ private:
     void moveOn();
     void enterCell();
     void txtEntry_KeyEnter(int row, int col);
-    void runGuarded(const std::function<void()> &step);
+    // Runs `step`; a failure shows the failure box under `firstLine`.
+    void runGuarded(const QString &firstLine, const std::function<void()> &step);
     void WriteReceivableLines(const QString &ref);
+    void restoreUnpostedEntry(const QString &startRevenueID);
 
     MarkUpEngine m_markUps;
     ExamSupplies m_supplies;

@@ -1,13 +1,14 @@
 // Posting the late charges and printing their papers: the checks of the lines, one charge-slip
-// number taken and committed on its own, then every line's charge, the stock card, the billing
-// side's record and the audit row in one transaction; the charge slip and request form per
-// section after the commit.
+// number taken and committed on its own, then in one transaction the account's check that it
+// still takes late charges, every line's charge, the stock card, the billing side's record and
+// the audit row; the charge slip and request form per section after the commit.
 
 #include "receivables/entry/frmreceivableentry.h"
 
 #include "core/audit.h"
 #include "core/chargeslips.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -20,6 +21,7 @@
 #include "database/receivables.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "receivables/entry/frmreceivablesearch.h"
 
 #include <QLineEdit>
 
@@ -183,6 +185,19 @@ void frmReceivableEntry::WriteReceivableLines(const QString &ref)
     }
 }
 
+// An entry that was not posted goes back to the section it was in, without the per-section
+// numbers of the attempt.
+void frmReceivableEntry::restoreUnpostedEntry(const QString &startRevenueID)
+{
+    Session &s = session();
+    if (s.CurrentRevenueID != startRevenueID) {
+        SetCurrentRevenue(startRevenueID);
+        LoadRadioSetup(startRevenueID);
+    }
+    if (s.SetupUnifiedSections)
+        ClearChargeSlipNums();
+}
+
 bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
 {
     chargeSlipNum.clear();
@@ -190,6 +205,7 @@ bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
     if (!CheckReceivableLines())
         return false;
     const QString startRevenueID = s.CurrentRevenueID;
+    bool accountClosed = false;
     try {
         // The number is committed when taken: a later failure leaves a gap, never a duplicate.
         chargeSlipNum = GetNextChargeSlipNum();
@@ -201,24 +217,30 @@ bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
             ClearChargeSlipNums();
         db::Connection &c = s.connection();
         db::Transaction tx(c);
-        WriteReceivableLines(chargeSlipNum);
-        c.call(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"),
-               {trimmed(txtOPDNo), QStringLiteral("0")});
-        LogUserUpdate(ActingUser(), s.SectionForm,
-                      print ? audit::SavePrintOpdRequest(txtHospNo->text(), txtOPDNo->text())
-                            : audit::SaveOpdRequest(txtHospNo->text(), txtOPDNo->text()));
-        tx.commit();
+        // Billing may have closed the account since the search opened this entry: asked again
+        // inside the transaction, which holds the answer until the charges are in.
+        accountClosed = !db::takesLateCharges(c, trimmed(txtOPDNo));
+        if (!accountClosed) {
+            WriteReceivableLines(chargeSlipNum);
+            c.call(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"),
+                   {trimmed(txtOPDNo), QStringLiteral("0")});
+            LogUserUpdate(ActingUser(), s.SectionForm,
+                          print ? audit::SavePrintOpdRequest(txtHospNo->text(), txtOPDNo->text())
+                                : audit::SaveOpdRequest(txtHospNo->text(), txtOPDNo->text()));
+            tx.commit();
+        }
     } catch (const std::exception &x) {
         // The window keeps its lines and the section the entry was in; a retry takes a new
         // number and charges once.
-        if (s.CurrentRevenueID != startRevenueID) {
-            SetCurrentRevenue(startRevenueID);
-            LoadRadioSetup(startRevenueID);
-        }
-        if (s.SetupUnifiedSections)
-            ClearChargeSlipNums();
-        const auto *dbe = dynamic_cast<const db::DbError *>(&x);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(x.what()), vbCritical, kTitle);
+        restoreUnpostedEntry(startRevenueID);
+        ShowSaveFailure(x, QStringLiteral("late charge"), kTitle);
+        return false;
+    }
+    if (accountClosed) {
+        // Nothing was written; the number taken stays a gap, as after any failure.
+        restoreUnpostedEntry(startRevenueID);
+        MsgBox(frmReceivableSearch::ClosedAccountMessage(), vbInformation,
+               QStringLiteral("Message"));
         return false;
     }
     MsgBox(QStringLiteral("Requests have been saved."), vbInformation);
@@ -264,7 +286,10 @@ void frmReceivableEntry::PrintPostedSlips(const QString &chargeSlipNum)
             PrintChargeSlipAndRequestForm(number);
         } catch (const std::exception &e) {
             session().CurrentReport.reset();
-            MsgBox(QString::fromUtf8(e.what()), vbCritical, kTitle);
+            ShowFailure(e,
+                        QStringLiteral("The late charges were saved, but their papers could "
+                                       "not be printed."),
+                        kTitle);
         }
     };
     if (!s.SetupUnifiedSections) {
@@ -291,8 +316,10 @@ void frmReceivableEntry::PrintPostedSlips(const QString &chargeSlipNum)
             SetCurrentRevenue(revenueID);
             LoadRadioSetup(s.CurrentRevenueID);
         } catch (const std::exception &e) {
-            const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-            MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical, kTitle);
+            ShowFailure(e,
+                        QStringLiteral("The late charges were saved, but the papers of ") +
+                            revenueID + QStringLiteral(" could not be printed."),
+                        kTitle);
             continue;
         }
         printOne(number);

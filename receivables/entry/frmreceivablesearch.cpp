@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -163,19 +164,20 @@ void frmReceivableSearch::SearchBilledPatients()
         cmdSelect->setEnabled(true);
     } catch (const db::DbError &e) {
         wait.restore();
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("patient list"), kTitle);
     }
 }
 
 bool frmReceivableSearch::IsAccountClosed(const QString &idNum)
 {
-    const std::optional<QString> flag = db::lateChargesFlag(session().connection(), idNum);
-    if (!flag)
-        return true;
-    // A flag never set lets the charges in.
-    if (compat::trim(*flag).isEmpty())
-        return false;
-    return compat::cbool(*flag) == std::optional<bool>(false);
+    return !db::takesLateCharges(session().connection(), idNum);
+}
+
+QString frmReceivableSearch::ClosedAccountMessage()
+{
+    return QStringLiteral("Patient`s account has already been closed.") + QStringLiteral("\r\n") +
+           QStringLiteral("If you have charges to make, pls. notify the Credit/Collections for "
+                          "further instructions.");
 }
 
 void frmReceivableSearch::selectCurrent()
@@ -192,11 +194,7 @@ void frmReceivableSearch::OpenReceivableEntry(int row)
     auto cell = [&](int col) { return compat::trim(g->TextMatrix(row, col)); };
     try {
         if (IsAccountClosed(cell(2))) {
-            MsgBox(QStringLiteral("Patient`s account has already been closed.") +
-                       QStringLiteral("\r\n") +
-                       QStringLiteral("If you have charges to make, pls. notify the "
-                                      "Credit/Collections for further instructions."),
-                   vbInformation, QStringLiteral("Message"));
+            MsgBox(ClosedAccountMessage(), vbInformation, QStringLiteral("Message"));
             return;
         }
         frmReceivableEntry w(this);
@@ -230,7 +228,7 @@ void frmReceivableSearch::OpenReceivableEntry(int row)
         w.txtDoctor->clear();
         w.exec();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowFailure(e, QStringLiteral("The late-charge entry could not be opened."), kTitle);
     }
 }
 

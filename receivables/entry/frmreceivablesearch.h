@@ -37,6 +37,8 @@ public:
     // True when the visit's account no longer takes late charges; a visit without a row cannot
     // be judged and counts as closed.
     static bool IsAccountClosed(const QString &idNum);
+    // The closed-account refusal, of this search and of the entry's save.
+    static QString ClosedAccountMessage();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

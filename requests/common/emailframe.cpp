@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
@@ -64,7 +65,7 @@ void EmailChargeSlipCheck(const EmailFrame &f)
         f.addresses[0]->setFocus();
     } catch (const db::DbError &e) {
         busy.restore();
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("charge slip"), kTitle);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/audit.h"
 #include "core/chargeslips.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -423,6 +424,15 @@ bool SaveRequest(const RequestSaveEntry &e, const RequestEntryType &t, QString &
     // file number as typed.
     const QString startRevenueID = s.CurrentRevenueID;
     const QString typedFileNumber = e.fileNumber ? e.fileNumber->text() : QString();
+    auto restore = [&] {
+        if (s.CurrentRevenueID != startRevenueID) {
+            SetCurrentRevenue(startRevenueID);
+            LoadRadioSetup(startRevenueID);
+        }
+        if (e.fileNumber)
+            e.fileNumber->setText(typedFileNumber);
+    };
+    QString refusal;
     try {
         db::Connection &c = s.connection();
         db::Transaction tx(c);
@@ -440,23 +450,36 @@ bool SaveRequest(const RequestSaveEntry &e, const RequestEntryType &t, QString &
         if (s.RisFileNumber && e.fileNumber && !e.fileNumber->text().isEmpty() && e.fileNumbers) {
             const db::StoredFileNumber stored = e.fileNumbers->storeNumber();
             if (stored.outcome == db::StoredFileNumber::Outcome::HeldByAnother)
-                throw db::DbError(fileNumberAssignedTo(stored.holder) +
-                                  QStringLiteral("It cannot be saved for this patient."));
+                refusal = fileNumberAssignedTo(stored.holder) +
+                          QStringLiteral("It cannot be saved for this patient.");
         }
-        LogUserUpdate(ActingUser(), s.SectionForm, auditText);
-        tx.commit();
+        if (refusal.isEmpty()) {
+            LogUserUpdate(ActingUser(), s.SectionForm, auditText);
+            tx.commit();
+        }
     } catch (const std::exception &x) {
-        if (s.CurrentRevenueID != startRevenueID) {
-            SetCurrentRevenue(startRevenueID);
-            LoadRadioSetup(startRevenueID);
-        }
-        if (e.fileNumber)
-            e.fileNumber->setText(typedFileNumber);
-        const auto *dbe = dynamic_cast<const db::DbError *>(&x);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(x.what()), vbCritical);
+        restore();
+        ShowSaveFailure(x, QStringLiteral("request"));
+        return false;
+    }
+    if (!refusal.isEmpty()) {
+        // The transaction rolled back with its scope: nothing of the entry was written.
+        restore();
+        MsgBox(refusal, vbCritical);
         return false;
     }
     return true;
+}
+
+QString logInCheckFailureLine()
+{
+    return QStringLiteral("The log-in could not be checked. Nothing was saved; the entry is still "
+                          "on screen.");
+}
+
+QString requestPapersFailureLine()
+{
+    return QStringLiteral("The request was saved, but its papers could not be printed.");
 }
 
 } // namespace ris

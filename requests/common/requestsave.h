@@ -122,9 +122,14 @@ bool CheckRequestLines(const RequestSaveEntry &entry, const RequestEntryType &ty
 // The save after the checks. The number is taken (and committed) first and handed back in
 // refNum; then, in one transaction: the e-mail addresses (when writeEmails), every line, the
 // afterLines step, the file number and the audit row. A failure rolls everything back, restores
-// the section and the file-number box, shows the error text and gives false; the number stays
-// used.
+// the section and the file-number box, shows the save-failure box and gives false; the number
+// stays used. A file number that another patient holds is refused with its own message.
 bool SaveRequest(const RequestSaveEntry &entry, const RequestEntryType &type, QString &refNum,
                  bool writeEmails, bool emailCharge, const QString &auditText);
+
+// The first lines of the entry windows' boxes around a save: the second log-in could not be
+// checked (nothing was saved), and a saved entry whose papers could not be printed.
+QString logInCheckFailureLine();
+QString requestPapersFailureLine();
 
 } // namespace ris

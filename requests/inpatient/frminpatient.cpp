@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -13,7 +14,6 @@
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "requests/common/entryform.h"
 #include "requests/common/entrylines.h"
@@ -560,10 +560,8 @@ int frmInPatient::exec()
     // An error of the load is the user's to see, also when no list window opened the entry.
     try {
         controls();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("in-patient entry"), kTitle);
     }
     if (!m_controls)
         return QDialog::Rejected;

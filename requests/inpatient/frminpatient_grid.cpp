@@ -2,6 +2,7 @@
 // the move step, the duplicate test, the line amount and the revoke of a ward request.
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -390,7 +391,8 @@ void frmInPatient::grdTable_DblClick()
                              compat::trim(c.grdTable->TextMatrix(c.grdTable->Row(), colCode)),
                              compat::trim(c.txtAdmNo->text())});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+        ShowFailure(e, QStringLiteral("The request could not be cancelled."),
+                    QStringLiteral("Diagnostic Imaging System"));
         return;
     }
     done(QDialog::Rejected);

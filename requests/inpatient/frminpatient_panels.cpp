@@ -4,14 +4,13 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
-#include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "dialogs/frmsop.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -30,6 +29,9 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
+// The form still prints without the photo.
+const QString kPhotoFailure =
+    QStringLiteral("The patient's photo could not be added to the request form.");
 
 } // namespace
 
@@ -123,10 +125,8 @@ void frmInPatient::cmdDoctor_Click()
                                  cs->DoctorRecord.FirstName + QStringLiteral(" ") +
                                  cs->DoctorRecord.MiddleName);
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("doctor list"), kTitle);
     }
     if (c.grdTable->isVisible() && c.grdTable->isEnabled())
         c.grdTable->setFocus();
@@ -218,7 +218,7 @@ void frmInPatient::PrintInPatientRequestForm(const QString &chargeSlip)
                 OpenSubreport(QStringLiteral("PatientPhoto"), QStringLiteral("Patient_data"),
                               {c.txtHospNo->text()});
         } catch (const std::exception &e) {
-            MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+            ShowFailure(e, kPhotoFailure, kTitle);
         }
         PrintOrPreviewReport(false, caption, s.SetupAutoPrintForms, 1, QString(), QString(),
                              QString(), QString(), QString());

@@ -2,6 +2,7 @@
 // search component.
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -99,10 +100,9 @@ void frmInPatient::txtSname_Validate()
                 }
             }
         } catch (const std::exception &e) {
-            MsgBox(QStringLiteral("Cant retrieve admission patientlist. ") +
-                       QString::fromStdString(e.what()) + QStringLiteral(" (") +
-                       (search ? search->fileName() : QString()) + QLatin1Char(')'),
-                   vbOKOnly);
+            // The component's file name helps support find which copy failed.
+            ShowFailure(e, QStringLiteral("Cant retrieve admission patientlist. (") +
+                               (search ? search->fileName() : QString()) + QLatin1Char(')'));
             unsetCursor();
             return;
         }

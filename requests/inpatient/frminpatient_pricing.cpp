@@ -4,6 +4,7 @@
 
 #include "core/compat.h"
 #include "core/exampricing.h"
+#include "core/failure.h"
 #include "core/fees.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -132,10 +133,8 @@ void frmInPatient::LookUpInPatientExam(QString &criteria, QString &department)
         default:
             return;
         }
-    } catch (const db::DbError &err) {
-        MsgBox(err.description(), vbCritical, kTitle);
     } catch (const std::exception &err) {
-        MsgBox(QString::fromStdString(err.what()), vbCritical, kTitle);
+        ShowReadFailure(err, QStringLiteral("exam code"), kTitle);
     }
 }
 
@@ -294,10 +293,10 @@ bool frmInPatient::ValidateExams(QString &criteria)
                 criteria.clear();
                 continue;
             }
-            MsgBox(err.description(), vbOKOnly);
+            ShowReadFailure(err, QStringLiteral("exam's price"));
             return false;
         } catch (const std::exception &err) {
-            MsgBox(QString::fromStdString(err.what()), vbOKOnly);
+            ShowReadFailure(err, QStringLiteral("exam's price"));
             return false;
         }
     }

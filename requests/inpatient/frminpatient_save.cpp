@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -17,7 +18,6 @@
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/inpatiententry.h"
 #include "database/outpatiententry.h"
 #include "dialogs/frmsop.h"
@@ -61,10 +61,8 @@ bool frmInPatient::SecondLogInPassed()
         return true;
     try {
         return VerifyUserLogin();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
-    } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, kTitle);
+    } catch (const std::exception &e) {
+        ShowFailure(e, logInCheckFailureLine(), kTitle);
     }
     return false;
 }
@@ -157,11 +155,15 @@ bool frmInPatient::SaveInPatientRequest(QString &chargeSlip, const QString &audi
     bool anyAddress = false;
     for (int i = 0; i < 3; ++i)
         anyAddress = anyAddress || !c.txtEmailAdd[i]->text().isEmpty();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = SaveRequest(entry, kInPatientEntry, chargeSlip,
-                                   s.RisPatientEmail && anyAddress, false, auditText);
-    QApplication::restoreOverrideCursor();
-    return saved;
+    // Also a charge-slip counter that fails gives the normal pointer back for its box.
+    struct BusyPointer {
+        BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+        BusyPointer(const BusyPointer &) = delete;
+        BusyPointer &operator=(const BusyPointer &) = delete;
+    } busy;
+    return SaveRequest(entry, kInPatientEntry, chargeSlip, s.RisPatientEmail && anyAddress, false,
+                       auditText);
 }
 
 void frmInPatient::SaveInPatientSupplies(const QString &chargeSlip, const QString &examCode)
@@ -193,26 +195,27 @@ void frmInPatient::SaveEntry(bool print)
             return;
         }
     }
-    if (print && c.txtDoctorID->text() != QLatin1String("0") &&
-        !DoctorExists(c.txtDoctorID->text())) {
-        MsgBox(QStringLiteral("Pls verify the doctor code."), vbInformation,
-               QStringLiteral("Message"));
-        c.txtDoctorID->setFocus();
-        return;
-    }
-    if (!SecondLogInPassed())
-        return;
     const QString hospNum = c.txtHospNo->text();
     const QString idNum = c.txtAdmNo->text();
     QString chargeSlip;
     bool saved = false;
+    // The checks that read the database belong to the save: a failure of theirs is the save's
+    // failure and leaves the entry on screen.
     try {
+        if (print && c.txtDoctorID->text() != QLatin1String("0") &&
+            !DoctorExists(c.txtDoctorID->text())) {
+            MsgBox(QStringLiteral("Pls verify the doctor code."), vbInformation,
+                   QStringLiteral("Message"));
+            c.txtDoctorID->setFocus();
+            return;
+        }
+        if (!SecondLogInPassed())
+            return;
         saved =
             SaveInPatientRequest(chargeSlip, print ? audit::SavePrintIpdRequest(hospNum, idNum)
                                                    : audit::SaveInPatientRequest(hospNum, idNum));
-    } catch (const db::DbError &e) {
-        // The charge-slip counter or a check's statement failed.
-        MsgBox(e.description(), vbCritical, kTitle);
+    } catch (const std::exception &e) {
+        ShowSaveFailure(e, QStringLiteral("request"), kTitle);
     }
     if (s.SetupUnifiedSections)
         ClearChargeSlipNums();
@@ -225,7 +228,7 @@ void frmInPatient::SaveEntry(bool print)
             PrintInPatientRequestForm(chargeSlip);
         } catch (const std::exception &e) {
             session().CurrentReport.reset();
-            MsgBox(QString::fromUtf8(e.what()), vbCritical, kTitle);
+            ShowFailure(e, requestPapersFailureLine(), kTitle);
         }
     } else {
         FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Click Save; "));

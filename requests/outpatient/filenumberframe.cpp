@@ -2,11 +2,11 @@
 
 #include "core/audit.h"
 #include "core/clsfunction.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "platform/components/components.h"
 
 #include <QLineEdit>
@@ -26,15 +26,13 @@ components::RadiologySearchComponent &patientSearch()
     return *session().PatientSearch;
 }
 
-// A database or component failure, told the way the entry windows tell them.
-template <class F> void reported(F &&work)
+// A database or component failure, in the failure box of the entry windows under `firstLine`.
+template <class F> void reported(const QString &firstLine, F &&work)
 {
     try {
         work();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowFailure(e, firstLine, kTitle);
     }
 }
 
@@ -63,7 +61,7 @@ QString FileNumberFrame::sectionCode() const
 
 void FileNumberFrame::pickNumber()
 {
-    reported([this] {
+    reported(readFailureLine(QStringLiteral("file number list")), [this] {
         components::RadiologySearchComponent &search = patientSearch();
         const QString revenue = sectionCode();
         search.RevenueID = revenue;
@@ -104,7 +102,7 @@ QString FileNumberFrame::proposal()
 void FileNumberFrame::proposeNewNumber()
 {
     bool proposed = false;
-    reported([&] {
+    reported(readFailureLine(QStringLiteral("next file number")), [&] {
         m_w.txtFileNumber->setText(proposal());
         proposed = true;
     });
@@ -135,7 +133,7 @@ void FileNumberFrame::confirmNewNumber()
         }
         answeredYes = true;
         bool proposed = false;
-        reported([&] {
+        reported(readFailureLine(QStringLiteral("next file number")), [&] {
             m_w.txtFileNumber->setText(proposal());
             proposed = true;
         });
@@ -155,7 +153,7 @@ bool validateFileNumberBox(QLineEdit *box, QLineEdit *hospNo, const QString &rev
     const QString text = box->text();
     if (text.isEmpty())
         return true;
-    reported([&] {
+    reported(readFailureLine(QStringLiteral("file number")), [&] {
         components::RadiologySearchComponent &search = patientSearch();
         search.RevenueID = revenueID.isEmpty() ? session().CurrentRevenueID : revenueID;
         if (!search.FileNumFound(text))
@@ -217,7 +215,7 @@ void FileNumberFrame::saveNumber()
         MsgBox(QStringLiteral("No file number found!"));
         return;
     }
-    reported([this] {
+    reported(saveFailureLine(QStringLiteral("file number")), [this] {
         const db::StoredFileNumber stored = storeNumber();
         switch (stored.outcome) {
         case db::StoredFileNumber::Outcome::Empty:

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
@@ -170,7 +171,7 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
         c.lblTransplant->hide();
         c.cmdEmailDetails->setVisible(s.RisPatientEmail);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("out-patient entry"), kTitle);
     }
 }
 

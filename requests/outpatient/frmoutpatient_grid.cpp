@@ -2,6 +2,7 @@
 // editors, the moves, the section buttons and the revoke of a ward request.
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -386,7 +387,8 @@ void frmOutPatient::grdTable_DblClick()
                              compat::trim(c.txtOPDNo->text()),
                              s.CurrentUser ? s.CurrentUser->employeecode() : QString()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+        ShowFailure(e, QStringLiteral("The request could not be cancelled."),
+                    QStringLiteral("Diagnostic Imaging System"));
         return;
     }
     done(QDialog::Rejected);

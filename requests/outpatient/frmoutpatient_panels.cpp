@@ -5,6 +5,7 @@
 #include "cashiering/frmpdaf.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -71,10 +72,8 @@ void frmOutPatient::cmdAccount_Click()
             MsgBox(QStringLiteral("You must fill in the Requesting Doctor First!"), vbCritical,
                    QStringLiteral("DoctorId"));
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("company list"), kTitle);
     }
 }
 
@@ -92,10 +91,8 @@ void frmOutPatient::cmdDoctor_Click()
                              cs.DoctorRecord.MiddleName);
         c.grdTable->setEnabled(true);
         c.grdTable->setFocus();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("doctor list"), kTitle);
     }
 }
 
@@ -106,7 +103,7 @@ void frmOutPatient::cmdCDF_Click()
         if (!isCompanyAccount(compat::trim(c.txtOPDNo->text())))
             return;
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("patient's account"), kTitle);
         return;
     }
     frmPDAF &fund = frmPDAF::instance();

@@ -4,6 +4,7 @@
 
 #include "core/compat.h"
 #include "core/exampricing.h"
+#include "core/failure.h"
 #include "core/fees.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -15,7 +16,6 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "dialogs/clsloadexam.h"
 #include "dialogs/clsradiorevenuecode.h"
@@ -145,10 +145,8 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
         default:
             return;
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, kTitle);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("exam code"), kTitle);
     }
 }
 

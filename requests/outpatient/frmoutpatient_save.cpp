@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -19,7 +20,6 @@
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/passwordusers.h"
 #include "database/requestsave.h"
 #include "database/statusletters.h"
@@ -61,10 +61,8 @@ bool frmOutPatient::SecondLogInPassed()
         return true;
     try {
         return VerifyUserLogin();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-    } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+    } catch (const std::exception &e) {
+        ShowFailure(e, logInCheckFailureLine());
     }
     return false;
 }
@@ -162,14 +160,20 @@ bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditT
     m_fundNotice = fund.Notice();
     if (!m_fundNotice.isEmpty())
         MsgBox(m_fundNotice, vbOKOnly);
-    if (flagOn(s.PdafEnabled) && isCompanyAccount(compat::trim(w.txtOPDNo->text()))) {
-        frmPDAF &fundWindow = frmPDAF::instance();
-        fundWindow.setHospNum(compat::trim(w.txtHospNo->text()));
-        fundWindow.setIdNum(compat::trim(w.txtOPDNo->text()));
-        fundWindow.setWindowTitle(w.txtSname->text() + QStringLiteral(", ") + w.txtFname->text() +
-                                  QStringLiteral(" [ ") + w.txtHospNo->text() +
-                                  QStringLiteral(" ]"));
-        fundWindow.exec();
+    // The request is saved by now: a failing look-up of the fund must not report it unsaved.
+    try {
+        if (flagOn(s.PdafEnabled) && isCompanyAccount(compat::trim(w.txtOPDNo->text()))) {
+            frmPDAF &fundWindow = frmPDAF::instance();
+            fundWindow.setHospNum(compat::trim(w.txtHospNo->text()));
+            fundWindow.setIdNum(compat::trim(w.txtOPDNo->text()));
+            fundWindow.setWindowTitle(w.txtSname->text() + QStringLiteral(", ") +
+                                      w.txtFname->text() + QStringLiteral(" [ ") +
+                                      w.txtHospNo->text() + QStringLiteral(" ]"));
+            fundWindow.exec();
+        }
+    } catch (const std::exception &e) {
+        ShowFailure(e, QStringLiteral("The request was saved, but the fund balance could not be "
+                                      "read."));
     }
     return true;
 }
@@ -285,35 +289,36 @@ void frmOutPatient::SaveEntry(bool print)
 {
     Session &s = session();
     const QString caption = windowTitle();
-    if (s.SetupImagingReason && txtOPDNo()->text() != QLatin1String("CASH")) {
-        GetDiagnosis();
-        if (trimmedText(txtReason()).isEmpty()) {
-            // clang-format off
-            MsgBox(QStringLiteral("No chief complaint or purpose of request is indicated. Interpretations can be entered only after this information is provided in the request."),
-                   vbInformation, print ? QStringLiteral("MESSAGE") : caption);
-            // clang-format on
-            txtReason()->setFocus();
-            return;
-        }
-    }
-    if (txtDoctorID()->text() != QLatin1String("0") && !DoctorExists(txtDoctorID()->text())) {
-        MsgBox(QStringLiteral("Pls verify the doctor code."), vbInformation,
-               print ? QStringLiteral("Message") : caption);
-        txtDoctorID()->setFocus();
-        return;
-    }
-    if (!SecondLogInPassed())
-        return;
     const QString hospNum = txtHospNo()->text();
     const QString idNum = txtOPDNo()->text();
     QString refNum;
     bool saved = false;
+    // The checks that read the database belong to the save: a failure of theirs (a lost
+    // server) is the save's failure, and the entry stays on screen as it was.
     try {
+        if (s.SetupImagingReason && txtOPDNo()->text() != QLatin1String("CASH")) {
+            GetDiagnosis();
+            if (trimmedText(txtReason()).isEmpty()) {
+                // clang-format off
+                MsgBox(QStringLiteral("No chief complaint or purpose of request is indicated. Interpretations can be entered only after this information is provided in the request."),
+                       vbInformation, print ? QStringLiteral("MESSAGE") : caption);
+                // clang-format on
+                txtReason()->setFocus();
+                return;
+            }
+        }
+        if (txtDoctorID()->text() != QLatin1String("0") && !DoctorExists(txtDoctorID()->text())) {
+            MsgBox(QStringLiteral("Pls verify the doctor code."), vbInformation,
+                   print ? QStringLiteral("Message") : caption);
+            txtDoctorID()->setFocus();
+            return;
+        }
+        if (!SecondLogInPassed())
+            return;
         saved = SaveOutPatientRequest(refNum, print ? audit::SavePrintOpdRequest(hospNum, idNum)
                                                     : audit::SaveOpdRequest(hospNum, idNum));
-    } catch (const db::DbError &e) {
-        // The charge-slip counter itself failed.
-        MsgBox(e.description(), vbCritical);
+    } catch (const std::exception &e) {
+        ShowSaveFailure(e, QStringLiteral("request"));
     }
     if (s.SetupUnifiedSections)
         ClearChargeSlipNums();
@@ -344,7 +349,7 @@ void frmOutPatient::SaveEntry(bool print)
                 PrintRequestForms(refNum);
         } catch (const std::exception &e) {
             session().CurrentReport.reset();
-            MsgBox(QString::fromUtf8(e.what()), vbCritical);
+            ShowFailure(e, requestPapersFailureLine());
         }
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,

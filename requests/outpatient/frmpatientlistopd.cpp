@@ -1,5 +1,6 @@
 #include "requests/outpatient/frmpatientlistopd.h"
 
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -265,7 +266,7 @@ void frmPatientListOPD::cmdRegister_Click()
         s.OpdRegistrationComponent->SearchCriteria = txtSearch->text();
         s.OpdRegistrationComponent->initsetup();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()));
+        ShowFailure(e, QStringLiteral("The patient could not be registered."));
     }
 }
 

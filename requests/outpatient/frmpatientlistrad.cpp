@@ -1,5 +1,6 @@
 #include "requests/outpatient/frmpatientlistrad.h"
 
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -218,7 +219,7 @@ void frmPatientListRad::cmdOK_Click()
     try {
         registered = db::patientBillingFlags(session().connection(), admission);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient's account"));
         return;
     }
     if (!registered) {

@@ -1,8 +1,8 @@
 #include "requests/outpatient/frmsearchpatient.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
@@ -161,7 +161,7 @@ bool frmSearchPatient::find()
         found = info.PatientInformationFound(patientType, kByAdmissionNumber,
                                              txtIDNum->text().trimmed());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient's record"));
         return false;
     }
     if (found) {

@@ -1,6 +1,7 @@
 #include "requests/outpatient/frmselectexam.h"
 
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -114,7 +115,7 @@ void frmSelectExam::LoadBatchExams()
             session().connection().call(QStringLiteral("RADIOLOGY..spRadio_GetPatientExamsbyBatch"),
                                         {m_requestNum.trimmed(), session().CurrentRevenueID});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("exam list"));
     }
     grdExams->setRedraw(false);
     grdExams->Clear();

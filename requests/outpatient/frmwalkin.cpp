@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -14,7 +15,6 @@
 #include "core/widgets/keys.h"
 #include "database/cashassessments.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "dialogs/frmpatientlist.h"
 #include "platform/search/codesearchcomponent.h"
 
@@ -222,7 +222,7 @@ void frmWalkIn::cmdAddress_Click()
         if (!s.CodeSearch->SearchListing(criteria, components::CodeSearchComponent::AddressListing))
             return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("address list"));
         return;
     }
     const components::CodeSearchAddress &a = s.CodeSearch->AddressRecord;
@@ -280,10 +280,8 @@ void frmWalkIn::cmdSave_Click()
         if (m_fromAssessment)
             handOver(number);
         done(QDialog::Accepted);
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("walk-in patient"));
     }
 }
 

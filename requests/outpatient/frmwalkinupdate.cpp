@@ -6,6 +6,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -327,7 +328,7 @@ void frmWalkInUpdate::Search()
         grdTable->setRedraw(true);
     } catch (const db::DbError &e) {
         grdTable->setRedraw(true);
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("walk-in list"));
     }
     txtSearch->setFocus();
 }
@@ -347,7 +348,7 @@ void frmWalkInUpdate::LoadWalkInRecord(const QString &walkInNum)
         rs = session().connection().call(QStringLiteral("PATIENT_DATA..spGlobal_LoadWalkIn"),
                                          {walkInNum});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("walk-in patient"));
         return;
     }
     if (rs.eof())
@@ -399,7 +400,7 @@ void frmWalkInUpdate::pickZipCode(const QString &criteria)
         if (!s.CodeSearch->SearchListing(c, components::CodeSearchComponent::AddressListing))
             return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("address list"));
         return;
     }
     const components::CodeSearchAddress &a = s.CodeSearch->AddressRecord;
@@ -441,11 +442,8 @@ void frmWalkInUpdate::cmdSave_Click()
                 txtAddress2->text(), txtZipCode->text()});
         LogUserUpdate(ActingUser(), s.SectionForm, audit::SaveEditedWalkInData(txtHospNum->text()));
         t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("walk-in patient"));
         return;
     }
     log(QStringLiteral("Click Save; "));

@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/money.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -169,7 +170,7 @@ bool SendForPayment(const PaymentEntry &entry, QString &assessmentNum)
         return true;
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("assessment"));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;
     }

@@ -3,6 +3,7 @@
 // fee lines and readers; the refusals; the cell rules of the entry box; the opening without a
 // mark-up setup.
 #include "cashiering/frmassess.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -175,15 +176,17 @@ TEST_P(AssessLinesTest, AnOutPatientPaysRateAUnlessTheEmergencyRateApplies)
         enter(w, 1, A::colCode, QStringLiteral("XR001"));
         EXPECT_EQ(w.grdTable->TextMatrix(1, A::colPrice), "420.00") << "RateB";
     });
-    // A cash basis that is no number, where it applies: its error, and the line stays empty.
+    // A cash basis that is no number, where it applies: the failure box with the error behind
+    // it, and the line stays empty.
     conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET CashBasis = 'X', "
                                   "EvaluCashBaseOPD = '1' WHERE RevenueID = 'XR'"));
     LoadRadioSetup(QStringLiteral("XR"));
     open(&A::optReg, "260012B", [this](frmAssess &w) {
         enter(w, 1, A::colCode, QStringLiteral("XR001"));
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        EXPECT_EQ(lastMessage(), "Type mismatch");
-        EXPECT_EQ(MsgBoxScript::shown().last().style, vbOKOnly);
+        EXPECT_EQ(lastMessage(), readFailureLine(QStringLiteral("exam's price")));
+        EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+        EXPECT_EQ(MsgBoxScript::shown().last().details, "Type mismatch");
         EXPECT_EQ(cells(w, 1, {3, 4}), QStringList({"", ""}));
         EXPECT_EQ(w.grdTable->Col(), A::colCode);
     });

@@ -4,6 +4,7 @@
 #include "cashiering/frmbacklog.h"
 #include "cashiering/frmcashpatient.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"
@@ -231,22 +232,45 @@ TEST_P(BackLogTest, BlankBoxesAreRequiredAndNothingIsPosted)
               "Cash Assessment Back Log Entry - " + session().CurrentUser->employeename());
 }
 
-TEST_P(BackLogTest, AFailingAuditRowLeavesTheAssessmentUnpaid)
+TEST_P(BackLogTest, AFailingAuditRowOrLogInLeavesTheAssessmentUnpaid)
 {
     add("XR1", "X1", "");
     add("XR1", "X2", "");
-    run("DROP TABLE build_file.tbCoUserUpdateLog");
-    frmBackLog &w = open(QStringLiteral("XR1"));
-    w.txtORNum->setText(QStringLiteral("OR-9"));
-    MsgBoxScript::clear();
-    w.cmdSave_Click();
-    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_NE(MsgBoxScript::shown()[0].text, "Done.");
-    EXPECT_EQ(statuses("XR1"), QStringList({"/", "/"}));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISRequestLine"), 0);
-    EXPECT_EQ(rows("SELECT Remarks FROM radiology.tbRadiology_UserLogin"), QStringList({""}));
-    EXPECT_EQ(w.txtChargeSlip->text(), "XR1");
-    EXPECT_EQ(w.txtORNum->text(), "OR-9");
+    struct Case {
+        const char *name;
+        bool dropAuditTable;
+        bool secondLogIn; // with no user verifier to ask
+        const char *detail;
+    };
+    const Case cases[] = {
+        {"the audit row's table is gone", true, false, "tbCoUserUpdateLog"},
+        {"the second log-in cannot be asked", false, true, "Object variable"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dropAuditTable)
+            run("ALTER TABLE build_file.tbCoUserUpdateLog RENAME TO tbCoUserUpdateLogGone");
+        session().SetupLoginID = c.secondLogIn;
+        session().UserVerifier.reset();
+        frmBackLog &w = open(QStringLiteral("XR1"));
+        w.txtORNum->setText(QStringLiteral("OR-9"));
+        MsgBoxScript::clear();
+        w.cmdSave_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        const MsgBoxScript::Shown box = MsgBoxScript::shown()[0];
+        EXPECT_EQ(box.text, saveFailureLine(QStringLiteral("posting")));
+        EXPECT_EQ(box.style & vbCritical, vbCritical);
+        EXPECT_TRUE(box.details.contains(QLatin1String(c.detail), Qt::CaseInsensitive))
+            << box.details.toStdString();
+        EXPECT_EQ(statuses("XR1"), QStringList({"/", "/"}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISRequestLine"), 0);
+        EXPECT_EQ(rows("SELECT Remarks FROM radiology.tbRadiology_UserLogin"), QStringList({""}));
+        EXPECT_EQ(w.txtChargeSlip->text(), "XR1");
+        EXPECT_EQ(w.txtORNum->text(), "OR-9");
+        if (c.dropAuditTable)
+            run("ALTER TABLE build_file.tbCoUserUpdateLogGone RENAME TO tbCoUserUpdateLog");
+        session().SetupLoginID = false;
+    }
 }
 
 TEST_P(BackLogTest, TwoWorkstationsPostingOneAssessmentOneWins)

@@ -1,8 +1,9 @@
 // Posting late charges: the calls and rows of each kind of line under one number, the refusals
-// that take no number, a failure that leaves nothing, the papers of Save/Print per section and
-// the file numbers of the entry.
+// that take no number, a failure that leaves nothing, an account closed while the entry was
+// open, the papers of Save/Print per section and the file numbers of the entry.
 
 #include "core/chargeslips.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -357,8 +358,12 @@ TEST_P(ReceivablePostingTest, AFailureOnTheThirdLineLeavesNothingAndARetryCharge
     MsgBoxScript::start();
     w.cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].style & vbCritical, vbCritical);
+    const MsgBoxScript::Shown box = MsgBoxScript::shown()[0];
     MsgBoxScript::stop();
+    EXPECT_EQ(box.text, saveFailureLine(QStringLiteral("late charge")));
+    EXPECT_EQ(box.style & vbCritical, vbCritical);
+    EXPECT_TRUE(box.details.contains("tbRISRequestLine", Qt::CaseInsensitive))
+        << box.details.toStdString();
     EXPECT_EQ(rows("SELECT ItemID FROM radiology.tbRISRequestLine"), QStringList{"BLOCK"});
     for (const char *table :
          {"billing.tbBillDailyBill", "inventory.tbInvStockCard", "radiology.tbRadioFilmUsage",
@@ -380,6 +385,42 @@ TEST_P(ReceivablePostingTest, AFailureOnTheThirdLineLeavesNothingAndARetryCharge
     EXPECT_EQ(rows("SELECT Latecharges FROM patient_data.tbPatient WHERE IDNum = 'A1'"),
               QStringList{"1"});
     EXPECT_EQ(w.result(), int(QDialog::Accepted));
+}
+
+TEST_P(ReceivablePostingTest, AnAccountClosedAfterTheEntryOpenedTakesNoCharge)
+{
+    struct Case {
+        const char *idNum;
+        const char *close;
+    };
+    const Case cases[] = {
+        {"A1", "UPDATE patient_data.tbPatient SET Latecharges = '0' WHERE IDNum = 'A1'"},
+        {"V1B", "UPDATE patient_data.tbOutPatient SET Latecharges = '0' WHERE IDNum = 'V1B'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        E &w = open(c.idNum, {{"XR", "X1", "CHEST PA", "1", "350"},
+                              {"MD", "D1", "GARCIA, PEDRO", "1", "500"},
+                              {"C2", "S9", "CONTRAST", "2", "80", "CSR"}});
+        // Billing closes the account while the entry is on screen.
+        run(c.close);
+        MsgBoxScript::start();
+        w.cmdSave_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                  "Patient`s account has already been closed.\r\nIf you have charges to make, "
+                  "pls. notify the Credit/Collections for further instructions.");
+        EXPECT_EQ(MsgBoxScript::shown()[0].title, "Message");
+        MsgBoxScript::stop();
+        for (const char *table : {"radiology.tbRISRequestLine", "billing.tbBillDailyBill",
+                                  "billing.tbBillOPDailyOut", "inventory.tbInvStockCard",
+                                  "billing.tbBillReceivableInfo", "build_file.tbCoUserUpdateLog"})
+            EXPECT_EQ(rows((QByteArray("SELECT COUNT(*) FROM ") + table).constData()),
+                      QStringList{"0"})
+                << table;
+        EXPECT_NE(w.result(), int(QDialog::Accepted));
+        EXPECT_EQ(w.grdTable->TextMatrix(3, E::colCode), "S9");
+    }
 }
 
 TEST_P(ReceivablePostingTest, TheFeeReportTakesEachFeeOnce)

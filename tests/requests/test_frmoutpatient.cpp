@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
@@ -445,16 +446,18 @@ TEST_P(OutpatientWindowTest, LoadsThatFindNothingOrFailSayWhyAndTheWindowOpens)
     EXPECT_FALSE(n.cmdPrint()->isEnabled());
     n.done(QDialog::Rejected);
 
-    // A statement that fails shows the engine's error text.
+    // A statement that fails shows the failure box, the engine's text behind it.
     MsgBoxScript::stop();
     MsgBoxScript::start();
     test::addSetupRow(conn(), QStringLiteral("XR"));
     run("DROP TABLE station.tbNurseCommunicationFile");
     frmOutPatient &f = openAsNurseList("X1");
     ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, readFailureLine(QStringLiteral("out-patient entry")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(
-        MsgBoxScript::shown()[0].text.contains("tbNurseCommunicationFile", Qt::CaseInsensitive))
-        << MsgBoxScript::shown()[0].text.toStdString();
+        MsgBoxScript::shown()[0].details.contains("tbNurseCommunicationFile", Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_TRUE(f.isLoaded());
     f.done(QDialog::Rejected);
 }

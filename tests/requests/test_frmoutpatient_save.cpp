@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -305,6 +306,29 @@ TEST_P(OutpatientSaveTest, AFailedLineLeavesNothingAndARetryChargesOnce)
     // The first attempt's slip number is used up, never issued twice.
     EXPECT_EQ(savedLines(),
               QStringList({"XR|X1|E|X|C524X|C524X||350.00", "RD|D1|F||C524X|C524X|D1|500.00"}));
+}
+
+TEST_P(OutpatientSaveTest, ADoctorCheckThatFailsIsTheSaveFailureAndTheEntryStays)
+{
+    frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
+    // The check's own statement fails, as it does when the server went away meanwhile.
+    run("ALTER TABLE build_file.tbCoDoctor RENAME TO tbCoDoctorGone");
+    MsgBoxScript::start();
+    w.cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    const MsgBoxScript::Shown box = MsgBoxScript::shown()[0];
+    MsgBoxScript::stop();
+    EXPECT_EQ(box.text, saveFailureLine(QStringLiteral("request")));
+    EXPECT_EQ(box.style & vbCritical, vbCritical);
+    EXPECT_TRUE(box.details.contains("tbCoDoctor", Qt::CaseInsensitive))
+        << box.details.toStdString();
+    EXPECT_TRUE(savedLines().isEmpty());
+    EXPECT_FALSE(w.Saved());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colCode), "X1");
+    EXPECT_EQ(w.txtHospNo()->text(), "H1");
+    EXPECT_EQ(w.txtSname()->text(), "CRUZ");
+    run("ALTER TABLE build_file.tbCoDoctorGone RENAME TO tbCoDoctor");
 }
 
 QString pdfText(const QString &path)

@@ -162,7 +162,9 @@ TEST_P(PatientListOpdTest, RegisterHandsOverTheTextOrSaysWhyNot)
     ASSERT_EQ(MsgBoxScript::shown().size(), 2u);
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
               "The out-patient registration component is not properly installed.");
-    EXPECT_TRUE(MsgBoxScript::shown()[1].text.startsWith("Registration refused"));
+    EXPECT_EQ(MsgBoxScript::shown()[1].text, "The patient could not be registered.");
+    EXPECT_EQ(MsgBoxScript::shown()[1].style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown()[1].details.startsWith("Registration refused"));
     EXPECT_FALSE(w->isHidden() && w->Valid());
 
     components::clearComponentHooks();
