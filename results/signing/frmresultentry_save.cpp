@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -70,7 +71,7 @@ void frmResultEntry::cmdSave_Click()
             return;
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("result's status"), kTitle);
         return;
     }
     if (s.RisRequireExamDate && dtpExamDate->date() == dtpExamDate->minimumDate()) {
@@ -129,7 +130,8 @@ void frmResultEntry::cmdSave_Click()
         LogUserUpdate(ActingUser(), ReqSectionForm,
                       audit::SaveAsDraft(txtHospNo->text(), txtAdmNo->text()));
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The result was saved, but its audit entry could not be "
+                                      "written."));
     }
     FunctionLibrary().Update_LogFile(
         s.CurrentEmployeeID, QStringLiteral("Click Save as Draft for patient ") +
@@ -197,7 +199,7 @@ bool frmResultEntry::SaveNewResult()
             db::setVerifiers(c, ReqRevenueID, txtTransNo->text(), QString(), QString());
         t.commit();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical, kTitle);
+        ShowSaveFailure(e, QStringLiteral("result"), kTitle);
         return false;
     }
     SavedResultText = plainResultText();
@@ -256,7 +258,7 @@ bool frmResultEntry::SaveEditedResult()
                     txtTransNo->text().trimmed()});
         t.commit();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowSaveFailure(e, QStringLiteral("result"));
         return false;
     }
     ResultEditCount = count;
@@ -288,7 +290,7 @@ QString frmResultEntry::GetUserFullName(const QString &employeeCode, bool fullNa
         // The initials of the employee asked for: a printout names its transcriber.
         return rs.text(QStringLiteral("Initial"));
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("employee's name"));
         return {};
     }
 }
