@@ -8,6 +8,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/demodata.h"
+#include "database/firstsetup.h"
 #include "database/hospitalpassword.h"
 #include "shell/frmmain.h"
 
@@ -15,6 +16,8 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 namespace ris {
 
@@ -39,19 +42,76 @@ int Main()
     return QApplication::exec();
 }
 
-// `ris --load-demo FOLDER` fills a new data folder with the demo hospital.
-static int loadDemo(const QString &folder)
+// A folder, or an address: "sqlite:FOLDER" or "postgresql://USER@HOST:PORT/DB". Whatever looks
+// like an address is taken as one or refused, so a mistyped address never becomes a folder named
+// "postgresql:" in the current folder.
+static db::ConnectionSettings targetOf(const QString &text)
+{
+    const QString t = text.trimmed();
+    const bool address = t.contains(QLatin1String("://")) ||
+                         t.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) ||
+                         t.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive);
+    if (address)
+        return db::ConnectionSettings::parse(t);
+    db::ConnectionSettings settings;
+    settings.engine = db::Engine::Sqlite;
+    settings.folder = t;
+    return settings;
+}
+
+// One line of standard input; without echo when it is a terminal (a password).
+static QString readLine(const char *prompt, bool secret)
+{
+    std::fprintf(stderr, "%s", prompt);
+    std::fflush(stderr);
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (secret && terminal) {
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    // One stream for every line: a stream reads ahead, and the next one would find nothing.
+    static QTextStream in(stdin);
+    const QString line = in.readLine();
+    if (secret && terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    return line;
+}
+
+// Asks for the first administrator of a database nobody can log in to yet.
+static void askForFirstAdministrator(db::Connection &c)
+{
+    std::fprintf(stderr, "The database %s has no users yet. Make its first administrator.\n",
+                 qPrintable(c.settings().displayName()));
+    const QString code = readLine("Employee code of the first administrator: ", false);
+    const QString password = readLine("Password: ", true);
+    const QString again = readLine("The password again: ", true);
+    if (password != again)
+        throw db::DbError(QStringLiteral("The two passwords differ; nothing was created."));
+    db::createFirstAdministrator(c, code, password);
+    std::printf("%s can log in now.\n", qPrintable(code.trimmed().toUpper()));
+}
+
+// `ris --load-demo FOLDER|ADDRESS` fills a new data folder, or an empty server database, with
+// the demo hospital.
+static int loadDemo(const QString &target)
 {
     try {
-        db::ConnectionSettings settings;
-        settings.engine = db::Engine::Sqlite;
-        settings.folder = folder;
+        db::ConnectionSettings settings = targetOf(target);
         settings.createIfMissing = true;
-        auto c = db::Connection::open(settings);
+        auto c = db::openCreatingDatabase(settings);
+        if (db::hasUsers(*c))
+            throw db::DbError(QStringLiteral("The database %1 holds a hospital already; the demo "
+                                             "goes only into a new one.")
+                                  .arg(c->settings().displayName()));
         db::loadDemoData(*c);
         // The demo installation's letterhead telephones, beside the demo hospital.
         writeDemoLetterheadSettings();
-        std::printf("Demo data loaded into %s\n", qPrintable(folder));
+        std::printf("Demo data loaded into %s\n", qPrintable(c->settings().displayName()));
         return 0;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
@@ -59,17 +119,52 @@ static int loadDemo(const QString &folder)
     }
 }
 
-// `ris --create-database FOLDER` is the first-time set-up of a hospital without the demo data:
-// an empty, migrated database in a new folder.
-static int createDatabase(const QString &folder)
+// `ris --create-database FOLDER|ADDRESS` is the first-time set-up of a hospital without the demo
+// data: an empty, migrated database in a new folder or on the server, and its first
+// administrator, asked for on standard input.
+static int createDatabase(const QString &target)
 {
     try {
-        db::Connection::createDataFolder(folder);
-        std::printf("An empty hospital database was created in %s\n", qPrintable(folder));
+        const db::ConnectionSettings settings = targetOf(target);
+        std::unique_ptr<db::Connection> c;
+        if (settings.engine == db::Engine::Sqlite) {
+            c = db::Connection::createDataFolder(settings.folder);
+        } else {
+            c = db::openCreatingDatabase(settings);
+            if (db::hasUsers(*c))
+                throw db::DbError(QStringLiteral("The database %1 holds a hospital already.")
+                                      .arg(c->settings().displayName()));
+        }
+        std::printf("An empty hospital database was created in %s\n",
+                    qPrintable(c->settings().displayName()));
+        std::fflush(stdout);
+        askForFirstAdministrator(*c);
         return 0;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;
+    }
+}
+
+// At start-up: a database that nobody can log in to asks for its first administrator, where
+// someone is at a terminal to answer; otherwise the log-in says how to make one.
+static void firstAdministratorIfNone()
+{
+    try {
+        auto c = db::Connection::open(
+            db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress()));
+        if (db::hasUsers(*c))
+            return;
+        if (isatty(STDIN_FILENO))
+            askForFirstAdministrator(*c);
+        else
+            std::fprintf(stderr,
+                         "The database %s has no users yet; make the first administrator with: "
+                         "ris --create-database %s\n",
+                         qPrintable(c->settings().displayName()),
+                         qPrintable(c->settings().address()));
+    } catch (const db::DbError &) {
+        // The log-in dialog reports a database it cannot open, in the client's own words.
     }
 }
 
@@ -192,12 +287,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options."));
     const QCommandLineOption demo(QStringLiteral("load-demo"),
-                                  QStringLiteral("Create the demo hospital in a new data FOLDER."),
-                                  QStringLiteral("FOLDER"));
+                                  QStringLiteral("Create the demo hospital in a new data FOLDER, or in an empty database at a postgresql://USER@HOST:PORT/DB ADDRESS."),
+                                  QStringLiteral("FOLDER|ADDRESS"));
     const QCommandLineOption create(
         QStringLiteral("create-database"),
-        QStringLiteral("Create an empty hospital database in a new data FOLDER."),
-        QStringLiteral("FOLDER"));
+        QStringLiteral("Create an empty hospital database in a new data FOLDER or at a "
+                       "postgresql:// ADDRESS, and its first administrator (asked for on "
+                       "standard input)."),
+        QStringLiteral("FOLDER|ADDRESS"));
     const QCommandLineOption keys(
         QStringLiteral("update-keys"),
         QStringLiteral("Write a new key pair for approving workstation updates into FOLDER."),
@@ -250,6 +347,7 @@ int main(int argc, char *argv[])
     }
     ris::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ris"));
+    ris::firstAdministratorIfNone();
     ris::setUpIconTheme();
     const int rc = ris::Main();
     // The shared windows go before the application object does, however the start-up ended.

@@ -292,11 +292,8 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
             q->bindValue(i, v);
     }
     if (!q->exec()) {
-        const QSqlError error = q->lastError();
-        // A kept statement of a lost connection is gone with it.
-        if (keep)
-            m_statements.remove(sql);
-        throw failure(QStringLiteral("The statement failed"), sql, error, binds);
+        // A lost connection forgets its kept statements in failure().
+        throw failure(QStringLiteral("The statement failed"), sql, q->lastError(), binds);
     }
     return q;
 }
@@ -463,6 +460,17 @@ RecordSet Connection::query(const QString &sql, const QVariantList &binds)
     const std::shared_ptr<QSqlQuery> q = prepare(sql, binds);
     RecordSet rs = RecordSet::fromQuery(*q);
     q->finish();
+    if (engine() == Engine::Postgres) {
+        // The server folds unquoted names to lower case; a grid's headings and a caller's field
+        // names are as the statement writes them, on both engines.
+        auto it = m_outputNames.constFind(sql);
+        if (it == m_outputNames.constEnd()) {
+            if (m_outputNames.size() >= 1024)
+                m_outputNames.clear();
+            it = m_outputNames.insert(sql, selectOutputNames(sql));
+        }
+        rs.respellFieldNames(*it);
+    }
     return rs;
 }
 

@@ -109,6 +109,7 @@ private:
     bool m_recordCalls = false;
     QList<RecordedCall> m_calls;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    QHash<QString, QStringList> m_outputNames;
 };
 
 // Begins on construction; rolls back on destruction unless committed, so an exception or an

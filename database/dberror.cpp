@@ -43,6 +43,10 @@ QString DbError::plainText() const
             .arg(field);
     case Failure::Duplicate:
     case Failure::Statement:
+        // A refusal of the program's own (a procedure's "Assessment 12 is already paid or
+        // revoked.") carries neither a statement nor an engine's text: it is meant for the user.
+        if (m_statement.isEmpty() && m_engineMessage.isEmpty())
+            return m_message;
         break;
     }
     return QString();

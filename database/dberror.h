@@ -35,8 +35,9 @@ public:
     // The column a TooLong or NulCharacter failure is about, where the statement names it.
     QString field() const { return m_field; }
     // The sentence for the user, or "" for a failure that has none of its own (the caller's own
-    // first line then stands alone): "The database server cannot be reached (ADDRESS).", "The
-    // text for LastName is too long for the database.", ...
+    // first line then stands alone): "The database server cannot be reached. Its address is
+    // ADDRESS.", "The text for LastName is longer than the database keeps.", or the message of a
+    // refusal the program itself made (one without a statement or an engine's text).
     QString plainText() const;
 
 private:

@@ -151,6 +151,14 @@ RecordSet RecordSet::fromQuery(QSqlQuery &query)
     return rs;
 }
 
+void RecordSet::respellFieldNames(const QStringList &names)
+{
+    for (int i = 0; i < m_names.size() && i < names.size(); ++i) {
+        if (!names.at(i).isEmpty() && names.at(i).compare(m_names.at(i), Qt::CaseInsensitive) == 0)
+            m_names[i] = names.at(i);
+    }
+}
+
 RecordSet RecordSet::fromRows(const QStringList &fields, const std::vector<QVariantList> &rows)
 {
     RecordSet rs;

@@ -67,6 +67,9 @@ public:
     QString fieldName(int column) const { return m_names.value(column); }
     QStringList fieldNames() const { return m_names; }
     bool hasField(const QString &name) const;
+    // The same fields under another spelling of their names (the case as the statement wrote
+    // them); a name that is not the same field without regard to case is left as it was.
+    void respellFieldNames(const QStringList &names);
 
     // Current row's column. An unknown name or a read past the end throws DbError.
     Field field(const QString &name) const;

@@ -1,6 +1,7 @@
 #include "database/resultsave.h"
 
 #include "database/connection.h"
+#include "database/dberror.h"
 
 #include <QHash>
 
@@ -8,9 +9,57 @@ namespace ris::db {
 
 void setEditCount(Connection &c, const QString &revenueId, const QString &requestNum, int count)
 {
-    c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET EditCount = ? WHERE RevenueID = ? "
-                             "AND RequestNum = ?"),
-              {count, revenueId, requestNum});
+    // The update waits for another workstation's save of the row and then looks at the count
+    // that save left.
+    if (c.execute(QStringLiteral("UPDATE radiology.tbRISResult SET EditCount = ? WHERE RevenueID "
+                                 "= ? AND RequestNum = ? AND COALESCE(EditCount, 0) < ?"),
+                  {count, revenueId, requestNum, count}) > 0)
+        return;
+    // No row at all is for the result's own save to report.
+    if (!c.query(QStringLiteral("SELECT 1 FROM radiology.tbRISResult WHERE RevenueID = ? AND "
+                                "RequestNum = ?"),
+                 {revenueId, requestNum})
+             .eof())
+        throw DbError(verifiedAlreadyMessage());
+}
+
+QString resultSavedAlreadyMessage(const QString &requestNum)
+{
+    return QStringLiteral("Request %1 has a result saved already. Please refresh the list and "
+                          "open it again.")
+        .arg(requestNum);
+}
+
+QString verifiedAlreadyMessage()
+{
+    return QStringLiteral("Request has already been verified. Please refresh list.");
+}
+
+namespace {
+
+// The tables are the two fixed names below, never a caller's text.
+void hold(Connection &c, const QString &table, const QString &column, const QString &requestNum)
+{
+    if (c.engine() == Engine::Postgres)
+        c.query(
+            QStringLiteral("SELECT 1 FROM radiology.%1 WHERE RequestNum = ? FOR UPDATE").arg(table),
+            {requestNum});
+    else
+        c.execute(QStringLiteral("UPDATE radiology.%1 SET %2 = %2 WHERE RequestNum = ?")
+                      .arg(table, column),
+                  {requestNum});
+}
+
+} // namespace
+
+void holdRequestLine(Connection &c, const QString &requestNum)
+{
+    hold(c, QStringLiteral("tbRISRequestLine"), QStringLiteral("GType"), requestNum);
+}
+
+void holdResult(Connection &c, const QString &requestNum)
+{
+    hold(c, QStringLiteral("tbRISResult"), QStringLiteral("EditCount"), requestNum);
 }
 
 void setVerifiers(Connection &c, const QString &revenueId, const QString &requestNum,

@@ -13,8 +13,26 @@ class Connection;
 // The statements the result saves run beside their procedures, on the result of the request in
 // its own section.
 
-// EditCount: the number of saves as verified.
+// EditCount: the number of saves as verified. The count only grows: a save as verified whose
+// count is not above the stored one started from the wording before another workstation's save
+// as verified, and is refused with verifiedAlreadyMessage() instead of replacing that wording
+// unseen.
 void setEditCount(Connection &c, const QString &revenueId, const QString &requestNum, int count);
+
+// The refusals of a save another workstation got ahead of: the first save of a request that has
+// a result meanwhile, and a save over a result verified meanwhile.
+QString resultSavedAlreadyMessage(const QString &requestNum);
+QString verifiedAlreadyMessage();
+
+// Holds the request for the rest of the transaction, so a second workstation saving the same
+// result waits here until this transaction ends and then sees what it saved (the row lock on
+// PostgreSQL; on SQLite the write lock, which a transaction must take before it reads: one that
+// read first is refused "database is locked" instead of waiting). The first save of a result
+// holds the request's line, a later save the result itself; either comes before anything else
+// of the save is read.
+void holdRequestLine(Connection &c, const QString &requestNum);
+void holdResult(Connection &c, const QString &requestNum);
+
 // Verifier1 and Verifier2, the two further verifiers.
 void setVerifiers(Connection &c, const QString &revenueId, const QString &requestNum,
                   const QString &verifier1, const QString &verifier2);

@@ -20,15 +20,22 @@ SectionRow sectionOf(const RecordSet &rs)
 
 } // namespace
 
+// A section's place in the lists: those with a ListOrder first, by it, then the rest by revenue
+// code. The engines sort NULL at opposite ends, hence the explicit flag; a DISTINCT list may
+// only sort by what it selects, hence the columns.
+static const QString kSectionOrderColumns = QStringLiteral(
+    ", r.ListOrder, CASE WHEN r.ListOrder IS NULL THEN 1 ELSE 0 END AS ListOrderMissing");
+static const QString kSectionOrder = QStringLiteral("ListOrderMissing, ListOrder, RevenueID");
+
 std::vector<SectionRow> userSections(Connection &c, const QString &employee, bool activeOnly)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT ") + kSectionColumns +
+    QString sql = QStringLiteral("SELECT DISTINCT ") + kSectionColumns + kSectionOrderColumns +
                   QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
                                  "INNER JOIN password.tbPasswordMain p ON p.OriginalDepartment = "
                                  "r.DeptNum WHERE p.EmployeeID = ?");
     if (activeOnly)
         sql += QStringLiteral(" AND r.Active = '1'");
-    sql += QStringLiteral(" ORDER BY r.RevenueID");
+    sql += QStringLiteral(" ORDER BY ") + kSectionOrder;
     std::vector<SectionRow> rows;
     for (RecordSet rs = c.query(sql, {employee}); !rs.eof(); rs.moveNext())
         rows.push_back(sectionOf(rs));
@@ -38,8 +45,9 @@ std::vector<SectionRow> userSections(Connection &c, const QString &employee, boo
 std::optional<SectionRow> firstSection(Connection &c)
 {
     const RecordSet rs = c.query(QStringLiteral("SELECT ") + kSectionColumns +
-                                 QStringLiteral(" FROM radiology.tbRadiologyRevenues r "
-                                                "ORDER BY r.RevenueID LIMIT 1"));
+                                 kSectionOrderColumns +
+                                 QStringLiteral(" FROM radiology.tbRadiologyRevenues r ORDER BY ") +
+                                 kSectionOrder + QStringLiteral(" LIMIT 1"));
     if (rs.eof())
         return std::nullopt;
     return sectionOf(rs);

@@ -91,13 +91,79 @@ QString columnOfPlaceholder(const QString &sql, int index)
     }
     // col = ?, col LIKE ?, t.col <> ? ...: the column just before the comparison.
     static const QRegularExpression before(
-        QStringLiteral("([A-Za-z_][\\w]*)\\s*(?:=|<>|!=|<=|>=|<|>|\\bLIKE\\b)\\s*"
+        QStringLiteral("([A-Za-z_][\\w]*)\\s*\\)?\\s*(?:=|<>|!=|<=|>=|<|>|\\bLIKE\\b)\\s*"
                        "(?:UPPER\\s*\\(|LOWER\\s*\\(|TRIM\\s*\\(|\\()*\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto b = before.match(sql.left(at));
     if (b.hasMatch())
         return b.captured(1);
     return QString();
+}
+
+QStringList selectOutputNames(const QString &sql)
+{
+    // The top-level SELECT (past a WITH's parenthesised queries) and its list up to the FROM.
+    int depth = 0;
+    QChar quote;
+    int listStart = -1;
+    QList<QPair<int, int>> items;
+    int itemStart = -1;
+    auto wordAt = [&sql](int i, const char *word) {
+        const int n = int(qstrlen(word));
+        if (sql.mid(i, n).compare(QLatin1String(word), Qt::CaseInsensitive) != 0)
+            return false;
+        const bool before = i == 0 || !(sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == '_');
+        const bool after = i + n >= sql.size() ||
+                           !(sql.at(i + n).isLetterOrNumber() || sql.at(i + n) == '_');
+        return before && after;
+    };
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && listStart < 0 && wordAt(i, "SELECT")) {
+            listStart = i + 6;
+            itemStart = listStart;
+        } else if (depth == 0 && listStart >= 0) {
+            if (ch == QLatin1Char(',')) {
+                items.append({itemStart, i});
+                itemStart = i + 1;
+            } else if (wordAt(i, "FROM") || wordAt(i, "UNION") || wordAt(i, "WHERE") ||
+                       wordAt(i, "ORDER")) {
+                items.append({itemStart, i});
+                itemStart = -1;
+                break;
+            }
+        }
+    }
+    if (listStart < 0)
+        return {};
+    if (itemStart >= 0)
+        items.append({itemStart, int(sql.size())});
+    static const QRegularExpression lead(QStringLiteral("^\\s*(?:DISTINCT|ALL)\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alias(
+        QStringLiteral("(?:\\bAS\\s+|[\\s.])\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s*$|^\\s*\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (int k = 0; k < items.size(); ++k) {
+        QString item = sql.mid(items.at(k).first, items.at(k).second - items.at(k).first);
+        if (k == 0)
+            item.remove(lead);
+        const auto m = alias.match(item);
+        names << (m.hasMatch() ? (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1))
+                               : QString());
+    }
+    return names;
 }
 
 QString withoutBoundValues(const QString &engineMessage, const QVariantList &binds)

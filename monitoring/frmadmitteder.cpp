@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -174,7 +175,7 @@ void frmAdmittedER::cmdSearch_Click()
         read = true;
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of admitted ER patients"));
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     lvwRequest->clear();

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/money.h"
 #include "core/msgbox.h"
@@ -39,6 +40,8 @@ constexpr qint64 kMarkedColor = 8438015;
 // clang-format off
 const char *const kNoCancelRight = "You do not have right to cancel request! Please notify IT Department.";
 const char *const kEmptyRow = "The row being selected/ highlighted has no data. Please check your grid.";
+// The load's own words for any failure while it reads the request and its items.
+const char *const kLoadFailure = "(Loading item request details)";
 // clang-format on
 
 const QDate &notBilled()
@@ -284,10 +287,7 @@ void frmCancellation::Form_Load()
         if (CanCancelBilled(compat::trim(txtAdmNo->text())))
             CheckCancelRight();
     } catch (const std::exception &e) {
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox((dbe ? dbe->description() : QString::fromUtf8(e.what())) +
-                   QStringLiteral("(Loading item request details)"),
-               vbOKOnly);
+        ShowFailure(e, QString::fromLatin1(kLoadFailure));
     }
 }
 
@@ -414,7 +414,7 @@ void frmCancellation::txtSname_GotFocus()
             GetServerDate().toString(QStringLiteral("MM/dd/yyyy")))
             return;
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
         return;
     }
     MsgBox(
@@ -477,8 +477,7 @@ void frmCancellation::ConfirmCancellation()
         if (session().SetupLoginID && !VerifyUserLogin())
             return;
     } catch (const std::exception &e) {
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+        ShowFailure(e, QStringLiteral("The log-in could not be checked. Nothing was cancelled."));
         return;
     }
     CancelMarkedItems();
@@ -522,10 +521,7 @@ void frmCancellation::CancelMarkedItems()
         try {
             LoadItems();
         } catch (const std::exception &e) {
-            const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-            MsgBox((dbe ? dbe->description() : QString::fromUtf8(e.what())) +
-                       QStringLiteral("(Loading item request details)"),
-                   vbOKOnly);
+            ShowFailure(e, QString::fromLatin1(kLoadFailure));
         }
         return;
     }

@@ -6,13 +6,13 @@
 
 #include "core/audit.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/money.h"
 #include "database/requestsave.h"
 #include "dialogs/clspdaf.h"
@@ -135,7 +135,6 @@ const std::vector<frmCancellation::Step> &frmCancellation::stepsOf(ItemKind kind
 bool frmCancellation::CancelItem(int row)
 {
     Session &s = session();
-    QString failure;
     try {
         db::Connection &c = s.connection();
         db::Transaction t(c);
@@ -153,14 +152,12 @@ bool frmCancellation::CancelItem(int row)
             db::deleteQueueNumbers(c, txtTransNo->text(), s.CurrentRevenueID);
         t.commit();
         return true;
-    } catch (const db::DbError &e) {
-        failure = e.description();
     } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        // The transaction has rolled back as it left its scope, so nothing is held open while
+        // the message waits.
+        ShowSaveFailure(e, QStringLiteral("cancellation of item ") +
+                               compat::trim(grdExams->TextMatrix(row, colCode)));
     }
-    // The transaction has rolled back as it left its scope, so nothing is held open while the
-    // message waits.
-    MsgBox(failure, vbCritical);
     return false;
 }
 

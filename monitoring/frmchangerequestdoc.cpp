@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -149,7 +150,7 @@ void frmChangeRequestDoc::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
     }
     // The details shown belong to the section looked up in.
     cmbSave->setEnabled(false);
@@ -177,7 +178,7 @@ void frmChangeRequestDoc::cmdSearch_Click()
         cmbSave->setEnabled(true);
     } catch (const db::DbError &e) {
         cmbSave->setEnabled(false);
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("request"));
     }
 }
 
@@ -191,7 +192,7 @@ void frmChangeRequestDoc::cmdDoctor_Click()
         if (!s.CodeSearch->SearchListing(criteria, components::CodeSearchComponent::DoctorListing))
             return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("doctor"));
         return;
     }
     const auto &d = s.CodeSearch->DoctorRecord;
@@ -211,8 +212,7 @@ void frmChangeRequestDoc::cmbSave_Click()
             if (!VerifyUserLogin())
                 return;
         } catch (const std::exception &e) {
-            const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-            MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbOKOnly);
+            ShowFailure(e, QStringLiteral("The log-in could not be checked. Nothing was saved."));
             return;
         }
     }
@@ -226,7 +226,7 @@ void frmChangeRequestDoc::cmbSave_Click()
             audit::ChangeRequestingDoctor(m_foundNumber, Text4->text(), txtDoctor->text()));
         t.commit();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowSaveFailure(e, QStringLiteral("requesting doctor"));
         return;
     }
     MsgBox(QStringLiteral("Done."), vbOKOnly, QStringLiteral("Diagnostic Imaging System"));

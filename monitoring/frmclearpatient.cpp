@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -229,7 +230,7 @@ void frmClearPatient::Form_Load()
                                  {m_idNum, s.CurrentRevenueID});
         found = !rs.eof();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("discharge notice"));
     }
     bool cleared = false;
     if (found) {
@@ -306,10 +307,8 @@ void frmClearPatient::cmdSave_Click()
         wait.restore();
         MsgBox(QStringLiteral("Patient has been cleared for discharge."), vbInformation);
         accept();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("discharge clearance"));
     }
 }
 
@@ -347,7 +346,7 @@ void frmClearPatient::ShowPatientLedger()
             roomId = rs.text(QStringLiteral("RoomID"));
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient's ledger"));
         return;
     }
     OpenReport(ReportsPrefix() + QStringLiteral("PatientLedger.rpt"), QStringLiteral("Radiology"),

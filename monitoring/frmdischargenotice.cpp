@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -163,7 +164,7 @@ void frmDischargeNotice::loadList()
                                  {s.CurrentRevenueID});
     } catch (const db::DbError &e) {
         wait.restore();
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of discharge notices"));
         return;
     }
     lvwRequest->clear();
@@ -207,7 +208,7 @@ void frmDischargeNotice::cmdSelect_Click()
     try {
         pending = CheckPending(m_idNum);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient's pending requests"));
         return;
     }
     if (pending) {
@@ -236,7 +237,7 @@ void frmDischargeNotice::optDepartment_Click(int index)
         SetCurrentRevenue(optDepartment.tag(index));
         LoadRadioSetup(session().CurrentRevenueID);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
         return;
     }
     loadList();

@@ -5,6 +5,7 @@
 
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -391,8 +392,7 @@ void frmNursingRequest::Form_Load()
         if (s.AutoLoadPendingRequests && !loaded)
             LoadPendingRequests();
     } catch (const std::exception &e) {
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of pending requests"));
     }
 }
 
@@ -411,7 +411,7 @@ void frmNursingRequest::optDepartment_Click(int index)
         if (txtName->isVisible() && isVisible())
             txtName->setFocus();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
     }
 }
 
@@ -499,7 +499,7 @@ void frmNursingRequest::LoadPendingRequests()
         grdRequest->show();
         cmdStop->hide();
         hourglass.restore();
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of pending requests"));
     }
 }
 
@@ -601,8 +601,7 @@ void frmNursingRequest::grdRequest_Click()
             db::nurseRequestReason(s.connection(), s.CurrentRevenueID, idNum, cell(row, ItemID));
         lblReasonRequest->setText(reason.replace(QLatin1Char('\''), QLatin1Char('`')));
     } catch (const std::exception &e) {
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbe ? dbe->description() : QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("request details"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "monitoring/frmnursingrequest.h"
 
 #include "core/clsfunction.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -30,12 +31,6 @@ namespace ris {
 namespace {
 
 using namespace db::nurselist;
-
-QString errorText(const std::exception &e)
-{
-    const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-    return dbe ? dbe->description() : QString::fromUtf8(e.what());
-}
 
 QString employeeCode()
 {
@@ -105,7 +100,7 @@ template <class Entry, class Request> void showEntry(QDialog &list, const Reques
         handOverNurseRequest(Entry::instance(), r);
     } catch (const std::exception &e) {
         Entry::dropInstance();
-        MsgBox(errorText(e), vbCritical);
+        ShowFailure(e, QStringLiteral("The request could not be opened in the entry window."));
         return;
     }
     list.done(QDialog::Accepted);
@@ -151,7 +146,7 @@ void frmNursingRequest::ProcessSelectedRequest()
             return;
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("reason for the request"));
         return;
     }
     // 5, 6.
@@ -216,7 +211,7 @@ void frmNursingRequest::cmdCancelRequest_Click()
         db::markNurseRevoked(session().connection(), cell(row, IdNum), cell(row, RequestNum),
                              cell(row, ItemID), employeeCode());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("cancellation of the nurse request"));
         return;
     }
     // 4.
@@ -240,7 +235,7 @@ void frmNursingRequest::cmdPrint_Click()
     try {
         db::markNursePrinted(s.connection(), requestNum);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("print status"));
         return;
     }
     // 4.
@@ -249,7 +244,7 @@ void frmNursingRequest::cmdPrint_Click()
             PreviewRequestForm(requestNum);
         } catch (const std::exception &e) {
             s.CurrentReport.reset();
-            MsgBox(errorText(e), vbCritical);
+            ShowFailure(e, QStringLiteral("The request form could not be shown."));
         }
         return;
     }
@@ -276,7 +271,7 @@ void frmNursingRequest::cmdAccept_Click()
                             {cell(row, HospNum), cell(row, IdNum), cell(row, ItemID),
                              s.CurrentRevenueID, cell(row, RequestNum)});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("recognition of the credit memo"));
         return;
     }
     MsgBox(QStringLiteral("Credit memo is successfully recognized!"), vbOKOnly);

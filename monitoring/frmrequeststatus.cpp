@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -455,7 +456,7 @@ void frmRequestStatus::Form_Load()
         dtStartDate->setDate(today);
         DTEndDate->setDate(today);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
     }
     Command1->setEnabled(true);
     // 5. "All Dates" as the user left it; ticking it runs its click.
@@ -489,7 +490,7 @@ void frmRequestStatus::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
     }
     setWindowTitle(session().CurrentSectionName + QStringLiteral(" REQUESTS STATUS"));
     grdRequest->setRows(1);
@@ -522,7 +523,7 @@ void frmRequestStatus::CmdToday_Click()
         dtStartDate->setDate(today);
         DTEndDate->setDate(today);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
         return;
     }
     LoadRequestStatusList(true);
@@ -535,7 +536,7 @@ void frmRequestStatus::cmdYesterday_Click()
         dtStartDate->setDate(yesterday);
         DTEndDate->setDate(yesterday);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
         return;
     }
     LoadRequestStatusList(true);
@@ -630,7 +631,7 @@ void frmRequestStatus::LoadRequestStatusList(bool dayOnly)
         if (!self)
             return;
         Command1->setEnabled(true);
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("request status list"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sectionsetup.h"
@@ -124,7 +125,7 @@ void frmRequestStatus::grdRequest_Click()
         FillDetails(selected);
         ShowDoctor(selected);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("requesting doctor"));
     }
     if (!isCancelled(statusOf(selected))) {
         cmdPrint->setEnabled(true);
@@ -153,7 +154,7 @@ void frmRequestStatus::grdRequest_KeyUp(int, int)
         lblDoctor->clear();
         ShowDoctor(selected);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("requesting doctor"));
     }
     cmdPrint->setEnabled(!isCancelled(statusOf(selected)));
 }
@@ -199,7 +200,7 @@ void frmRequestStatus::cmdPrint_Click()
         if (s.SetupUnifiedSections)
             SwitchSection(cell(line, colRevenueID));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
@@ -225,7 +226,7 @@ void frmRequestStatus::cmdPrint_Click()
         PrintOrPreviewReport(false, QStringLiteral("Exam Request Form"), false, 1, QString(),
                              QString(), QString(), QString(), QString());
     } catch (const report::ReportError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The request form could not be shown."));
     }
 }
 
@@ -238,7 +239,7 @@ void frmRequestStatus::PrintStatusChargeSlip()
     try {
         SwitchSection(cell(grdRequest->Row(), colRevenueID));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
         return;
     }
     if (isCancelled(statusOf(grdRequest->RowSel()))) {
@@ -283,7 +284,7 @@ bool frmRequestStatus::LoadRequestCancelReason()
         if (stored)
             txtCancelReason->setText(*stored);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("reason for the missing result"));
         return false;
     }
     const int selected = grdRequest->RowSel();
@@ -315,7 +316,7 @@ void frmRequestStatus::lblUpdateWoResult_Click()
     try {
         db::setCancelReason(s.connection(), cell(current, colRevenueID), refNum, code, reason);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("reason for the missing result"));
         return;
     }
     FunctionLibrary().Update_LogFile(
@@ -377,7 +378,7 @@ void frmRequestStatus::CmdTime_Click()
                                    : (!end ? QStringLiteral("Ongoing") : QStringLiteral("Done")));
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("procedure times"));
         return;
     }
     frmDatetime->show();
@@ -406,7 +407,7 @@ void frmRequestStatus::cmdStart_Click()
     try {
         SaveProcedureStartEnd(1);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("start of the procedure"));
         return;
     }
     WaitCursor hourglass(this, true);
@@ -418,7 +419,7 @@ void frmRequestStatus::cmdEnd_Click()
     try {
         SaveProcedureStartEnd(0);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("end of the procedure"));
         return;
     }
     WaitCursor hourglass(this, true);
@@ -436,7 +437,7 @@ void frmRequestStatus::cmdOk_Click()
                              typedTime(dtReportDate, dtReportTime),
                              typedTime(dtBeginDate, dtBeginTime)});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("procedure times"));
         return;
     }
     frmDatetime->hide();

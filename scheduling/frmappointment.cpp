@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -10,7 +11,6 @@
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QDateEdit>
@@ -150,11 +150,8 @@ void frmAppointment::cmdSave_Click()
             {txtPatientName->text().trimmed(), txtProcedure->text().trimmed(),
              txtDoctor->text().trimmed(), dtpDate->date().toString(QStringLiteral("MM/dd/yyyy")),
              txtTime->text().trimmed(), txtContact->text().trimmed(), user, s.CurrentRevenueID});
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("appointment"));
         return;
     }
     logPhrase(QStringLiteral("Click Save; "));

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -147,7 +148,7 @@ void frmEditAppointment::Get_Appointment()
             lstAppointment->addItem(rows.text(QStringLiteral("PatientNo")), sub);
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("appointment list"));
     }
 }
 
@@ -166,7 +167,7 @@ void frmEditAppointment::Init_Grid()
             lstAppointment->addItem(rows.text(QStringLiteral("PatientNo")), sub);
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("appointment list"));
     }
 }
 
@@ -197,7 +198,7 @@ void frmEditAppointment::cmdPresent_Click()
         session().connection().call(QStringLiteral("Radiology..spUltra_AppointmentStatus"),
                                     {QStringLiteral("P"), number});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("appointment status"));
         return;
     }
     logPhrase(QStringLiteral("Click Present; "));
@@ -217,11 +218,8 @@ void frmEditAppointment::cmdRevoke_Click()
             return;
         session().connection().call(QStringLiteral("Radiology..spUltra_AppointmentStatus"),
                                     {QStringLiteral("R"), number});
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("appointment status"));
         return;
     }
     MsgBox(QStringLiteral("Appointment has been revoked."), vbInformation, kAlert);

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -348,7 +349,7 @@ void frmScheduling::Form_Load()
         dtSchedDate->setDate(now.date());
         dtSchedTime->setTime(now.time());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date and time"));
     }
     m_entryMode = QStringLiteral("ADD");
     cmdSave->setEnabled(false);
@@ -377,7 +378,7 @@ void frmScheduling::optDepartment_Click(int index)
         SetCurrentRevenue(optDepartment.tag(index));
         LoadRadioSetup(session().CurrentRevenueID);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("section setup"));
     }
 }
 
@@ -425,7 +426,7 @@ void frmScheduling::cmdFind_Click()
             }
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient"));
     }
     txtExamID->setFocus();
 }
@@ -442,10 +443,8 @@ void frmScheduling::cmdDoctor_Click()
         txtDoctor->setText(QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName +
                            QLatin1Char(' ') + d.MiddleName);
         txtDoctorID->setText(d.ResultCode);
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("doctor"));
     }
 }
 
@@ -552,7 +551,7 @@ void frmScheduling::cmdAddGrid_Click()
             return;
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
         return;
     }
     grdExams->setTextMatrix(0, 0, QStringLiteral("Exam ID"));
@@ -616,7 +615,7 @@ void frmScheduling::ClearScheduleEntry()
     try {
         dtSchedDate->setDate(GetServerDateTime().date());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("server's date"));
     }
     resetExamGrid();
     m_entryMode = QStringLiteral("ADD");
@@ -648,11 +647,8 @@ void frmScheduling::cmdSave_Click()
                     txtHospNum->text(), txtIdNum->text(), QStringLiteral("REFNNUM"),
                     grdExams->TextMatrix(row, 0), user, s.CurrentRevenueID, txtDoctorID->text()});
         t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("schedule"));
         return;
     }
     inform(QStringLiteral("Record Successfully Saved."));
@@ -678,7 +674,7 @@ void frmScheduling::cmdGo_Click()
         grdSchedule->setEnabled(found);
         cmdViewReport->setEnabled(found);
     } catch (const db::DbError &e) {
-        MsgBox(e.description());
+        ShowReadFailure(e, QStringLiteral("schedule list"));
     }
     cmdProcess->setEnabled(false);
     cmdRevoke->setEnabled(false);
@@ -713,7 +709,7 @@ void frmScheduling::cmdRevoke_Click()
                               grdSchedule->TextMatrix(row, colSequence).trimmed(),
                               QString(db::letters::schedule::Cancelled));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("cancellation of the schedule"));
         return;
     }
     inform(QStringLiteral("Record Successfully Cancelled."));
@@ -727,6 +723,7 @@ void frmScheduling::cmdVerify_Click()
         return;
     const QString hospNum = grdSchedule->TextMatrix(row, colHospNum);
     clsAssessInfo &info = AssessmentInfo();
+    QString picked;
     try {
         if (!info.PatientInformationFound(7, 1, hospNum)) {
             MsgBox(QStringLiteral("No match found for registered patient under Hospital Number: ") +
@@ -737,7 +734,7 @@ void frmScheduling::cmdVerify_Click()
         list.setListOption(7);
         list.setSearchString(hospNum);
         list.exec();
-        const QString picked = list.Idnumber();
+        picked = list.Idnumber();
         if (picked.isEmpty())
             return;
         if (MsgBox(QStringLiteral("Patient: ") + info.LastName() + QStringLiteral(", ") +
@@ -747,11 +744,16 @@ void frmScheduling::cmdVerify_Click()
                        QStringLiteral("Do you want to use this number with this request item?"),
                    vbQuestion | vbYesNo) != vbYes)
             return;
+    } catch (const db::DbError &e) {
+        ShowReadFailure(e, QStringLiteral("patient"));
+        return;
+    }
+    try {
         const Session &s = session();
         db::setScheduleIdNum(s.connection(), s.CurrentRevenueID,
                              grdSchedule->TextMatrix(row, colSequence), picked);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("admission number of the schedule"));
         return;
     }
     cmdGo_Click();
@@ -803,8 +805,7 @@ void frmScheduling::cmdProcess_Click()
             frmInPatient::dropInstance();
         if (!inPatient && frmOutPatient::exists())
             frmOutPatient::instance().Unload();
-        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(dbe ? dbe->description() : QString::fromStdString(e.what()));
+        ShowFailure(e, QStringLiteral("The schedule could not be processed into a request."));
     }
 }
 

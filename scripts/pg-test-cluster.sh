@@ -3,7 +3,7 @@
 # port), trust for local socket connections, no durability. `start` prints the folder on stdout;
 # `stop FOLDER` ends it and removes the folder. `kill FOLDER` stops the server at once, as a
 # crash would, and keeps the folder; `restart FOLDER` starts that server again (the tests of a
-# lost connection).
+# lost connection; they set RIS_PG_SYNCHRONOUS_COMMIT=on, so a commit outlives the kill).
 set -euo pipefail
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
@@ -16,7 +16,7 @@ as_owner() {
 
 start_server() {
     as_owner "$pgbin/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
-        -o "-k $1 -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+        -o "-k $1 -c listen_addresses= -c fsync=off -c synchronous_commit=${RIS_PG_SYNCHRONOUS_COMMIT:-off} -c full_page_writes=off -c max_connections=300" \
         start >/dev/null || { cat "$1/server.log" >&2; exit 1; }
 }
 

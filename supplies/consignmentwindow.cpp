@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -31,11 +32,6 @@ std::vector<int> columnWidths(db::ConsignmentList list)
     if (list == db::ConsignmentList::General)
         return {2100, 3500};
     return {2100, 3500, 3500};
-}
-
-void showError(const QString &text)
-{
-    MsgBox(text, vbCritical, appTitle());
 }
 
 } // namespace
@@ -106,7 +102,7 @@ void ConsignmentWindow::Form_Load()
     try {
         LoadConsignmentList();
     } catch (const db::DbError &e) {
-        showError(e.description());
+        ShowReadFailure(e, QStringLiteral("consignment list"), appTitle());
     }
 }
 
@@ -154,17 +150,21 @@ void ConsignmentWindow::cmdSave_Click()
             MsgBox(FormatExists, vbInformation, QStringLiteral("MESSAGE"));
             return;
         }
-        MsgBox(QStringLiteral("Data Successfully Added."), vbInformation,
-               QStringLiteral("Message"));
-        LoadConsignmentList();
-        if (isCathLab()) {
-            Text1->clear();
-            Text2->clear();
-        }
-    } catch (const db::DbError &e) {
-        showError(e.description());
     } catch (const std::exception &e) {
-        showError(QString::fromStdString(e.what()));
+        ShowSaveFailure(e, QStringLiteral("consignment item"), appTitle());
+        return;
+    }
+    MsgBox(QStringLiteral("Data Successfully Added."), vbInformation, QStringLiteral("Message"));
+    // The item is in by now; a failing reload is a read that failed, not a save.
+    try {
+        LoadConsignmentList();
+    } catch (const std::exception &e) {
+        ShowReadFailure(e, QStringLiteral("consignment list"), appTitle());
+        return;
+    }
+    if (isCathLab()) {
+        Text1->clear();
+        Text2->clear();
     }
 }
 

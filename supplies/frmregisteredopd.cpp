@@ -1,6 +1,7 @@
 #include "supplies/frmregisteredopd.h"
 
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -116,7 +117,7 @@ void frmRegisteredOPD::Form_Load()
     try {
         LoadRegisteredList();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("registered patient list"));
     }
 }
 
@@ -183,7 +184,7 @@ void frmRegisteredOPD::cmdSelect_Click()
     try {
         ShowUnpaidBalance(m_resultCode);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("unpaid balance"));
     }
     accept();
 }
@@ -203,7 +204,7 @@ bool frmRegisteredOPD::eventFilter(QObject *watched, QEvent *event)
             try {
                 LoadRegisteredList();
             } catch (const db::DbError &e) {
-                MsgBox(e.description(), vbCritical);
+                ShowReadFailure(e, QStringLiteral("registered patient list"));
             }
             return true;
         }
@@ -237,7 +238,7 @@ void frmRegisteredOPD::chkCurrent_Click()
     try {
         LoadRegisteredList();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("registered patient list"));
     }
 }
 

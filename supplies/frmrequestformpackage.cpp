@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -174,7 +175,7 @@ void frmRequestFormPackage::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("section setup"), appTitle());
     }
     LoadPendingPackageRequests();
     setWindowTitle(session().CurrentSectionName + QStringLiteral(" ") + Label6->text());
@@ -190,7 +191,7 @@ void frmRequestFormPackage::LoadPendingPackageRequests()
                                     {s.CurrentRevenueID})
                            : db::pendingPackageRequests(c, s.CurrentRevenueID);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of pending requests"), appTitle());
         return;
     }
     grdRequest->Clear();
@@ -232,8 +233,8 @@ bool frmRequestFormPackage::Update_PrintStatus(const QString &chargeSlip)
             db::markPackagePrinted(c, chargeSlip, s.CurrentRevenueID, s.CurrentEmployeeID);
         return true;
     } catch (const db::DbError &e) {
-        MsgBox(QStringLiteral("Failed to recognize. ") + e.description(), vbCritical,
-               QStringLiteral("Diagnostic Imaging System"));
+        ShowFailure(e, QStringLiteral("Failed to recognize. "),
+                    QStringLiteral("Diagnostic Imaging System"));
         return false;
     }
 }
@@ -274,7 +275,7 @@ void frmRequestFormPackage::PrintPackageRequestForm()
                              QString(), QString(), QString(), QString());
     } catch (const report::ReportError &e) {
         s.CurrentReport.reset();
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The request form could not be shown."), appTitle());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -160,7 +161,7 @@ void frmRequestPrinting::Form_Load()
         rs = s.connection().call(kListProcedure,
                                  {QStringLiteral("0"), s.CurrentRevenueID, QString()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of out-patient requests"), appTitle());
         return;
     }
     InitOPDRequestGrid();
@@ -242,10 +243,10 @@ void frmRequestPrinting::cmdPrint_Click()
         shown = PrintOrPreviewReport(false, QStringLiteral("Radiology Request Form"), false, 1,
                                      QString(), QString(), QString(), QString(), QString());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The request form could not be shown."), appTitle());
     } catch (const report::ReportError &e) {
         s.CurrentReport.reset();
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The request form could not be shown."), appTitle());
     }
     // A form that never reached the screen is not printed: the request stays in the queue.
     if (!shown)
@@ -253,7 +254,7 @@ void frmRequestPrinting::cmdPrint_Click()
     try {
         db::markOPDPrinted(s.connection(), idNum, requestNum, revenueID);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("print status"), appTitle());
         return;
     }
     Form_Load();
@@ -278,7 +279,7 @@ void frmRequestPrinting::txtSearch_Change()
         rs = s.connection().call(kListProcedure,
                                  {code, s.CurrentRevenueID, compat::trim(txtSearch->text())});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of out-patient requests"), appTitle());
         return;
     }
     InitOPDRequestGrid();

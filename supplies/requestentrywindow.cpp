@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -14,7 +15,6 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/keys.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/pharmacyrequests.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
@@ -328,11 +328,8 @@ void RequestEntryWindow::PickPatient()
                    QStringLiteral("Message"));
             return;
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("patient"));
         return;
     }
     if (!taken) {
@@ -460,7 +457,7 @@ void RequestEntryWindow::Save()
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
     } catch (const std::exception &e) {
-        MsgBox(kSaveFailure + QString::fromStdString(e.what()));
+        ShowFailure(e, kSaveFailure);
         return;
     }
     db::Connection &c = s.connection();
@@ -497,12 +494,9 @@ void RequestEntryWindow::Save()
         if (!m_kind.phrasesNamePatient)
             log(m_kind.savePhrase);
         transaction.commit();
-    } catch (const db::DbError &e) {
-        // The transaction has rolled back by now: nothing stays open while the message shows.
-        MsgBox(kSaveFailure + e.description());
-        return;
     } catch (const std::exception &e) {
-        MsgBox(kSaveFailure + QString::fromStdString(e.what()));
+        // The transaction has rolled back by now: nothing stays open while the message shows.
+        ShowFailure(e, kSaveFailure);
         return;
     }
     if (m_kind.phrasesNamePatient)
@@ -542,7 +536,7 @@ void RequestEntryWindow::DeleteCurrentRow()
                 ? m_kind.deletePhrase + compat::trim(txtPname->text()) + QStringLiteral(";")
                 : m_kind.deletePhrase);
     } catch (const std::exception &e) {
-        MsgBox(kSaveFailure + QString::fromStdString(e.what()));
+        ShowFailure(e, kSaveFailure);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "supplies/requestitemgrid.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/keys.h"
-#include "database/dberror.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -357,12 +357,9 @@ void RequestItemGrid::txtEntry_KeyDown(int keyCode)
             default:
                 break;
             }
-        } catch (const db::DbError &e) {
-            // A failed look-up is told and leaves the row as it was; it never ends the program.
-            MsgBox(e.description(), vbCritical);
-            return;
         } catch (const std::exception &e) {
-            MsgBox(QString::fromStdString(e.what()), vbCritical);
+            // A failed look-up is told and leaves the row as it was; it never ends the program.
+            ShowReadFailure(e, QStringLiteral("item"));
             return;
         }
         if (!go)

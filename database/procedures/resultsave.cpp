@@ -2,6 +2,7 @@
 // replaces kept as a version, the version's reason, the file number of an edit, and the staff
 // lists of the reading block.
 
+#include "database/resultsave.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/filenumbers.h"
@@ -68,8 +69,7 @@ std::optional<StoredResult> storedResult(Connection &c, const QString &gType,
     return r;
 }
 
-// The next number of a kind of version of the request; the key makes a second workstation's
-// insert of the same number fail instead of sharing it.
+// The next number of a kind of version of the request, read while the save holds the result.
 qint64 nextVersion(Connection &c, const QString &revenueId, const QString &requestNum,
                    const QString &kind)
 {
@@ -116,10 +116,12 @@ QString controlNumber(Connection &c, const QString &revenueId, const QString &sh
 }
 
 // The first save of a pending request's result (34 values). A request that has a result
-// already is refused, so the second of two workstations saving it at once gets a message.
+// already is refused; the second of two workstations saving it at once waits for the first and
+// is refused the same way.
 RecordSet spRadio_SaveResult(Connection &c, const ProcArgs &a)
 {
     const QString requestNum = a[4].trimmed();
+    holdRequestLine(c, requestNum);
     const RecordSet line = c.query(
         QStringLiteral("SELECT COALESCE(SectionRevenueID, RevenueID) AS RevenueID, GType, "
                        "RequestDoctorName FROM radiology.tbRISRequestLine WHERE RequestNum = ?"),
@@ -132,9 +134,7 @@ RecordSet spRadio_SaveResult(Connection &c, const ProcArgs &a)
                                 "RequestNum = ?"),
                  {revenueId, requestNum})
              .eof())
-        throw DbError(QStringLiteral("Request %1 has a result saved already. Please refresh the "
-                                     "list and open it again.")
-                          .arg(requestNum));
+        throw DbError(resultSavedAlreadyMessage(requestNum));
     bool numeric = false;
     const int gtype = a[1].trimmed().toInt(&numeric);
     const QString verifier = a[25].trimmed();
@@ -186,16 +186,19 @@ RecordSet spRadio_SaveResult(Connection &c, const ProcArgs &a)
 // A later save of the result (19 values). The wording it replaces is kept first: a draft as a
 // Kind 'D' version, a verified wording as a Kind 'V' version with its own verifier and date,
 // which spRadio_SaveVersion completes with the edit's reason. A verified result takes no draft.
+// A second workstation's save waits for the first, so it reads what that one stored and numbers
+// its version after it.
 RecordSet spRadio_SaveRetrieve(Connection &c, const ProcArgs &a)
 {
     const QString requestNum = a[2].trimmed();
+    holdResult(c, requestNum);
     const auto stored = storedResult(c, a[1], requestNum);
     if (!stored)
         throw DbError(
             QStringLiteral("%1: request %2 has no result to save.").arg(a.procedure(), requestNum));
     const QString verifier = a[11].trimmed();
     if (stored->verified && verifier.isEmpty())
-        throw DbError(QStringLiteral("Request has already been verified. Please refresh list."));
+        throw DbError(verifiedAlreadyMessage());
     const QString kind = stored->verified ? QStringLiteral("V") : QStringLiteral("D");
     const Dialect &d = c.dialect();
     c.execute(QStringLiteral("INSERT INTO radiology.tbRISResultVersion (RevenueID, RequestNum, "

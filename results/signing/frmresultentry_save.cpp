@@ -11,6 +11,7 @@
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
+#include "database/dberror.h"
 #include "database/resultsave.h"
 #include "platform/richtext/rtf.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -39,6 +40,20 @@ QString backticked(QString text)
 QString mdy(const QDate &d)
 {
     return d.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+// A save the database refuses with a sentence of its own (another workstation saved or verified
+// the result first, a file number another patient holds) shows that sentence; any other failure
+// is a save that did not go through, with the engine's text behind the details. Either way the
+// transaction rolled back and the window keeps what was typed.
+void reportSaveFailure(const std::exception &e, const QString &title)
+{
+    const auto *refusal = dynamic_cast<const db::DbError *>(&e);
+    if (refusal && refusal->kind() == db::Failure::Statement && refusal->statement().isEmpty() &&
+        refusal->engineMessage().isEmpty())
+        MsgBox(refusal->message(), vbCritical, title);
+    else
+        ShowSaveFailure(e, QStringLiteral("result"), title);
 }
 
 } // namespace
@@ -150,6 +165,8 @@ bool frmResultEntry::SaveNewResult()
     try {
         const QDateTime now = GetServerDateTime();
         db::Transaction t(c);
+        // Before the file number, so a second workstation saving this result waits here.
+        db::holdRequestLine(c, ReqRequestNum);
         if (s.RisFileNumber) {
             const QString kind = IsSectionTypeH(ReqExamID) ? QStringLiteral("XM") : ReqRevenueID;
             c.call(QStringLiteral("RADIOLOGY..spRadio_FileNumUpdate"),
@@ -199,7 +216,7 @@ bool frmResultEntry::SaveNewResult()
             db::setVerifiers(c, ReqRevenueID, txtTransNo->text(), QString(), QString());
         t.commit();
     } catch (const std::exception &e) {
-        ShowSaveFailure(e, QStringLiteral("result"), kTitle);
+        reportSaveFailure(e, kTitle);
         return false;
     }
     SavedResultText = plainResultText();
@@ -258,7 +275,7 @@ bool frmResultEntry::SaveEditedResult()
                     txtTransNo->text().trimmed()});
         t.commit();
     } catch (const std::exception &e) {
-        ShowSaveFailure(e, QStringLiteral("result"));
+        reportSaveFailure(e, QString());
         return false;
     }
     ResultEditCount = count;

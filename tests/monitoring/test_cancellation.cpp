@@ -1,6 +1,7 @@
 // The request cancellation: what each kind of item leaves after its transaction, the load's
 // refusals and rights, marking, a failed item amid others, and one item cancelled from two
 // workstations.
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -328,8 +329,10 @@ TEST_P(CancellationTest, AFailedItemLeavesNothingAndTheOthersStandCancelled)
     w.chkAll->setValue(1);
     proceed(w);
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
-    EXPECT_TRUE(messages()[0].contains("request 102 has no such line"))
-        << messages()[0].toStdString();
+    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("cancellation of item D1")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("request 102 has no such line"))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(messages()[1], "The following item(s) were not cancelled: D1.");
     EXPECT_EQ(state(QStringLiteral("101")), "C");
     EXPECT_EQ(state(QStringLiteral("102")), "-");
@@ -364,7 +367,9 @@ TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
     }
     proceed(w);
     ASSERT_EQ(messages().size(), 3) << messages().join('\n').toStdString();
-    EXPECT_EQ(messages()[0], "This line has already been cancelled.");
+    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("cancellation of item XR1")));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("This line has already been cancelled."))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(messages()[1], "The following item(s) were not cancelled: XR1.");
     EXPECT_EQ(messages()[2], "There was a problem loading request detail(s). "
                              "(RADIOLOGY..spRadio_LoadRequest_Byitem '2', '101')");

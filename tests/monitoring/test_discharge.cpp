@@ -2,6 +2,7 @@
 // clearance, the one reading of "pending", the quiet main window while either window is open,
 // the ledger preview, and the saves that must not write.
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/frmreport.h"
 #include "core/lookups.h"
@@ -375,7 +376,12 @@ TEST_P(DischargeTest, WithoutANoticeSaveIsOffAndAFailedAuditRowUndoesTheClearanc
     conn().execute(QStringLiteral("DROP TABLE build_file.tbCoUserUpdateLog"));
     clear.cmdSave->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown().at(0).text,
+              saveFailureLine(QStringLiteral("discharge clearance")));
     EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().at(0).details.contains(QLatin1String("tbCoUserUpdateLog"),
+                                                             Qt::CaseInsensitive))
+        << MsgBoxScript::shown().at(0).details.toStdString();
     EXPECT_TRUE(clear.isVisible()) << "the window stays as it was";
     EXPECT_TRUE(clear.cmdSave->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM radiology.tbRadioDischargeClearance")), 0);

@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -327,7 +328,11 @@ TEST_P(NursingRequestTest, SearchTextIsABoundValueMatchingItself)
     // A load that fails says why and leaves the list shown and the banner gone.
     run("DROP TABLE radiology.tbBillExamListing");
     w.LoadPendingRequests();
+    EXPECT_EQ(lastMessage(), readFailureLine(QStringLiteral("list of pending requests")));
     EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QLatin1String("tbBillExamListing"),
+                                                              Qt::CaseInsensitive))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_FALSE(w.grdRequest->isHidden());
     EXPECT_TRUE(w.cmdStop->isHidden());
 }
@@ -508,6 +513,7 @@ TEST_P(NursingRequestTest, ARowWithoutAReferenceACreditMemoAndAFailedLookUpHandN
     click(w, "XR-1", "X1");
     run("DROP TABLE build_file.tbCoCompany");
     w.ProcessSelectedRequest();
+    EXPECT_EQ(lastMessage(), "The request could not be opened in the entry window.");
     EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
     EXPECT_FALSE(frmOutPatient::exists());
     EXPECT_EQ(test::answeredModals(), answered);

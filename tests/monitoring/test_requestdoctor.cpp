@@ -1,5 +1,6 @@
 // The requesting doctor of a saved slip changed with its audit row, and the charges of admitted
 // emergency patients.
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/session.h"
@@ -200,7 +201,12 @@ TEST_P(RequestDoctorTest, AFailedAuditRowLeavesTheDoctorUnchanged)
     MsgBoxScript::start();
     w.cmbSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_NE(MsgBoxScript::shown()[0].text, "Done.");
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, saveFailureLine(QStringLiteral("requesting doctor")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("tbCoUserUpdateLog"),
+                                                          Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[0].details.toStdString();
     MsgBoxScript::stop();
     EXPECT_TRUE(w.isVisible() || !w.result());
     EXPECT_EQ(doctors().first(), "1:1004:SANTOS, LOURDES PASCUAL");

@@ -1,5 +1,6 @@
 // The request status window: its list by date, surname and status, the line's details, buttons,
 // pop-up and reprints, the reason of an item without a result and the examination's times.
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -569,7 +570,12 @@ TEST_P(RequestStatusTest, BadInputIsRefusedOrShown)
     conn().execute(QStringLiteral("DROP TABLE radiology.tbRadioDateofProcedureDone") +
                    (engine() == db::Engine::Postgres ? QStringLiteral(" CASCADE") : QString()));
     w.Command1_Click();
+    EXPECT_EQ(MsgBoxScript::shown().last().text,
+              readFailureLine(QStringLiteral("request status list")));
     EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QLatin1String("tbRadio"),
+                                                              Qt::CaseInsensitive))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_FALSE(w.grdRequest->isVisibleTo(&w));
 }

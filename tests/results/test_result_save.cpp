@@ -4,11 +4,14 @@
 #include "core/settings.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
+#include "database/dberror.h"
+#include "database/resultsave.h"
 #include "database/resultversions.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/qtprint.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -19,7 +22,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <array>
+#include <barrier>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace ris::test {
 namespace {
@@ -105,6 +112,86 @@ protected:
         for (const db::RecordedCall &call : conn().recordedCalls())
             names << call.name.section(QLatin1Char('.'), -1);
         return names;
+    }
+    // The 34 values of the first save of `request` as a draft with the plain text `text`.
+    static QStringList firstSave(const QString &request, const QString &text)
+    {
+        QStringList v =
+            QStringLiteral("2;H1;26A;;X001;12/20/2026 08:00:00;12/21/2026 09:00:00;D1;D1;;301;"
+                           "RAD;;;;;;;;D1;CHEST PA;;Remarks;12/21/2026 09:00:00;;12/21/2026 "
+                           "09:00:00;;;;Equipment;0|0|0|0|0|0|0;RT1;;")
+                .split(QLatin1Char(';'));
+        v[3] = request;
+        v[9] = v[32] = text;
+        return v;
+    }
+    // A save as verified of P1's verified result with the text `text`, as the window's
+    // SaveEditedResult writes it: the edit count it read plus one, the result, the version.
+    static void verifiedEdit(db::Connection &c, int readCount, const QString &text)
+    {
+        db::setEditCount(c, QStringLiteral("XR"), QStringLiteral("P1"), readCount + 1);
+        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRetrieve"),
+               {"2", "P1", "D1", "D1", text, "Remarks", "", "12/21/2026", "12/21/2026 09:00:00",
+                "RAD", "D1", "12/21/2026", "", "", "", "", "RT1", text, ""});
+        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveVersion"),
+               {"2", "P1", "D1", "D1", "Before.", "TYPO", "", "12/21/2026", "12/21/2026 09:00:00",
+                "RAD", "D1", "12/21/2026", "", "", "", "1|0|0|0", ""});
+    }
+    // How one workstation's save of a round ended: saved, or refused with the error's parts.
+    struct Outcome {
+        bool saved = false;
+        QString message, statement, engineText;
+    };
+    // Two workstations run `save` at the same moment, round after round, each in a transaction
+    // of its own connection (a connection belongs to the thread that opened it).
+    std::vector<std::array<Outcome, 2>>
+    atOnce(int rounds, const std::function<void(db::Connection &, int round, int who)> &save)
+    {
+        std::vector<std::array<Outcome, 2>> out(rounds);
+        std::barrier start(2);
+        const db::ConnectionSettings where = settings();
+        auto workstation = [&](int who) {
+            std::unique_ptr<db::Connection> c;
+            try {
+                c = db::Connection::open(where);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << e.what();
+                start.arrive_and_drop();
+                return;
+            }
+            for (int round = 0; round < rounds; ++round) {
+                start.arrive_and_wait();
+                Outcome &o = out[round][who];
+                try {
+                    db::Transaction t(*c);
+                    save(*c, round, who);
+                    t.commit();
+                    o.saved = true;
+                } catch (const db::DbError &e) {
+                    o = {false, e.message(), e.statement(), e.engineMessage()};
+                } catch (const std::exception &e) {
+                    o.message = QString::fromUtf8(e.what());
+                }
+            }
+        };
+        std::thread one(workstation, 0), two(workstation, 1);
+        one.join();
+        two.join();
+        return out;
+    }
+    // Each round: one save went through, the other was refused with `refusal(round)` alone.
+    static void expectOneSavedOneRefused(const std::vector<std::array<Outcome, 2>> &out,
+                                         const std::function<QString(int)> &refusal)
+    {
+        for (int round = 0; round < int(out.size()); ++round) {
+            SCOPED_TRACE(round);
+            const auto &[a, b] = out[round];
+            ASSERT_NE(a.saved, b.saved) << a.message.toStdString() << b.message.toStdString();
+            const Outcome &refused = a.saved ? b : a;
+            EXPECT_EQ(refused.message, refusal(round));
+            EXPECT_EQ(refused.statement, QString()) << "no statement in a refusal";
+            EXPECT_EQ(refused.engineText, QString()) << "no engine text in a refusal";
+        }
     }
     QTemporaryDir m_dir;
 };
@@ -357,6 +444,132 @@ TEST_P(ResultSaveTest, PickersNamesAndBirthDates)
     w->LoadPatientBirthDate();
     EXPECT_EQ(w->PatientBirthDate, QStringLiteral("01/01/1970"));
     w->hide();
+}
+
+TEST_P(ResultSaveTest, TwoRadiologistsSavingOneFirstResultAtOnceKeepOneAndTellTheOther)
+{
+    constexpr int kRounds = 20;
+    const auto request = [](int round) { return QStringLiteral("R%1").arg(round); };
+    for (int round = 0; round < kRounds; ++round)
+        addLine(request(round), QStringLiteral("XR"), 2);
+    const auto text = [](int round, int who) {
+        return QStringLiteral("Reading %1 of radiologist %2.").arg(round).arg(who);
+    };
+    const auto out = atOnce(kRounds, [&](db::Connection &c, int round, int who) {
+        c.call(QStringLiteral("RADIOLOGY..spRadio_SaveResult"),
+               firstSave(request(round), text(round, who)));
+    });
+    expectOneSavedOneRefused(
+        out, [&](int round) { return db::resultSavedAlreadyMessage(request(round)); });
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const db::RecordSet rs = conn().query(
+            QStringLiteral("SELECT InterpretationText FROM radiology.tbRISResult WHERE "
+                           "RequestNum = ?"),
+            {request(round)});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.text(QStringLiteral("InterpretationText")),
+                  text(round, out[round][0].saved ? 0 : 1))
+            << "the result is the one that was saved";
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResult"), kRounds);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT ControlNum) FROM radiology.tbRISResult"), kRounds);
+    EXPECT_EQ(count("SELECT CounterValue FROM radiology.tbRISCounter WHERE CounterKey = "
+                    "'CONTROLNUM:XR'"),
+              kRounds)
+        << "a refused save takes no control number";
+}
+
+TEST_P(ResultSaveTest, TwoRadiologistsSavingAVerifiedEditAtOnceAddOneVersionARound)
+{
+    constexpr int kRounds = 20;
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
+        "Interpretation, InterpretationText, VerifyByID, VerifyDate, EditCount) VALUES ('XR', "
+        "'P1', 2, 'H1', '26A', 'Before.', 'Before.', 'D1', '2026-12-21 09:00:00', 0)");
+    const auto text = [](int round, int who) {
+        return QStringLiteral("Edit %1 of radiologist %2.").arg(round).arg(who);
+    };
+    // Both read the count the round starts with, as two windows opened on the same result.
+    const auto out = atOnce(kRounds, [&](db::Connection &c, int round, int who) {
+        verifiedEdit(c, round, text(round, who));
+    });
+    expectOneSavedOneRefused(out, [](int) { return db::verifiedAlreadyMessage(); });
+    QList<int> versions;
+    QStringList wordings;
+    for (db::RecordSet rs = conn().query(QStringLiteral(
+             "SELECT Version, Interpretation, Reason FROM radiology.tbRISResultVersion WHERE "
+             "Kind = 'V' ORDER BY Version"));
+         !rs.eof(); rs.moveNext()) {
+        versions << rs.field(QStringLiteral("Version")).toInt();
+        wordings << rs.text(QStringLiteral("Interpretation"));
+        EXPECT_EQ(rs.text(QStringLiteral("Reason")), QStringLiteral("TYPO"))
+            << "every version has its reason";
+    }
+    QList<int> expected;
+    QStringList replaced{QStringLiteral("Before.")};
+    for (int round = 0; round < kRounds; ++round) {
+        expected << round + 1;
+        replaced << text(round, out[round][0].saved ? 0 : 1);
+    }
+    EXPECT_EQ(versions, expected) << "one version a round, numbered without a gap";
+    const QString last = replaced.takeLast();
+    EXPECT_EQ(wordings, replaced) << "each version is the wording the round's save replaced";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), kRounds);
+    EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), kRounds);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT InterpretationText FROM radiology.tbRISResult"))
+                  .field(0)
+                  .text(),
+              last);
+}
+
+TEST_P(ResultSaveTest, TwoRadiologistsTheWindowSavingSecondShowsTheRefusalAndKeepsItsText)
+{
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    std::unique_ptr<db::Connection> other = openAnother();
+    auto w = open(QStringLiteral("P1"), QStringLiteral("X"));
+    w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+    w->txtRadTechID->setText(QStringLiteral("RT1"));
+    w->txtInterpretation->setPlainText(QStringLiteral("Mine."));
+    other->call(QStringLiteral("RADIOLOGY..spRadio_SaveResult"),
+                firstSave(QStringLiteral("P1"), QStringLiteral("Theirs.")));
+    MsgBoxScript::clear();
+    EXPECT_FALSE(w->SaveNewResult());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Request P1 has a result saved already. Please refresh the list and "
+                             "open it again."));
+    EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("Mine."));
+    EXPECT_EQ(w->ReqStatus, QStringLiteral("X"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResult"), 1);
+
+    // Both open the verified result; the other workstation's verified edit goes through first.
+    run("UPDATE radiology.tbRISResult SET VerifyByID = 'D1', VerifyDate = '2026-12-21 09:00:00'");
+    auto edit = open(QStringLiteral("P1"), QStringLiteral("V"));
+    ASSERT_EQ(edit->ResultEditCount, 0);
+    {
+        db::Transaction t(*other);
+        verifiedEdit(*other, 0, QStringLiteral("Theirs, edited."));
+        t.commit();
+    }
+    edit->txtInterpretation->setPlainText(QStringLiteral("Mine, edited."));
+    edit->SaveAsVerified = true;
+    edit->VerifierID = QStringLiteral("D1");
+    MsgBoxScript::clear();
+    EXPECT_FALSE(edit->SaveEditedResult());
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Request has already been verified. Please refresh list."));
+    EXPECT_EQ(edit->txtInterpretation->toPlainText(), QStringLiteral("Mine, edited."));
+    EXPECT_EQ(edit->ResultEditCount, 0);
+    EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), 1);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT InterpretationText FROM radiology.tbRISResult"))
+                  .field(0)
+                  .text(),
+              QStringLiteral("Theirs, edited."));
 }
 
 RIS_DB_TEST_SUITE(ResultSaveTest);

@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/reportlistview.h"
@@ -187,6 +188,28 @@ TEST_P(AppointmentTest, TheEntryStoresANewAppointmentAsTyped)
     EXPECT_EQ(list.lstAppointment->itemAt(0)->text(4), "11/03/2026");
     EXPECT_EQ(list.lstAppointment->itemAt(0)->text(6), "0919");
     EXPECT_EQ(list.lstAppointment->itemAt(0)->text(7), "CLERK");
+}
+
+TEST_P(AppointmentTest, AFailingStatementShowsTheFailureBoxAndKeepsTheEntry)
+{
+    run("DROP TABLE radiology.tbUltraAppointment");
+    frmAppointment &w = frmAppointment::instance();
+    w.cmdNew_Click();
+    w.txtPatientName->setText(QStringLiteral("CRUZ, ANA"));
+    MsgBoxScript::clear();
+    w.cmdSave_Click();
+    frmEditAppointment::instance(); // the list loads as it opens
+    const QStringList firstLines{saveFailureLine(QStringLiteral("appointment")),
+                                 readFailureLine(QStringLiteral("appointment list"))};
+    ASSERT_EQ(MsgBoxScript::shown().size(), firstLines.size());
+    for (qsizetype i = 0; i < firstLines.size(); ++i) {
+        const MsgBoxScript::Shown &m = MsgBoxScript::shown()[i];
+        EXPECT_EQ(m.text, firstLines[i]);
+        EXPECT_EQ(m.style, vbCritical);
+        EXPECT_TRUE(m.details.contains(QLatin1String("tbUltraAppointment"), Qt::CaseInsensitive))
+            << m.details.toStdString();
+    }
+    EXPECT_EQ(w.txtPatientName->text(), "CRUZ, ANA");
 }
 
 RIS_DB_TEST_SUITE(AppointmentTest);

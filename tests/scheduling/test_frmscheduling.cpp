@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -352,7 +353,10 @@ TEST_P(SchedulingTest, SaveBooksEveryExamOrNoneAndRefusesAnEmptyEntry)
     MsgBoxScript::clear();
     w.cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, saveFailureLine(QStringLiteral("schedule")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("spRadio_SaveSchedule")))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_TRUE(column("SELECT ItemID FROM radiology.tbRadioSchedule").isEmpty());
     EXPECT_EQ(listed(w), 4);
     EXPECT_EQ(w.txtIdNum->text(), "1001");
@@ -536,7 +540,12 @@ TEST_P(SchedulingTest, AFailingHandOverDropsTheEntryWindowAndKeepsTheList)
     w.cmdProcess_Click();
     EXPECT_EQ(test::answeredModals(), answered);
     ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-    EXPECT_FALSE(MsgBoxScript::shown().last().text.isEmpty());
+    EXPECT_EQ(MsgBoxScript::shown().last().text,
+              "The schedule could not be processed into a request.");
+    EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QLatin1String("tbCoCompany"),
+                                                              Qt::CaseInsensitive))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_FALSE(frmInPatient::exists());
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.grdSchedule->Rows(), 2);

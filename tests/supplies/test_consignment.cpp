@@ -1,5 +1,6 @@
 // The consignment item lists: what each window writes and lists, the refusals that write
 // nothing, the boxes after an addition, and two workstations adding one code.
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -248,7 +249,7 @@ TEST_P(ConsignmentTest, ACodeAddedByAnotherWorkstationMeanwhileIsRefusedByTheKey
     EXPECT_EQ(cathLab(), QStringList{"500501|FIRST|ADMIN"});
 }
 
-TEST_P(ConsignmentTest, AFailingStatementShowsItsTextAndLeavesTheWindowAsItWas)
+TEST_P(ConsignmentTest, AFailingStatementShowsTheFailureBoxAndLeavesTheWindowAsItWas)
 {
     conn().execute(QStringLiteral(
         "INSERT INTO radiology.tbInvCathLabConsignList VALUES ('500501', 'LISTED', 'ADMIN')"));
@@ -260,9 +261,11 @@ TEST_P(ConsignmentTest, AFailingStatementShowsItsTextAndLeavesTheWindowAsItWas)
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbCritical);
     EXPECT_EQ(MsgBoxScript::shown().at(0).title, appTitle());
-    EXPECT_TRUE(MsgBoxScript::shown().at(0).text.contains(QLatin1String("tbInvCathLabConsignList"),
-                                                          Qt::CaseInsensitive))
-        << MsgBoxScript::shown().at(0).text.toStdString();
+    EXPECT_EQ(MsgBoxScript::shown().at(0).text,
+              saveFailureLine(QStringLiteral("consignment item")));
+    EXPECT_TRUE(MsgBoxScript::shown().at(0).details.contains(
+        QLatin1String("tbInvCathLabConsignList"), Qt::CaseInsensitive))
+        << MsgBoxScript::shown().at(0).details.toStdString();
     EXPECT_EQ(gridRows(w.grdDetails), grid);
     EXPECT_EQ(w.Text1->text(), "500502");
     EXPECT_EQ(w.Text2->text(), "supplier");

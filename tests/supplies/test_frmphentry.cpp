@@ -215,7 +215,12 @@ TEST_P(RequestWindowTest, AFailureAtTheThirdOfFiveLinesLeavesNoneAndTheGrid)
     EXPECT_EQ(lines(), 0);
     EXPECT_EQ(conn().transactionDepth(), 0);
     ASSERT_FALSE(messages().isEmpty());
-    EXPECT_TRUE(messages().last().startsWith("Error While Saving Pharmacy Requests  "));
+    // The window's own words, the failure box's icon, and the refused value for support.
+    EXPECT_EQ(messages().last(), "Error While Saving Pharmacy Requests  ");
+    EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(
+        QLatin1String("Nurse_AppendNurseLogBook"), Qt::CaseInsensitive))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->TextMatrix(3, Col::colAmount), "x");
     g->setTextMatrix(3, Col::colAmount, QStringLiteral("6.5"));

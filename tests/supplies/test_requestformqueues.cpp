@@ -2,6 +2,7 @@
 // reach a section already charged, and the out-patient department's requests; their marks, the
 // main window's counts that follow them, and the forms they preview.
 #include "core/clsfunction.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -349,8 +350,12 @@ TEST_P(RequestFormQueuesTest, PrepaidModeListsAndMarksTheSectionsCharges)
     MsgBoxScript::start();
     w.cmdAccept->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("Failed to recognize. ")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Failed to recognize. ");
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("tbPrepaidCharges"),
+                                                          Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(test::answeredModals(), answered);
     MsgBoxScript::stop();
 }
@@ -438,8 +443,13 @@ TEST_P(RequestFormQueuesTest, PrintedOpdRequestsAreHiddenOrColouredAndSearchesSh
     w.cboSearch->setCurrentIndex(0);
     w.txtSearch->setText(QStringLiteral("dela"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[1].text,
+              readFailureLine(QStringLiteral("list of out-patient requests")));
     EXPECT_EQ(MsgBoxScript::shown()[1].style, vbCritical);
     EXPECT_EQ(MsgBoxScript::shown()[1].title, "Diagnostic Imaging System");
+    EXPECT_TRUE(MsgBoxScript::shown()[1].details.contains(QLatin1String("tbOPDCommunicationFile"),
+                                                          Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[1].details.toStdString();
     EXPECT_EQ(column(g, frmRequestPrinting::colRequestNum), QStringList({"OPD-1"}));
     MsgBoxScript::stop();
 }

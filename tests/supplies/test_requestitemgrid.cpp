@@ -1,6 +1,7 @@
 // The request item grid as key scripts: keys typed into the editor over the current cell, with
 // recording look-ups in place of the drug components, the dosage search and the log book.
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/widgets/flexgrid.h"
 #include "supplies/requestitemgrid.h"
@@ -243,7 +244,9 @@ TEST_F(RequestItemGridTest, RefusedEntriesShowTheirMessageAndLeaveTheRow)
     MsgBoxScript::clear();
     grid->txtEntry->setText(QStringLiteral("0012"));
     key(Qt::Key_Return);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Object required (DrugInfo.SearchDrug)")});
+    ASSERT_EQ(messages(), QStringList{readFailureLine(QStringLiteral("item"))});
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_EQ(MsgBoxScript::shown()[0].details, "Object required (DrugInfo.SearchDrug)");
     EXPECT_EQ(cell(2, Col::colCode), "");
     EXPECT_EQ(col(), Col::colCode);
     failSearch = false;
