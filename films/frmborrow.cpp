@@ -5,6 +5,7 @@
 #include "core/clspatientinfo.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -15,7 +16,6 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "dialogs/clsrequestsearch.h"
 #include "films/filmwindowparts.h"
 #include "platform/components/components.h"
@@ -84,13 +84,6 @@ QString fileNumOfSection(const clsPatientInfo &p, const QString &form)
     if (form == QLatin1String("NUCLEAR"))
         return p.NucNum();
     return QString();
-}
-
-QString failureText(const std::exception &e)
-{
-    if (const auto *dbe = dynamic_cast<const db::DbError *>(&e))
-        return dbe->description();
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace
@@ -306,7 +299,7 @@ void frmBorrow::Form_Load()
     } catch (const std::exception &e) {
         // What loaded stays; nothing is saved from a window that could not load its loan.
         cmdSave->setEnabled(false);
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("loan"), appTitle());
     }
     if (s.PatientSearch)
         s.PatientSearch->RevenueID = s.CurrentRevenueID;
@@ -492,7 +485,7 @@ void frmBorrow::nameBoxKey(QLineEdit *name, int key)
                      e.MiddleName;
         }
     } catch (const std::exception &e) {
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of names"), appTitle());
         return;
     }
     name->setText(picked);
@@ -512,7 +505,7 @@ void frmBorrow::SearchBorrowerDoctor(const QString &code)
         found =
             s.CodeSearch->SearchListing(criteria, components::CodeSearchComponent::DoctorListing);
     } catch (const std::exception &e) {
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("doctor"), appTitle());
         return;
     }
     if (!found) {
@@ -536,7 +529,7 @@ void frmBorrow::SearchReturnerDoctor(const QString &code)
         if (!s.CodeSearch->SearchListing(criteria, components::CodeSearchComponent::DoctorListing))
             return;
     } catch (const std::exception &e) {
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("doctor"), appTitle());
         return;
     }
     const auto &d = s.CodeSearch->DoctorRecord;
@@ -571,7 +564,8 @@ void frmBorrow::cmdSave_Click()
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
     } catch (const std::exception &e) {
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("Your log-in could not be checked. Nothing was saved."),
+                    appTitle());
         return;
     }
     QString folderList;
@@ -618,7 +612,8 @@ void frmBorrow::cmdSave_Click()
                                      : audit::SaveBorrowedFilm(txtIDNum->text()));
         t.commit();
     } catch (const std::exception &e) {
-        MsgBox(failureText(e), vbCritical, appTitle());
+        ShowSaveFailure(e, m_isReturnMode ? QStringLiteral("return") : QStringLiteral("loan"),
+                        appTitle());
         return;
     }
     MsgBox(m_isReturnMode ? QStringLiteral("SAVING RETURNED FILM COMPLETED.")

@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -293,7 +294,7 @@ int frmBorrowedFilmStatus::listLoans(const QString &kind, const QString &text, b
         return rows;
     } catch (const db::DbError &e) {
         wait.restore();
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of borrowed films"), appTitle());
         return lvwBorrowed->itemCount();
     }
 }
@@ -343,7 +344,7 @@ void frmBorrowedFilmStatus::lvwBorrowed_DblClick()
         }
         LoadFolderExams(request);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("loan"), appTitle());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -17,7 +18,6 @@
 #include "core/widgets/keys.h"
 #include "database/buildfilms.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -34,12 +34,6 @@ namespace ris {
 namespace {
 
 constexpr int kDepartmentButtons = 10;
-
-void showError(const std::exception &e)
-{
-    const auto *db = dynamic_cast<const db::DbError *>(&e);
-    MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbCritical);
-}
 
 } // namespace
 
@@ -161,7 +155,7 @@ void frmBuildFilms::Form_Load()
                 optDepartment[current]->setValue(true); // runs the section switch
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list of sections"));
     }
     LoadFilmList();
     cmdAdd->setEnabled(true);
@@ -175,7 +169,7 @@ void frmBuildFilms::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("section"));
     }
     LoadFilmList();
 }
@@ -191,7 +185,7 @@ void frmBuildFilms::LoadFilmList()
         grdFilms->bind(rs);
         FormatFilmGrid();
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list of films"));
     }
 }
 
@@ -222,7 +216,7 @@ void frmBuildFilms::cmdAdd_Click()
         const QString next = db::nextFilmCode(session().connection(), session().CurrentGType);
         txtCode->setText(next.isEmpty() ? QStringLiteral("1") : next);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("next film code"));
     }
     txtCode->setFocus();
 }
@@ -237,7 +231,7 @@ bool frmBuildFilms::txtCode_Validate()
             txtCode->clear();
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("film code"));
     }
     return true;
 }
@@ -279,7 +273,7 @@ void frmBuildFilms::cmdSave_Click()
         cmdAdd->setEnabled(true);
         cmdSave->setEnabled(false);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("film"));
     }
 }
 
@@ -315,7 +309,7 @@ void frmBuildFilms::cmdUpdate_Click()
             t.commit();
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("film"));
         return;
     }
     Form_Load();

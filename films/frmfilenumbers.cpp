@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -108,7 +109,7 @@ void frmFileNumbers::Form_Load()
         if (!rs.eof())
             lblLastNumber->setText(rs.text(QStringLiteral("FileNum")));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("last file number"), appTitle());
     }
     const QSignalBlocker quiet(cmbDisplay);
     cmbDisplay->clear();
@@ -147,7 +148,7 @@ void frmFileNumbers::LoadFileNumberList()
             grdTable->setColWidth(c, kWidths[c]);
     } catch (const db::DbError &e) {
         wait.restore();
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of file numbers"), appTitle());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -246,7 +247,7 @@ void frmFilmInventory::Form_Load()
         LoadFilmsUsed();
         LoadRequest();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("film record"), appTitle());
     }
     grdTable->moveTo(1, kUsedColumn);
     // The cell may have been current at the last opening already, which enters nothing.
@@ -385,11 +386,9 @@ void frmFilmInventory::cmdSave_Click()
     try {
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("Your log-in could not be checked. Nothing was saved."),
+                    appTitle());
         return;
     }
     editor->hideAll();
@@ -408,7 +407,7 @@ void frmFilmInventory::cmdSave_Click()
                spoiledFilmsValues(s.CurrentGType, m_requestNum, taken, ActingUser()));
         t.commit();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("film record"), appTitle());
         return;
     }
     m_record = taken;

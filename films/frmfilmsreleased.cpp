@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -176,10 +177,8 @@ void frmFilmsReleased::Form_Load()
     resetControls();
     try {
         LoadRelease();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("film release"), appTitle());
     }
     // Once a receiver is recorded the release's date and time stay as they were.
     const bool received = !txtReceivedBy->text().isEmpty();
@@ -247,11 +246,9 @@ void frmFilmsReleased::cmdSave_Click()
     try {
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("Your log-in could not be checked. Nothing was saved."),
+                    appTitle());
         return;
     }
     m_releaseDateTime = releaseDateTime(dtFilmsDate->date(), dtFilmsTime->time());
@@ -264,7 +261,7 @@ void frmFilmsReleased::cmdSave_Click()
                              compat::toStored(txtReceivedBy->text()), flag(chkFilmOnly),
                              flag(chkResultOnly), flag(chkFilmResult)});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("film release"), appTitle());
         return;
     }
     log(QStringLiteral("Click Save and Exit Film Released Form; "));

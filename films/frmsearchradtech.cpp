@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -140,7 +141,7 @@ void frmSearchRadTech::SearchRadTech()
         lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
                           QString::number(rs.recordCount()));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of technologists"), appTitle());
     }
 }
 

@@ -1,22 +1,33 @@
 #include "results/editor/editorerrors.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
+#include "database/dberror.h"
 
 namespace ris {
 
-EditorError EditorError::of(const std::exception &e)
+EditorError EditorError::of(const std::exception &e, int otherNumber)
 {
     if (const auto *own = dynamic_cast<const EditorError *>(&e))
         return *own;
-    return EditorError(5, QString::fromLocal8Bit(e.what()));
+    // A database failure's statement and engine text are for the box's details only.
+    if (const auto *dbe = dynamic_cast<const db::DbError *>(&e))
+        return EditorError(otherNumber,
+                           dbe->plainText().isEmpty() ? dbe->message() : dbe->plainText());
+    return EditorError(otherNumber, QString::fromLocal8Bit(e.what()));
 }
 
-void showEditorError(const std::exception &e, const QString &title)
+QString editorErrorDetails(const std::exception &e)
 {
-    const EditorError error = EditorError::of(e);
+    return dynamic_cast<const db::DbError *>(&e) ? failureDetails(e) : QString();
+}
+
+void showEditorError(const std::exception &e, const QString &title, int otherNumber)
+{
+    const EditorError error = EditorError::of(e, otherNumber);
     MsgBox(QStringLiteral("The following error has occurred:\r\nError # ") +
                QString::number(error.number()) + QStringLiteral(" - ") + error.description(),
-           vbCritical, title);
+           vbCritical, title, editorErrorDetails(e));
 }
 
 } // namespace ris

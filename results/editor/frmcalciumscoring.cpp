@@ -1,7 +1,7 @@
 #include "results/editor/frmcalciumscoring.h"
 
 #include "core/colorscheme.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "database/connection.h"
 
@@ -173,7 +173,7 @@ void frmCalciumScoring::Form_Load()
         if (optCivil.contains(civil))
             optCivil[civil]->setChecked(true);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("request"));
     }
 }
 

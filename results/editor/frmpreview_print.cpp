@@ -1,6 +1,7 @@
 // The preview's Print: the request printed again through the result window, a verified result
 // released in its own section, the audit row, and the preview's close.
 #include "core/audit.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
@@ -37,17 +38,17 @@ void frmPreview::cmdPrint_Click()
             w.PrintResultSP(request, hospNum, user, true);
         else
             w.PrintResult(request.trimmed(), hospNum.trimmed(), user.trimmed());
-    } catch (const PrinterError &e) {
-        MsgBox(QString::fromStdString(e.what()), vbOKOnly, QStringLiteral("Printer Error"));
+    } catch (const PrinterError &) {
+        MsgBox(printerErrorText(), vbOKOnly, QStringLiteral("Printer Error"));
         m_busy = false;
         return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+    } catch (const PageLayoutError &e) {
+        ShowFailure(e, e.plainText(), QStringLiteral("Diagnostic Imaging System"));
         m_busy = false;
         return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical,
-               QStringLiteral("Diagnostic Imaging System"));
+        ShowFailure(e, QStringLiteral("The result could not be printed."),
+                    QStringLiteral("Diagnostic Imaging System"));
         m_busy = false;
         return;
     }
@@ -58,16 +59,19 @@ void frmPreview::cmdPrint_Click()
         if (IsResultVerified(request, txtrevType->text()))
             released = db::setReleasedInSection(s.connection(), txtRevID->text().trimmed(), request,
                                                 hospNum, user.trimmed()) > 0;
-    } catch (const db::DbError &) {
-        MsgBox(QStringLiteral("unable to update as isReleased."), vbInformation,
-               QStringLiteral("Diagnostic Imaging System"));
+    } catch (const db::DbError &e) {
+        ShowFailure(e, QStringLiteral("unable to update as isReleased."),
+                    QStringLiteral("Diagnostic Imaging System"));
     }
     if (released) {
         try {
             LogUserUpdate(user.trimmed(), QStringLiteral("Result Print"),
                           audit::ReleasedVerifiedResultPreview(request, hospNum));
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical, QStringLiteral("Diagnostic Imaging System"));
+            ShowFailure(e,
+                        QStringLiteral("The result was released, but its audit entry could not "
+                                       "be written."),
+                        QStringLiteral("Diagnostic Imaging System"));
         }
     }
     m_busy = false;

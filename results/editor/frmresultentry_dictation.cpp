@@ -1,12 +1,33 @@
 // Dictation into the result box.
 #include "results/worklist/frmresultentry.h"
 
-#include "core/msgbox.h"
+#include "core/failure.h"
 
 #include <QPushButton>
 #include <QTextCursor>
 
 namespace ris {
+
+namespace {
+
+// Why dictation did not start or stop, by the recogniser's number; the recogniser's own words
+// (the missing model file, the device's error) go behind the box's details.
+QString dictationFailureLine(const DictationError &e)
+{
+    switch (e.number()) {
+    case DictationError::NoModel:
+        return QStringLiteral("The speech recognition model is not installed on this "
+                              "workstation.");
+    case DictationError::NoInputDevice:
+        return QStringLiteral("No sound input device could be opened on this workstation.");
+    case DictationError::NotLoaded:
+        return QStringLiteral("No dictation topic is loaded.");
+    default:
+        return QStringLiteral("Dictation could not be started or stopped.");
+    }
+}
+
+} // namespace
 
 void frmResultEntry::cmdDictate_Click()
 {
@@ -28,8 +49,7 @@ void frmResultEntry::cmdDictate_Click()
             SetDictateCaption(false);
         }
     } catch (const DictationError &e) {
-        MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(QString::fromUtf8(e.what())),
-               vbOKOnly);
+        ShowFailure(e, QStringLiteral("Error %1: %2").arg(e.number()).arg(dictationFailureLine(e)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The result window's editor: the formatting toolbar, Insert Table and the pictures.
 #include "core/clock.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/filedialog.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -253,7 +254,8 @@ void frmResultEntry::cmdInsert_Click()
         txtInterpretation->viewport()->setUpdatesEnabled(true);
     } catch (const std::exception &e) {
         txtInterpretation->viewport()->setUpdatesEnabled(true);
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical, QStringLiteral("Table Error"));
+        ShowFailure(e, QStringLiteral("The table could not be inserted."),
+                    QStringLiteral("Table Error"));
     }
 }
 
@@ -277,7 +279,7 @@ void frmResultEntry::cmdInsertImage_Click()
         wait.restore();
         const EditorError error = EditorError::of(e);
         MsgBox(QString::number(error.number()) + QLatin1Char(' ') + error.description(), vbCritical,
-               QStringLiteral("NURP Picture Error!"));
+               QStringLiteral("NURP Picture Error!"), editorErrorDetails(e));
     }
 }
 

@@ -105,9 +105,7 @@ void frmResultEntry::mnuSaveas_Click()
                                                ? ris::RichTextBox::FileType::Rtf
                                                : ris::RichTextBox::FileType::Text);
     } catch (const std::exception &e) {
-        const EditorError error = EditorError::of(e);
-        showEditorError(EditorError(error.number() == 5 ? 75 : error.number(), error.description()),
-                        QStringLiteral("Save As Error"));
+        showEditorError(e, QStringLiteral("Save As Error"), 75);
     }
 }
 
@@ -120,9 +118,7 @@ void frmResultEntry::open_Click()
             return;
         txtInterpretation->LoadFile(*path, ris::RichTextBox::FileType::Rtf);
     } catch (const std::exception &e) {
-        const EditorError error = EditorError::of(e);
-        showEditorError(EditorError(error.number() == 5 ? 75 : error.number(), error.description()),
-                        QStringLiteral("Open Error"));
+        showEditorError(e, QStringLiteral("Open Error"), 75);
     }
 }
 

@@ -1,6 +1,7 @@
 // The result window's templates: the normal and the coded lists in their panel, the preview
 // and taking one into the result.
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -27,15 +28,17 @@ namespace {
 const QString kNormalTitle = QStringLiteral("Coded Interpretations/Templates - NORMAL");
 const QString kCodedTitle = QStringLiteral("Coded Interpretations/Templates");
 
-void showTemplatesError(const std::exception &e)
+void showTemplatesError(const std::exception &e, const QString &what)
 {
     if (session().SearchComponentBusy)
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromLocal8Bit(e.what()) +
-                   QStringLiteral(". Error detected in ") +
-                   components::componentName(components::ComponentKind::RadiologySearch).fileName,
-               vbInformation, QStringLiteral("Message"));
+        ShowFailure(
+            e,
+            QStringLiteral("ERROR : ") + readFailureLine(what) +
+                QStringLiteral(" Error detected in ") +
+                components::componentName(components::ComponentKind::RadiologySearch).fileName,
+            QStringLiteral("Message"));
     else
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, what);
 }
 
 } // namespace
@@ -88,7 +91,7 @@ void frmResultEntry::ShowNormalTemplates()
         fraOptions->hide();
     } catch (const std::exception &e) {
         m_templatesBusy = false;
-        showTemplatesError(e);
+        showTemplatesError(e, QStringLiteral("list of templates"));
     }
 }
 
@@ -110,7 +113,7 @@ void frmResultEntry::ShowCodedTemplates()
         fraOptions->hide();
     } catch (const std::exception &e) {
         m_templatesBusy = false;
-        showTemplatesError(e);
+        showTemplatesError(e, QStringLiteral("list of templates"));
     }
 }
 
@@ -173,7 +176,7 @@ void frmResultEntry::txtInterpretSearch_Change()
         m_templatesBusy = false;
     } catch (const std::exception &e) {
         m_templatesBusy = false;
-        showTemplatesError(e);
+        showTemplatesError(e, QStringLiteral("list of templates"));
     }
 }
 
@@ -188,7 +191,7 @@ void frmResultEntry::PreviewTemplate()
         if (found)
             txtInterpretPreview->setTextRTF(richtext::fromStoredRtf(found->interpretation));
     } catch (const std::exception &e) {
-        showTemplatesError(e);
+        showTemplatesError(e, QStringLiteral("template"));
     }
 }
 
@@ -216,7 +219,7 @@ void frmResultEntry::InsertTemplate()
         txtInterpretationCode->setText(code);
         pctInterpretations->hide();
     } catch (const std::exception &e) {
-        showTemplatesError(e);
+        showTemplatesError(e, QStringLiteral("template"));
     }
 }
 

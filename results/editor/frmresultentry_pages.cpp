@@ -2,6 +2,7 @@
 // Print, Verify & Print, and the composed and template printouts the preview's Print uses.
 #include "core/audit.h"
 #include "core/clsfunction.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/resultblocks.h"
@@ -10,7 +11,6 @@
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/resultload.h"
 #include "database/resultsave.h"
 #include "platform/richtext/rtf.h"
@@ -248,11 +248,8 @@ void frmResultEntry::cmdPrint1_Click()
         else if (mode == 3)
             PreviewResultPages(txtInterpretation->document(), blocksOf(*PageBlocks), kMargin,
                                kMargin, kMargin, kMargin, ReqRevenueID, ReqRequestNum);
-    } catch (const db::DbError &e) {
-        MsgBox(QStringLiteral("@Ref_cmdPrint1_only. ") + e.description(), vbOKOnly);
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("@Ref_cmdPrint1_only. ") + QString::fromLocal8Bit(e.what()),
-               vbOKOnly);
+        ShowFailure(e, QStringLiteral("@Ref_cmdPrint1_only. The result could not be previewed."));
     }
 }
 
@@ -333,10 +330,8 @@ void frmResultEntry::cmdPrint_Click()
         ReqStatus = QStringLiteral("Y");
         RefreshMonitoringList();
         close();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("Draft and Print could not be completed."));
     }
 }
 

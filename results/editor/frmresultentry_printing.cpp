@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -200,11 +201,15 @@ void frmResultEntry::PrintResultReport()
         PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
                              txtHospNo->text(), txtAdmNo->text());
     } catch (const std::exception &e) {
+        // The report engine's refusal of a missing signature subreport is the window's own
+        // message, naming the signature; any other failure is told plainly.
         QString text = QString::fromLocal8Bit(e.what());
         if (text == QLatin1String("Invalid subreport name."))
             text += s.RisRadiologistSignature ? QStringLiteral(" Physician signature.")
                                               : QStringLiteral(" Tech signature.");
-        MsgBox(text, vbCritical, kTitle);
+        else
+            text = QStringLiteral("The result could not be printed.");
+        ShowFailure(e, text, kTitle);
     }
 }
 
@@ -246,7 +251,7 @@ void frmResultEntry::PrintFormattedResultReport()
         PrintOrPreviewReport(false, caption, direct, copies, mode, QString(), txtTransNo->text(),
                              txtHospNo->text(), txtAdmNo->text());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The result could not be printed."));
     }
 }
 
@@ -260,6 +265,7 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
                vbInformation, QString());
         return;
     }
+    bool saved = false;
     try {
         if (!VerifyThumbPrint()) {
             MsgBox(QStringLiteral("Fingerprint is not accepted. Unable to continue verifying the "
@@ -270,7 +276,7 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
         if (VerifierID.isEmpty())
             VerifierID = ActingUser();
         SaveAsVerified = true;
-        const bool saved = SaveEditedResult();
+        saved = SaveEditedResult();
         SaveAsVerified = false;
         // A verification that did not save prints nothing.
         if (!saved)
@@ -297,7 +303,12 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
                              {s.CurrentSectionName, s.InstitutionName, s.InstitutionAddress,
                               ActingUser(), txtAdmNo->text(), PatientBirthDate});
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+        // The save reports its own failure.
+        ShowFailure(e,
+                    saved ? QStringLiteral("The result was saved as verified, but it could not be "
+                                           "printed.")
+                          : QStringLiteral("The result could not be verified."),
+                    kTitle);
     }
 }
 
@@ -316,8 +327,7 @@ void frmResultEntry::cmdPrintVersion_Click()
                       audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
         PrintResultReport();
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("@Ref_cmdPrintVersion. ") + QString::fromLocal8Bit(e.what()),
-               vbOKOnly, QString());
+        ShowFailure(e, QStringLiteral("@Ref_cmdPrintVersion. The result could not be printed."));
     }
 }
 

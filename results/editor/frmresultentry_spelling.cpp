@@ -1,7 +1,7 @@
 // The result window's spell check.
 #include "results/worklist/frmresultentry.h"
 
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "database/dictionary.h"
 #include "platform/spelling/spellingengine.h"
@@ -27,7 +27,7 @@ void frmResultEntry::CheckSpelling()
                     findChild<QLineEdit *>(QStringLiteral("txtCheckWord")), checker);
     } catch (const std::exception &e) {
         // The text stays as the loop left it.
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowFailure(e, QStringLiteral("The spelling check could not be completed."));
     }
     if (!self)
         return;

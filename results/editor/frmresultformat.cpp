@@ -1,7 +1,7 @@
 #include "results/editor/frmresultformat.h"
 
 #include "core/colorscheme.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/resultformats.h"
@@ -42,7 +42,7 @@ void frmResultFormat::Form_Load()
         grdResultFormat->setRowHeight(0, 1);
         grdResultFormat->setColWidth(2, 4500);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of result formats"));
     }
 }
 

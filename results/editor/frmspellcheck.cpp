@@ -1,7 +1,7 @@
 #include "results/editor/frmspellcheck.h"
 
 #include "core/controls.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "core/widgets/richtextbox.h"
 #include "database/dictionary.h"
@@ -88,7 +88,7 @@ void frmSpellCheck::CheckSpelling()
         // Its "Stop" box stays in view throughout: only the loop's reading of it matters here.
         runWordLoop(*txtText, chkStop, txtCheckWord, checker, hooks, false);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowFailure(e, QStringLiteral("The spelling check could not be completed."));
     }
     if (!self)
         return;

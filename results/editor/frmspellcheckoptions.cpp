@@ -1,8 +1,8 @@
 #include "results/editor/frmspellcheckoptions.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/filedialog.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputstate.h"
@@ -34,6 +34,14 @@ QString entryOf(QString line)
     while (end > start && line.at(end - 1) == QLatin1Char(' '))
         --end;
     return line.mid(start, end - start);
+}
+
+// A word list that cannot be read: nothing was changed, so the dictionary keeps its words.
+QString wordListFailureLine(const QString &path)
+{
+    return QStringLiteral("The word list %1 could not be read. The dictionary keeps the words it "
+                          "had.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -125,9 +133,11 @@ void frmSpellCheckOptions::cmdAdmin_Click()
 void frmSpellCheckOptions::cmdCreateDictionary_Click()
 {
     chkStop->setChecked(false);
+    bool listRead = false;
     try {
         // The list is read before anything is deleted: a missing list keeps the dictionary.
         const QStringList lines = readWordList(fullList);
+        listRead = true;
         qsizetype next = 0;
         const int count = db::dictionaryRecreate(
             *session().CurrentUser->SQLConnection(), [&]() -> std::optional<db::DictionaryEntry> {
@@ -145,7 +155,10 @@ void frmSpellCheckOptions::cmdCreateDictionary_Click()
         lblStatus->setText(QStringLiteral("Database created! %1 words were added.").arg(count));
         chkStop->setChecked(false);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        // The re-creation is one transaction: a failure keeps the dictionary as it was.
+        ShowFailure(e, listRead ? QStringLiteral("The dictionary could not be re-created. It "
+                                                 "keeps the words it had.")
+                                : wordListFailureLine(fullList));
     }
 }
 
@@ -162,8 +175,11 @@ void frmSpellCheckOptions::cmdUpdateDictionary_Click()
 {
     chkStop->setChecked(false);
     QCoreApplication::processEvents();
+    const QString path = QDir::fromNativeSeparators(lblFile->text());
+    bool listRead = false;
     try {
-        const QStringList lines = readWordList(QDir::fromNativeSeparators(lblFile->text()));
+        const QStringList lines = readWordList(path);
+        listRead = true;
         db::Connection &c = *session().CurrentUser->SQLConnection();
         int existing = 0, added = 0, read = 0;
         for (const QString &entry : lines) {
@@ -185,7 +201,9 @@ void frmSpellCheckOptions::cmdUpdateDictionary_Click()
         lblStatus->setText(QStringLiteral("Database Updated! "));
         chkStop->setChecked(false);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        ShowFailure(e, listRead ? QStringLiteral("The dictionary could not be updated. The words "
+                                                 "added before the failure stay.")
+                                : wordListFailureLine(path));
     }
 }
 

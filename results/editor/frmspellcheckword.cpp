@@ -1,7 +1,7 @@
 #include "results/editor/frmspellcheckword.h"
 
 #include "core/controls.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/rightstable.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
@@ -245,7 +245,7 @@ void frmSpellCheckWord::cmdAdd_Click()
             if (m_checker)
                 m_checker->addWord(word);
         } catch (const std::exception &e) {
-            MsgBox(QString::fromUtf8(e.what()), vbCritical);
+            ShowSaveFailure(e, QStringLiteral("word"));
         }
     }
     cmdIgnore_Click();

@@ -1,9 +1,9 @@
 #include "results/editor/modprinting.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/richtext/formatrange.h"
 #include "results/editor/frmpreview.h"
@@ -91,9 +91,9 @@ int drawPage(QPainter &painter, QPaintDevice *target, const ResultPageGeometry &
     draw(blockOf(blocks, 2), g.box[2], 0);
     const int next = body ? draw(body, g.body, start) : length;
     if (next < length && next <= start)
-        throw std::runtime_error(
+        throw PageLayoutError(QStringLiteral(
             "The page layout's text area is too small for a line of the result; the pages "
-            "cannot be laid out. Please ask for the section's page layout to be corrected.");
+            "cannot be laid out. Please ask for the section's page layout to be corrected."));
     last = next >= length;
     if (!last)
         for (int box : kEveryPage)
@@ -116,6 +116,11 @@ void releaseAll(const QTextDocument *body, const ResultBlocks &blocks)
 } // namespace
 
 PrinterError::PrinterError() : std::runtime_error(printerErrorText().toStdString()) {}
+
+PageLayoutError::PageLayoutError(const QString &plainText)
+    : std::runtime_error(plainText.toStdString()), m_plainText(plainText)
+{
+}
 
 QString printerErrorText()
 {
@@ -204,14 +209,13 @@ ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenu
     const db::RecordSet rs = session().connection().call(
         QStringLiteral("Radiology..spRadio_PrintResultAlignment"), {kind, revenueId, requestNum});
     if (rs.eof())
-        throw std::runtime_error(
-            "No page layout is set up for this section's results; nothing was laid out.");
+        throw PageLayoutError(QStringLiteral(
+            "No page layout is set up for this section's results; nothing was laid out."));
     ResultPageLayout layout;
     for (const QString &name : rs.fieldNames()) {
         const db::Field f = rs.field(name);
         if (f.isNull())
-            throw std::runtime_error(
-                QStringLiteral("The page layout's value %1 is empty.").arg(name).toStdString());
+            throw PageLayoutError(QStringLiteral("The page layout's value %1 is empty.").arg(name));
         layout.insert(name, f.toDouble());
     }
     // The engine names some columns in a case of its own: find them whatever case came back.
@@ -224,9 +228,8 @@ ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenu
                 found = true;
             }
         if (!found)
-            throw std::runtime_error(QStringLiteral("The page layout has no value %1.")
-                                         .arg(QLatin1String(name))
-                                         .toStdString());
+            throw PageLayoutError(
+                QStringLiteral("The page layout has no value %1.").arg(QLatin1String(name)));
     }
     return byName;
 }
@@ -260,14 +263,14 @@ void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, i
                 break;
         }
         releaseAll(body, blocks);
-    } catch (const PrinterError &e) {
-        MsgBox(QString::fromStdString(e.what()), vbOKOnly, QStringLiteral("Printer Error"));
+    } catch (const PrinterError &) {
+        MsgBox(printerErrorText(), vbOKOnly, QStringLiteral("Printer Error"));
         return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+    } catch (const PageLayoutError &e) {
+        ShowFailure(e, e.plainText());
         return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The result pages could not be drawn."));
         return;
     }
     preview.show();
@@ -303,10 +306,10 @@ void PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int
         int at = richtext::formatRange(*body, count, false);
         while (at < length) {
             if (at <= count.chrg.cpMin)
-                throw std::runtime_error(
+                throw PageLayoutError(QStringLiteral(
                     "The page layout's text area is too small for a line of the result; the "
                     "pages cannot be laid out. Please ask for the section's page layout to be "
-                    "corrected.");
+                    "corrected."));
             if (total == std::numeric_limits<short>::max())
                 throw std::runtime_error("Overflow");
             count.chrg.cpMin = at;

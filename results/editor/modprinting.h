@@ -44,8 +44,19 @@ struct PageSetup {
 
 ResultPageGeometry resultPageGeometry(const ResultPageLayout &layout, const PageSetup &setup);
 
+// A page layout the pages cannot be laid out with: no row, an empty or missing value, a text
+// area too small for a line. `plainText()` says so in the user's words.
+class PageLayoutError : public std::runtime_error {
+public:
+    explicit PageLayoutError(const QString &plainText);
+    QString plainText() const { return m_plainText; }
+
+private:
+    QString m_plainText;
+};
+
 // The layout row of the kind ("0" the preview, "1" the printout) for the request; throws
-// std::runtime_error when there is none or a value is missing.
+// PageLayoutError when there is none or a value is missing.
 ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenueId,
                                       const QString &requestNum);
 
@@ -59,7 +70,8 @@ QString printerErrorText();
 using ResultBlocks = std::array<const QTextDocument *, 11>;
 
 // Draws the pages into the shared preview window and shows it. Failures are told here: the
-// printer's with "Printer Error", others with their text; the window is not shown then.
+// printer's with "Printer Error", the layout's in its own words, others as the standard failure
+// box; the window is not shown then.
 void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
                         int marginTop, int marginRight, int marginBottom, const QString &revenueId,
                         const QString &requestNum);

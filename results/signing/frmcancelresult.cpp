@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -115,7 +116,7 @@ void frmCancelResult::ShowRequestDetails()
         txtPatientname->setText(compat::fromStored(rs.text(QStringLiteral("PatientName"))));
         txtRefnum->setText(rs.text(QStringLiteral("RefNum")));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("request"));
     }
 }
 
@@ -146,7 +147,7 @@ void frmCancelResult::cmdDelete_Click()
         LogUserUpdate(ActingUser(), s.SectionForm, audit::CancelResult(typed));
         t.commit();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowSaveFailure(e, QStringLiteral("result cancellation"));
         return;
     }
     MsgBox(QStringLiteral("Record Successfully Updated. \r\nYou can now enter new results."),

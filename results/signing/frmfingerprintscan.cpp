@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -113,7 +114,7 @@ void frmFingerPrintScan::txtUserID_KeyPress(int &keyAscii)
     try {
         matches = db::checkHospitalPassword(session().connection(), txtUserID->text());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The password could not be checked."));
         return;
     }
     if (matches) {
@@ -144,7 +145,7 @@ void frmFingerPrintScan::ProceedWithPassword(const QString &password)
     try {
         accepted = GetPassword(code, password);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The password could not be checked."));
         return;
     }
     if (!accepted) {

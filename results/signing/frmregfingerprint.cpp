@@ -1,6 +1,7 @@
 #include "results/signing/frmregfingerprint.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -239,7 +240,7 @@ void frmRegFingerPrint::cmdRadio_Click()
         }
         LoadRegisteredFingers();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of users"));
     }
 }
 
@@ -294,10 +295,9 @@ void frmRegFingerPrint::LoadRegisteredFingers()
                 p.setColor(QPalette::WindowText, QColor(255, 0, 0));
                 option->setPalette(p);
             }
-    } catch (const db::DbError &) {
-        MsgBox(QStringLiteral("There was a problem while retrieving registered finger. Please "
-                              "contact IT department for details."),
-               vbCritical);
+    } catch (const db::DbError &e) {
+        ShowFailure(e, QStringLiteral("There was a problem while retrieving registered finger. "
+                                      "Please contact IT department for details."));
     }
 }
 
@@ -373,10 +373,9 @@ void frmRegFingerPrint::cmdSave_Click()
         return;
     try {
         db::saveFingerPrint(session().connection(), empnum, txtFinger->text(), *m_template);
-    } catch (const db::DbError &) {
-        MsgBox(QStringLiteral("Problem encountered while saving data. Please contact IT "
-                              "department for details."),
-               vbCritical);
+    } catch (const db::DbError &e) {
+        ShowFailure(e, QStringLiteral("Problem encountered while saving data. Please contact IT "
+                                      "department for details."));
         return;
     }
     m_template.reset();

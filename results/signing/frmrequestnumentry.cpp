@@ -5,6 +5,7 @@
 #include "core/clspatientinfo.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -166,7 +167,7 @@ void frmRequestNumEntry::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("section"));
     }
     // The details shown were retrieved in the section left.
     cmdDelete->setEnabled(false);
@@ -235,7 +236,7 @@ void frmRequestNumEntry::cmdRetrieve_Click()
             compat::fromStored(patient.FirstName() + QStringLiteral(" ") + patient.LastName()));
         txtAgeSex->setText(patient.Sex() + QStringLiteral("/") + patient.Age());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("result"));
         return;
     }
     m_requestNum = requestNum;
@@ -267,7 +268,7 @@ void frmRequestNumEntry::cmdDelete_Click()
         LogUserUpdate(ActingUser(), s.SectionForm, audit::CancelResult(m_requestNum));
         t.commit();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly);
+        ShowSaveFailure(e, QStringLiteral("result cancellation"));
         return;
     }
     FunctionLibrary().Update_LogFile(

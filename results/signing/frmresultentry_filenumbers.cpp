@@ -1,4 +1,5 @@
 // The patient's file number in the request's section, and the films of the request.
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/connection.h"
@@ -94,7 +95,7 @@ void frmResultEntry::UpdateFilmsUsed()
         films.setRequestNum(request);
         films.exec();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowSaveFailure(e, QStringLiteral("films used"));
     }
 }
 

@@ -2,6 +2,7 @@
 // doctors.
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/keys.h"
@@ -115,7 +116,7 @@ void frmResultEntry::txtUserid_KeyPress(int &keyAscii)
     try {
         matches = db::checkHospitalPassword(session().connection(), txtUserID->text());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, SystemTitle);
+        ShowFailure(e, QStringLiteral("The password could not be checked."), SystemTitle);
         return;
     }
     if (!matches) {

@@ -1,6 +1,6 @@
 // Who read and who performed the examination: the reading doctors by the request's section,
 // the technologist list under its box, and the requesting doctor.
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
@@ -22,9 +22,9 @@ namespace ris {
 
 namespace {
 
-void showError(const std::exception &e)
+void showError(const std::exception &e, const QString &what)
 {
-    MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+    ShowReadFailure(e, what);
 }
 
 // The look-up of one doctor box, by box (1 reading, 2 to 4 further) and the request's section;
@@ -81,7 +81,7 @@ void frmResultEntry::pickDoctor(int box)
         if (dtpResultDate->isVisible())
             dtpResultDate->setFocus();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("reading doctor"));
     }
 }
 
@@ -122,7 +122,7 @@ void frmResultEntry::cmdRadCode_Click()
         grdDoctors->bind(rs);
         Init_DoctorsGrid();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("list of technologists"));
         return;
     }
     const QPoint box = txtRadTech->mapTo(this, QPoint(0, txtRadTech->height()));
@@ -147,7 +147,7 @@ void frmResultEntry::SearchRadiologists(QLineEdit *box)
         pctDoctors->show();
         pctDoctors->raise();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("list of radiologists"));
     }
 }
 
@@ -208,7 +208,7 @@ void frmResultEntry::cmdRadio_Click()
         if (dtpResultDate->isVisible())
             dtpResultDate->setFocus();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("radiologist"));
     }
 }
 
@@ -226,7 +226,7 @@ void frmResultEntry::cmdDoctor_Click()
         txtDoctor->setText(d.FirstName + QLatin1Char(' ') + d.LastName);
         txtRadio->setFocus();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("requesting doctor"));
     }
 }
 

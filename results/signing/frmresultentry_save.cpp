@@ -86,7 +86,7 @@ void frmResultEntry::cmdSave_Click()
             return;
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("result's status"), kTitle);
         return;
     }
     if (s.RisRequireExamDate && dtpExamDate->date() == dtpExamDate->minimumDate()) {
@@ -145,7 +145,8 @@ void frmResultEntry::cmdSave_Click()
         LogUserUpdate(ActingUser(), ReqSectionForm,
                       audit::SaveAsDraft(txtHospNo->text(), txtAdmNo->text()));
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The result was saved, but its audit entry could not be "
+                                      "written."));
     }
     FunctionLibrary().Update_LogFile(
         s.CurrentEmployeeID, QStringLiteral("Click Save as Draft for patient ") +
@@ -306,7 +307,7 @@ QString frmResultEntry::GetUserFullName(const QString &employeeCode, bool fullNa
         // The initials of the employee asked for: a printout names its transcriber.
         return rs.text(QStringLiteral("Initial"));
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("employee's name"));
         return {};
     }
 }

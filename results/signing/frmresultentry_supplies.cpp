@@ -1,6 +1,7 @@
 // The supplies an exam used: the exam's standard supplies loaded at opening, rows the user adds
 // by department, code and quantity, and their posting to the stock card at verification.
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -31,11 +32,6 @@ enum SupplyColumn {
     colExamCode = 7,
     colRowType = 8,
 };
-
-void showError(const std::exception &e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
-}
 
 } // namespace
 
@@ -128,7 +124,7 @@ bool frmResultEntry::ValidateSupplyCell(const QString &text, const QString &depa
             ok = SearchSupplyItem(text, grdSupplies->TextMatrix(row, colLocation));
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("supply"));
         return false;
     }
     if (ok)
@@ -150,7 +146,7 @@ void frmResultEntry::supplyDepartmentDefault(int row)
         }
         grdSupplies->setTextMatrix(row, colDepartment, txtRevenueID->text());
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list of departments"));
     }
 }
 
@@ -207,7 +203,7 @@ void frmResultEntry::ChargeResultSupplies(const QString &refNum, const QString &
         supplies.post({refNum, txtHospitalNo->text(), txtAdmNo->text(), txtRoomNo->text()},
                       examCode, QStringLiteral("S"));
     } catch (const std::exception &e) {
-        showError(e);
+        ShowFailure(e, QStringLiteral("The supplies used could not be posted to the stock card."));
     }
 }
 

@@ -2,6 +2,7 @@
 // check, and the completion that saves the result as verified and closes the window.
 #include "core/audit.h"
 #include "core/clsfunction.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
@@ -165,7 +166,7 @@ void frmResultEntry::ValidateResult()
         }
         RefreshMonitoringList();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The result could not be verified."));
     }
 }
 
@@ -216,7 +217,10 @@ bool frmResultEntry::ContinueVerifyPrint(bool blnVerify, bool blnPrint)
                                              hospNum.trimmed() + QStringLiteral(" and Trans#: ") +
                                              request + QStringLiteral("; "));
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        // Each save reports its own failure, so whatever failed here came after the save.
+        ShowFailure(e, blnVerify ? QStringLiteral("The result was saved as verified, but the steps "
+                                                  "after the save could not be completed.")
+                                 : QStringLiteral("The result could not be printed."));
         return false;
     }
     // The verify command finishes its own steps before the window goes.

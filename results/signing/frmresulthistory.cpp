@@ -1,14 +1,13 @@
 #include "results/signing/frmresulthistory.h"
 
 #include "core/colorscheme.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "platform/richtext/rtf.h"
 
 #include <QHBoxLayout>
@@ -33,10 +32,9 @@ constexpr struct {
 constexpr int kRequestColumn = 12;
 constexpr int kVersionColumn = 2;
 
-void showError(const std::exception &e)
+void showError(const std::exception &e, const QString &what)
 {
-    const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-    MsgBox(dbe ? dbe->description() : QString::fromLocal8Bit(e.what()), vbOKOnly);
+    ShowReadFailure(e, what);
 }
 
 } // namespace
@@ -129,7 +127,7 @@ void frmResultHistory::Form_Load()
             }
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("list of sections"));
     }
     m_loading = false;
     setWindowTitle(DraftVerified + QStringLiteral(" Result History ( ") + PatientName +
@@ -156,7 +154,7 @@ void frmResultHistory::ShowPrevious()
                 grdList->setColWidth(c.col, c.twips);
         txtInterpretation->clear();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("result history"));
     }
 }
 
@@ -167,7 +165,7 @@ void frmResultHistory::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("section"));
     }
     if (!m_loading) // the opening lists once it has its caption
         ShowPrevious();
@@ -189,7 +187,7 @@ void frmResultHistory::grdList_DblClick()
                                 *txtInterpretation->document());
         txtInterpretation->moveCursor(QTextCursor::Start);
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("result"));
     }
 }
 

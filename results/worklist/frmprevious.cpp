@@ -2,7 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -25,9 +25,9 @@ namespace {
 
 const QString kList = QStringLiteral("Radiology..spRadio_ListPreviousResults");
 
-void showError(const std::exception &e)
+void showError(const std::exception &e, const QString &what)
 {
-    MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+    ShowReadFailure(e, what);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void frmPrevious::Form_Load()
             }
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("list of sections"));
     }
     txtInterpretation->setReadOnly(true);
 }
@@ -167,7 +167,7 @@ void frmPrevious::ShowPrevious()
                 grdList->setColWidth(c.col, c.twips);
         txtInterpretation->clear();
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("list of previous results"));
     }
 }
 
@@ -188,7 +188,7 @@ void frmPrevious::lookUpReader()
             search->SearchMode = pickList;
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("reading doctor"));
     }
 }
 
@@ -208,7 +208,7 @@ void frmPrevious::grdList_DblClick()
             txtInterpretation->moveCursor(QTextCursor::Start);
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("previous result"));
     }
 }
 

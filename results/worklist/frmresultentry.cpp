@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/resultblocks.h"
 #include "core/session.h"
@@ -114,7 +115,7 @@ void frmResultEntry::Form_KeyDown(int keyCode)
             break;
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, escapedFailureLine());
     }
 }
 

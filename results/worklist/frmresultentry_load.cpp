@@ -3,6 +3,7 @@
 // and section.
 #include "core/clsfunction.h"
 #include "core/clspatientinfo.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -335,8 +336,8 @@ bool frmResultEntry::Form_Load()
         }
         return true;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral(" ObjectRef(LoadingMainForm)"),
-               vbOKOnly);
+        ShowFailure(e, readFailureLine(QStringLiteral("result")) +
+                           QStringLiteral(" ObjectRef(LoadingMainForm)"));
         close();
         return false;
     }

@@ -1,7 +1,7 @@
 // The result window's request details, header copy, clinical history, verify rights and edit
 // limit.
 #include "core/controls.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
@@ -198,7 +198,7 @@ void frmResultEntry::GetPatientAge()
         const QString age = rs.eof() ? QString() : rs.text(QStringLiteral("Age"));
         txtAge->setText(age.isEmpty() ? QStringLiteral("0") : age);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("patient's age"));
     }
 }
 
@@ -227,8 +227,7 @@ bool frmResultEntry::CheckWithEditCount()
                 QStringLiteral("'%1' is not a number.").arg(s.SetupResultEdit).toStdString());
         return allowed >= row->editCount;
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("Edit count value invalid: ") + QString::fromLocal8Bit(e.what()),
-               vbOKOnly);
+        ShowFailure(e, QStringLiteral("Edit count value invalid:"));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 // Around the result: the floating panels' closers, tool tips and dragging, the options, the
 // verified versions, the reason categories and the embedded previous results.
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -236,7 +237,7 @@ void frmResultEntry::LoadVerifiedVersions()
         grdVersions->bind(rs);
         FormatVersionsGrid();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+        ShowReadFailure(e, QStringLiteral("list of verified versions"), kTitle);
     }
 }
 
@@ -277,7 +278,7 @@ void frmResultEntry::grdVersions_DblClick()
         if (grdVersions->Row() > 0)
             row = db::verifiedVersion(session().connection(), ReqRevenueID, ReqRequestNum, version);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+        ShowReadFailure(e, QStringLiteral("verified version"), kTitle);
         return;
     }
     if (!row) {
@@ -420,7 +421,7 @@ void frmResultEntry::ShowPrevious()
             grdList->setColWidth(c, widths[c]);
         frmPrevious::instance().show();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("list of previous results"));
     }
 }
 
@@ -459,7 +460,7 @@ void frmResultEntry::grdList_DblClick()
         txtResultDate1->setText(rs.text(QStringLiteral("Resultdate")));
         fraList->setEnabled(true);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("previous result"));
     }
 }
 

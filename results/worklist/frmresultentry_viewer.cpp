@@ -1,7 +1,7 @@
 // The result window's image viewer, its PACS log-in panel, the note of the viewer's procedure
 // date, and the closing steps.
 #include "core/clsfunction.h"
-#include "core/msgbox.h"
+#include "core/failure.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/widgets/windowplacement.h"
@@ -62,10 +62,8 @@ void frmResultEntry::cmdViewImages_Click()
             viewer->GetPACS(txtTransNo->text());
         }
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("[") + provider +
-                   QStringLiteral("] Image Viewer is not installed (") +
-                   QString::fromLocal8Bit(e.what()) + QLatin1Char(')'),
-               vbOKOnly);
+        ShowFailure(e, QStringLiteral("[") + provider +
+                           QStringLiteral("] Image Viewer is not installed"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,

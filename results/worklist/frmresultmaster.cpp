@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -192,7 +193,7 @@ void frmResultMaster::SearchResultMaster()
     } catch (const db::DbError &e) {
         grdTable->setRedraw(true);
         wait.restore();
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of results"), appTitle());
     }
 }
 

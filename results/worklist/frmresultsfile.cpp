@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -115,7 +116,7 @@ void frmResultsFile::Form_Load()
     } catch (const db::DbError &e) {
         grdTable->Clear();
         grdTable->setRows(1);
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of results"), appTitle());
     }
     const bool ultra = s.SectionForm == QLatin1String("ULTRA");
     const int widths[] = {300, 1000, 1500, 1500, 4000, 950, ultra ? 0 : 950, ultra ? 0 : 3000,

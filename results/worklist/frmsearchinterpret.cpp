@@ -1,6 +1,7 @@
 #include "results/worklist/frmsearchinterpret.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -33,9 +34,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
 
-void showError(const std::exception &e)
+void showError(const std::exception &e, const QString &what)
 {
-    MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+    ShowReadFailure(e, what, kTitle);
 }
 
 } // namespace
@@ -251,7 +252,7 @@ void frmSearchInterpret::SearchInterpretations()
             grdDispWindow->setColWidth(c, widths[c]);
     } catch (const std::exception &e) {
         m_copying = false;
-        showError(e);
+        showError(e, QStringLiteral("list of interpretations"));
     }
 }
 
@@ -268,7 +269,7 @@ void frmSearchInterpret::ShowInterpretationPreview()
                 preview = text.toPlainText();
             }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("interpretation"));
     }
     lblPrevInter->setText(preview);
 }
@@ -307,7 +308,7 @@ void frmSearchInterpret::cmdSelect_Click()
             m_valid = true;
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("interpretation"));
         return;
     }
     lblIndicator->clear();
@@ -337,7 +338,7 @@ void frmSearchInterpret::cmdRadio_Click()
             txtRadio->setText(look.FirstName() + QLatin1Char(' ') + look.LastName());
         }
     } catch (const std::exception &e) {
-        showError(e);
+        showError(e, QStringLiteral("radiologist"));
     }
 }
 

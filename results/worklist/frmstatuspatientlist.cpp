@@ -2,6 +2,7 @@
 
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -1244,10 +1245,8 @@ void frmStatusPatientList::validateRadiologistBoxes(QLineEdit *code, QLineEdit *
             code->clear();
             name->clear();
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("radiologist"), appTitle());
     }
 }
 
@@ -1284,10 +1283,8 @@ void frmStatusPatientList::cmdSearchDoctor2_Click()
             txtResidentID->setText(doctor.DoctorID());
             txtResident->setText(doctor.FirstName() + QLatin1Char(' ') + doctor.LastName());
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("resident doctor"), appTitle());
     }
 }
 
@@ -1459,7 +1456,7 @@ void frmStatusPatientList::setBusy(bool busy)
 
 namespace {
 
-void searchFailed(frmStatusPatientList *w, const QString &description)
+void searchFailed(frmStatusPatientList *w, const std::exception &e)
 {
     if (!w)
         return;
@@ -1468,8 +1465,8 @@ void searchFailed(frmStatusPatientList *w, const QString &description)
     w->cmdStop->hide();
     w->grdRequest->show();
     QApplication::restoreOverrideCursor();
-    MsgBox(QStringLiteral("Query for result.") + description, vbExclamation,
-           QStringLiteral("Diagnostic Imaging System"));
+    ShowFailure(e, QStringLiteral("Query for result."),
+                QStringLiteral("Diagnostic Imaging System"));
 }
 
 } // namespace
@@ -1513,11 +1510,8 @@ void frmStatusPatientList::Search()
         }
         ColorStatusRows();
         sortByPreference();
-    } catch (const db::DbError &e) {
-        searchFailed(self, e.description());
-        return;
     } catch (const std::exception &e) {
-        searchFailed(self, QString::fromUtf8(e.what()));
+        searchFailed(self, e);
         return;
     }
     setBusy(false);
@@ -1583,9 +1577,9 @@ void frmStatusPatientList::SortRequestGrid(int sortColumn, int &sortType, bool i
         const QString mark = code == 1 || code == 3 ? QStringLiteral("> ") : QStringLiteral("< ");
         grdRequest->setTextMatrix(0, sortColumn, mark + grdRequest->TextMatrix(0, sortColumn));
         grdRequest->show();
-    } catch (const std::exception &) {
-        MsgBox(QStringLiteral("There was a problem sorting the list."), vbCritical,
-               QStringLiteral("Diagnostic Imaging System"));
+    } catch (const std::exception &e) {
+        ShowFailure(e, QStringLiteral("There was a problem sorting the list."),
+                    QStringLiteral("Diagnostic Imaging System"));
     }
 }
 

@@ -3,12 +3,12 @@
 #include "results/worklist/frmstatuspatientlist.h"
 
 #include "core/emailresult.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
-#include "database/dberror.h"
 #include "database/worklist.h"
 
 #include <QAction>
@@ -79,8 +79,7 @@ void frmStatusPatientList::cmdESend_Click()
         try {
             SwitchSection(section);
         } catch (const std::exception &e) {
-            const auto *d = dynamic_cast<const db::DbError *>(&e);
-            MsgBox(d ? d->message() : QString::fromUtf8(e.what()), vbCritical, kTitle);
+            ShowReadFailure(e, QStringLiteral("section of this request"), kTitle);
             return;
         }
     }

@@ -213,6 +213,30 @@ TEST_P(BuildFilmsTest, ADepartmentButtonSwitchesTheSectionAndItsList)
     EXPECT_EQ(films(QStringLiteral("1")).value(1), "2|CT FILM|1|CT");
 }
 
+TEST_P(BuildFilmsTest, AFailingListOrSaveSaysSoPlainlyWithTheEngineTextBehindTheDetails)
+{
+    conn().execute(QStringLiteral("DROP TABLE radiology.tbBuildFilms"));
+    MsgBoxScript::clear();
+    open([](frmBuildFilms &w) {
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        const MsgBoxScript::Shown list = MsgBoxScript::shown()[0];
+        EXPECT_EQ(list.text, QStringLiteral("The list of films could not be read."));
+        EXPECT_EQ(list.style, vbCritical);
+        EXPECT_TRUE(list.details.contains(QStringLiteral("tbBuildFilms"), Qt::CaseInsensitive))
+            << list.details.toStdString();
+
+        MsgBoxScript::clear();
+        add(w, QStringLiteral("1"), QStringLiteral("NEW"), true);
+        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+        const MsgBoxScript::Shown save = MsgBoxScript::shown().last();
+        EXPECT_EQ(save.text, QStringLiteral("The film could not be saved. Nothing was saved; the "
+                                            "entry is still on screen."));
+        EXPECT_EQ(save.style, vbCritical);
+        EXPECT_TRUE(save.details.contains(QStringLiteral("tbBuildFilms"), Qt::CaseInsensitive));
+        EXPECT_EQ(w.txtDescription->text(), QStringLiteral("NEW"));
+    });
+}
+
 } // namespace
 
 RIS_DB_TEST_SUITE(BuildFilmsTest);

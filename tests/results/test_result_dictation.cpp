@@ -131,6 +131,9 @@ TEST_F(Dictation, AFailingStartSaysWhyAndKeepsTheCaption)
     EXPECT_EQ(w.cmdDictate->text(), QStringLiteral("Dictate"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_NE(MsgBoxScript::shown().last().text.indexOf(QStringLiteral("not installed")), -1);
+    EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QStringLiteral("not installed")))
+        << "the recogniser's own words, naming what is missing";
 
     const QString model = PocketSphinxRecoContext::defaultModelFolder();
     if (!PocketSphinxRecoContext::missingModelPart(model).isEmpty())

@@ -214,8 +214,9 @@ TEST_P(ResultLoadTest, EditLimitOfAVerifiedResult)
         EXPECT_EQ(session().SetupResultEdit, QString::fromLatin1(c.settingAfter));
         EXPECT_EQ(MsgBoxScript::shown().size(), c.setting == QLatin1String("x") ? 1 : 0);
     }
-    EXPECT_TRUE(
-        MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("Edit count value invalid: ")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Edit count value invalid:"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_EQ(MsgBoxScript::shown()[0].details, QStringLiteral("'x' is not a number."));
     run("DELETE FROM radiology.tbRISResult");
     session().SetupResultEdit = QStringLiteral("2");
     EXPECT_FALSE(w.CheckWithEditCount()) << "no result row";
@@ -292,7 +293,8 @@ TEST_P(ResultLoadTest, ARequestThatCannotLoadClosesTheWindowAndFreesTheMark)
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
               QStringLiteral("Request not found! Please notify IRM."));
 
-    // A failing read: its text, then the window closes and its mark goes.
+    // A failing read: the plain line with the window's tag, the engine's text behind the details,
+    // then the window closes and its mark goes.
     MsgBoxScript::clear();
     db::setOngoingMark(conn(), QStringLiteral("XR"), QStringLiteral("H1"), QStringLiteral("P1"),
                        QStringLiteral("RAD"));
@@ -300,8 +302,12 @@ TEST_P(ResultLoadTest, ARequestThatCannotLoadClosesTheWindowAndFreesTheMark)
     open(QStringLiteral("P1"), QStringLiteral("X"));
     EXPECT_FALSE(m_loaded);
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(
-        MsgBoxScript::shown()[0].text.endsWith(QStringLiteral(" ObjectRef(LoadingMainForm)")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("The result could not be read. ObjectRef(LoadingMainForm)"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("tbRadioBriefHistory"),
+                                                          Qt::CaseInsensitive))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(mark(QStringLiteral("P1")), QString());
 }
 
@@ -344,8 +350,9 @@ TEST_P(ResultLoadTest, TheViewerOpensOnItsAddressAndUnloadsUnsavedStudies)
     ASSERT_TRUE(m_loaded);
     again->cmdViewImages_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(
-        QStringLiteral("[URL] Image Viewer is not installed (")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("[URL] Image Viewer is not installed"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_FALSE(MsgBoxScript::shown()[0].details.isEmpty()) << "why, behind the details";
     db::setOngoingMark(conn(), QStringLiteral("XR"), QStringLiteral("H1"), QStringLiteral("P1"),
                        QStringLiteral("RAD"));
     again->txtInterpretation->setPlainText(QStringLiteral("Unsaved."));
@@ -359,8 +366,8 @@ TEST_P(ResultLoadTest, TheViewerOpensOnItsAddressAndUnloadsUnsavedStudies)
     frmResultEntry *talvex = open(QStringLiteral("P1"), QStringLiteral("X"));
     talvex->cmdViewImages_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(
-        QStringLiteral("[TALVEX] Image Viewer is not installed (")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("[TALVEX] Image Viewer is not installed"));
     {
         QSettings ini(m_dir.path() + QStringLiteral("/RIS.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("ImageViewer/Address"),

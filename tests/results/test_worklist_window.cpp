@@ -157,8 +157,12 @@ TEST_P(WorkListWindowTest, SearchDuringALoadReturnsAndAFailureLeavesTheWindowUsa
     MsgBoxScript::clear();
     w.Search();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("Query for result.")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Query for result."));
     EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Diagnostic Imaging System"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("tbRadiologyRequests"),
+                                                          Qt::CaseInsensitive))
+        << "the engine's text and the statement, for support";
     EXPECT_FALSE(w.blnQryOngoing);
     EXPECT_TRUE(w.Frame2->isEnabled());
     EXPECT_TRUE(w.cmdStop->isHidden());
