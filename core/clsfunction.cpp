@@ -19,10 +19,17 @@ clsFunction &FunctionLibrary()
 
 void clsFunction::Update_LogFile(const QString &employeeId, const QString &phrase)
 {
+    Session &s = session();
+    if (s.LogSequence <= 0)
+        return;
+    // The log never stands in the user's way; a phrase it could not keep goes to the program's
+    // log instead, so that support can still tell what was done.
+    const auto lost = [&](const char *why) {
+        qWarning("The activity log of employee %s (log-in %lld) did not keep \"%s\": %s",
+                 qPrintable(employeeId.trimmed()), static_cast<long long>(s.LogSequence),
+                 qPrintable(phrase), why);
+    };
     try {
-        Session &s = session();
-        if (s.LogSequence <= 0)
-            return;
         db::Connection &c = s.connection();
         // Its own savepoint: a failed log write inside a save must not abort the save's
         // transaction (PostgreSQL refuses every later statement of an aborted one).
@@ -30,14 +37,16 @@ void clsFunction::Update_LogFile(const QString &employeeId, const QString &phras
         // This session's own row: the employee may have other sessions open elsewhere.
         const QString employee = employeeId.trimmed();
         const std::optional<QString> remarks = db::openLoginRemarks(c, employee, s.LogSequence);
-        if (!remarks)
+        if (!remarks) {
+            lost("the log-in row is not open");
             return;
+        }
         const QString text = *remarks + phrase;
         c.call(QStringLiteral("Radiology..sp_Radio_UpdateLogRemarks"),
                {employee, text, QString::number(s.LogSequence)});
         t.commit();
-    } catch (const db::DbError &) {
-        // The log never stands in the user's way.
+    } catch (const std::exception &e) {
+        lost(e.what());
     }
 }
 
@@ -105,8 +114,10 @@ void CloseLoginSession()
         return;
     try {
         db::closeLogin(*s.CurrentUser->SQLConnection(), sequence);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
         // Leaving the program must not fail on the log; the row stays open.
+        qWarning("The log-out time of log-in %lld could not be written: %s",
+                 static_cast<long long>(sequence), e.what());
     }
 }
 

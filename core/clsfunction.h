@@ -9,7 +9,8 @@ namespace ris {
 class clsFunction {
 public:
     // Appends `phrase` (ending in ";" or "; ") to the activity text of this session's log-in
-    // row. Never reports a failure: the phrase is then lost and the user's action goes on.
+    // row. Never reports a failure to the user: the phrase then goes to the program's log
+    // (standard error) and the user's action goes on.
     void Update_LogFile(const QString &employeeId, const QString &phrase);
     bool ValidEmail(const QString &address) const;
     // Sets the mark (the tag, when it is the current user's code) or clears it (any other tag).

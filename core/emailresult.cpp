@@ -1,6 +1,7 @@
 #include "core/emailresult.h"
 
 #include "core/clspatientinfo.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -47,15 +48,23 @@ struct StageError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
-QString description(const std::exception &e)
+// The part of a failure that the box may show in its text: the mail layer's and this flow's own
+// sentences. Anything else (a statement, a report engine's text) goes behind the details only.
+QString shownReason(const std::exception &e)
 {
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
     if (const auto *m = dynamic_cast<const mail::MailError *>(&e))
         return m->text();
-    if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
-        return r->description();
-    return QString::fromStdString(e.what());
+    if (const auto *s = dynamic_cast<const StageError *>(&e))
+        return s->text();
+    return QString();
+}
+
+// `line`, then the failure's own sentence where it has one: "Report Export Error. The folder X
+// does not exist."
+QString withReason(const QString &line, const std::exception &e)
+{
+    const QString reason = shownReason(e);
+    return reason.isEmpty() ? line : line + QLatin1Char(' ') + reason + QLatin1Char('.');
 }
 
 QString dateText(const db::Field &f, const QString &format)
@@ -153,7 +162,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         addresses = db::patientEmailAddresses(s.connection(), hospNum);
     } catch (const db::DbError &e) {
         pointer.restore();
-        MsgBox(e.message(), vbCritical, kTitle);
+        ShowReadFailure(e, QStringLiteral("result"), kTitle);
         return;
     }
     if (addresses.isEmpty())
@@ -229,7 +238,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                    {s.EntryMode, s.InstitutionName, s.InstitutionAddress, kStagingUser, idNum,
                     shortBirthDate(patient.BirthDate())});
         if (!s.ReportReady || !s.CurrentReport)
-            throw std::runtime_error("the result report could not be opened");
+            throw StageError(QStringLiteral("the result report could not be opened"));
 
         const QString crlf = QStringLiteral("\r\n");
         const QDateTime verified = resultDate.isNull() ? QDateTime() : resultDate.toDateTime();
@@ -251,11 +260,14 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         pdfPath = ResultPdfPath(hospNum, s.CurrentRevenueID, requestNum);
     } catch (const std::exception &e) {
         pointer.restore();
-        MsgBox(kExportError + QStringLiteral("There was a problem Generating RPT File. (") +
-                   description(e) + QStringLiteral("/LibUpdate~") +
-                   components::componentName(components::ComponentKind::CodeSearch).fileName +
-                   QLatin1Char(')'),
-               vbCritical, kTitle);
+        const QString library =
+            components::componentName(components::ComponentKind::CodeSearch).fileName;
+        const QString reason = shownReason(e);
+        ShowFailure(e,
+                    kExportError + QStringLiteral("There was a problem Generating RPT File. (") +
+                        (reason.isEmpty() ? QString() : reason + QLatin1Char('/')) +
+                        QStringLiteral("LibUpdate~") + library + QLatin1Char(')'),
+                    kTitle);
         return;
     }
 
@@ -266,9 +278,11 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         pointer.restore();
-        MsgBox(kExportError + QStringLiteral("Objects.Init.Failed.(CRAXDRT8.5|TALVEXClasses) ") +
-                   description(e) + QLatin1Char('.'),
-               vbCritical, kTitle);
+        ShowFailure(e,
+                    withReason(kExportError +
+                                   QStringLiteral("Objects.Init.Failed.(CRAXDRT8.5|TALVEXClasses)"),
+                               e),
+                    kTitle);
         return;
     }
 
@@ -276,18 +290,15 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         // The folder is the installation's: a missing one is an error, never made here.
         const QFileInfo folder(QFileInfo(pdfPath).absolutePath());
         if (!folder.isDir())
-            throw std::runtime_error(QStringLiteral("The folder %1 does not exist")
-                                         .arg(folder.filePath())
-                                         .toStdString());
+            throw StageError(QStringLiteral("The folder %1 does not exist").arg(folder.filePath()));
         s.CurrentReport->exportPdf(pdfPath);
         s.CurrentReport.reset();
         pointer.restore();
     } catch (const std::exception &e) {
         s.CurrentReport.reset();
         pointer.restore();
-        MsgBox(kExportError + QStringLiteral("Report Export Error. ") + description(e) +
-                   QLatin1Char('.'),
-               vbCritical, kTitle);
+        ShowFailure(e, withReason(kExportError + QStringLiteral("Report Export Error."), e),
+                    kTitle);
         return;
     }
 
@@ -300,8 +311,11 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         mailer->AddAttachement(pdfPath);
         mailer->EMAIL(sender, recipients, subject, body);
     } catch (const std::exception &e) {
-        MsgBox(description(e) + QStringLiteral(". (Object Reference TalvexClass_DLL)"), vbCritical,
-               kTitle);
+        const QString reason = shownReason(e);
+        ShowFailure(e,
+                    (reason.isEmpty() ? QStringLiteral("The mail could not be sent") : reason) +
+                        QStringLiteral(". (Object Reference TalvexClass_DLL)"),
+                    kTitle);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/filedialog.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -96,7 +97,7 @@ bool frmReport::printReport()
     try {
         printed = crvReport->PrintReport();
     } catch (const report::ReportError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The report could not be printed."));
         return false;
     }
     // Only a print the printer took releases the result: a cancelled or failed print leaves it
@@ -106,7 +107,8 @@ bool frmReport::printReport()
         try {
             LogUserUpdate(UserID, Form, audit::ReleasedVerifiedResult(RequestNum, HospNum, IdNum));
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowFailure(e, QStringLiteral("The result was printed, but its release could not be "
+                                          "recorded."));
         }
     }
     return printed;

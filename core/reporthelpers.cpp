@@ -1,6 +1,7 @@
 #include "core/reporthelpers.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -114,7 +115,7 @@ bool preview(frmReport &window, const QString &caption, bool viewerOption)
     try {
         window.crvReport->ViewReport();
     } catch (const report::ReportError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The report could not be shown."));
         return false;
     }
     window.exec();
@@ -233,10 +234,11 @@ void OpenReportWithHeader(const QString &reportPath, const QString &database,
         openAsCurrent(file, database, values, true, reached);
         s.CurrentReport->PrintOut(false, 1);
     } catch (const std::exception &e) {
-        const QString description = QString::fromUtf8(e.what());
-        MsgBox(description + QStringLiteral(" ") +
-                   (reached < values.size() ? values[reached].toString() : QString()),
-               vbOKOnly, appTitle());
+        // The value the opening had reached tells which one the report refused.
+        QString line = QStringLiteral("The report could not be printed.");
+        if (reached < values.size())
+            line += QLatin1Char(' ') + values[reached].toString();
+        ShowFailure(e, line);
         s.ReportReady = false;
     }
 }
@@ -258,7 +260,7 @@ void OpenExactReport(const QString &file, const QString &database, const QVarian
     } catch (const std::exception &e) {
         s.ReportReady = false;
         s.CurrentReport.reset();
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The report could not be opened."));
     }
 }
 
@@ -303,7 +305,7 @@ bool PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct
             s.CurrentReport->setDisplayProgressDialog(false);
             sent = s.CurrentReport->PrintOut(false, std::max(1, copies));
         } catch (const report::ReportError &e) {
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowFailure(e, QStringLiteral("The report could not be printed."));
         }
         s.CurrentReport.reset();
         return sent;

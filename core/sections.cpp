@@ -1,5 +1,6 @@
 #include "core/sections.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
@@ -91,7 +92,7 @@ int FindSectionIndex(const QString &groupType, bool activeOnly)
                 found = n;
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description());
+        ShowReadFailure(e, QStringLiteral("list of sections"));
     }
     return found;
 }
@@ -122,9 +123,8 @@ int GetSupplyMedsRevType(const QString &revenueID)
             return 0;
         g = db::sectionGroupType(c, *code, true);
     } catch (const db::DbError &e) {
-        MsgBox(QStringLiteral("There was a problem loading sub. (ModFunc.GetSupplyMedsRevType) ") +
-                   e.description(),
-               vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("There was a problem loading sub. "
+                                      "(ModFunc.GetSupplyMedsRevType)"));
     }
     return g;
 }

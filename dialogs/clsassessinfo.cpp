@@ -2,6 +2,7 @@
 
 #include "cashiering/frmassess.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
@@ -40,7 +41,7 @@ std::optional<db::RecordSet> clsAssessInfo::PatientList(int option, int field,
             return std::nullopt;
         return rs;
     } catch (const db::DbError &e) {
-        MsgBox(e.description() + QStringLiteral(" Patient Listing."), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("patient listing"));
         return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #include "dialogs/clspdaf.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/connection.h"
@@ -32,10 +33,7 @@ db::Money moneyOf(const db::Field &f, const QString &what)
 
 void showFailure(const std::exception &e)
 {
-    if (const auto *dbe = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(dbe->description(), vbOKOnly);
-    else
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+    ShowReadFailure(e, QStringLiteral("fund balance"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
 #include "core/session.h"
@@ -267,7 +268,7 @@ void FilmSlotsWindow::Form_Load()
                                         QString::number(m_stored[size_t(row - 1)]));
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("films of the request"));
     }
     if (slotRows() > 0)
         grdTable->moveTo(1, kFilmCountColumn);
@@ -301,11 +302,8 @@ void FilmSlotsWindow::cmdSave_Click()
     try {
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The user could not be verified. Nothing was saved."));
         return;
     }
     log(m_kind == Kind::Used ? QStringLiteral("Click Save and Exit Films Used Entry Form; ")
@@ -350,7 +348,7 @@ void FilmSlotsWindow::cmdSave_Click()
         }
         t.commit();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("film count"));
         return;
     }
     m_films = films;

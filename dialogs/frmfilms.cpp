@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -105,7 +106,7 @@ void frmFilms::Form_Load()
     try {
         types = db::activeFilmTypes(s.connection(), s.CurrentGType, kFilmTypes);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("film build file"));
     }
     if (types.empty()) {
         MsgBox(QStringLiteral("Error loading film build file. Unable to proceed."), vbOKOnly,

@@ -1,6 +1,7 @@
 #include "dialogs/frmpatientlist.h"
 
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -336,7 +337,7 @@ void frmPatientList::cmdOK_Click()
         try {
             flags = db::patientBillingFlags(session().connection(), admission);
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowReadFailure(e, QStringLiteral("patient's account"));
             return;
         }
         // A number in neither table is no pick: the caller must not take the numbers of the

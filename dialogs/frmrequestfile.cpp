@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -96,7 +97,7 @@ void frmRequestFile::Form_Load()
         // The list stays empty; Close still leaves the dialog.
         grdTable->Clear();
         grdTable->setRows(1);
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
     }
     const int widths[] = {300, 1100, 1500, 1500, 4000};
     for (int col = 0; col < 5 && col < grdTable->Cols(); ++col)

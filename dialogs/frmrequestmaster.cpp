@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace ris {
 
@@ -37,11 +39,6 @@ const QString kPlacement = QStringLiteral("frmRequestMaster");
 // clang-format off
 const QString kNoRadiologist = QStringLiteral("No Logged In Radiologist detected. Kindly select a Radiologist to further filter search");
 // clang-format on
-
-void showFailure(const db::DbError &e)
-{
-    MsgBox(e.description(), vbCritical, appTitle());
-}
 
 } // namespace
 
@@ -257,7 +254,7 @@ void frmRequestMaster::SearchRequestMaster()
     } else {
         setDoctorBoxes(true);
     }
-    QString failure;
+    std::optional<db::DbError> failure;
     {
         WaitCursor wait(this, true);
         grdTable->setRedraw(false);
@@ -275,15 +272,15 @@ void frmRequestMaster::SearchRequestMaster()
                 grdTable->bind(rs);
             }
         } catch (const db::DbError &e) {
-            failure = e.description();
+            failure = e;
         }
         setListWidths();
         cmdSelect->setEnabled(grdTable->Rows() > 1);
         grdTable->setRedraw(true);
     }
     // The list is left empty or as it was; the window stays usable.
-    if (!failure.isEmpty())
-        MsgBox(failure, vbCritical, appTitle());
+    if (failure)
+        ShowReadFailure(*failure, QStringLiteral("list"));
 }
 
 void frmRequestMaster::txtRadsCode_Change()
@@ -331,7 +328,7 @@ void frmRequestMaster::LoadLoggedInRadiologist()
         txtRadsCode->setText(doctor->DoctorID);
         ChkAll->setValue(vbUnchecked);
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("radiologist"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -94,7 +95,7 @@ frmSearch::frmSearch()
             LoadSearchList();
         } catch (const db::DbError &e) {
             // A lost connection while typing: said, and the dialog stays usable for Cancel.
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowReadFailure(e, QStringLiteral("list"));
         }
     });
     connect(grdDispWindow, &FlexGrid::RowColChange, this, [this] {
@@ -208,7 +209,7 @@ void frmSearch::cmdRegister_Click()
         s.OpdRegistrationComponent->SearchCriteria = txtSearchStr->text();
         s.OpdRegistrationComponent->initsetup();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The out-patient registration could not be opened."));
     }
 }
 

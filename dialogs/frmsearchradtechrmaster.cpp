@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -142,7 +143,7 @@ void frmSearchRadTechRMaster::LoadRadiologistList(const QString &text)
         lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
                           QString::number(rs.recordCount()));
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace ris {
 
@@ -352,7 +354,7 @@ void frmSearchRequest::LoadRequestList()
     const Session &s = session();
     const QString mode = QString::number(cmbSearch->currentIndex() + 1);
     const QString text = txtSearch->text();
-    QString failure;
+    std::optional<db::DbError> failure;
     {
         WaitCursor wait(this, true);
         grdTable->setRedraw(false);
@@ -368,7 +370,7 @@ void frmSearchRequest::LoadRequestList()
             if (rs.recordCount() > 0)
                 grdTable->bind(rs);
         } catch (const db::DbError &e) {
-            failure = e.description();
+            failure = e;
         }
         InitRequestGrid();
         fitCodeColumns();
@@ -380,8 +382,8 @@ void frmSearchRequest::LoadRequestList()
         grdTable->setRedraw(true);
     }
     // The list stays empty and the dialog usable, for another search or Close.
-    if (!failure.isEmpty())
-        MsgBox(failure, vbCritical, appTitle());
+    if (failure)
+        ShowReadFailure(*failure, QStringLiteral("list"));
 }
 
 void frmSearchRequest::searchAndEmpty()

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -71,7 +72,7 @@ frmSOP::frmSOP()
         try {
             Load_SOP();
         } catch (const db::DbError &e) {
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowReadFailure(e, QStringLiteral("list"));
         }
     });
     connect(grid1, &FlexGrid::DblClick, this, &frmSOP::cmdSelect_Click);
@@ -105,7 +106,7 @@ void frmSOP::Form_Load()
     try {
         Load_SOP();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 

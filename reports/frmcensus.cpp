@@ -1,6 +1,7 @@
 #include "reports/frmcensus.h"
 
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -120,7 +121,7 @@ void frmCensus::ShowCensusReport()
             QApplication::processEvents();
         session().connection().call(QString::fromLatin1(v.procedure), {day, QString()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
         return;
     }
     ReportLaunch launch;

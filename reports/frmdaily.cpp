@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -166,10 +167,8 @@ void frmDaily::Form_Load()
     try {
         applyHeadingScheme(this, Shape2, s.SetupColorScheme);
         mskRange1->setText(GetServerDateTime().toString(QStringLiteral("MM/dd/yyyy")));
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("server date"));
     }
     const QString &code = s.DailyReportCode;
     Picture3->setVisible(code == QLatin1String("IN") || code == QLatin1String("OUT"));
@@ -285,10 +284,8 @@ void frmDaily::launch(const ReportLaunch &l)
 {
     try {
         reportLayer().launch(l, *this);
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
     }
 }
 
@@ -314,7 +311,7 @@ void frmDaily::ShowFilmConsumptionReport()
     try {
         call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep"), {theDate(), employeeCode()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
         return;
     }
     // Opened by its own path with its fields set by name: no customised copy, no file check.
@@ -342,7 +339,7 @@ void frmDaily::ShowFilmWastageReport()
     try {
         call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep_Waste"), {theDate(), employeeCode()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
         return;
     }
     ReportLaunch l;
@@ -429,7 +426,7 @@ void frmDaily::ShowDailyDischargeList()
     try {
         call(QStringLiteral("patient_data..sp_Adm_DailyDischarges"), {theDate()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
         return;
     }
     ReportLaunch l;
@@ -467,7 +464,7 @@ void frmDaily::ShowDailyAuditReport(const QString &patientType)
                  {s.CurrentGType, theDate(), employeeCode()});
         } catch (const db::DbError &e) {
             hourglass.restore();
-            MsgBox(e.description(), vbCritical, appTitle());
+            ShowReadFailure(e, QStringLiteral("report"));
             return;
         }
     }

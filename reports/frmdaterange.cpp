@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -172,7 +173,7 @@ void frmDateRange::cmdRadio_Click()
             txtRadio->setText(radiologist.FirstName() + QLatin1Char(' ') + radiologist.LastName());
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("radiologist"));
     }
 }
 
@@ -189,7 +190,7 @@ void frmDateRange::cmdSearchAccount_Click()
                                  search->CompanyRecord.CompanyName);
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of accounts"));
     }
 }
 
@@ -202,7 +203,7 @@ void frmDateRange::optPatientType_Click(int index)
     try {
         launch(statisticalSummaryPerUser());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
     }
 }
 
@@ -211,7 +212,7 @@ void frmDateRange::PrintDoctorsContributionNoHeading()
     try {
         launch(doctorsContributionNoHeading());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
     }
 }
 

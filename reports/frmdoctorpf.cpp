@@ -1,6 +1,7 @@
 #include "reports/frmdoctorpf.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -68,7 +69,7 @@ void frmDoctorPF::cmdFind_Click()
         if (!rows.eof())
             grdDetails->bind(rows);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     // Positions the result does not have are passed over.

@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -307,7 +308,7 @@ void frmPFStat::Form_Load()
         dtStart->setDateTime(now);
         dtEnd->setDateTime(now);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("server date"));
     }
     fraManualBill->move(twipsToPx(150, this), twipsToPx(420, this));
 }
@@ -341,7 +342,7 @@ void frmPFStat::SearchList()
                                     dtEnd->date().toString(QStringLiteral("MM/dd/yyyy")),
                                     s.CurrentRevenueID, txtCriteria->text()});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     lvwRequest->clearItems();
@@ -383,7 +384,7 @@ void frmPFStat::fillDetails(bool payments)
                                                : QStringLiteral("RADIOLOGY..Radio_SearchPFCharges"),
                                            {patient->text(PatientIdNum)});
     } catch (const db::DbError &e) {
-        MsgBox(e.description());
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     fillHeadings(list, payments);
@@ -422,7 +423,7 @@ void frmPFStat::Load_fraManualBill()
     try {
         dtTransDate->setDateTime(GetServerDateTime());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("server date"));
     }
     txtEncoder->setText(s.CurrentUser ? s.CurrentUser->employeename() : QString());
     m_billTransDate = patient->text(PatientTransDate);
@@ -443,7 +444,7 @@ void frmPFStat::Load_PaymentInfo()
     try {
         dtTransDate->setDateTime(GetServerDateTime());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("server date"));
     }
     txtEncoder->setText(s.CurrentUser ? s.CurrentUser->employeename() : QString());
     m_billTransDate = payment->text(PayTransDate);
@@ -468,7 +469,7 @@ void frmPFStat::LookUpDoctor()
         if (!doctor.Validate(QString()))
             return;
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list of radiologists"));
         return;
     }
     txtDoctorID->setText(doctor.DoctorID());
@@ -491,7 +492,7 @@ void frmPFStat::lblUpdatePF_Click()
         known =
             search && search->SearchListing(code, components::CodeSearchComponent::DoctorListing);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("doctor"));
         return;
     }
     if (!known || search->DoctorRecord.ResultCode.isEmpty()) {
@@ -525,7 +526,7 @@ void frmPFStat::lblUpdatePF_Click()
             // Nothing recorded under the pair: the bill is new, whatever was answered before.
             m_insertNewFlag = QStringLiteral("1");
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("bill"));
         return;
     }
     SaveManualBill();
@@ -545,7 +546,7 @@ void frmPFStat::SaveManualBill()
              s.CurrentUser ? s.CurrentUser->employeecode() : QString(), m_paymentSequenceNum,
              m_insertNewFlag, m_deleteFlag});
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("bill"));
         return;
     }
     MsgBox(QStringLiteral("Database updated."));

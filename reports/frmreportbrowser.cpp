@@ -1,5 +1,6 @@
 #include "reports/frmreportbrowser.h"
 
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -419,7 +420,7 @@ void frmReportBrowser::optDepartment_Click(int index)
         if (frmMain *main = frmMain::current())
             main->SetSectionTitle();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The section could not be switched."));
     }
     lblSection->setText(QStringLiteral("(") + session().CurrentSectionName + QStringLiteral(")"));
     ArrangeRadAndPet(session().CurrentSectionName);
@@ -623,7 +624,7 @@ void frmReportBrowser::PrintListOfExams()
     try {
         reportLayer().launch(l, *this);
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("The report could not be shown."));
     }
 }
 

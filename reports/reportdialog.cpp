@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -124,7 +125,7 @@ void ReportDialog::Form_Load()
         mskRange2->setText(m_defaultLastDay);
         loadLayout();
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowFailure(e, QStringLiteral("The report window could not be prepared."));
     }
 }
 
@@ -132,12 +133,10 @@ void ReportDialog::done(int result)
 {
     if (m_loaded) {
         m_loaded = false;
-        try {
-            FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                             QStringLiteral("Exit Verification of Result; "));
-        } catch (const std::exception &e) {
-            MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
-        }
+        // The activity log keeps out of the user's way; a phrase it loses goes to the program's
+        // log.
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Exit Verification of Result; "));
         m_enableSearchingByCompany = false;
     }
     QDialog::done(result);
@@ -180,7 +179,7 @@ void ReportDialog::cmdOk_Click()
                 launch(*row);
     } catch (const std::exception &e) {
         wait.restore();
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("report"));
     }
 }
 
@@ -210,7 +209,7 @@ void ReportDialog::launch(const ReportCodeRow &row, std::function<void()> before
         try {
             reportLayer().launch(l, *this);
         } catch (const std::exception &e) {
-            MsgBox(QString::fromUtf8(e.what()), vbOKOnly, appTitle());
+            ShowReadFailure(e, QStringLiteral("report"));
         }
         return;
     }

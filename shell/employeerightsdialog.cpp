@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
 #include "core/session.h"
@@ -177,7 +178,7 @@ void EmployeeRightsDialog::Search()
         if (rs.recordCount() == 1)
             pickRow(1);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of employees"));
     }
 }
 
@@ -195,7 +196,7 @@ void EmployeeRightsDialog::pickRow(int row)
         loadPicked();
     } catch (const db::DbError &e) {
         m_picked.clear();
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("employee's rights"));
         return;
     }
     fmeUsers->setVisible(false);
@@ -274,11 +275,8 @@ void EmployeeRightsDialog::saveGrant(
         LogUserUpdate(ActingUser(), s.SectionForm,
                       audit::SaveEditUserRights(txtEmployeeID->text()));
         t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("user rights"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
@@ -288,7 +286,8 @@ void EmployeeRightsDialog::saveGrant(
     try {
         ApplyUserRights();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The rights were saved but could not be applied to this "
+                                      "session."));
     }
     accept();
 }

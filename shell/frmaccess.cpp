@@ -1,6 +1,7 @@
 #include "shell/frmaccess.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/keys.h"
@@ -54,7 +55,7 @@ void frmAccess::txtPassword_KeyPress(int &keyAscii)
     try {
         m_canAccess = db::checkHospitalPassword(session().connection(), txtPassword->text());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowFailure(e, QStringLiteral("The password could not be checked."));
         return;
     }
     txtPassword->clear();

@@ -1,6 +1,7 @@
 #include "shell/frmdeletepassword.h"
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -65,7 +66,7 @@ void frmDeletePassword::cmdEnter_Click()
             return;
         }
     } catch (const std::exception &e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbOKOnly);
+        ShowFailure(e, QStringLiteral("The employee code and password could not be checked."));
         return;
     }
     m_ok = true;

@@ -3,6 +3,7 @@
 #include "buildfiles/settings/frmsetup.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -10,6 +11,7 @@
 #include "core/session.h"
 #include "core/updatebatch.h"
 #include "core/widgets/formbehaviours.h"
+#include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/showshared.h"
@@ -146,12 +148,9 @@ void frmMain::Form_Load()
         ApplyColorScheme();
         applySettingsToWindow();
         hourglass.restore();
-    } catch (const db::DbError &e) {
-        hourglass.restore();
-        failStartup(e.description());
     } catch (const std::exception &e) {
         hourglass.restore();
-        failStartup(QString::fromUtf8(e.what()));
+        failStartup(e);
     }
 }
 
@@ -164,6 +163,13 @@ void frmMain::Login()
     if (!s.CurrentUser->Connected()) {
         endProgram();
         return;
+    }
+    // A data folder that other accounts of this computer can read hands them every patient and
+    // password hash; whoever logs in is told, once per log-in, so that it gets fixed.
+    if (const db::Connection *c = s.CurrentUser->SQLConnection()) {
+        const QString exposure = c->dataFolderExposure();
+        if (!exposure.isEmpty())
+            MsgBox(exposure, vbExclamation);
     }
     LoadRevenueSections(true);
     CopySectionEntry(1);
@@ -407,11 +413,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::failStartup(const QString &description)
+void frmMain::failStartup(const std::exception &e)
 {
     const Session &s = session();
-    MsgBox(StartupFailureText(s.PollingError, m_userComponentMark, m_setupLoaded, description),
-           vbCritical, appTitle());
+    // The program's log keeps the whole failure; the box keeps it behind its details.
+    qWarning("The start-up failed: %s", e.what());
+    ShowFailure(e,
+                StartupFailureText(s.PollingError, m_userComponentMark, m_setupLoaded,
+                                   QStringLiteral("The program could not start.")),
+                appTitle());
     endProgram();
 }
 

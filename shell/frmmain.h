@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPair>
 #include <QTimer>
+#include <exception>
 
 class QAction;
 class QFrame;
@@ -340,7 +341,7 @@ private:
     void stopBonzi();
     void registerCurrent(bool on);
     // Ends the start-up with the one message the failure gets, then closes the window.
-    void failStartup(const QString &description);
+    void failStartup(const std::exception &e);
     void endProgram();
 
     // True only while the user component is being created: its failures are named as such.

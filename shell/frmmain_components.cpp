@@ -1,6 +1,7 @@
 // The sibling components of the main window: created once at start, handed the connection of
 // every new log-in.
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
@@ -42,7 +43,9 @@ QString notRegistered(ComponentKind kind)
     return fileOf(kind) + QStringLiteral(" is not properly registered.");
 }
 
-QString failureText(const StageMarks &m, bool searchBusy, const QString &error)
+// The first line of the box for a failure during the stage whose mark is set; the failure itself
+// goes behind the box's details.
+QString stageFailureLine(const StageMarks &m, bool searchBusy)
 {
     if (m.DrugList)
         return notRegistered(ComponentKind::DrugList);
@@ -55,7 +58,7 @@ QString failureText(const StageMarks &m, bool searchBusy, const QString &error)
     if (m.UserVerifier)
         return notRegistered(ComponentKind::UserVerifier);
     if (m.ResultEntry)
-        return notRegistered(ComponentKind::ResultEntry) + QLatin1Char(' ') + error;
+        return notRegistered(ComponentKind::ResultEntry);
     if (m.Characters)
         return QStringLiteral("Cannot Find Agent Resources (Merl_Bonz.Acs)");
     if (m.DrugListConnect)
@@ -66,7 +69,7 @@ QString failureText(const StageMarks &m, bool searchBusy, const QString &error)
     if (m.CodeSearch)
         return QStringLiteral("Problem in Createing Object ") +
                componentName(ComponentKind::CodeSearch).className;
-    return error;
+    return QStringLiteral("The program's components could not be loaded.");
 }
 
 } // namespace
@@ -169,15 +172,10 @@ void frmMain::CreateComponents()
             s.InventoryComponent = createComponent<InventoryComponent>();
             s.InventoryComponent->setconnection(user);
         }
-    } catch (const db::DbError &e) {
-        const QString text = failureText(mark, s.SearchComponentBusy, e.description());
-        s.SearchComponentBusy = false;
-        MsgBox(text, vbInformation, appTitle());
-        endProgram();
     } catch (const std::exception &e) {
-        const QString text = failureText(mark, s.SearchComponentBusy, QString::fromUtf8(e.what()));
+        const QString line = stageFailureLine(mark, s.SearchComponentBusy);
         s.SearchComponentBusy = false;
-        MsgBox(text, vbInformation, appTitle());
+        ShowFailure(e, line, appTitle());
         endProgram();
     }
 }

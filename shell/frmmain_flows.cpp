@@ -4,6 +4,7 @@
 
 #include "shell/frmmain.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
@@ -26,12 +27,6 @@
 namespace ris {
 
 namespace {
-
-// A failing call ends the flow with its text; nothing of it was written.
-void showFailure(const db::DbError &e)
-{
-    MsgBox(e.description(), vbCritical, appTitle());
-}
 
 const QString UpdateFilmsUsed = QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUsed");
 
@@ -67,7 +62,7 @@ void frmMain::OpenRequestCancellation()
             w.setRequestNums(ticked);
         });
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("request"));
     }
 }
 
@@ -107,7 +102,9 @@ void frmMain::AdjustFilmsOfRequest()
         w.setRequestNum(request);
         w.exec();
     } catch (const db::DbError &e) {
-        showFailure(e);
+        // The count update is one procedure call, undone whole when it fails.
+        ShowFailure(e, QStringLiteral("The films of the request could not be adjusted. Nothing "
+                                      "was changed."));
     }
 }
 
@@ -119,7 +116,7 @@ void frmMain::OpenFilmBorrow()
             return;
         showShared<frmBorrow>([&request](frmBorrow &w) { w.setRequestNum(request); });
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("request"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "cashiering/frmcreditmemo.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -322,14 +323,16 @@ void frmMain::btnRequestStat_Click()
 void frmMain::cmdCharge_Click()
 {
     const Session &s = session();
-    auto fail = [](const QString &description) {
+    auto fail = [](const std::exception &e) {
         // A window the failure left half filled is never shown.
         if (frmOutPatient::exists())
             frmOutPatient::instance().Unload();
-        MsgBox(QStringLiteral("Searcher DLL(") +
-                   components::componentName(components::ComponentKind::RadiologySearch).fileName +
-                   QStringLiteral(") error: ") + description,
-               vbCritical | vbOKCancel, QStringLiteral("Diagnostic Imaging System"));
+        const QString line =
+            QStringLiteral("Searcher DLL(") +
+            components::componentName(components::ComponentKind::RadiologySearch).fileName +
+            QStringLiteral(") error.");
+        MsgBox(failureText(e, line), vbCritical | vbOKCancel,
+               QStringLiteral("Diagnostic Imaging System"), failureDetails(e));
     };
     try {
         components::RadiologySearchComponent *search = s.PatientSearch.get();
@@ -405,10 +408,8 @@ void frmMain::cmdCharge_Click()
                 w.txtDoctor()->setText(GetDoctorName(compat::trim(doctor)));
         }
         w.exec();
-    } catch (const db::DbError &e) {
-        fail(e.description());
     } catch (const std::exception &e) {
-        fail(QString::fromStdString(e.what()));
+        fail(e);
     }
 }
 

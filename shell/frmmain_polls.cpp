@@ -152,7 +152,9 @@ void frmMain::tmrTimer_Timer()
         else
             CheckHolidayOnDateChange();
     } catch (const db::DbError &e) {
-        s.PollingError = failure + e.description();
+        // A failing start-up shows this text; the statement goes to the program's log only.
+        qWarning("The pending-work poll failed: %s%s", qPrintable(failure), e.what());
+        s.PollingError = failure + e.plainText();
     }
 }
 

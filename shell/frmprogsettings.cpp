@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -163,7 +164,7 @@ void frmProgSettings::ListEntries()
             for (int c = 0; c < 3; ++c)
                 grdAccess->setTextMatrix(row, c + 1, r.field(c).text());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 
@@ -234,11 +235,8 @@ void frmProgSettings::cmdSave_Click()
                    vbExclamation, appTitle());
             return;
         }
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
-        return;
     } catch (const std::runtime_error &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        ShowSaveFailure(e, QStringLiteral("program setting"));
         return;
     }
     MsgBox(QStringLiteral("Record Successfully Added"), vbInformation, appTitle());

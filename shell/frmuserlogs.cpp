@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"
@@ -305,7 +306,7 @@ void frmUserLogs::runSearch(bool tellBadDate)
         gridLog->bind(rs);
         setColumnWidths();
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("user log"));
     }
 }
 
@@ -323,7 +324,7 @@ void frmUserLogs::ShowLogDetails()
         if (rs.eof())
             return;
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("log entry"));
         return;
     }
     txtUserID->setText(gridLog->TextMatrix(row, 2));

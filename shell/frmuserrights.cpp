@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -136,7 +137,7 @@ void frmUserRights::fillLists()
                                     rs.text(QStringLiteral("RadioSection")),
                                 lstSection);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of rights and sections"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -75,7 +76,7 @@ frmVerifyRights::frmVerifyRights()
                         rs.text(QStringLiteral("Gtype")));
         }
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list of sections"));
     }
     pickChanged(false);
 }

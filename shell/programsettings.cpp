@@ -1,6 +1,7 @@
 #include "shell/programsettings.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
@@ -47,14 +48,8 @@ void LoadHospitalInfo()
         s.PdafEnabled = info->PDAF;
         s.InstitutionInfoLine.clear();
         s.MtsServer.clear();
-    } catch (const db::DbError &e) {
-        MsgBox(QStringLiteral("Institution Information not set. (") + e.description() +
-                   QStringLiteral(" @hosp.info)"),
-               vbCritical);
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("Institution Information not set. (") + QString::fromUtf8(e.what()) +
-                   QStringLiteral(" @hosp.info)"),
-               vbCritical);
+        ShowFailure(e, QStringLiteral("Institution Information not set. (@hosp.info)"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "buildfiles/buildcontrols.h"
 #include "core/audit.h"
 #include "core/colorscheme.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -237,10 +238,8 @@ void frmBuildTAT::cmdSearchExam_Click()
         txtInMinutes->setText(shown.InMinutes);
         txtOutHours->setText(shown.OutHours);
         txtOutMinutes->setText(shown.OutMinutes);
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("turnaround time"));
     }
 }
 
@@ -260,11 +259,8 @@ void frmBuildTAT::cmdSave_Click()
                             {s.CurrentRevenueID, txtExamID->text(), txtInHours->text(),
                              txtInMinutes->text(), txtOutHours->text(), txtOutMinutes->text(),
                              status, ActingUser()});
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("turnaround time"));
         return;
     }
     MsgBox(QStringLiteral("Record has been successfully saved. Press OK to continue."), vbOKOnly,

@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -156,7 +157,7 @@ void frmDefaultRadio::Form_Load()
         m_resolved = true;
         m_resolvedSurname = d->LastName;
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("radiologist"));
     }
 }
 
@@ -185,10 +186,8 @@ bool frmDefaultRadio::LookUpSurname()
         m_resolved = true;
         m_resolvedSurname = d.LastName;
         return true;
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("radiologist"));
     }
     return false;
 }
@@ -215,11 +214,8 @@ void frmDefaultRadio::cmdOk_Click()
             {txtCode->text(), txtSname->text(), txtFname->text(), txtMname->text()});
         LogUserUpdate(ActingUser(), s.SectionForm, audit::SaveDefaultRadiologist());
         t.commit();
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
-        return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("default radiologist"));
         return;
     }
     logPhrase(QStringLiteral("Click Save; "));

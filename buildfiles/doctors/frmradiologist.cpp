@@ -1,6 +1,7 @@
 #include "buildfiles/doctors/frmradiologist.h"
 
 #include "buildfiles/buildcontrols.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -134,10 +135,8 @@ void frmRadiologist::LookUpDoctor()
         txtEmployeeCode->setText(tags->UserID);
         chkRadiologist[Reader]->setValue(tags->Radiologist);
         chkRadiologist[Resident]->setValue(tags->Resident);
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbOKOnly, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbOKOnly, appTitle());
+        ShowReadFailure(e, QStringLiteral("doctor"));
     }
 }
 
@@ -163,10 +162,8 @@ void frmRadiologist::cmdTagRad_Click()
             return;
         }
         MsgBox(QStringLiteral("Data successfully saved."), vbOKOnly + vbInformation, appTitle());
-    } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
     } catch (const std::exception &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("doctor"));
     }
 }
 

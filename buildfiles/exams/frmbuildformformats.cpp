@@ -5,6 +5,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -31,14 +32,6 @@
 namespace ris {
 
 namespace {
-
-void showError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(db->description(), vbCritical);
-    else
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
-}
 
 QLineEdit *lineBox(QWidget *parent, const char *name, bool readOnly = false)
 {
@@ -238,7 +231,7 @@ void frmBuildFormFormats::LoadFormatList()
         for (int c = 0; c < 7 && c < grdExam->Cols(); ++c)
             grdExam->setColWidth(c, widths[c]);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 
@@ -259,7 +252,7 @@ void frmBuildFormFormats::SearchExam()
         txtFormatID->setText(rs.eof() ? QString() : rs.text(QStringLiteral("FORMTYPE")));
         txtFormat->setText(rs.eof() ? QString() : rs.text(QStringLiteral("FormDescription")));
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("exam"));
     }
 }
 
@@ -286,7 +279,7 @@ void frmBuildFormFormats::cmdSave_Click()
             return;
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("form format of the exam"));
         return;
     }
     MsgBox(QStringLiteral("Record Saved."), vbInformation, QStringLiteral("Message"));
@@ -383,7 +376,7 @@ void frmBuildFormFormats::cmdSave2_Click()
             throw;
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("form format"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
@@ -406,7 +399,7 @@ void frmBuildFormFormats::cmdUpdate_Click()
         db::updateFormFormat(s.connection(), txtNewFormatID->text(), txtNewFormat->text().trimmed(),
                              chkActive->value() == vbChecked);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("form format"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Click Update format: ") +

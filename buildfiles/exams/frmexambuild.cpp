@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -57,22 +58,18 @@ bool isVorn()
     return session().SiteCode == QLatin1String("VORN");
 }
 
-// A failure of one loading step, with the step's own text around the error's.
+// A failure of one loading step: the step's own text for the box, the failure behind its details.
 class RateLoadError : public std::runtime_error {
 public:
-    RateLoadError(const char *before, const QString &description, const char *after)
-        : std::runtime_error(
-              (QLatin1String(before) + description + QLatin1String(after)).toStdString())
+    RateLoadError(const char *before, const std::exception &cause, const char *after)
+        : std::runtime_error(cause.what()),
+          text(failureText(cause, QLatin1String(before) + QLatin1String(after))),
+          details(failureDetails(cause))
     {
     }
+    QString text;
+    QString details;
 };
-
-QString describe(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
-        return db->description();
-    return QString::fromStdString(e.what());
-}
 
 // A column of the rate row as the box shows it; a column the row does not carry is a failure.
 QString rateText(const db::RecordSet &rs, const QString &column)
@@ -392,7 +389,7 @@ void frmExamBuild::buildLayout()
             try {
                 ValidateSupplyDepartment(txtRevenueID->text());
             } catch (const std::exception &e) {
-                reportFailure(e);
+                ShowReadFailure(e, QStringLiteral("department"));
             }
         }
     });
@@ -402,7 +399,7 @@ void frmExamBuild::buildLayout()
         try {
             DefaultSupplyDepartment();
         } catch (const std::exception &e) {
-            reportFailure(e);
+            ShowReadFailure(e, QStringLiteral("department"));
         }
     });
 }
@@ -411,11 +408,6 @@ int frmExamBuild::exec()
 {
     Form_Load();
     return QDialog::exec();
-}
-
-void frmExamBuild::reportFailure(const std::exception &e)
-{
-    MsgBox(describe(e), vbCritical);
 }
 
 void frmExamBuild::Form_Load()
@@ -448,7 +440,7 @@ void frmExamBuild::Form_Load()
                 optDepartment[at]->setValue(true);
         }
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("list of sections"));
     }
     grdTable->setColWidth(0, 200);
     LoadExamList();
@@ -474,7 +466,7 @@ void frmExamBuild::Form_Load()
         for (const db::BuildMachine &m : db::buildMachines(s.connection()))
             cmbMachines->addItem(m.MachineID + QLatin1Char('-') + m.MachineName);
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("list of machines"));
     }
     if (s.PatientSearch)
         s.PatientSearch->RevenueID = s.CurrentRevenueID;
@@ -507,7 +499,7 @@ void frmExamBuild::LoadExamList()
             grdTable->setColWidth(c, widths[c]);
     } catch (const std::exception &e) {
         grdTable->setRedraw(true);
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     grdTable->setRedraw(true);
@@ -536,7 +528,7 @@ bool frmExamBuild::eventFilter(QObject *watched, QEvent *event)
         try {
             DefaultSupplyDepartment();
         } catch (const std::exception &e) {
-            reportFailure(e);
+            ShowReadFailure(e, QStringLiteral("department"));
         }
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -572,8 +564,7 @@ bool frmExamBuild::loadRates()
             rs = db::examRates(s.connection(), s.CurrentRevenueID, txtExamID->text(), vorn);
             QApplication::processEvents();
         } catch (const std::exception &e) {
-            throw RateLoadError("There was a problem loading LIST. (", describe(e),
-                                "\\RIS_TB_EXAMLISTING)");
+            throw RateLoadError("There was a problem loading LIST. (", e, "\\RIS_TB_EXAMLISTING)");
         }
         if (!rs.eof()) {
             if (optClass[0]->value()) {
@@ -583,8 +574,7 @@ bool frmExamBuild::loadRates()
                                                            : rateText(rs, QStringLiteral("Rate") +
                                                                               QChar(u'A' + i)));
                 } catch (const std::exception &e) {
-                    throw RateLoadError("There was a problem loading rates. (", describe(e),
-                                        listing);
+                    throw RateLoadError("There was a problem loading rates. (", e, listing);
                 }
             } else {
                 const bool hmo = optClass[2]->value();
@@ -597,12 +587,12 @@ bool frmExamBuild::loadRates()
                 } catch (const std::exception &e) {
                     throw RateLoadError(hmo ? "There was a problem loading HMORates. ("
                                             : "There was a problem loading PFRates. (",
-                                        describe(e), listing);
+                                        e, listing);
                 }
             }
         }
     } catch (const RateLoadError &e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical);
+        MsgBox(e.text, vbCritical, QString(), e.details);
         return false;
     }
     Frame6->setVisible(true);
@@ -677,7 +667,7 @@ void frmExamBuild::OpenExamEntry(const QString &examCode)
             chkIsSupply->setValue(vbUnchecked);
         }
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("exam"));
         return;
     }
     tabBuild->setTabVisible(tabEntry, true);
@@ -755,7 +745,7 @@ void frmExamBuild::optDepartment_Click(int index)
         if (s.PatientSearch)
             s.PatientSearch->RevenueID = s.CurrentRevenueID;
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowFailure(e, QStringLiteral("The section could not be switched."));
         return;
     }
     showListTab();
@@ -773,7 +763,7 @@ void frmExamBuild::cmdSection_Click()
             txtSection->setText(s.PatientSearch->Section.SectionName);
         }
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("section"));
     }
 }
 
@@ -788,7 +778,7 @@ void frmExamBuild::cmdSupplies_Click()
         try {
             FindSupply(txtSupplyID->text(), txtLocationID->text());
         } catch (const std::exception &e) {
-            reportFailure(e);
+            ShowReadFailure(e, QStringLiteral("supply"));
         }
         return;
     }
@@ -860,7 +850,7 @@ void frmExamBuild::cmdSave_Click()
         if (s.SetupLoginID && !VerifyUserLogin())
             return;
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowFailure(e, QStringLiteral("The user could not be verified. Nothing was saved."));
         return;
     }
     const QString status =
@@ -905,7 +895,7 @@ void frmExamBuild::cmdSave_Click()
         t.commit();
     } catch (const std::exception &e) {
         // Rolled back: nothing of this save stays, and the entry stays for another try.
-        reportFailure(e);
+        ShowSaveFailure(e, QStringLiteral("exam"));
         return;
     }
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Click Save; "));
@@ -1057,7 +1047,7 @@ void frmExamBuild::ConfirmSupplyCell(const QString &text)
         if (!found)
             return;
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("supply"));
         return;
     }
     supplyEditor->hideAll();
@@ -1083,7 +1073,7 @@ void frmExamBuild::grdSupplies_EnterCell()
             grdSupplies->setTextMatrix(row, colDepartment, txtRevenueID->text());
         }
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("department"));
     }
     if (col != colDepartment && col != colCode && col != colQuantity)
         return;

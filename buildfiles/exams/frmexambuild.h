@@ -146,7 +146,6 @@ private:
     void txtSearch_Change();
     // The rate box that holds no number, or -1.
     int FirstNonNumericRate() const;
-    void reportFailure(const std::exception &e);
 
     bool m_searchTyped = false;
     bool m_editingEnabled = false;

@@ -3,6 +3,7 @@
 #include "buildfiles/buildcontrols.h"
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -116,7 +117,7 @@ void frmSearchFormFormats::SearchFormatList()
             grdDispWindow->setColWidth(c, widths[c]);
         grdDispWindow->moveTo(1, 2);
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical);
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "buildfiles/buildcontrols.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -61,11 +62,6 @@ QLineEdit *makeBox(QWidget *parent, const char *name, int twips)
     box->setObjectName(QString::fromLatin1(name));
     box->setMinimumWidth(twipsToPx(twips, parent));
     return box;
-}
-
-void showFailure(const db::DbError &e)
-{
-    MsgBox(e.description(), vbCritical, appTitle());
 }
 
 } // namespace
@@ -262,7 +258,7 @@ void frmRevenueSetting::LoadRevenueList()
         grdRevenues->bind(
             session().connection().call(QStringLiteral("Radiology..Radiology_GetRevenues"), {}));
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("list"));
     }
     for (int i = 0; i < int(std::size(kListColumns)) && i + 1 < grdRevenues->Cols(); ++i)
         grdRevenues->setTextMatrix(0, i + 1, QString::fromLatin1(kListColumns[i].heading));
@@ -295,7 +291,7 @@ void frmRevenueSetting::cmdAdd_Click()
     try {
         txtTypeID->setText(QString::number(db::proposedSectionType(session().connection())));
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("next type number"));
         return;
     }
     m_addMode = true;
@@ -327,7 +323,7 @@ void frmRevenueSetting::SearchRevenueCodes()
         grdAddRevenue->bind(
             db::searchRevenueCodes(session().connection(), txtRevenueSearch->text()));
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     // The engines spell the column names differently; the list shows them one way.
@@ -413,7 +409,7 @@ void frmRevenueSetting::cmdSave_Click()
             db::setRevenueCodeDepartment(c, compat::trim(revenueId));
         t.commit();
     } catch (const db::DbError &e) {
-        showFailure(e);
+        ShowSaveFailure(e, QStringLiteral("section"));
         return;
     }
     ClearRevenueFields();

@@ -3,6 +3,7 @@
 #include "buildfiles/buildcontrols.h"
 #include "buildfiles/settings/frmrevenuesetting.h"
 #include "buildfiles/settings/setupfields.h"
+#include "core/failure.h"
 #include "core/filedialog.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -132,14 +133,6 @@ bool shownTicked(SetupEncoding encoding, const QString &text)
         return ok && n == 1.0;
     }
     return text == QLatin1String("1");
-}
-
-void reportFailure(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
-        MsgBox(db->description(), vbCritical, appTitle());
-    else
-        MsgBox(QString::fromStdString(e.what()), vbCritical, appTitle());
 }
 
 } // namespace
@@ -840,7 +833,7 @@ void frmSetup::LoadSetupSettings()
         showStationAccess();
         showUserOptions();
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("settings"));
     }
 }
 
@@ -931,7 +924,7 @@ void frmSetup::optDepartment_Click(int index)
     try {
         SwitchSection(optDepartment.tag(index));
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowFailure(e, QStringLiteral("The section could not be switched."));
         return;
     }
     LoadSetupSettings();
@@ -943,6 +936,7 @@ void frmSetup::optDepartment_Click(int index)
 void frmSetup::SaveSetupSettings()
 {
     Session &s = session();
+    bool stored = false;
     try {
         const bool askedLogIn = s.SetupLoginID;
         if (askedLogIn && !VerifyUserLogin())
@@ -1012,6 +1006,7 @@ void frmSetup::SaveSetupSettings()
             c.call(QStringLiteral("Radiology..Sp_RadioSetup"), values.toValues());
             db::setUnifiedSections(c, unified);
             tx.commit();
+            stored = true;
         }
 
         for (const SetupField &field : setupFields()) {
@@ -1031,7 +1026,11 @@ void frmSetup::SaveSetupSettings()
         MsgBox(QStringLiteral("Record has been successfully saved. Press OK to continue."),
                vbOKOnly, appTitle());
     } catch (const std::exception &e) {
-        reportFailure(e);
+        if (stored)
+            ShowFailure(e, QStringLiteral("The settings were saved but could not be applied to "
+                                          "this session."));
+        else
+            ShowSaveFailure(e, QStringLiteral("settings"));
     }
 }
 
@@ -1047,7 +1046,7 @@ void frmSetup::cmdRegister_Click()
             QStringLiteral("Radiology..Sp_RadioAccess"),
             {QStringLiteral("1"), s.WindowsUserName, flag(result), flag(charging), flag(previous)});
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowSaveFailure(e, QStringLiteral("station access"));
         return;
     }
     // Taken only once stored, so a failed call leaves the workstation as it was.
@@ -1080,7 +1079,7 @@ void frmSetup::LoadRisFeatures()
         grdFeatures->setColWidth(2, 4000);
         grdFeatures->setColWidth(3, 7800);
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowReadFailure(e, QStringLiteral("list of features"));
     }
     // A save needs a row chosen in the list as it now stands.
     m_featureRow = 0;
@@ -1106,7 +1105,7 @@ void frmSetup::cmdSaveFeature_Click()
         db::setRisSetting(session().connection(), grdFeatures->TextMatrix(m_featureRow, 1).toInt(),
                           txtSet->text());
     } catch (const std::exception &e) {
-        reportFailure(e);
+        ShowSaveFailure(e, QStringLiteral("feature setting"));
         return;
     }
     LoadRisFeatures();
@@ -1233,7 +1232,7 @@ void frmSetup::SavePhoto()
     try {
         db::saveBGImage(session().connection(), bytes, session().CurrentUser->employeecode());
     } catch (const db::DbError &e) {
-        MsgBox(e.description(), vbCritical, appTitle());
+        ShowSaveFailure(e, QStringLiteral("picture"));
     }
 }
 

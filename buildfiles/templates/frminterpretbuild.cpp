@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -48,12 +49,6 @@ const QString kNew = QStringLiteral("NEW");
 const QString kEdit = QStringLiteral("EDIT");
 constexpr int kTemplateKind = 201;
 constexpr int kSectionKind = 202;
-
-void showError(const std::exception &e)
-{
-    const auto *db = dynamic_cast<const db::DbError *>(&e);
-    MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbCritical);
-}
 
 components::RadiologySearchComponent &radiologySearch()
 {
@@ -382,7 +377,7 @@ void frmInterpretBuild::Form_Load()
                 optDepartment[current]->setValue(true); // runs the section switch
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list of sections"));
     }
     LoadTemplateList();
     setListWidths();
@@ -402,7 +397,7 @@ void frmInterpretBuild::optDepartment_Click(int index)
         if (s.PatientSearch)
             s.PatientSearch->RevenueID = s.CurrentRevenueID;
     } catch (const std::exception &e) {
-        showError(e);
+        ShowFailure(e, QStringLiteral("The section could not be switched."));
     }
     ClearTemplateEntry();
     showTab(kListingTab);
@@ -441,7 +436,7 @@ void frmInterpretBuild::LoadTemplateList()
         setListWidths();
     } catch (const std::exception &e) {
         grdTable->setRedraw(true);
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     grdTable->setRedraw(true);
@@ -517,7 +512,7 @@ void frmInterpretBuild::LoadTemplate(const QString &code)
                 db::templateEquipment(c, s.CurrentRevenueID, code))
             txtEquipment->setText(*equipment);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("template"));
     }
 }
 
@@ -603,7 +598,7 @@ void frmInterpretBuild::cmdSave_Click()
             transaction.commit();
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowSaveFailure(e, QStringLiteral("template"));
         return;
     }
     log(QStringLiteral("Click Save ") + code + QStringLiteral("; "));
@@ -646,7 +641,7 @@ void frmInterpretBuild::cmdDelete_Click()
             return;
         }
     } catch (const std::exception &e) {
-        showError(e);
+        ShowFailure(e, QStringLiteral("The template could not be deleted. Nothing was deleted."));
         return;
     }
     MsgBox(QStringLiteral("Record Successfully Deleted!"), vbInformation);
@@ -676,7 +671,7 @@ void frmInterpretBuild::cmdSection_Click()
         txtSectionID->setText(search.Section.RevenueID);
         txtSection->setText(search.Section.SectionName);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("section"));
     }
 }
 
@@ -693,7 +688,7 @@ void frmInterpretBuild::pickExam(int kind)
         txtExamID->setText(picked.code);
         txtExamName->setText(picked.name);
     } catch (const std::exception &e) {
-        showError(e);
+        ShowReadFailure(e, QStringLiteral("exam"));
     }
 }
 
@@ -722,8 +717,7 @@ void frmInterpretBuild::cmdRadio_Click()
         txtRadioID->setText(radiologist.DoctorID());
         txtRadio->setText(radiologist.FirstName() + QLatin1Char(' ') + radiologist.LastName());
     } catch (const std::exception &e) {
-        const auto *db = dynamic_cast<const db::DbError *>(&e);
-        MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbOKOnly);
+        ShowReadFailure(e, QStringLiteral("radiologist"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "buildfiles/templates/frmnucbuildresult.h"
 
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -38,12 +39,6 @@ QLineEdit *tableBox(QWidget *parent, const QString &name, const QString &text)
             next->setFocus(Qt::TabFocusReason);
     });
     return box;
-}
-
-QString errorText(const std::exception &e)
-{
-    const auto *db = dynamic_cast<const db::DbError *>(&e);
-    return db ? db->description() : QString::fromUtf8(e.what());
 }
 
 } // namespace
@@ -148,7 +143,7 @@ void frmInterpretBuild::cmdResultTable_Click()
                     txtResultGrid[k]->setText(stored->cells.value(k));
             }
         } catch (const std::exception &e) {
-            MsgBox(errorText(e), vbCritical);
+            ShowReadFailure(e, QStringLiteral("result table"));
         }
     }
     fraResultTable->raise();
@@ -167,7 +162,8 @@ void frmInterpretBuild::lblUpdate_Click()
             db::storeInterpretationTable(session().connection(), txtCode->text(),
                                          session().CurrentRevenueID, table);
         } catch (const std::exception &e) {
-            MsgBox(errorText(e) + QStringLiteral(" (append.Interpretation) "), vbOKOnly);
+            ShowFailure(e, saveFailureLine(QStringLiteral("result table")) +
+                               QStringLiteral(" (append.Interpretation)"));
             return;
         }
     }
@@ -205,7 +201,7 @@ void frmInterpretBuild::cmdInsert_Click()
         // The editor keeps the text it had before the insertion began.
         txtInterpretation->setTextRTF(before);
         txtInterpretation->setSelStart(start);
-        MsgBox(errorText(e), vbCritical);
+        ShowFailure(e, QStringLiteral("The table could not be inserted."));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/compat.h"
+#include "core/failure.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -30,12 +31,6 @@ namespace ris {
 namespace {
 
 using components::CodeSearchComponent;
-
-QString errorText(const std::exception &e)
-{
-    const auto *db = dynamic_cast<const db::DbError *>(&e);
-    return db ? db->description() : QString::fromUtf8(e.what());
-}
 
 QLineEdit *valueBox(QWidget *parent, const char *name, int maxLength)
 {
@@ -196,7 +191,7 @@ void frmNucBuildResult::cmdSearchExam_Click()
         txtExamID->setText(search->NuclearExamRecord.ResultCode);
         txtExamName->setText(search->NuclearExamRecord.NuclearExam);
     } catch (const std::exception &e) {
-        MsgBox(errorText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("exam"));
         return;
     }
     LoadNucNormalValues(txtExamID->text());
@@ -226,7 +221,7 @@ void frmNucBuildResult::LoadNucNormalValues(const QString &itemId)
     try {
         listRows(itemId);
     } catch (const std::exception &e) {
-        MsgBox(errorText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
     }
 }
 
@@ -258,11 +253,15 @@ void frmNucBuildResult::cmdAdd_Click()
                                               row.Units, row.Gender, row.Guide));
             t.commit();
         }
-        MsgBox(QStringLiteral("Data Successfully Added."), vbInformation,
-               QStringLiteral("Message"));
+    } catch (const std::exception &e) {
+        ShowSaveFailure(e, QStringLiteral("normal value"));
+        return;
+    }
+    MsgBox(QStringLiteral("Data Successfully Added."), vbInformation, QStringLiteral("Message"));
+    try {
         listRows(txtExamID->text());
     } catch (const std::exception &e) {
-        MsgBox(errorText(e), vbCritical, appTitle());
+        ShowReadFailure(e, QStringLiteral("list"));
         return;
     }
     for (QLineEdit *b : {txtMaxValue, txtMinValue, txtUnits, txtGuide})

@@ -1,5 +1,6 @@
 #include "core/widgets/gridsort.h"
 
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -40,9 +41,7 @@ void SortGridColumn(int col, FlexGrid *grid)
         grid->setTextMatrix(
             0, col, (direction == 1 ? kAscendingMark : kDescendingMark) + grid->TextMatrix(0, col));
     } catch (const std::exception &e) {
-        MsgBox(QStringLiteral("There was a problem sorting the list. ") +
-                   QString::fromUtf8(e.what()),
-               vbCritical, appTitle());
+        ShowFailure(e, QStringLiteral("There was a problem sorting the list."));
     }
     grid->setRedraw(true);
 }

@@ -1,6 +1,7 @@
 #include "platform/components/filenumberpickdialog.h"
 
 #include "database/dberror.h"
+#include "platform/failuretext.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -74,7 +75,7 @@ FileNumberPickDialog::FileNumberPickDialog(db::Connection &connection, const QSt
         } catch (const db::DbError &e) {
             grdFileNumbers->setRowCount(0);
             m_numbers.clear();
-            lblStatus->setText(e.description());
+            lblStatus->setText(shownFailureText(e));
         }
     });
 

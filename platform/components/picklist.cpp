@@ -1,6 +1,7 @@
 #include "platform/components/picklist.h"
 
 #include "database/dberror.h"
+#include "platform/failuretext.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -83,7 +84,7 @@ PickListControls buildPickList(QDialog *dialog, QLabel *searchLabel, QLineEdit *
             list->setRowCount(0);
             clear();
             selectButton->setEnabled(false);
-            status->setText(e.description());
+            status->setText(shownFailureText(e));
         }
     });
     search->installEventFilter(new ListKeys(dialog, list));

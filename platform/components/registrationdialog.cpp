@@ -1,6 +1,7 @@
 #include "platform/components/registrationdialog.h"
 
 #include "database/dberror.h"
+#include "platform/failuretext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,7 +125,7 @@ void RegistrationDialog::registerPatient()
     try {
         m_registered = db::registerOutPatient(*m_connection, p);
     } catch (const db::DbError &e) {
-        lblMessage->setText(e.description());
+        lblMessage->setText(shownFailureText(e));
         return;
     }
     accept();

@@ -95,6 +95,8 @@ QRect LoginDialog::availableArea() const
 void LoginDialog::fitToMessage()
 {
     const QRect area = availableArea();
+    // Measured in the font the label is drawn with, which its style sheet settles at polish.
+    lblMessage->ensurePolished();
     const QFontMetrics fm(lblMessage->font());
     const QMargins margins = layout()->contentsMargins();
     // Wide enough for the fields and a short message, never wider than most of the screen; a
@@ -113,10 +115,16 @@ void LoginDialog::fitToMessage()
         const int cap = area.height() / 2;
         int labelWidth = width - margins.left() - margins.right();
         int height = lblMessage->heightForWidth(labelWidth);
-        if (height > cap) {
+        const bool scrolls = height > cap;
+        if (scrolls) {
             labelWidth -= scrMessage->verticalScrollBar()->sizeHint().width();
             height = qMin(cap, lblMessage->heightForWidth(labelWidth));
         }
+        // The bar is there exactly when the message scrolls: one that the area showed on its
+        // own, while the dialog was still finding its size, narrowed the label by its width, so
+        // a message that fitted one line wrapped and lost its last words below the box.
+        scrMessage->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
         scrMessage->setFixedHeight(height);
     }
     layout()->activate();

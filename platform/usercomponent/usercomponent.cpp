@@ -2,6 +2,7 @@
 
 #include "database/dberror.h"
 #include "database/passwordusers.h"
+#include "platform/failuretext.h"
 #include "platform/usercomponent/logindialog.h"
 
 #include <QDir>
@@ -77,7 +78,9 @@ UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode,
     try {
         ensureConnection();
     } catch (const db::DbError &e) {
-        fail(2, QStringLiteral("UserComponent"), e.description());
+        // The dialog shows the plain sentence; the program's log keeps the engine's text.
+        qWarning("The log-in could not connect: %s", e.what());
+        fail(2, QStringLiteral("UserComponent"), shownFailureText(e));
         return LogInResult::Unreachable;
     }
     try {
@@ -97,7 +100,8 @@ UserComponent::LogInResult UserComponent::logIn(const QString &employeeCode,
         m_checkUserSettings = u->canEditSettings;
         m_rightsLetters = u->rightsLetters;
     } catch (const db::DbError &e) {
-        fail(4, QStringLiteral("UserComponent"), e.description());
+        qWarning("The log-in could not check the password: %s", e.what());
+        fail(4, QStringLiteral("UserComponent"), shownFailureText(e));
         return LogInResult::Unreachable;
     }
     const db::ConnectionSettings &s = m_connection->settings();

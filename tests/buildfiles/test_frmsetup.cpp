@@ -3,6 +3,7 @@
 // options, the workstation registration and the numbered program settings.
 #include "buildfiles/settings/frmsetup.h"
 #include "buildfiles/settings/setupfields.h"
+#include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
@@ -461,7 +462,8 @@ TEST_P(SetupWindowTest, AFailingDepartmentWideUpdateLeavesRowSharedValuesAndRegi
     EXPECT_FALSE(session().SetupBonzi);
     EXPECT_EQ(GetSetting(App, "LOGINSETTINGS", "RadiologyDepartment", "none"), "none");
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains("refused"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, saveFailureLine("settings"));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("refused"));
 }
 
 TEST_P(SetupWindowTest, PerUserOptionsShowWriteAndSetTheirSharedValues)
@@ -595,7 +597,8 @@ TEST_P(SetupWindowTest, RegistrationShowsAndStoresTheWorkstationsAccess)
     MsgBoxScript::clear();
     again.cmdRegister->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains("refused"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, saveFailureLine("station access"));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("refused"));
     EXPECT_TRUE(session().StationCharging);
 }
 

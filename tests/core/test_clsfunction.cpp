@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "tests/support/dbtest.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace ris::test {
@@ -105,12 +106,28 @@ TEST_P(ActivityLogTest, ClosedOrMissingRowTakesNothingAndSaysNothing)
     EXPECT_FALSE(rs.field("LogOutDate").isNull()) << "log-off writes the log-out time";
 }
 
-TEST_P(ActivityLogTest, ALostConnectionLosesThePhraseQuietly)
+QStringList capturedWarnings;
+
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings << text;
+}
+
+TEST_P(ActivityLogTest, AFailedWriteGoesToTheProgramsLogNotToTheUser)
 {
     OpenLoginSession(QString(), QString());
     conn().execute("DROP TABLE radiology.tbRadiology_UserLogin");
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
     EXPECT_NO_THROW(FunctionLibrary().Update_LogFile("CLERK", "Open User Logs;"));
     EXPECT_NO_THROW(CloseLoginSession());
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    ASSERT_FALSE(capturedWarnings.isEmpty());
+    EXPECT_TRUE(capturedWarnings.first().contains(QLatin1String("\"Open User Logs;\"")))
+        << capturedWarnings.first().toStdString();
+    EXPECT_TRUE(capturedWarnings.first().contains(QLatin1String("CLERK")));
 }
 
 TEST_P(ActivityLogTest, LoginNumbersNeverCollideBetweenWorkstations)

@@ -429,8 +429,8 @@ TEST_F(HeaderSortTest, AFailureIsShownAndTheGridComesBack)
     session().GridSortColumn = 1;
     SortGridColumn(9, &grid);
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown().at(0).text,
-              "There was a problem sorting the list. Invalid Col value");
+    EXPECT_EQ(MsgBoxScript::shown().at(0).text, "There was a problem sorting the list.");
+    EXPECT_EQ(MsgBoxScript::shown().at(0).details, "Invalid Col value");
     EXPECT_EQ(MsgBoxScript::shown().at(0).title, "Diagnostic Imaging System");
     EXPECT_EQ(MsgBoxScript::shown().at(0).style, vbCritical);
     EXPECT_TRUE(grid.Redraw());

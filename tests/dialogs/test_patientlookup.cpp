@@ -157,8 +157,11 @@ TEST_P(PatientLookupTest, AFailureIsShownByTheListAndPassedOnByTheLookUp)
     EXPECT_FALSE(AssessmentInfo().PatientList(1, 3, "").has_value());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     const MsgBoxScript::Shown &box = MsgBoxScript::shown().first();
-    EXPECT_TRUE(box.text.endsWith(QLatin1String(" Patient Listing."))) << box.text.toStdString();
-    EXPECT_EQ(box.style, vbOKOnly);
+    EXPECT_EQ(box.text, QStringLiteral("The patient listing could not be read."));
+    // The engine's text and the statement are behind the details only.
+    EXPECT_TRUE(box.details.contains(QLatin1String("tbCashPatient"), Qt::CaseInsensitive))
+        << box.details.toStdString();
+    EXPECT_EQ(box.style, vbCritical);
     EXPECT_EQ(box.title, appTitle());
     EXPECT_THROW(AssessmentInfo().PatientInformationFound(1, 3, ""), db::DbError);
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace ris {
 namespace {
@@ -130,8 +131,15 @@ TEST_P(UserComponentTest, DialogRetriesThenCancels)
         dialog->txtEmployeeCode->setText(QStringLiteral("ADMIN"));
         dialog->txtPassword->setText(QStringLiteral("wrong"));
         dialog->cmdOK->click();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(dialog->lblMessage->text().isEmpty());
+        EXPECT_EQ(dialog->lblMessage->text(),
+                  QStringLiteral("Log-in failed. The employee code or the password is not right."));
+        // The whole refusal shows: no line of it wraps out of sight, no bar narrows it.
+        const QWidget *viewport = dialog->scrMessage->viewport();
+        EXPECT_GE(viewport->height(), dialog->lblMessage->heightForWidth(viewport->width()));
+        EXPECT_GE(viewport->width(), dialog->lblMessage->width());
+        EXPECT_FALSE(dialog->scrMessage->verticalScrollBar()->isVisible());
         EXPECT_TRUE(dialog->txtPassword->text().isEmpty());
         dialog->cmdCancel->click();
     });
@@ -176,13 +184,17 @@ TEST_P(UserComponentTest, NoClearPasswordIsStored)
 
 RIS_DB_TEST_SUITE(UserComponentTest);
 
-TEST(UserComponentUnreachable, SaysWhichServerAndWhy)
+TEST(UserComponentUnreachable, SaysWhichServerInPlainWords)
 {
     UserComponent user;
     user.setConnectionAddress(QStringLiteral("postgresql://nobody@127.0.0.1:1/hospital"));
     EXPECT_EQ(user.logIn(QStringLiteral("ADMIN"), QStringLiteral("s3cret")), Result::Unreachable);
     EXPECT_FALSE(user.Connected());
     EXPECT_TRUE(user.lastMessage().contains(QLatin1String("127.0.0.1:1/hospital")));
+    // The driver's own text ("Connection refused", its hints) is for the program's log only.
+    EXPECT_FALSE(user.lastMessage().contains(QLatin1String("refused"), Qt::CaseInsensitive))
+        << user.lastMessage().toStdString();
+    EXPECT_FALSE(user.lastMessage().contains(QLatin1Char('\n')));
     EXPECT_FALSE(user.lastMessage().contains(QLatin1String("s3cret")));
     ASSERT_EQ(user.Errors().size(), 1);
     EXPECT_EQ(user.Errors().first().description, user.lastMessage());

@@ -2,6 +2,7 @@
 // default, a failing procedure, and the two report files over the prepared rows.
 
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -142,8 +143,10 @@ TEST_P(CensusTest, AFailingProcedureShowsItsTextAndOpensNoReport)
     w.cmdView->click();
     EXPECT_TRUE(rec.launches.isEmpty());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(
-        MsgBoxScript::shown()[0].text.contains(QStringLiteral("tbAdmCensus"), Qt::CaseInsensitive));
+    // The engine's text is behind the details; the box says what failed in plain words.
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, readFailureLine(QStringLiteral("report")));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("tbAdmCensus"),
+                                                          Qt::CaseInsensitive));
     EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Diagnostic Imaging System"));
 }
 

@@ -1,6 +1,7 @@
 // The daily reports dialog over the demo day: which code runs what, with which values, how each
 // launch finds its file, the procedures' work rows and the report files over them.
 
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -235,7 +236,9 @@ TEST_P(DailyReports, ProceduresReplaceTheirOwnRowsOnly)
     // A group type that is no number is the procedure's error, shown; the dialog stays.
     session().CurrentGType = QStringLiteral("XX");
     open(QStringLiteral("OUT")).cmdOk_Click();
-    EXPECT_TRUE(lastMessage().contains("spRadio_DailyOut")) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), readFailureLine(QStringLiteral("report")));
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains("spRadio_DailyOut"))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_TRUE(reports.launches.isEmpty());
 }
 

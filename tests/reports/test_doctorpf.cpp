@@ -1,6 +1,7 @@
 // The doctors' fees of a charge slip: what Find sends, what the grid keeps and the widths by
 // position.
 
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/widgets/flexgrid.h"
@@ -87,7 +88,8 @@ TEST_P(DoctorPFTest, FewerColumnsTakeTheirWidthsAndAFailureLeavesTheGridCleared)
         });
     find(w, QStringLiteral("C9"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("the slip look-up failed"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("The list could not be read."));
+    EXPECT_EQ(MsgBoxScript::shown()[0].details, QStringLiteral("the slip look-up failed"));
     EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QString());
 }
 

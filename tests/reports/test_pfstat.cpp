@@ -1,6 +1,7 @@
 // The professional-fee status window: the patient list, the detail lists, and the manual bill's
 // Insert, Update and Delete with what they send and what they store.
 
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -253,8 +254,9 @@ TEST_P(PFStatTest, AnAmountThatIsNoPlainAmountSavesNothing)
     fillBill(w, "D100", "1e3", "OR1");
     w.lblUpdatePF->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("is not an amount")))
-        << messages()[0].toStdString();
+    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("bill")));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("is not an amount")))
+        << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(bills(), 0);
 }
 

@@ -543,7 +543,7 @@ TEST_P(RadiologistList, ExportFailuresAreShown)
                 QStringLiteral("EXPORTENABLE"), QStringLiteral("maybe"));
     pressWithPick(QStringLiteral("1003"));
     ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-    EXPECT_TRUE(MsgBoxScript::shown().last().text.contains(QStringLiteral("maybe")));
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QStringLiteral("maybe")));
     EXPECT_TRUE(rec.launches.isEmpty());
 
     SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("REPORTING"),
@@ -555,8 +555,8 @@ TEST_P(RadiologistList, ExportFailuresAreShown)
     MsgBoxScript::setNextAnswer(vbYes);
     pressWithPick(QStringLiteral("1003"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 2);
-    EXPECT_TRUE(MsgBoxScript::shown()[1].text.contains(QStringLiteral("cannot be written")))
-        << MsgBoxScript::shown()[1].text.toStdString();
+    EXPECT_TRUE(MsgBoxScript::shown()[1].details.contains(QStringLiteral("cannot be written")))
+        << MsgBoxScript::shown()[1].details.toStdString();
     EXPECT_TRUE(rec.launches.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/controls.h"
+#include "core/failure.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -375,8 +376,9 @@ TEST_F(ReportDialogs, NoDateOrNoFileOpensNothing)
     MsgBoxScript::clear();
     d.cmdOk_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("BMDAudit.rpt")))
-        << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), readFailureLine(QStringLiteral("report")));
+    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QStringLiteral("BMDAudit.rpt")))
+        << MsgBoxScript::shown().last().details.toStdString();
     EXPECT_EQ(MsgBoxScript::shown().last().title, appTitle());
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(session().CurrentReport);

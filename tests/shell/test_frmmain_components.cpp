@@ -156,42 +156,38 @@ TEST_P(ComponentsTest, EachFailingStageIsNamed)
         Hook hook;
         ComponentKind kind;
         const char *message;
-        int style;
+        const char *details = ""; // a failure's own text goes behind the details
     };
+    const char *const components = "The program's components could not be loaded.";
     const Case cases[] = {
-        {1, Create, ComponentKind::DrugList, "RISDrugList.component is not properly registered.",
-         vbInformation},
-        {2, Create, ComponentKind::DrugInfo, "RISDrugInfo.component is not properly registered.",
-         vbInformation},
+        {1, Create, ComponentKind::DrugList, "RISDrugList.component is not properly registered."},
+        {2, Create, ComponentKind::DrugInfo, "RISDrugInfo.component is not properly registered."},
         {3, Create, ComponentKind::RadiologySearch,
-         "RISSearch.component is not properly registered.", vbInformation},
-        {4, Create, ComponentKind::Icd10Search, "RISIcd10.component is not properly registered.",
-         vbInformation},
+         "RISSearch.component is not properly registered."},
+        {4, Create, ComponentKind::Icd10Search, "RISIcd10.component is not properly registered."},
         {5, Create, ComponentKind::UserVerifier,
-         "RISVerifier.component is not properly registered.", vbInformation},
-        {6, Create, ComponentKind::MasterPatientSearch, "Class not registered", vbInformation},
+         "RISVerifier.component is not properly registered."},
+        {6, Create, ComponentKind::MasterPatientSearch, components, "Class not registered"},
         {6, Refuse, ComponentKind::MasterPatientSearch,
-         "RISMasterSearch.component refused the database connection.", vbCritical},
-        {7, Call, ComponentKind::Icd10Search, "boom (RISIcd10.ActiveConnection)", vbInformation},
+         "RISMasterSearch.component refused the database connection."},
+        {7, Call, ComponentKind::Icd10Search, components, "boom (RISIcd10.ActiveConnection)"},
         {8, NoCharacterFiles, ComponentKind::DrugList,
-         "Cannot Find Agent Resources (Merl_Bonz.Acs)", vbInformation},
-        {9, Call, ComponentKind::DrugList, "Problem in RISDrugList.Initconnection", vbInformation},
-        {9, Refuse, ComponentKind::DrugList, "Cannot load supplies list.", vbCritical},
-        {10, Call, ComponentKind::DrugInfo, "Problem in DrugInfo.Initconnection", vbInformation},
-        {10, Refuse, ComponentKind::DrugInfo, "Cannot load supplies information.", vbCritical},
+         "Cannot Find Agent Resources (Merl_Bonz.Acs)"},
+        {9, Call, ComponentKind::DrugList, "Problem in RISDrugList.Initconnection"},
+        {9, Refuse, ComponentKind::DrugList, "Cannot load supplies list."},
+        {10, Call, ComponentKind::DrugInfo, "Problem in DrugInfo.Initconnection"},
+        {10, Refuse, ComponentKind::DrugInfo, "Cannot load supplies information."},
         {11, Call, ComponentKind::RadiologySearch,
-         "RISSearch.component is not properly registered.", vbInformation},
+         "RISSearch.component is not properly registered."},
         {12, Create, ComponentKind::CodeSearch,
-         "Problem in Createing Object RISCodeSearch.clsCodeSearch", vbInformation},
+         "Problem in Createing Object RISCodeSearch.clsCodeSearch"},
         {13, Create, ComponentKind::ResultEntry,
-         "RISResultEntry.component is not properly registered. Class not registered",
-         vbInformation},
+         "RISResultEntry.component is not properly registered.", "Class not registered"},
         {13, Call, ComponentKind::ResultEntry,
-         "RISResultEntry.component is not properly registered. boom "
-         "(RISResultEntry.DataConnection)",
-         vbInformation},
-        {14, Create, ComponentKind::Inventory, "Class not registered", vbInformation},
-        {14, Call, ComponentKind::Inventory, "boom (RISInventory.setconnection)", vbInformation},
+         "RISResultEntry.component is not properly registered.",
+         "boom (RISResultEntry.DataConnection)"},
+        {14, Create, ComponentKind::Inventory, components, "Class not registered"},
+        {14, Call, ComponentKind::Inventory, components, "boom (RISInventory.setconnection)"},
     };
     QTemporaryDir emptyFolder;
     for (const Case &c : cases) {
@@ -218,7 +214,10 @@ TEST_P(ComponentsTest, EachFailingStageIsNamed)
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
         const auto &box = MsgBoxScript::shown().first();
         EXPECT_EQ(box.text, QString::fromLatin1(c.message));
-        EXPECT_EQ(box.style & 0x70, c.style);
+        EXPECT_EQ(box.style & 0x70, int(vbCritical));
+        if (*c.details) {
+            EXPECT_EQ(box.details, QString::fromLatin1(c.details));
+        }
         EXPECT_EQ(box.title, QStringLiteral("Diagnostic Imaging System"));
         EXPECT_FALSE(session().SearchComponentBusy);
     }

@@ -296,7 +296,7 @@ TEST_P(OutpatientEntryTest, ACancelledPickShowsNothingAndTheFlowWritesNothing)
 
 TEST_P(OutpatientEntryTest, AFailureIsTheSearchersAndTheWindowIsNotShown)
 {
-    const QString prefix = QStringLiteral("Searcher DLL(RISSearch.component) error: ");
+    const QString line = QStringLiteral("Searcher DLL(RISSearch.component) error.");
     struct Case {
         const char *name;
         std::function<void()> arrange;
@@ -332,7 +332,8 @@ TEST_P(OutpatientEntryTest, AFailureIsTheSearchersAndTheWindowIsNotShown)
         }
         EXPECT_FALSE(shown);
         ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        EXPECT_EQ(MsgBoxScript::shown()[0].text, prefix + c.description);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, line);
+        EXPECT_EQ(MsgBoxScript::shown()[0].details, c.description) << "the failure's own text";
         EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical | vbOKCancel);
         EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
         EXPECT_FALSE(frmOutPatient::exists() && frmOutPatient::instance().isLoaded())

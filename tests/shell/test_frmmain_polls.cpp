@@ -275,9 +275,8 @@ TEST_P(FrmMainPollsTest, AFailingStepRecordsItsTextAndSkipsTheRest)
         db::Transaction t(conn());
         conn().execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(c.dropped));
         main->tmrTimer_Timer();
-        EXPECT_TRUE(s.PollingError.startsWith(QString::fromLatin1(c.text)))
-            << s.PollingError.toStdString();
-        EXPECT_GT(s.PollingError.size(), qsizetype(strlen(c.text))) << "the description follows";
+        // A failing start-up shows this text: the statement stays in the program's log.
+        EXPECT_EQ(s.PollingError, QString::fromLatin1(c.text));
         if (QLatin1String(c.dropped) == QLatin1String("station.tbNurseCommunicationFile")) {
             EXPECT_TRUE(main->cmdPrepaid->isHidden()) << "the rest is skipped";
         }

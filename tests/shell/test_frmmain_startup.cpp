@@ -9,6 +9,8 @@
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -244,6 +246,47 @@ TEST_P(FrmMainStartupTest, LogInThatDoesNotConnectEndsTheProgramSilently)
     EXPECT_TRUE(w.startupEnded());
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
     EXPECT_FALSE(session().CurrentUser) << "closing the window releases the user component";
+}
+
+TEST_P(FrmMainStartupTest, ADataFolderOthersCanReadIsNamedAfterTheLogIn)
+{
+    if (engine() != db::Engine::Sqlite)
+        GTEST_SKIP() << "a server's data has no folder here";
+    setupRow(QStringLiteral("XR"));
+    const QString folder = settings().folder;
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const struct {
+        const char *name;
+        QFileDevice::Permissions permissions;
+        bool warned;
+    } cases[] = {
+        {"0755",
+         owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+             QFileDevice::ExeOther,
+         true},
+        {"0700", owner, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxScript::clear();
+        ASSERT_TRUE(QFile::setPermissions(folder, c.permissions));
+        {
+            frmMain w;
+            test::logInNext(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
+            w.Form_Load();
+            ASSERT_FALSE(w.startupEnded());
+        }
+        int warnings = 0;
+        for (const MsgBoxScript::Shown &box : MsgBoxScript::shown()) {
+            if (!box.text.contains(QDir::toNativeSeparators(folder)))
+                continue;
+            ++warnings;
+            EXPECT_EQ(box.style, int(vbExclamation));
+            EXPECT_TRUE(box.text.startsWith(QLatin1String("Other accounts of this computer")));
+        }
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+    }
+    QFile::setPermissions(folder, owner);
 }
 
 RIS_DB_TEST_SUITE(FrmMainStartupTest);

@@ -145,7 +145,8 @@ TEST_P(HospitalInfoTest, UnreadableFlagIsReportedAndTheRestKept)
     LoadHospitalInfo();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown().first().text,
-              QStringLiteral("Institution Information not set. (Type mismatch @hosp.info)"));
+              QStringLiteral("Institution Information not set. (@hosp.info)"));
+    EXPECT_EQ(MsgBoxScript::shown().first().details, QStringLiteral("Type mismatch"));
     EXPECT_EQ(MsgBoxScript::shown().first().style & 0x70, int(vbCritical));
     EXPECT_EQ(session().SiteCode, QStringLiteral("KEF")) << "filled before the failure";
     EXPECT_EQ(session().IdleLockMinutes, QStringLiteral("0"));
