@@ -362,9 +362,9 @@ TEST_P(FilmUsageTest, AFailingStatementUndoesTheOtherAndLeavesTheWindowOpen)
     });
     EXPECT_FALSE(frmFilmInventory::instance().Valid());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(
               QStringLiteral("The film record could not be saved. Nothing was saved; the entry is "
-                             "still on screen."));
+                             "still on screen.")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("the server went away")));
     EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");

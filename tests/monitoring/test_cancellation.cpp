@@ -368,7 +368,9 @@ TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
     }
     proceed(w);
     ASSERT_EQ(messages().size(), 3) << messages().join('\n').toStdString();
-    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("cancellation of item XR1")));
+    EXPECT_TRUE(messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item XR1"))));
+    // The other workstation was first: the procedure's own words say so under the first line.
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("This line has already been cancelled.")));
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("This line has already been cancelled."))
         << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(messages()[1], "The following item(s) were not cancelled: XR1.");

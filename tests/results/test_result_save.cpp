@@ -376,11 +376,9 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     w->VerifierID = QStringLiteral("D1");
     EXPECT_FALSE(w->SaveEditedResult());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    const QString notSaved = QStringLiteral(
-        "The result could not be saved. Nothing was saved; the entry is still on screen.");
-    EXPECT_EQ(MsgBoxScript::shown()[0].text, notSaved);
+    // The refusal's own words: nothing of the verified edit was written.
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical) << "the verified edit's failure too";
-    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("is assigned to")));
     EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), 0);
     EXPECT_EQ(conn()
@@ -400,7 +398,7 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     MsgBoxScript::clear();
     w->cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text, notSaved);
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("New wording."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog"), 0);

@@ -166,6 +166,9 @@ TEST_P(WorkListEmailTest, EmailOnAnotherSectionsRowSwitchesWithItsSetup)
     conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET LoginID = CASE WHEN "
                                   "RevenueID = 'CT' THEN '1' ELSE '0' END"));
     session().SetupLoginID = false;
+    // The sections the switch chooses from are the logged-in user's.
+    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
+              UserComponent::LogInResult::Connected);
     frmStatusPatientList &w = window();
     w.grdRequest->setRows(2);
     const std::pair<int, const char *> cells[] = {

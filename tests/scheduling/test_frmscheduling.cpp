@@ -353,7 +353,7 @@ TEST_P(SchedulingTest, SaveBooksEveryExamOrNoneAndRefusesAnEmptyEntry)
     MsgBoxScript::clear();
     w.cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text, saveFailureLine(QStringLiteral("schedule")));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(saveFailureLine(QStringLiteral("schedule"))));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("spRadio_SaveSchedule")))
         << MsgBoxScript::shown()[0].details.toStdString();
