@@ -15,11 +15,12 @@ struct ModalPoll {
     std::function<void(QWidget *)> handler;
     QElapsedTimer started;
     int timeoutMs;
+    std::function<bool(QWidget *)> accept;
 
     void operator()() const
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        if (modal && modal->isVisible() && (!accept || accept(modal))) {
             ++s_answered;
             handler(modal);
             return;
@@ -36,7 +37,15 @@ struct ModalPoll {
 
 void answerNextModal(std::function<void(QWidget *)> handler, int timeoutMs)
 {
-    ModalPoll poll{std::move(handler), QElapsedTimer(), timeoutMs};
+    ModalPoll poll{std::move(handler), QElapsedTimer(), timeoutMs, {}};
+    poll.started.start();
+    QTimer::singleShot(0, poll);
+}
+
+void answerNextModalWhere(std::function<bool(QWidget *)> accept,
+                          std::function<void(QWidget *)> handler, int timeoutMs)
+{
+    ModalPoll poll{std::move(handler), QElapsedTimer(), timeoutMs, std::move(accept)};
     poll.started.start();
     QTimer::singleShot(0, poll);
 }

@@ -20,6 +20,11 @@ template <class T> T *child(const QObject *parent, const QString &name)
 // click); it runs from the dialog's own event loop. Gives up after `timeoutMs`.
 void answerNextModal(std::function<void(QWidget *)> handler, int timeoutMs = 5000);
 
+// The same for the next modal dialog that `accept` takes (a preview, not the window under it
+// that was modal already).
+void answerNextModalWhere(std::function<bool(QWidget *)> accept,
+                          std::function<void(QWidget *)> handler, int timeoutMs = 5000);
+
 // Counts the modal dialogs answered so far through answerNextModal (to check none was missed).
 int answeredModals();
 

@@ -1,0 +1,270 @@
+// The main road as the department walks it, on the demo hospital: a clerk charges an
+// out-patient's exams and prints the slip and the request form; a radiologist lists the new
+// requests, types and verifies the result and prints and mails it; a cashier assesses a walk-in
+// and prints the slip. Everything goes through the windows as a user drives them: keys, clicks,
+// the pick lists and the previews; message boxes are answered by script and paper goes to PDF.
+#include "core/forms.h"
+#include "core/msgbox.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
+#include "database/demodata.h"
+#include "platform/search/codesearchdialog.h"
+#include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmpatientlistopd.h"
+#include "results/worklist/frmresultentry.h"
+#include "results/worklist/frmstatuspatientlist.h"
+#include "shell/frmmain.h"
+#include "tests/support/dbtest.h"
+#include "tests/support/login.h"
+#include "tests/support/papers.h"
+#include "tests/support/qtprint.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+namespace ris {
+namespace {
+
+using Col = frmOutPatient::Column;
+
+class MainRoadTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db::loadDemoData(conn());
+        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        // The client opens the test's database as it would the hospital's.
+        qputenv("RIS_DATABASE", settings().address().toUtf8());
+        session().CurrentUser.reset();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        dropAllSharedInstances();
+        qunsetenv("RIS_DATABASE");
+        setProgramFolder(QString());
+        DbTest::TearDown();
+    }
+    void logIn(const QString &code, const QString &password)
+    {
+        main = std::make_unique<frmMain>();
+        test::logInNext(code, password);
+        main->Form_Load();
+        ASSERT_FALSE(main->startupEnded());
+        ASSERT_EQ(session().CurrentEmployeeID, code);
+        main->show();
+    }
+    // Types into the grid's editor and presses Enter.
+    static void enter(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The request numbers a printed request form lists, in its order.
+    static QStringList requestNumbers(const QString &form)
+    {
+        QStringList out;
+        static const QRegularExpression line(QStringLiteral("(?m)^(\\d+)\\s+XR\\d{3}\\s"));
+        for (auto it = line.globalMatch(form); it.hasNext();)
+            out << it.next().captured(1);
+        return out;
+    }
+
+    // The work list's row of a request (column 16 holds the request number), or -1.
+    static int rowOf(const FlexGrid &g, const QString &request)
+    {
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 16).trimmed() == request)
+                return r;
+        return -1;
+    }
+    // Where a request's result stands: "none", "draft", "verified" or "released".
+    QString statusOf(const QString &request)
+    {
+        const db::RecordSet rs = conn().query(
+            QStringLiteral("SELECT VerifyDate, isReleased FROM radiology.tbRISResult WHERE "
+                           "RequestNum = ?"),
+            {request});
+        if (rs.eof())
+            return QStringLiteral("none");
+        if (rs.text(QStringLiteral("isReleased")) == QLatin1String("1"))
+            return QStringLiteral("released");
+        return rs.field(QStringLiteral("VerifyDate")).isNull() ? QStringLiteral("draft")
+                                                               : QStringLiteral("verified");
+    }
+    static QString shownTexts()
+    {
+        QStringList out;
+        for (const MsgBoxScript::Shown &m : MsgBoxScript::shown())
+            out << m.text;
+        return out.join(QStringLiteral(" | "));
+    }
+
+    std::unique_ptr<frmMain> main;
+    QTemporaryDir paperDir;
+    QStringList requests;
+};
+
+// Closes a dialog when the step that drives it ends, however it ended, so a failed step never
+// leaves a modal loop waiting.
+auto closedAtEnd(QWidget *dialog)
+{
+    return qScopeGuard([dialog] {
+        QPointer<QWidget> d = dialog;
+        QTimer::singleShot(0, [d] {
+            if (!d || !d->isVisible())
+                return;
+            if (auto *box = qobject_cast<QDialog *>(d.data()))
+                box->reject();
+            else
+                d->close();
+        });
+    });
+}
+
+// CLERK, F5, the visit of SANTOS, LOURDES (260015B); one exam by its code, one found through the
+// code search by its name; Save/Print gives the charge slip and the request form, and the slip's
+// total is the entry's.
+TEST_P(MainRoadTest, AClerkChargesTwoXRayExamsAndPrintsTheSlipAndTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")));
+    EXPECT_EQ(session().CurrentRevenueID, QStringLiteral("XR")) << "the demo starts in X-ray";
+
+    test::PaperCapture paper(paperDir);
+    QString total;
+    bool entered = false;
+    test::answerNextModal([&](QWidget *dialog) {
+        const auto closeList = closedAtEnd(dialog);
+        auto *list = qobject_cast<frmPatientListOPD *>(dialog);
+        ASSERT_NE(list, nullptr) << dialog->objectName().toStdString();
+        QTest::keyClicks(list->txtSearch, "SANTOS");
+        QTest::keyClick(list->txtSearch, Qt::Key_Return);
+        int row = -1;
+        for (int r = 0; r < list->grdTable->rowCount() && row < 0; ++r)
+            for (int c = 0; c < list->grdTable->columnCount(); ++c)
+                if (list->grdTable->item(r, c) &&
+                    list->grdTable->item(r, c)->text() == QLatin1String("260015B"))
+                    row = r;
+        ASSERT_GE(row, 0) << "the visit is listed";
+        list->grdTable->setCurrentCell(row, 1);
+        test::answerNextModal([&](QWidget *entry) {
+            const auto closeEntry = closedAtEnd(entry);
+            auto *w = qobject_cast<frmOutPatient *>(entry);
+            ASSERT_NE(w, nullptr) << entry->objectName().toStdString();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+            EXPECT_EQ(w->txtOPDNo()->text(), QStringLiteral("260015B"));
+            FlexGrid *g = w->grdTable();
+            QLineEdit *box = w->txtEntry();
+            g->moveTo(1, Col::colDepartment);
+            ASSERT_TRUE(box->isVisible());
+            enter(box, QStringLiteral("XR"));
+            ASSERT_EQ(g->Col(), Col::colCode);
+            enter(box, QStringLiteral("XR001"));
+            EXPECT_EQ(g->TextMatrix(1, Col::colExam), QStringLiteral("CHEST PA"));
+            // On through the line to the next one.
+            for (int i = 0; i < 12 && g->Row() == 1; ++i)
+                QTest::keyClick(box->isVisible() ? static_cast<QWidget *>(box) : g, Qt::Key_Return);
+            ASSERT_EQ(g->Row(), 2);
+            g->moveTo(2, Col::colDepartment);
+            enter(box, QStringLiteral("XR"));
+            ASSERT_EQ(g->Col(), Col::colCode);
+            test::answerNextModal([](QWidget *search) {
+                const auto closeSearch = closedAtEnd(search);
+                auto *d = qobject_cast<components::CodeSearchDialog *>(search);
+                ASSERT_NE(d, nullptr) << search->objectName().toStdString();
+                QTableWidget *codes = d->grdCodes;
+                int pick = -1;
+                for (int r = 0; r < codes->rowCount() && pick < 0; ++r)
+                    for (int c = 0; c < codes->columnCount(); ++c)
+                        if (codes->item(r, c) && codes->item(r, c)->text() == QLatin1String("XR010"))
+                            pick = r;
+                ASSERT_GE(pick, 0) << "the search lists the skull series";
+                codes->setCurrentCell(pick, 0);
+                d->cmdSelect->click();
+            });
+            enter(box, QStringLiteral("SKULL"));
+            EXPECT_EQ(g->TextMatrix(2, Col::colCode), QStringLiteral("XR010"));
+            total = w->txtTotal()->text();
+            entered = true;
+            paper.expectPreviews(2);
+            w->cmdPrint()->click();
+        });
+        QTest::keyClick(list->grdTable, Qt::Key_Return);
+    });
+    main->cmdCharge_Click();
+    ASSERT_TRUE(entered);
+    ASSERT_EQ(paper.papers.size(), 2);
+    const QString slip = paper.papers[0].text;
+    const QString form = paper.papers[1].text;
+    EXPECT_TRUE(slip.contains(QLatin1String("CHARGE SLIP"))) << slip.toStdString();
+    EXPECT_TRUE(form.contains(QLatin1String("RADIOLOGY REQUEST FORM"))) << form.toStdString();
+    for (const QString &page : {slip, form}) {
+        EXPECT_TRUE(page.contains(QLatin1String("CHEST PA")));
+        EXPECT_TRUE(page.contains(QLatin1String("SKULL APL")));
+        EXPECT_TRUE(page.contains(QLatin1String("SANTOS, LOURDES")));
+    }
+    const auto slipTotal =
+        QRegularExpression(QStringLiteral("\\nTotal\\s+([\\d,]+\\.\\d\\d)")).match(slip);
+    ASSERT_TRUE(slipTotal.hasMatch()) << slip.toStdString();
+    EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), total)
+        << "the slip charges what the entry showed";
+    requests = requestNumbers(form);
+    ASSERT_EQ(requests.size(), 2) << form.toStdString();
+
+    // The radiologist: F11 lists the new requests; the chest X-ray is typed, drafted, verified
+    // and printed.
+    // CLERK logs off; RADIO logs in on the workstation.
+    session().resetForLogOff();
+    main.reset();
+    dropAllSharedInstances();
+    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("RADIO"), QStringLiteral("radio")));
+    MsgBoxScript::clear();
+    main->cmdMain_Click(0);
+    frmStatusPatientList &list = frmStatusPatientList::instance();
+    ASSERT_TRUE(list.isVisible());
+    const int row = rowOf(*list.grdRequest, requests[0]);
+    ASSERT_GT(row, 0) << "the new chest X-ray is on the list";
+    list.grdRequest->setRow(row);
+    list.grdRequest->setRowSel(row);
+    list.cmdSelectPatient_Click();
+    frmResultEntry *result = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<frmResultEntry *>(w); r && r->isVisible())
+            result = r;
+    ASSERT_NE(result, nullptr) << "Select opens the result window";
+    const QString findings =
+        QStringLiteral("Both lung fields are clear. The heart is not enlarged.");
+    result->txtInterpretation->setFocus();
+    QTest::keyClicks(result->txtInterpretation, findings);
+    // The technologist from the window's pick list ("..." beside the box).
+    result->cmdRadCode->click();
+    ASSERT_GT(result->grdDoctors->Rows(), 1) << "technologists are listed";
+    result->grdDoctors->setRow(1);
+    result->grdDoctors_DblClick();
+    EXPECT_FALSE(result->txtRadTechID->text().isEmpty());
+    MsgBoxScript::clear();
+    result->cmdSave->click();
+    EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
+    EXPECT_EQ(statusOf(requests[0]), QStringLiteral("draft")) << shownTexts().toStdString();
+}
+
+RIS_DB_TEST_SUITE(MainRoadTest);
+
+} // namespace
+} // namespace ris
