@@ -44,8 +44,8 @@ QString shownDateTime(const db::Field &f)
 frmDischargeNotice::frmDischargeNotice()
 {
     setObjectName(QStringLiteral("frmDischargeNotice"));
-    // The window has no caption of its own; its heading says what it is.
-    setWindowTitle(QString());
+    // The heading doubles as the caption; without one the desktop shows the program's name.
+    setWindowTitle(QStringLiteral("Discharge Notice"));
     setModal(true);
 
     imlStatus.insert(QStringLiteral("open"),

@@ -376,6 +376,9 @@ void frmNursingRequest::Form_Load()
                 setColor(b, QPalette::Window, scheme.BandColor);
             setColor(lblTitle, QPalette::WindowText, scheme.OtherColor);
         }
+        // The current section's caption, which a section button changes; without unified
+        // sections no button sets one.
+        setWindowTitle(s.CurrentSectionName + QStringLiteral(" PENDING REQUESTS "));
         // 3. Selecting the current section's button runs its click, which loads by itself.
         bool loaded = false;
         // Without unified sections no button shows, and an empty frame would only puzzle.

@@ -277,12 +277,17 @@ bool frmRequestStatus::LoadRequestCancelReason()
 {
     Session &s = session();
     const int current = grdRequest->Row();
+    // The imaging reason is the line's own: a text left from another line would be stored
+    // against this one by Update.
+    txtImaginReason->clear();
     try {
         const std::optional<QString> stored =
             db::requestCancelReason(s.connection(), cell(current, colRefNum),
                                     cell(current, colItemCode), s.CurrentRevenueID);
-        if (stored)
+        if (stored) {
             txtCancelReason->setText(*stored);
+            txtImaginReason->setText(*stored);
+        }
     } catch (const db::DbError &e) {
         ShowReadFailure(e, QStringLiteral("reason for the missing result"));
         return false;

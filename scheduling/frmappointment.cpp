@@ -39,7 +39,8 @@ void logPhrase(const QString &phrase)
 frmAppointment::frmAppointment()
 {
     setObjectName(QStringLiteral("frmAppointment"));
-    setWindowTitle(QString());
+    // The heading doubles as the caption; without one the desktop shows the program's name.
+    setWindowTitle(QStringLiteral("New Appointment"));
     setModal(true);
 
     shpBand = makeFrame(this, QStringLiteral("shpBand"), QFrame::Box);

@@ -1,5 +1,6 @@
 #include "supplies/frmrequestprinting.h"
 
+#include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
@@ -9,6 +10,7 @@
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
@@ -16,7 +18,6 @@
 #include "database/dberror.h"
 #include "database/opdrequests.h"
 #include "platform/reportengine/reportengine.h"
-#include "platform/usercomponent/usercomponent.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -230,9 +231,16 @@ void frmRequestPrinting::cmdPrint_Click()
     const QString revenueID = grdRequest->TextMatrix(row, colRevenueID);
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      QStringLiteral("Click Print Request Form; "));
-    const QString employee = s.SetupLoginID
-                                 ? s.VerifiedEmployeeID
-                                 : (s.CurrentUser ? s.CurrentUser->employeecode() : QString());
+    // The form names who printed it: under the log-in setting that is whoever logs in now, never
+    // the employee an earlier log-in left behind.
+    try {
+        if (s.SetupLoginID && !VerifyUserLogin())
+            return;
+    } catch (const std::exception &e) {
+        ShowFailure(e, QStringLiteral("The request form could not be shown."), appTitle());
+        return;
+    }
+    const QString employee = ActingUser();
     bool shown = false;
     try {
         const QDateTime printedAt = GetServerDateTime();

@@ -535,6 +535,7 @@ TEST_P(RequestStatusTest, TheReasonGoesOnTheLinesOwnItem)
 {
     add({"1", "DN", "C1", "100001", "A", "2026-12-27 08:00:00"});
     add({"2", "XR", "C1", "100001", "A", "2026-12-27 08:00:00"});
+    add({"3", "DN", "C2", "100002", "B", "2026-12-27 08:00:00"});
     run("UPDATE radiology.tbRISRequestLine SET CancelReason = 'WAITING' WHERE RequestNum = '1'");
     SwitchSection(QStringLiteral("DN"));
     frmRequestStatus &w = open();
@@ -549,12 +550,24 @@ TEST_P(RequestStatusTest, TheReasonGoesOnTheLinesOwnItem)
     w.lblUpdateWoResult->click();
     EXPECT_FALSE(w.fraNoResult->isVisible());
     EXPECT_EQ(w.txtRefNum->text(), "");
-    EXPECT_EQ(w.txtImaginReason->text(), "PATIENT'S CONSENT PENDING") << "kept for the next";
+    // The next line's panel opens on that line's own reason, so its Update never stores the
+    // reason typed for another request; the first line's panel opens on the reason it stored.
+    click(w, "3");
+    w.cmdEditWOResult_Click();
+    EXPECT_EQ(w.txtRefNum->text(), "C2");
+    EXPECT_EQ(w.txtImaginReason->text(), "");
+    w.lblUpdateWoResult->click();
+    click(w, "1");
+    w.cmdEditWOResult_Click();
+    EXPECT_EQ(w.txtImaginReason->text(), "PATIENT'S CONSENT PENDING");
+    w.lblCancelNoResult->click();
     db::RecordSet rs = conn().query(QStringLiteral(
         "SELECT RequestNum, CancelReason FROM radiology.tbRISRequestLine ORDER BY RequestNum"));
     EXPECT_EQ(rs.text("CancelReason"), "PATIENT'S CONSENT PENDING");
     rs.moveNext();
     EXPECT_EQ(rs.text("CancelReason"), "") << "the other section's item of the slip";
+    rs.moveNext();
+    EXPECT_EQ(rs.text("CancelReason"), "") << "the next request";
 }
 
 TEST_P(RequestStatusTest, BadInputIsRefusedOrShown)

@@ -11,6 +11,8 @@
 #include "core/widgets/flexgrid.h"
 #include "database/opdrequests.h"
 #include "database/packagerequests.h"
+#include "platform/components/components.h"
+#include "platform/components/verifierdialog.h"
 #include "platform/reportengine/reportengine.h"
 #include "supplies/frmrequestformpackage.h"
 #include "supplies/frmrequestprinting.h"
@@ -161,6 +163,29 @@ protected:
             r->exportPdf(pdf);
             p.text = pdfText(pdf);
             viewer->cmdClose->click();
+        });
+    }
+    // Turns the log-in of the section on; the next prompt runs `meanwhile`, then is answered by
+    // `employee` with `password`, or cancelled when `employee` is empty.
+    static void askLogIn(const QString &employee, const QString &password = QStringLiteral("pw"),
+                         std::function<void()> meanwhile = {})
+    {
+        Session &s = session();
+        s.SetupLoginID = true;
+        if (!s.UserVerifier)
+            s.UserVerifier = components::createComponent<components::UserVerifierComponent>();
+        test::answerNextModal([employee, password, meanwhile](QWidget *w) {
+            auto *prompt = qobject_cast<components::VerifierDialog *>(w);
+            ASSERT_NE(prompt, nullptr) << "no log-in prompt";
+            if (meanwhile)
+                meanwhile();
+            if (employee.isEmpty()) {
+                prompt->cmdCancel->click();
+                return;
+            }
+            prompt->txtEmployeeCode->setText(employee);
+            prompt->txtPassword->setText(password);
+            prompt->cmdOK->click();
         });
     }
     frmRequestFormPackage &openPackages(const QString &mode)
@@ -460,7 +485,9 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
     addOpd("260011B", "CT", "OPD-1", "100001", "CT001", QVariant());
     addOpd("260012B", "XR", "OPD-2", "100002", "XR002", QStringLiteral("Y"));
     Session &s = session();
+    addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
     s.SetupLoginID = true;
+    // Left by an earlier log-in: the form names whoever logs in for this print.
     s.VerifiedEmployeeID = QStringLiteral("VERIFIER");
     s.LastChargeSlipNum = QStringLiteral("C000777X");
     frmRequestPrinting &w = openOpd();
@@ -485,6 +512,7 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
     setProgramFolder(empty.path());
     g->setRow(1);
     MsgBoxScript::start();
+    askLogIn(QStringLiteral("ADMIN"));
     w.cmdPrint->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
@@ -495,14 +523,16 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
 
     QTemporaryDir out;
     Preview p;
-    capture(p, out.filePath(QStringLiteral("opd.pdf")));
+    s.VerifiedEmployeeID = QStringLiteral("VERIFIER");
+    askLogIn(QStringLiteral("ADMIN"), QStringLiteral("pw"),
+             [&] { capture(p, out.filePath(QStringLiteral("opd.pdf"))); });
     g->setRow(1);
     w.cmdPrint->click();
     ASSERT_TRUE(p.shown);
     EXPECT_EQ(p.values, QStringList({"DEMO GENERAL HOSPITAL", "1 HEALTH AVENUE", "", "XR", "OPD-1",
-                                     "VERIFIER", "12/27/2026 10:00:00", "C000777X"}));
+                                     "ADMIN", "12/27/2026 10:00:00", "C000777X"}));
     for (const char *text : {"DELA CRUZ, JUAN SANTOS", "EXAM XR001", "Printed 12/27/2026 10:00 AM",
-                             "Printed by: VERIFIER"})
+                             "Printed by: ADMIN"})
         EXPECT_TRUE(p.text.contains(QString::fromLatin1(text))) << text << "\n"
                                                                 << p.text.toStdString();
     EXPECT_FALSE(p.text.contains(QStringLiteral("EXAM CT001")));
@@ -513,6 +543,34 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
     // The list was rebuilt: both of its requests are printed now, so neither shows.
     for (int r = 1; r < g->Rows(); ++r)
         EXPECT_EQ(g->RowHeight(r), 0) << r;
+}
+
+TEST_P(RequestFormQueuesTest, UnderTheLogInSettingARefusedOrCancelledLogInPrintsNothing)
+{
+    addOpd("260011B", "XR", "OPD-1", "100001", "XR001", QVariant());
+    addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
+    Session &s = session();
+    s.VerifiedEmployeeID = QStringLiteral("VERIFIER");
+    frmRequestPrinting &w = openOpd();
+    // The only row is already the current one: the user's pick is a cell of it.
+    w.grdRequest->moveTo(1, frmRequestPrinting::colPatientName);
+    struct Case {
+        const char *employee;
+        const char *password;
+    };
+    for (const Case &c : {Case{"", ""}, Case{"ADMIN", "wrong"}, Case{"NOBODY", "pw"}}) {
+        SCOPED_TRACE(c.employee);
+        MsgBoxScript::start();
+        askLogIn(QString::fromLatin1(c.employee), QString::fromLatin1(c.password));
+        const int answered = test::answeredModals();
+        w.cmdPrint->click();
+        EXPECT_EQ(test::answeredModals(), answered + 1) << "the prompt only, no form";
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, "Access denied!");
+        MsgBoxScript::stop();
+        EXPECT_EQ(s.VerifiedEmployeeID, "VERIFIER");
+        EXPECT_EQ(db::unprintedOpdRequests(conn(), QStringLiteral("XR")), 1);
+    }
 }
 
 TEST_P(RequestFormQueuesTest, TheQueuesWriteTheirPhrasesToTheActivityLog)

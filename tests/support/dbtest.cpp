@@ -167,7 +167,7 @@ void DbTest::SetUp()
     session().reset();
     MsgBoxScript::start();
     FileDialogScript::start();
-    if (GetParam() == db::Engine::Sqlite) {
+    if (engine() == db::Engine::Sqlite) {
         m_folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_folder->isValid());
         const QDir source(templates->sqlite());

@@ -21,7 +21,9 @@ protected:
     void TearDown() override;
 
     db::Connection &conn() { return *session().CurrentUser->SQLConnection(); }
-    db::Engine engine() const { return GetParam(); }
+    // The engine under test; a fixture registered without the parameter machinery (one test per
+    // row of a table) gives its own.
+    virtual db::Engine engine() const { return GetParam(); }
 
     // A second workstation on the same database.
     std::unique_ptr<db::Connection> openAnother();
