@@ -141,7 +141,7 @@ auto closedAtEnd(QWidget *dialog)
 // CLERK, F5, the visit of SANTOS, LOURDES (260015B); one exam by its code, one found through the
 // code search by its name; Save/Print gives the charge slip and the request form, and the slip's
 // total is the entry's.
-TEST_P(MainRoadTest, AClerkChargesTwoXRayExamsAndPrintsTheSlipAndTheForm)
+TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResult)
 {
     ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")));
     EXPECT_EQ(session().CurrentRevenueID, QStringLiteral("XR")) << "the demo starts in X-ray";
@@ -262,6 +262,21 @@ TEST_P(MainRoadTest, AClerkChargesTwoXRayExamsAndPrintsTheSlipAndTheForm)
     result->cmdSave->click();
     EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("draft")) << shownTexts().toStdString();
+
+    // Verify & Print on X-ray's plain route: the verified page holds the findings, the patient
+    // and the radiologist's signature.
+    test::PaperCapture verifiedPaper(paperDir);
+    MsgBoxScript::clear();
+    for (int i = 0; i < 4; ++i)
+        MsgBoxScript::setNextAnswer(vbYes);
+    verifiedPaper.expectPreviews(1);
+    result->cmdPrintVerify->click();
+    EXPECT_EQ(statusOf(requests[0]), QStringLiteral("verified")) << shownTexts().toStdString();
+    ASSERT_EQ(verifiedPaper.papers.size(), 1) << shownTexts().toStdString();
+    const QString page = verifiedPaper.papers[0].text;
+    EXPECT_TRUE(page.contains(QLatin1String("The heart is not enlarged."))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("SANTOS")));
+    EXPECT_TRUE(page.contains(QLatin1String("CRUZ"))) << "the radiologist's signature";
 }
 
 RIS_DB_TEST_SUITE(MainRoadTest);
