@@ -3,6 +3,7 @@
 // requests, types and verifies the result and prints and mails it; a cashier assesses a walk-in
 // and prints the slip. Everything goes through the windows as a user drives them: keys, clicks,
 // the pick lists and the previews; message boxes are answered by script and paper goes to PDF.
+#include "cashiering/frmassess.h"
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -277,6 +278,54 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     EXPECT_TRUE(page.contains(QLatin1String("The heart is not enlarged."))) << page.toStdString();
     EXPECT_TRUE(page.contains(QLatin1String("SANTOS")));
     EXPECT_TRUE(page.contains(QLatin1String("CRUZ"))) << "the radiologist's signature";
+}
+
+// CLERK at the cashier's window, F6: the walk-in DELA ROSA (T1003), one chest X-ray, Save/Print
+// gives the numbered assessment's charge slip.
+TEST_P(MainRoadTest, ACashierAssessesAWalkInAndPrintsTheSlip)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")));
+    test::PaperCapture paper(paperDir);
+    bool saved = false;
+    QString total;
+    test::answerNextModal([&](QWidget *dialog) {
+        const auto closeAssessment = closedAtEnd(dialog);
+        auto *w = qobject_cast<frmAssess *>(dialog);
+        ASSERT_NE(w, nullptr) << dialog->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        w->optWalkin->setValue(true);
+        w->txtSname->setFocus();
+        QTest::keyClicks(w->txtSname, "T1003");
+        QTest::keyClick(w->txtSname, Qt::Key_Return);
+        ASSERT_EQ(w->txtHospNum->text().trimmed(), QStringLiteral("T1003")) << shownTexts().toStdString();
+        ASSERT_TRUE(w->fraExams->isEnabled());
+        // The requesting doctor by code.
+        w->txtDoctorID->setFocus();
+        QTest::keyClicks(w->txtDoctorID, "2001");
+        QTest::keyClick(w->txtDoctorID, Qt::Key_Return);
+        EXPECT_TRUE(w->txtDoctor->text().contains(QLatin1String("GARCIA"))) << shownTexts().toStdString();
+        FlexGrid *g = w->grdTable;
+        g->moveTo(1, 1);
+        w->grdTable_EnterCell();
+        ASSERT_TRUE(w->txtEntry->isVisible());
+        enter(w->txtEntry, QStringLiteral("XR"));
+        enter(w->txtEntry, QStringLiteral("XR001"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("CHEST PA"));
+        total = w->txtGross->text();
+        paper.expectPreviews(1);
+        MsgBoxScript::clear();
+        w->cmdPrint->click();
+        saved = true;
+    });
+    main->btnAssessment_Click();
+    ASSERT_TRUE(saved);
+    ASSERT_GE(paper.papers.size(), 1) << shownTexts().toStdString();
+    const QString slip = paper.papers[0].text;
+    EXPECT_TRUE(slip.contains(QLatin1String("CHARGE SLIP"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QLatin1String("CHEST PA")));
+    EXPECT_TRUE(slip.contains(QLatin1String("DELA ROSA")));
+    EXPECT_FALSE(total.isEmpty());
+    EXPECT_TRUE(slip.contains(total)) << "the slip's amount is the window's total " << total.toStdString();
 }
 
 RIS_DB_TEST_SUITE(MainRoadTest);
