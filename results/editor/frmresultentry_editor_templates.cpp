@@ -13,10 +13,13 @@
 #include "platform/components/components.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmresultentry.h"
+#include "results/worklist/picklistclicks.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <exception>
 #include <limits>
@@ -46,8 +49,12 @@ void showTemplatesError(const std::exception &e, const QString &what)
 void frmResultEntry::wireTemplatesPanel()
 {
     connect(grdInterpretations, &FlexGrid::Click, this, &frmResultEntry::grdInterpretations_Click);
-    connect(grdInterpretations, &FlexGrid::DblClick, this,
-            &frmResultEntry::grdInterpretations_DblClick);
+    // The panel lies over the toolbar and the editor: the second click of the double click must
+    // not reach them once it has gone.
+    connect(grdInterpretations, &FlexGrid::DblClick, this, [this] {
+        swallowRestOfDoubleClick(grdInterpretations);
+        grdInterpretations_DblClick();
+    });
     connect(grdInterpretations, &FlexGrid::KeyDown, this,
             [this](int keyCode, int shift) { grdInterpretations_KeyDown(keyCode, shift); });
     connect(grdInterpretations, &FlexGrid::KeyPress, this, [this](int &key) {
@@ -59,6 +66,32 @@ void frmResultEntry::wireTemplatesPanel()
     connect(txtInterpretSearch, &QLineEdit::textChanged, this,
             &frmResultEntry::txtInterpretSearch_Change);
     txtInterpretSearch->installEventFilter(this);
+}
+
+bool frmResultEntry::holdsTypedText() const
+{
+    const QString text = plainResultText().trimmed();
+    return !text.isEmpty() && text != m_placedText.trimmed();
+}
+
+bool frmResultEntry::takeTemplate(const QString &stored)
+{
+    if (holdsTypedText() && MsgBox(QStringLiteral("Replace the current text with the template?"),
+                                   vbYesNo | vbQuestion) != vbYes)
+        return false;
+    // One edit of the document, so that Undo brings the text back; loading the box anew would
+    // empty its undo history. A template that is not RTF comes in as its lines, as a load takes
+    // it.
+    QTextDocument piece;
+    richtext::readRtf(richtext::fromStoredRtf(stored), piece);
+    QTextCursor cursor(txtInterpretation->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    richtext::insertRtfFragment(richtext::writeRtf(piece), cursor);
+    cursor.endEditBlock();
+    txtInterpretation->moveCursor(QTextCursor::Start);
+    m_placedText = plainResultText();
+    return true;
 }
 
 QString frmResultEntry::TemplateSexLetter() const
@@ -74,8 +107,7 @@ void frmResultEntry::ShowNormalTemplates()
                                                  txtRadioID->text().trimmed(), TemplateSexLetter());
         if (rows.recordCount() == 1) {
             // The one template is the result; whether it is saved is the saves' to say.
-            txtInterpretation->setTextRTF(
-                richtext::fromStoredRtf(rows.text(QStringLiteral("Interpretation"))));
+            takeTemplate(rows.text(QStringLiteral("Interpretation")));
         } else if (rows.recordCount() > 1) {
             m_templatesBusy = true;
             grdInterpretations->bind(rows);
@@ -214,8 +246,10 @@ void frmResultEntry::InsertTemplate()
     }
     try {
         const QString code = QString::number(number);
+        // Kept text: nothing is taken and the list stays for another choice.
         if (const auto found = db::resultTemplate(session().connection(), ReqRevenueID, code))
-            txtInterpretation->setTextRTF(richtext::fromStoredRtf(found->interpretation));
+            if (!takeTemplate(found->interpretation))
+                return;
         txtInterpretationCode->setText(code);
         pctInterpretations->hide();
     } catch (const std::exception &e) {

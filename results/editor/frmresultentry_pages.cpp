@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace ris {
 
 namespace {
@@ -38,6 +40,21 @@ void split(const QString &joined, QString &name, QString &second)
     const QString value = joined.isEmpty() ? QStringLiteral("|") : joined;
     name = value.section(QLatin1Char('|'), 0, 0);
     second = value.section(QLatin1Char('|'), 1);
+}
+
+// The staged columns a page may show of a result only once it is verified: the finalized date
+// (the signed-out line and no draft notice follow from it) and the names that sign. A draft's
+// staged row holds a result date all the same, as its window fills one in.
+struct SignedColumns {
+    QString resultDate, finalized, radiologist, radiologist2, radiologist3, verifier;
+};
+
+SignedColumns signedColumns(bool verified, const std::function<QString(const char *)> &text)
+{
+    if (!verified)
+        return {};
+    return {text("ResultDate"),   text("ResDate"),      text("Radiologist"),
+            text("Radiologist2"), text("Radiologist3"), text("Verifier")};
 }
 
 // The staged birth date as the printed blocks show dates.
@@ -92,7 +109,8 @@ void frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum
         text("RevenueID").trimmed().isEmpty() ? ReqRevenueID : text("RevenueID").trimmed();
     const LetterheadTexts letterhead = letterheadSettings(s.InstitutionName, s.InstitutionAddress);
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox2, letterheadRtf(section, true, letterhead));
-    const QString resultDate = text("ResultDate");
+    const SignedColumns signedBy = signedColumns(IsResultVerified(mRefnum, ReqGType), text);
+    const QString resultDate = signedBy.resultDate;
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox3, endOfReportRtf(resultDate));
     const db::RequestPatientNameRow names =
         db::requestPatientNames(s.connection(), mRefnum, mHospNum);
@@ -103,24 +121,25 @@ void frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox10,
                        requestBlockRtf(mHospNum, mRefnum, text("RoomNo"), text("Transplant"),
                                        text("RevenueID"), text("TransaDate"), text("ExDate"),
-                                       text("ResDate"), text("numCase"), true));
+                                       signedBy.finalized, text("numCase"), true));
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox7, draftNoticeRtf(resultDate));
     richtext::readRtf(text("Interpretation"), *PageBlocks->body());
 
     QString radiologist, title, verifier, position;
-    split(text("Radiologist"), radiologist, title);
-    split(text("Verifier"), verifier, position);
+    split(signedBy.radiologist, radiologist, title);
+    split(signedBy.verifier, verifier, position);
     if (section != QLatin1String("P4")) {
-        PageBlocks->setRtf(ResultPageBlocks::RichTextBox4,
-                           residentSignatureRtf(section, radiologist, text("Radiologist2"), title));
+        PageBlocks->setRtf(
+            ResultPageBlocks::RichTextBox4,
+            residentSignatureRtf(section, radiologist, signedBy.radiologist2, title));
         PageBlocks->setRtf(ResultPageBlocks::RichTextBox5,
-                           signatoriesRtf(section, verifier, text("Radiologist3"), position));
+                           signatoriesRtf(section, verifier, signedBy.radiologist3, position));
     } else {
         PageBlocks->setRtf(ResultPageBlocks::RichTextBox4,
                            residentSignatureRtf(section, radiologist, verifier, title));
         PageBlocks->setRtf(
             ResultPageBlocks::RichTextBox5,
-            signatoriesRtf(section, text("Radiologist2"), text("Radiologist3"), position));
+            signatoriesRtf(section, signedBy.radiologist2, signedBy.radiologist3, position));
     }
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox6, disclaimerRtf());
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox8, printDateFooterRtf(text("dateToday")));
@@ -200,57 +219,63 @@ void frmResultEntry::cmdPrint1_Click()
         LogUserUpdate(user, ReqSectionForm,
                       audit::SavePrintEditedResultPreview(txtTransNum->text(), txtHospNo->text(),
                                                           txtAdmNo->text()));
-        const QString request = txtTransNo->text();
-        const QString hospNum = txtHospNo->text().trimmed();
-        const std::optional<QVariantMap> row =
-            db::stagedResult(s.connection(), request, hospNum, user);
-        const auto text = [&row](const char *column) {
-            return row ? row->value(QLatin1String(column)).toString() : QString();
-        };
-        if (row) {
-            BuildEndOfReportRtf(text("ResultDate"));
-            BuildDraftNoticeRtf(text("ResultDate"));
-            BuildRequestBlockRtf(hospNum, request, txtRoomNo->text(), text("Transplant"),
-                                 ReqRevenueID, text("TransaDate"), text("ExDate"), text("ResDate"),
-                                 txtNumcase->text().trimmed(), false);
-        }
-        const int mode = s.RisResultPrintMode;
-        if (mode == 0) {
-            PrintResultReport2();
-            return;
-        }
-        if (mode == 2) {
-            // The preview's Print needs to know the request in this route too.
-            freshPreview(text("PatientName"), hospNum, ReqGType, request, ReqRevenueID, ReqStatus,
-                         user);
-            PrintResultSP(request, hospNum, user, false);
-            return;
-        }
-        BuildLetterheadRtf(ReqRevenueID, false);
-        BuildPatientBlockRtf(text("PatientName"), txtAge->text(), shortDate(text("BirthDate")),
-                             text("Sex"), text("Doctor"));
-        QString radiologist, position, verifier, verifierPosition;
-        split(text("Radiologist"), radiologist, position);
-        split(text("Verifier"), verifier, verifierPosition);
-        if (ReqRevenueID == QLatin1String("P4")) {
-            BuildResidentSignatureRtf(radiologist, verifier, position);
-            BuildSignatoriesRtf(text("Radiologist2"), text("Radiologist3"), verifierPosition);
-        } else {
-            BuildResidentSignatureRtf(radiologist, text("Radiologist2"), position);
-            BuildSignatoriesRtf(verifier, text("Radiologist3"), verifierPosition);
-        }
-        BuildDisclaimerRtf();
-        BuildPrintDateFooterRtf(text("dateToday"));
-        freshPreview(text("PatientName"), hospNum, ReqGType, request, ReqRevenueID, ReqStatus,
-                     user);
-        if (mode == 1)
-            PrintResultReport();
-        else if (mode == 3)
-            PreviewResultPages(txtInterpretation->document(), blocksOf(*PageBlocks), kMargin,
-                               kMargin, kMargin, kMargin, ReqRevenueID, ReqRequestNum);
+        ShowStagedResult(user);
     } catch (const std::exception &e) {
         ShowFailure(e, QStringLiteral("@Ref_cmdPrint1_only. The result could not be previewed."));
     }
+}
+
+void frmResultEntry::ShowStagedResult(const QString &user)
+{
+    const Session &s = session();
+    const QString request = txtTransNo->text();
+    const QString hospNum = txtHospNo->text().trimmed();
+    const std::optional<QVariantMap> row = db::stagedResult(s.connection(), request, hospNum, user);
+    const std::function<QString(const char *)> text = [&row](const char *column) {
+        return row ? row->value(QLatin1String(column)).toString() : QString();
+    };
+    const SignedColumns signedBy =
+        signedColumns(IsResultVerified(request.trimmed(), ReqGType), text);
+    if (row) {
+        BuildEndOfReportRtf(signedBy.resultDate);
+        BuildDraftNoticeRtf(signedBy.resultDate);
+        BuildRequestBlockRtf(hospNum, request, txtRoomNo->text(), text("Transplant"), ReqRevenueID,
+                             text("TransaDate"), text("ExDate"), signedBy.finalized,
+                             txtNumcase->text().trimmed(), false);
+    }
+    const int mode = s.RisResultPrintMode;
+    if (mode == 0) {
+        PrintResultReport2();
+        return;
+    }
+    if (mode == 2) {
+        // The preview's Print needs to know the request in this route too.
+        freshPreview(text("PatientName"), hospNum, ReqGType, request, ReqRevenueID, ReqStatus,
+                     user);
+        PrintResultSP(request, hospNum, user, false);
+        return;
+    }
+    BuildLetterheadRtf(ReqRevenueID, false);
+    BuildPatientBlockRtf(text("PatientName"), txtAge->text(), shortDate(text("BirthDate")),
+                         text("Sex"), text("Doctor"));
+    QString radiologist, position, verifier, verifierPosition;
+    split(signedBy.radiologist, radiologist, position);
+    split(signedBy.verifier, verifier, verifierPosition);
+    if (ReqRevenueID == QLatin1String("P4")) {
+        BuildResidentSignatureRtf(radiologist, verifier, position);
+        BuildSignatoriesRtf(signedBy.radiologist2, signedBy.radiologist3, verifierPosition);
+    } else {
+        BuildResidentSignatureRtf(radiologist, signedBy.radiologist2, position);
+        BuildSignatoriesRtf(verifier, signedBy.radiologist3, verifierPosition);
+    }
+    BuildDisclaimerRtf();
+    BuildPrintDateFooterRtf(text("dateToday"));
+    freshPreview(text("PatientName"), hospNum, ReqGType, request, ReqRevenueID, ReqStatus, user);
+    if (mode == 1)
+        PrintResultReport();
+    else if (mode == 3)
+        PreviewResultPages(txtInterpretation->document(), blocksOf(*PageBlocks), kMargin, kMargin,
+                           kMargin, kMargin, ReqRevenueID, ReqRequestNum);
 }
 
 void frmResultEntry::cmdPrint_Click()
@@ -328,6 +353,7 @@ void frmResultEntry::cmdPrint_Click()
         SavedResultText = plainResultText();
         cmdPrint1_Click();
         ReqStatus = QStringLiteral("Y");
+        m_doneNotice = QStringLiteral("The draft of request %1 was saved.").arg(request);
         RefreshMonitoringList();
         close();
     } catch (const std::exception &e) {

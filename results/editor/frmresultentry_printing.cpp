@@ -160,10 +160,10 @@ QStringList frmResultEntry::StagingValues(StagingWriter writer, QString &staging
     return values;
 }
 
-void frmResultEntry::StagePrintResult(StagingWriter writer)
+QString frmResultEntry::StagePrintResult(StagingWriter writer)
 {
     if (session().SetupResultFormatted)
-        return;
+        return {};
     QString user;
     const QStringList values = StagingValues(writer, user);
     db::Connection &c = session().connection();
@@ -171,6 +171,7 @@ void frmResultEntry::StagePrintResult(StagingWriter writer)
     db::deleteStaging(c, user, txtAdmNo->text());
     c.call(QStringLiteral("RADIOLOGY..spRadio_ResultPrint"), values);
     t.commit();
+    return user;
 }
 
 void frmResultEntry::PrintResultReport()
@@ -186,6 +187,9 @@ void frmResultEntry::PrintResultReport()
                    vbCritical, kTitle);
             return;
         }
+        // The report's birth date is the window's, which only some commands had read.
+        if (PatientBirthDate.isEmpty())
+            LoadPatientBirthDate();
         OpenReport(path, QStringLiteral("RADIOLOGY"),
                    {QString(), s.InstitutionName, s.InstitutionAddress, ActingUser(),
                     txtAdmNo->text(), PatientBirthDate});
@@ -333,12 +337,19 @@ void frmResultEntry::cmdPrintVersion_Click()
 
 void frmResultEntry::PrintVerifiedResult()
 {
-    if (session().SetupResultFormatted) {
+    const Session &s = session();
+    if (s.SetupResultFormatted) {
         PrintFormattedResultReport();
         return;
     }
-    StagePrintResult(StagingWriter::VerifyPrint);
-    PrintResultReport();
+    const QString user = StagePrintResult(StagingWriter::VerifyPrint);
+    // Where the result prints on the program's own pages or the server's templates, the verified
+    // result comes on the page the preview shows, letterhead and patient block included, and
+    // prints from there.
+    if (s.RisResultPrintMode == 2 || s.RisResultPrintMode == 3)
+        ShowStagedResult(user);
+    else
+        PrintResultReport();
 }
 
 } // namespace ris

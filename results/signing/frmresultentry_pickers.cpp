@@ -8,6 +8,7 @@
 #include "dialogs/doctorlookup.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
+#include "results/worklist/picklistclicks.h"
 
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -168,9 +169,9 @@ void frmResultEntry::Init_DoctorsGrid()
 
 void frmResultEntry::grdDoctors_Click()
 {
-    // A short list picks on one click.
-    if (grdDoctors->Rows() < 8)
-        grdDoctors_DblClick();
+    // A click only chooses the row: the list lies over the reading block and the toolbar, and a
+    // pick on the first click of a double click would send the second one to what lay beneath.
+    // Enter and the double click pick.
 }
 
 void frmResultEntry::grdDoctors_DblClick()
@@ -240,7 +241,10 @@ void frmResultEntry::wirePickers()
     connect(cmdRadio, &QPushButton::clicked, this, &frmResultEntry::cmdRadio_Click);
     connect(cmdDoctor, &QPushButton::clicked, this, &frmResultEntry::cmdDoctor_Click);
     connect(grdDoctors, &FlexGrid::Click, this, &frmResultEntry::grdDoctors_Click);
-    connect(grdDoctors, &FlexGrid::DblClick, this, &frmResultEntry::grdDoctors_DblClick);
+    connect(grdDoctors, &FlexGrid::DblClick, this, [this] {
+        swallowRestOfDoubleClick(grdDoctors);
+        grdDoctors_DblClick();
+    });
     connect(grdDoctors, &FlexGrid::KeyDown, this, &frmResultEntry::grdDoctors_KeyDown);
 }
 

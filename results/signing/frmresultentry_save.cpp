@@ -11,7 +11,6 @@
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
-#include "database/dberror.h"
 #include "database/resultsave.h"
 #include "platform/richtext/rtf.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -40,20 +39,6 @@ QString backticked(QString text)
 QString mdy(const QDate &d)
 {
     return d.toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-// A save the database refuses with a sentence of its own (another workstation saved or verified
-// the result first, a file number another patient holds) shows that sentence; any other failure
-// is a save that did not go through, with the engine's text behind the details. Either way the
-// transaction rolled back and the window keeps what was typed.
-void reportSaveFailure(const std::exception &e, const QString &title)
-{
-    const auto *refusal = dynamic_cast<const db::DbError *>(&e);
-    if (refusal && refusal->kind() == db::Failure::Statement && refusal->statement().isEmpty() &&
-        refusal->engineMessage().isEmpty())
-        MsgBox(refusal->message(), vbCritical, title);
-    else
-        ShowSaveFailure(e, QStringLiteral("result"), title);
 }
 
 } // namespace
@@ -154,6 +139,7 @@ void frmResultEntry::cmdSave_Click()
                                  request + QStringLiteral("; "));
     SavedResultText = plainResultText();
     ReqStatus = QStringLiteral("Y");
+    m_doneNotice = QStringLiteral("The draft of request %1 was saved.").arg(request);
     RefreshMonitoringList();
     close();
 }
@@ -216,7 +202,10 @@ bool frmResultEntry::SaveNewResult()
             db::setVerifiers(c, ReqRevenueID, txtTransNo->text(), QString(), QString());
         t.commit();
     } catch (const std::exception &e) {
-        reportSaveFailure(e, kTitle);
+        // Rolled back; the window keeps what was typed. A refusal of the database's own (another
+        // workstation saved the result first, a file number another patient holds) comes under
+        // the first line.
+        ShowSaveFailure(e, QStringLiteral("result"), kTitle);
         return false;
     }
     SavedResultText = plainResultText();
@@ -275,7 +264,7 @@ bool frmResultEntry::SaveEditedResult()
                     txtTransNo->text().trimmed()});
         t.commit();
     } catch (const std::exception &e) {
-        reportSaveFailure(e, QString());
+        ShowSaveFailure(e, QStringLiteral("result"));
         return false;
     }
     ResultEditCount = count;

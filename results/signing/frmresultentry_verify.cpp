@@ -223,6 +223,8 @@ bool frmResultEntry::ContinueVerifyPrint(bool blnVerify, bool blnPrint)
                                  : QStringLiteral("The result could not be printed."));
         return false;
     }
+    if (blnVerify)
+        m_doneNotice = QStringLiteral("The result of request %1 was verified.").arg(request);
     // The verify command finishes its own steps before the window goes.
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return true;

@@ -153,7 +153,39 @@ void frmResultEntry::keyPressEvent(QKeyEvent *event)
         Form_KeyDown(event->key());
         return;
     }
+    // The dialog's own Escape would only hide the window, past its closing steps.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool frmResultEntry::hasUnsavedText() const
+{
+    if (!m_loadedOpen || m_unloaded || txtInterpretation->isReadOnly())
+        return false;
+    const QString text = plainResultText().trimmed();
+    return !text.isEmpty() && text != SavedResultText.trimmed() &&
+           text != m_loadPlaceholder.trimmed();
+}
+
+bool frmResultEntry::confirmClose()
+{
+    if (m_askingToSave || !hasUnsavedText())
+        return true;
+    switch (MsgBox(QStringLiteral("Save the changes to the result?"), vbYesNoCancel | vbQuestion)) {
+    case vbNo:
+        return true;
+    case vbYes:
+        // Draft's own checks and messages; a save refused or failed keeps the window.
+        m_askingToSave = true;
+        cmdSave_Click();
+        m_askingToSave = false;
+        return !hasUnsavedText();
+    default:
+        return false;
+    }
 }
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
@@ -162,6 +194,10 @@ void frmResultEntry::closeEvent(QCloseEvent *event)
     if (m_spellChecking) {
         m_closeAfterCheck = true;
         session().SpellCheckStopped = true;
+        event->ignore();
+        return;
+    }
+    if (!confirmClose()) {
         event->ignore();
         return;
     }

@@ -68,6 +68,14 @@ public:
 
     // Replaces the interpretation with stored rich text (backticks for apostrophes).
     void setInterpretationStored(const QString &stored);
+    // Whether the result holds text of the user's own: not empty, and not the text the window
+    // itself put there (a new result's exam name, the template taken last).
+    bool holdsTypedText() const;
+    // Puts a stored template in place of the whole result as one edit, which Undo takes back;
+    // over typed text only when the user agrees. False when the text was kept.
+    bool takeTemplate(const QString &stored);
+    // Whether closing now would lose text: the result differs from the one saved or loaded.
+    bool hasUnsavedText() const;
 
     // Fills the window for the request set above, once per window. False when the window closed
     // itself instead (the request was not found, or a read failed); it then must not be shown.
@@ -259,7 +267,11 @@ public:
 
     // Printing through the report files: the staging row, then the standard or formatted report.
     QStringList StagingValues(StagingWriter writer, QString &stagingUser);
-    void StagePrintResult(StagingWriter writer);
+    // Stages the result for printing; the user the row was staged for.
+    QString StagePrintResult(StagingWriter writer);
+    // The staged row of `user` as the print mode shows it: the report files, the server's
+    // templates or the program's own pages in the preview window.
+    void ShowStagedResult(const QString &user);
     void PrintResultReport();
     void PrintResultReport2();
     void PrintFormattedResultReport();
@@ -417,8 +429,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Closing frees the request's ongoing mark, and only while the mark is this user's.
+    // Closing asks before it drops unsaved text, then frees the request's ongoing mark, and
+    // only while the mark is this user's.
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes as the close box does, with its question and closing steps.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -484,6 +498,16 @@ private:
     bool m_loadStarted = false;
     bool m_loadedOpen = false;
     bool m_unloaded = false;
+    // The text the load put into a new result (the exam's name), and the text the window put
+    // there last (that or a template): neither is the user's own.
+    QString m_loadPlaceholder;
+    QString m_placedText;
+    // The close's question is being answered; the save it runs closes nothing by itself.
+    bool m_askingToSave = false;
+    // What the work list says once the window has gone after a save.
+    QString m_doneNotice;
+    // Yes saves as Draft does, No drops the text, Cancel keeps the window; true to close.
+    bool confirmClose();
 
     // A check runs once at a time; a close asked for meanwhile waits for its end.
     bool m_spellChecking = false;

@@ -231,6 +231,7 @@ bool frmResultEntry::Form_Load()
             // A new result starts with the exam's name.
             txtInterpretation->setPlainText(
                 QString(txtTest->text()).replace(QLatin1Char('`'), QLatin1Char('\'')));
+            m_loadPlaceholder = m_placedText = plainResultText();
             LoadRequestDetails(ReqRequestNum);
         }
 

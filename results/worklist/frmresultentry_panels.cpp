@@ -10,6 +10,7 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/richtextbox.h"
 
+#include <QButtonGroup>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,15 +126,23 @@ void frmResultEntry::buildDataFields()
     add(txtAddress, "txtAddress");
     add(txtPayService, "txtPayService");
     add(txtInterpretationCode, "txtInterpretationCode");
+    // Sex and civil status are two choices: each set is exclusive on its own, though both lie in
+    // the one hidden box.
+    auto *sexGroup = new QButtonGroup(Picture1);
     static const char *const sexes[] = {"Male", "Female"};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         optSex[i] =
             makeOption(Picture1, controlArrayName("optSex", i), QString::fromLatin1(sexes[i]));
+        sexGroup->addButton(optSex[i]);
+    }
+    auto *civilGroup = new QButtonGroup(Picture1);
     static const char *const civil[] = {"Child",    "Single",    "Married",
                                         "Widow/er", "Separated", "Divorced"};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         optCivil[i] =
             makeOption(Picture1, controlArrayName("optCivil", i), QString::fromLatin1(civil[i]));
+        civilGroup->addButton(optCivil[i]);
+    }
     dtpResultDate = makeDate(Picture1, "dtpResultDate");
     RichTextBox[0] = RichTextBox[1] = nullptr;
     for (int i = 2; i <= 12; ++i) {

@@ -34,8 +34,19 @@ QString shownDate(const db::Field &f)
 
 void frmResultEntry::showCivilStatus(const QString &code)
 {
+    // Registrations that keep the status as its initial mean the same options: Child, Single,
+    // Married, Widow/er, Divorced (an S is Single; Separated has no initial of its own).
+    static const struct {
+        char letter;
+        int option;
+    } initials[] = {{'C', 0}, {'S', 1}, {'M', 2}, {'W', 3}, {'D', 5}};
     bool ok = false;
-    const int i = code.toInt(&ok);
+    int i = code.toInt(&ok);
+    for (const auto &initial : initials)
+        if (!ok && code.compare(QLatin1Char(initial.letter), Qt::CaseInsensitive) == 0) {
+            i = initial.option;
+            ok = true;
+        }
     if (ok && code.size() == 1 && i >= 0 && i <= 5)
         optCivil[i]->setChecked(true);
 }

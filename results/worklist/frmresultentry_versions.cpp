@@ -13,6 +13,7 @@
 #include "results/signing/frmresulthistory.h"
 #include "results/worklist/frmprevious.h"
 #include "results/worklist/frmresultentry.h"
+#include "results/worklist/picklistclicks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -138,10 +139,12 @@ bool frmResultEntry::panelEvent(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (w == pctDoctors || w == pctInterpretations || w == pctPreviousResults ||
             w == pctDiagnosis || w == pctPrevious) {
+            swallowRestOfDoubleClick(w);
             w->hide();
             return true;
         }
         if (w == pctOptions) {
+            swallowRestOfDoubleClick(w);
             pctOptions->hide();
             cmdOptions->setText(QStringLiteral("Show Options"));
             return true;

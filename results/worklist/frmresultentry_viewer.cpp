@@ -11,6 +11,7 @@
 #include "platform/components/webaddress.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmresultentry.h"
+#include "results/worklist/frmstatuspatientlist.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -121,6 +122,10 @@ void frmResultEntry::Form_Unload()
             failed = true;
         }
     }
+    // The work list shows the request as it now stands, without the mark, and what was saved.
+    if (frmStatusPatientList::exists())
+        frmStatusPatientList::instance().RefreshRequestRow(ReqRequestNum, ReqRevenueID, ReqHospNum,
+                                                           m_doneNotice);
     if (failed)
         return;
     try {

@@ -1,5 +1,6 @@
 #include "results/worklist/frmstatuspatientlist.h"
 
+#include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
@@ -40,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -298,6 +300,9 @@ frmStatusPatientList::frmStatusPatientList()
     cmdStop->hide();
     gl->addWidget(cmdStop, 0, Qt::AlignCenter);
     m_left->addWidget(shapeBackground, 1);
+    lblResultNotice = new QLabel(this);
+    lblResultNotice->setObjectName(QStringLiteral("lblResultNotice"));
+    m_left->addWidget(lblResultNotice);
 
     buildCommands();
     m_root->addWidget(Frame2);
@@ -855,6 +860,7 @@ void frmStatusPatientList::Form_Load()
         Search();
     }
     chkAllExams_Click();
+    ShowSearchedDates();
 }
 
 void frmStatusPatientList::applyColourScheme()
@@ -1471,11 +1477,25 @@ void searchFailed(frmStatusPatientList *w, const std::exception &e)
 
 } // namespace
 
+void frmStatusPatientList::ShowSearchedDates()
+{
+    if (chkAllDates->isChecked()) {
+        txtTransactionDate->setText(QStringLiteral("All Date"));
+        return;
+    }
+    const QString format = QStringLiteral("MM/dd/yyyy");
+    const QDate start = dtSearchStartDate->date(), end = dtSearchEndDate->date();
+    txtTransactionDate->setText(start == end ? start.toString(format)
+                                             : start.toString(format) + QStringLiteral(" to ") +
+                                                   end.toString(format));
+}
+
 void frmStatusPatientList::Search()
 {
     // Before the log-in there is nothing to list and no one to tell.
     if (blnQryOngoing || !session().CurrentUser || !session().CurrentUser->SQLConnection())
         return;
+    ShowSearchedDates();
     setBusy(true);
     QPointer<frmStatusPatientList> self(this);
     try {
@@ -1524,25 +1544,68 @@ void frmStatusPatientList::cmdStop_Click()
 
 void frmStatusPatientList::ColorStatusRows()
 {
-    const QColor email = workListColour(strcolor, kDefaultRowColour);
-    const QColor image = workListColour(strImagecolor, kDefaultRowColour);
-    for (int r = 1; r < grdRequest->Rows(); ++r) {
-        const WorkListStatusLook look = workListStatusLook(
-            grdRequest->TextMatrix(r, 1), grdRequest->TextMatrix(r, 27) == QLatin1String("1"),
-            grdRequest->TextMatrix(r, 2) == QLatin1String("1"));
-        if (look.known) {
-            grdRequest->setTextMatrix(r, 2, look.text);
-            grdRequest->setCellBackColor(r, 2, look.color);
-        } else if (regEnableWithImageColorCoding) {
-            // The image flag means nothing on its own; such a row (ONGOING) keeps its code.
-            grdRequest->setTextMatrix(r, 2, grdRequest->TextMatrix(r, 1));
+    for (int r = 1; r < grdRequest->Rows(); ++r)
+        ColorStatusRow(r);
+}
+
+void frmStatusPatientList::ColorStatusRow(int r)
+{
+    const WorkListStatusLook look = workListStatusLook(
+        grdRequest->TextMatrix(r, 1), grdRequest->TextMatrix(r, 27) == QLatin1String("1"),
+        grdRequest->TextMatrix(r, 2) == QLatin1String("1"));
+    if (look.known) {
+        grdRequest->setTextMatrix(r, 2, look.text);
+        grdRequest->setCellBackColor(r, 2, look.color);
+    } else if (regEnableWithImageColorCoding) {
+        // The image flag means nothing on its own; such a row (ONGOING) keeps its code.
+        grdRequest->setTextMatrix(r, 2, grdRequest->TextMatrix(r, 1));
+    }
+    if (regEnableEmailColorCoding && grdRequest->TextMatrix(r, 29).trimmed() == QLatin1String("1"))
+        grdRequest->setRowBackColor(r, workListColour(strcolor, kDefaultRowColour), 3);
+    if (regEnableWithImageColorCoding &&
+        grdRequest->TextMatrix(r, 2).endsWith(QStringLiteral("+ PACS")))
+        grdRequest->setRowBackColor(r, workListColour(strImagecolor, kDefaultRowColour), 3);
+}
+
+void frmStatusPatientList::RefreshRequestRow(const QString &requestNum, const QString &revenueId,
+                                             const QString &hospNum, const QString &notice)
+{
+    if (!notice.isEmpty())
+        lblResultNotice->setText(notice + QStringLiteral(" (") +
+                                 Clock::now().toString(QStringLiteral("h:mm AP")) +
+                                 QLatin1Char(')'));
+    // A search that loads reads the request itself; before a log-in there is nothing to read.
+    if (blnQryOngoing || requestNum.isEmpty() || !loggedIn())
+        return;
+    const Session &s = session();
+    db::WorkListFilter f;
+    f.allDates = true;
+    f.accession = requestNum;
+    f.hospNum = hospNum;
+    f.sections << revenueId;
+    f.siteCode = s.SiteCode;
+    f.resultOngoing = s.RisResultOngoing;
+    f.procedureTimes = s.RisProcedureDateTime;
+    f.pacsExamList = s.RisPacsExamList;
+    f.patientEmail = s.RisPatientEmail;
+    f.pemeFilter = s.RisPemeFilter;
+    try {
+        db::Connection &c = s.connection();
+        db::WorkListRows records(c, db::workListStatement(c.dialect(), f));
+        std::vector<QString> cells;
+        while (records.next(cells, regEnableWithImageColorCoding, f.patientEmail)) {
+            for (int r = 1; r < grdRequest->Rows(); ++r) {
+                if (grdRequest->TextMatrix(r, 16) != cells[16] ||
+                    grdRequest->TextMatrix(r, 17) != cells[17] ||
+                    grdRequest->TextMatrix(r, 7) != cells[7])
+                    continue;
+                for (int col = 0; col < db::WorkListColumnCount; ++col)
+                    grdRequest->setTextMatrix(r, col, cells[std::size_t(col)]);
+                ColorStatusRow(r);
+            }
         }
-        if (regEnableEmailColorCoding &&
-            grdRequest->TextMatrix(r, 29).trimmed() == QLatin1String("1"))
-            grdRequest->setRowBackColor(r, email, 3);
-        if (regEnableWithImageColorCoding &&
-            grdRequest->TextMatrix(r, 2).endsWith(QStringLiteral("+ PACS")))
-            grdRequest->setRowBackColor(r, image, 3);
+    } catch (const std::exception &) {
+        // The row keeps what the last search showed; the next search reads it again.
     }
 }
 
@@ -1684,6 +1747,24 @@ void frmStatusPatientList::closeEvent(QCloseEvent *event)
     WheelUnHook(this);
     blnQryStop = true;
     QDialog::closeEvent(event);
+    if (event->isAccepted())
+        dropAfterClose();
+}
+
+void frmStatusPatientList::dropAfterClose(int delayMs)
+{
+    // Later, once the close has returned; a search still loading stops after its batch first,
+    // and a window shown again meanwhile stays.
+    QPointer<frmStatusPatientList> self(this);
+    QTimer::singleShot(delayMs, qApp, [self] {
+        if (!self || self->isVisible() || !exists() || &instance() != self.data())
+            return;
+        if (self->blnQryOngoing) {
+            self->dropAfterClose(50);
+            return;
+        }
+        dropInstance();
+    });
 }
 
 void RefreshMonitoringList()

@@ -54,6 +54,14 @@ public:
     void cmdStop_Click();
     void regSettings();
     void ColorStatusRows();
+    // One row's status text and colours, as the search gives them.
+    void ColorStatusRow(int row);
+    // After a result window has gone: the request's rows read again (their status without the
+    // window's mark) and, when given, a line saying what was saved. Nothing while a search loads.
+    void RefreshRequestRow(const QString &requestNum, const QString &revenueId,
+                           const QString &hospNum, const QString &notice);
+    // The date summary as the dates a search takes: one day, a range, or "All Date".
+    void ShowSearchedDates();
     void ShowSelectedStatuses();
     void SortRequestGrid(int sortColumn, int &sortType, bool isNumericSort);
     void BandGridRows();
@@ -223,6 +231,8 @@ public:
     QPushButton *cmdSettings = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdStop = nullptr;
+    // Under the list: what the last result window saved.
+    QLabel *lblResultNotice = nullptr;
 
     QFrame *fraMonitoringSettings = nullptr;
     QRadioButton *mnuSelectAll = nullptr;
@@ -288,6 +298,9 @@ private:
     void validateRadiologistBoxes(QLineEdit *code, QLineEdit *name);
     // The focus colours and the whole text selected, of the six filter text boxes.
     bool isFocusColouredBox(QObject *watched) const;
+
+    // Closing unloads the window: the next opening loads it afresh for whoever is logged in.
+    void dropAfterClose(int delayMs = 0);
 
     QVBoxLayout *m_left = nullptr;
     QHBoxLayout *m_root = nullptr;

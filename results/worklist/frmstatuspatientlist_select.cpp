@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWindow>
 
 #include <exception>
 
@@ -179,8 +180,16 @@ void frmStatusPatientList::cmdSelectPatient_Click()
     w->setPropProcedureDate(procedureDateOf(grdRequest->TextMatrix(row, 24), s.RisPacsExamList));
     // A window that closed itself while loading has run its closing steps, the mark's release
     // among them.
-    if (w->ensureLoaded())
-        w->show();
+    if (!w->ensureLoaded())
+        return;
+    // Owned by the list that opened it, so a click on the (maximised) list leaves it in front;
+    // not its child, so it outlives the list's closing.
+    if (isVisible()) {
+        w->winId();
+        if (QWindow *own = w->windowHandle())
+            own->setTransientParent(windowHandle());
+    }
+    w->show();
 }
 
 } // namespace ris

@@ -352,7 +352,10 @@ TEST_P(FilmUsageTest, AFailingStatementUndoesTheOtherAndLeavesTheWindowOpen)
         ~Restore() { registry.add(landed.name, {16}, landed.procedure); }
     } restore{registry, *registry.find(name)};
     registry.add(name, {16}, [](db::Connection &, const db::ProcArgs &) -> db::RecordSet {
-        throw db::DbError(QStringLiteral("the server went away"));
+        // An engine's failure, with its own text and the statement; no refusal of the program's.
+        throw db::DbError(QStringLiteral("The statement failed."),
+                          QStringLiteral("EXEC RADIOLOGY..spRadio_UpdateFilmsUsed_Waste"),
+                          QStringLiteral("the server went away"));
     });
     open(QStringLiteral("R7"), [](frmFilmInventory &w) {
         w.grdTable->setTextMatrix(1, 2, QStringLiteral("9"));

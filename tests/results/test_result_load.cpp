@@ -338,11 +338,13 @@ TEST_P(ResultLoadTest, TheViewerOpensOnItsAddressAndUnloadsUnsavedStudies)
                        QStringLiteral("RAD"));
     s.AutoClosePacs = QStringLiteral("1");
     w->txtInterpretation->setPlainText(QStringLiteral("CHEST PA\nNormal."));
+    MsgBoxScript::setNextAnswer(vbNo); // the text goes unsaved
     w->close();
     ASSERT_EQ(m_opened.size(), 2);
     EXPECT_TRUE(m_opened[1].contains(QStringLiteral("&do=OEM_UNLOAD&study=")));
     EXPECT_TRUE(m_opened[1].endsWith(QStringLiteral("&study="))) << "no study UID to unload";
     EXPECT_EQ(mark(QStringLiteral("P1")), QString());
+    MsgBoxScript::clear();
 
     // An address that is no web address opens nothing; a failing unload still frees the mark.
     run("UPDATE radiology.tbPacsURL SET urlstring = 'file:///etc/passwd?' WHERE LineNo = 1");
@@ -356,6 +358,7 @@ TEST_P(ResultLoadTest, TheViewerOpensOnItsAddressAndUnloadsUnsavedStudies)
     db::setOngoingMark(conn(), QStringLiteral("XR"), QStringLiteral("H1"), QStringLiteral("P1"),
                        QStringLiteral("RAD"));
     again->txtInterpretation->setPlainText(QStringLiteral("Unsaved."));
+    MsgBoxScript::setNextAnswer(vbNo);
     again->close();
     EXPECT_EQ(m_opened.size(), 2);
     EXPECT_EQ(mark(QStringLiteral("P1")), QString());

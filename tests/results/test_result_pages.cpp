@@ -268,6 +268,66 @@ TEST_P(ResultPagesTest, AShortOrEmptyTextGivesOnePageWithEveryBlock)
     }
 }
 
+// The window fills in a result date for a draft too: the page says "signed out" and carries
+// the signatures only once the result is verified.
+TEST_P(ResultPagesTest, ADraftPageIsNeitherSignedOutNorSigned)
+{
+    for (bool verified : {false, true}) {
+        SCOPED_TRACE(verified);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        addResult(3, verified);
+        run("UPDATE radiology.tbRISResult SET ResultDate = '2026-12-21 09:00:00'");
+        auto w = open();
+        w->StagePrintResult(StagingWriter::Preview);
+        QFile::remove(m_pdf);
+        w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD"));
+        const QString page = pdfPage(m_pdf, 1);
+        EXPECT_TRUE(page.contains(QStringLiteral("-END OF REPORT-")));
+        EXPECT_EQ(page.contains(QStringLiteral("SIGNED OUT")), verified) << page.toStdString();
+        EXPECT_EQ(page.contains(QStringLiteral("CRUZ, JOSE LIM")), verified);
+        EXPECT_EQ(page.contains(QStringLiteral("*Unofficial Result")), !verified);
+
+        // The preview's blocks alike.
+        session().RisResultPrintMode = 3;
+        w->cmdPrint1_Click();
+        EXPECT_EQ(w->PageBlocks->block(3)->toPlainText().contains(QStringLiteral("SIGNED OUT")),
+                  verified);
+        EXPECT_EQ(w->PageBlocks->block(4)->toPlainText().contains(QStringLiteral("CRUZ")),
+                  verified);
+        EXPECT_EQ(w->PageBlocks->block(7)->toPlainText().contains(QStringLiteral("Draft Report")),
+                  !verified);
+        frmPreview::dropInstance();
+    }
+}
+
+// Verify & Print gives the page the preview gives: the letterhead with its title and telephone,
+// the birth date; through the report file, the birth date and civil status too.
+TEST_P(ResultPagesTest, VerifyAndPrintCarriesWhatThePreviewPageCarries)
+{
+    addResult(3, true);
+    run("UPDATE patient_data.tbMaster SET CivilStatus = 'S'");
+    session().RisResultPrintMode = 3;
+    auto w = open();
+    w->PrintVerifiedResult();
+    ASSERT_TRUE(frmPreview::exists() && frmPreview::instance().isVisible());
+    const QString letterhead = w->PageBlocks->block(2)->toPlainText();
+    EXPECT_TRUE(letterhead.contains(QStringLiteral("DIAGNOSTIC X-RAY SECTION")));
+    EXPECT_TRUE(letterhead.contains(QStringLiteral("Tel")));
+    EXPECT_FALSE(w->PageBlocks->block(11)->isEmpty()) << "the logo";
+    EXPECT_TRUE(w->PageBlocks->block(9)->toPlainText().contains(QStringLiteral("02/03/1980")));
+    EXPECT_TRUE(w->PageBlocks->block(3)->toPlainText().contains(QStringLiteral("SIGNED OUT")));
+    frmPreview::dropInstance();
+
+    session().RisResultPrintMode = 1;
+    SaveSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                QStringLiteral("DIRECTRESULTPRINTING"), QStringLiteral("1"));
+    QFile::remove(m_pdf);
+    w->PrintVerifiedResult();
+    const QString page = pdfPage(m_pdf, 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("Birth Date: 02/03/1980"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Civil Status: SINGLE"))) << page.toStdString();
+}
+
 TEST_P(ResultPagesTest, NoStagedRowOrATinyTextAreaStopsWithAMessage)
 {
     addResult(20, true);

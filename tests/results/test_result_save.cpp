@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <array>
 #include <barrier>
 #include <functional>
@@ -376,9 +378,13 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     w->VerifierID = QStringLiteral("D1");
     EXPECT_FALSE(w->SaveEditedResult());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    // The refusal's own words: nothing of the verified edit was written.
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")));
+    const QString notSaved = QStringLiteral(
+        "The result could not be saved. Nothing was saved; the entry is still on screen.");
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(notSaved));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")))
+        << "the database's own refusal under the first line";
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical) << "the verified edit's failure too";
+    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("is assigned to")));
     EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResultVersion"), 0);
     EXPECT_EQ(conn()
@@ -398,7 +404,7 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     MsgBoxScript::clear();
     w->cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(notSaved));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("New wording."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog"), 0);
@@ -418,7 +424,10 @@ TEST_P(ResultSaveTest, PickersNamesAndBirthDates)
     ASSERT_EQ(w->grdDoctors->Rows(), 2);
     w->grdDoctors->setRow(1);
     w->grdDoctors_Click();
-    EXPECT_EQ(w->txtRadTechID->text(), QStringLiteral("NM1")) << "a short list picks on a click";
+    EXPECT_TRUE(w->txtRadTechID->text().isEmpty()) << "a click only chooses the row";
+    EXPECT_TRUE(w->pctDoctors->isVisible());
+    w->grdDoctors_DblClick();
+    EXPECT_EQ(w->txtRadTechID->text(), QStringLiteral("NM1"));
     EXPECT_EQ(w->txtRadTech->text(), QStringLiteral("PASCUAL, ROSA DIAZ"));
     EXPECT_FALSE(w->pctDoctors->isVisible());
 
@@ -441,6 +450,100 @@ TEST_P(ResultSaveTest, PickersNamesAndBirthDates)
     w->txtHospNo->setText(QStringLiteral("H2"));
     w->LoadPatientBirthDate();
     EXPECT_EQ(w->PatientBirthDate, QStringLiteral("01/01/1970"));
+    w->hide();
+}
+
+TEST_P(ResultSaveTest, CloseAsksBeforeItDropsTypedText)
+{
+    addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
+    const auto savedTyped = [this] {
+        return count("SELECT COUNT(*) FROM radiology.tbRISResult WHERE InterpretationText = "
+                     "'Typed findings.'");
+    };
+    enum How { CloseButton, CloseBox, Escape };
+    struct Case {
+        const char *name;
+        MsgResult answer;
+        How how;
+        bool closes;
+        int saved;
+    } cases[] = {
+        {"Cancel keeps the window and its text", vbCancel, CloseButton, false, 0},
+        {"the close box asks too", vbCancel, CloseBox, false, 0},
+        {"and Escape", vbCancel, Escape, false, 0},
+        {"No drops the text", vbNo, CloseButton, true, 0},
+        {"Yes saves as Draft does", vbYes, CloseBox, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open(QStringLiteral("P1"), QStringLiteral("X"));
+        w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+        w->txtRadTechID->setText(QStringLiteral("RT1"));
+        w->show();
+        w->txtInterpretation->setPlainText(QStringLiteral("Typed findings."));
+        MsgBoxScript::clear();
+        MsgBoxScript::setNextAnswer(c.answer);
+        if (c.how == CloseBox)
+            w->close();
+        else if (c.how == Escape)
+            QTest::keyClick(w->txtInterpretation, Qt::Key_Escape);
+        else
+            w->cmdClose->click();
+        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, QStringLiteral("Save the changes to the result?"));
+        EXPECT_EQ(MsgBoxScript::shown()[0].style, vbYesNoCancel | vbQuestion);
+        EXPECT_EQ(w->isVisible(), !c.closes);
+        EXPECT_EQ(savedTyped(), c.saved);
+        EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("Typed findings."));
+        w->hide();
+    }
+
+    // Nothing typed (the exam's name the window put there, a result as loaded): no question.
+    for (const char *status : {"X", "Y"}) {
+        SCOPED_TRACE(status);
+        auto w = open(QStringLiteral("P1"), QString::fromLatin1(status));
+        w->show();
+        MsgBoxScript::clear();
+        w->close();
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+// A pick list over the window picks on the double click, not on its first click, and the rest
+// of the double click does not reach what the list covered.
+TEST_P(ResultSaveTest, APickListIgnoresTheSecondClickOfADoubleClick)
+{
+    addLine(QStringLiteral("N1"), QStringLiteral("NU"), 7);
+    session().CurrentGType = QStringLiteral("7");
+    auto w = open(QStringLiteral("N1"), QStringLiteral("X"), QStringLiteral("NU"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->cmdRadCode_Click();
+    ASSERT_TRUE(w->pctDoctors->isVisible());
+    ASSERT_EQ(w->grdDoctors->Rows(), 2);
+    // A button beneath the list, where the picked row lies.
+    const QRect cell = w->grdDoctors->visualRect(w->grdDoctors->model()->index(1, 2));
+    const QPoint at = w->grdDoctors->viewport()->mapTo(w.get(), cell.center());
+    QPushButton beneath(w.get());
+    beneath.setGeometry(QRect(at - QPoint(20, 10), QSize(40, 20)));
+    beneath.show();
+    w->pctDoctors->raise();
+    int pressed = 0;
+    QObject::connect(&beneath, &QPushButton::clicked, [&pressed] { ++pressed; });
+
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(w->pctDoctors->isVisible()) << "one click only chooses the row";
+    EXPECT_TRUE(w->txtRadTechID->text().isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtRadTechID->text(), QStringLiteral("NM1"));
+    EXPECT_FALSE(w->pctDoctors->isVisible());
+    EXPECT_EQ(pressed, 0) << "the second click stayed with the list";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(pressed, 1) << "a later click reaches the button again";
     w->hide();
 }
 
@@ -535,9 +638,11 @@ TEST_P(ResultSaveTest, TwoRadiologistsTheWindowSavingSecondShowsTheRefusalAndKee
     MsgBoxScript::clear();
     EXPECT_FALSE(w->SaveNewResult());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    const QString notSaved = QStringLiteral(
+        "The result could not be saved. Nothing was saved; the entry is still on screen.");
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
-              QStringLiteral("Request P1 has a result saved already. Please refresh the list and "
-                             "open it again."));
+              notSaved + QStringLiteral("\r\n\r\nRequest P1 has a result saved already. Please "
+                                        "refresh the list and open it again."));
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("Mine."));
     EXPECT_EQ(w->ReqStatus, QStringLiteral("X"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResult"), 1);
@@ -558,7 +663,8 @@ TEST_P(ResultSaveTest, TwoRadiologistsTheWindowSavingSecondShowsTheRefusalAndKee
     EXPECT_FALSE(edit->SaveEditedResult());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
-              QStringLiteral("Request has already been verified. Please refresh list."));
+              notSaved + QStringLiteral(
+                             "\r\n\r\nRequest has already been verified. Please refresh list."));
     EXPECT_EQ(edit->txtInterpretation->toPlainText(), QStringLiteral("Mine, edited."));
     EXPECT_EQ(edit->ResultEditCount, 0);
     EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);

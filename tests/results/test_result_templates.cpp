@@ -5,6 +5,7 @@
 #include "core/widgets/richtextbox.h"
 #include "database/connection.h"
 #include "database/resulttemplates.h"
+#include "platform/richtext/rtf.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/dbtest.h"
 
@@ -160,9 +161,13 @@ TEST_P(ResultTemplatesTest, PanelPreviewsInsertsAndSearchesTheCodedList)
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(w.txtInterpretPreview->Text(), QStringLiteral("No Baker's cyst; Dr. Jos\u00e9."));
 
-    // Enter takes the current row as a double click would, replacing the table and picture.
+    // Enter takes the current row as a double click would, replacing the table and picture
+    // once the user agrees to lose them.
     g->setRow(2);
+    MsgBoxScript::setNextAnswer(vbYes);
     QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    MsgBoxScript::clear();
     EXPECT_EQ(box.Text(), QStringLiteral("No Baker's cyst; Dr. Jos\u00e9."));
     EXPECT_FALSE(box.TextRTF().contains(QLatin1String("\\trowd")));
     EXPECT_FALSE(box.TextRTF().contains(QLatin1String("\\pict")));
@@ -201,6 +206,73 @@ TEST_P(ResultTemplatesTest, PanelPreviewsInsertsAndSearchesTheCodedList)
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("Label33"))->text(),
               QStringLiteral("Coded Interpretations/Templates"));
     EXPECT_TRUE(w.pctInterpretations->isVisible());
+    w.hide();
+}
+
+TEST_P(ResultTemplatesTest, ATemplateOverTypedTextAsksFirstAndUndoBringsTheTextBack)
+{
+    // Taken as one edit, a template is the document a load of it gives.
+    for (const char *rtf :
+         {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\qc\\f0\\fs28\\b Title\\b0\\par"
+          "\\ql\\fs20 Body {\\i text}.\\par}",
+          "{\\rtf1\\ansi{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 "
+          "One\\par{\\pntext\\'b7\\tab}Two\\par\\pard After\\par}",
+          "{\\rtf1\\ansi\\trowd\\cellx1500\\cellx3000\\intbl a\\cell b\\cell\\row\\pard end\\par}",
+          "Plain {template} \\ text"}) {
+        SCOPED_TRACE(rtf);
+        frmResultEntry w;
+        RichTextBox loaded;
+        loaded.setTextRTF(QString::fromLatin1(rtf));
+        ASSERT_TRUE(w.takeTemplate(QString::fromLatin1(rtf)));
+        EXPECT_EQ(w.txtInterpretation->TextRTF(), loaded.TextRTF());
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty()) << "an empty result is replaced unasked";
+    }
+
+    frmResultEntry w;
+    w.resize(900, 700);
+    openFor(w, "XR", 1, "");
+    w.show();
+    RichTextBox &box = *w.txtInterpretation;
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("Typed findings"));
+    w.ShowNormalTemplates();
+    FlexGrid *g = w.grdInterpretations;
+    g->setRow(1);
+    const QString ask = QStringLiteral("Replace the current text with the template?");
+
+    // No: nothing is taken, the list stays for another choice.
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.grdInterpretations_DblClick();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, ask);
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbYesNo | vbQuestion);
+    EXPECT_EQ(box.Text(), QStringLiteral("Typed findings"));
+    EXPECT_TRUE(w.txtInterpretationCode->text().isEmpty());
+    EXPECT_TRUE(w.pctInterpretations->isVisible());
+
+    // Yes: the template, and Ctrl+Z gives the typed text back.
+    MsgBoxScript::setNextAnswer(vbYes);
+    w.grdInterpretations_DblClick();
+    EXPECT_EQ(box.Text(), QStringLiteral("Clear lungs."));
+    EXPECT_EQ(w.txtInterpretationCode->text(), QStringLiteral("11"));
+    // Another template over one taken unchanged is no typed text: no question.
+    w.ShowNormalTemplates();
+    g->setRow(2);
+    w.grdInterpretations_DblClick();
+    EXPECT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(box.Text(), QStringLiteral("No Baker's cyst; Dr. Jos\u00e9."));
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("Clear lungs."));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("Typed findings"));
+
+    // The one normal template of a section asks the same.
+    openFor(w, "US", 1, "");
+    MsgBoxScript::setNextAnswer(vbNo);
+    w.ShowNormalTemplates();
+    EXPECT_EQ(MsgBoxScript::shown().size(), 3);
+    EXPECT_EQ(box.Text(), QStringLiteral("Typed findings"));
     w.hide();
 }
 

@@ -166,8 +166,9 @@ TEST_P(WorkListEmailTest, EmailOnAnotherSectionsRowSwitchesWithItsSetup)
     conn().execute(QStringLiteral("UPDATE radiology.tbRadioSetup SET LoginID = CASE WHEN "
                                   "RevenueID = 'CT' THEN '1' ELSE '0' END"));
     session().SetupLoginID = false;
-    // The sections the switch chooses from are the logged-in user's.
-    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
+    // A user of the demo department, whose sections the switch chooses from.
+    addUser(QStringLiteral("MAILER"), QStringLiteral("pw"), false, QString(), QStringLiteral("20"));
+    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("MAILER"), QStringLiteral("pw")),
               UserComponent::LogInResult::Connected);
     frmStatusPatientList &w = window();
     w.grdRequest->setRows(2);

@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace ris::test {
@@ -199,6 +202,54 @@ TEST_P(WorkListSelectTest, OpenForReleaseOnlyOpensVerifiedRowsAndHeadingsSort)
     EXPECT_EQ(w.grdRequest->TextMatrix(1, 16), QStringLiteral("W2"));
     EXPECT_EQ(w.grdRequest->TextMatrix(0, 28), QStringLiteral("> ") + heading);
     w.hide();
+}
+
+// The result window stays in front of the list that opened it; after its Draft the list's row
+// reads what was saved, without the window's mark, and the list says so.
+TEST_P(WorkListSelectTest, TheResultWindowStaysOverItsListAndItsDraftShowsOnTheRow)
+{
+    frmStatusPatientList &w = frmStatusPatientList::instance();
+    w.show();
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+    w.cmdSelectPatient_Click();
+    ASSERT_EQ(resultWindows().size(), 1);
+    frmResultEntry *r = resultWindows()[0];
+    ASSERT_TRUE(r->windowHandle());
+    EXPECT_EQ(r->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_NE(r->parentWidget(), &w) << "owned, not a child: it outlives the list";
+
+    r->txtRadioID->setText(QStringLiteral("D1"));
+    r->txtRadiologist->setText(QStringLiteral("JOSE CRUZ"));
+    r->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
+    r->txtRadTechID->setText(QStringLiteral("RT1"));
+    r->txtInterpretation->setPlainText(QStringLiteral("Clear lungs."));
+    MsgBoxScript::clear();
+    r->cmdSave_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(resultWindows().isEmpty());
+    EXPECT_EQ(mark(), QString());
+    ASSERT_EQ(w.grdRequest->Rows(), 2);
+    EXPECT_EQ(w.grdRequest->TextMatrix(1, 16), QStringLiteral("W1"));
+    EXPECT_EQ(w.grdRequest->TextMatrix(1, 1), QStringLiteral("Y"));
+    EXPECT_EQ(w.grdRequest->TextMatrix(1, 2), QStringLiteral("Draft"));
+    EXPECT_TRUE(
+        w.lblResultNotice->text().startsWith(QStringLiteral("The draft of request W1 was saved.")));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty()) << "no box of its own";
+
+    // The list's closing leaves a result window it opened as it is.
+    w.grdRequest->setRow(1);
+    w.grdRequest->setRowSel(1);
+    w.cmdSelectPatient_Click();
+    ASSERT_EQ(resultWindows().size(), 1);
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(frmStatusPatientList::exists());
+    ASSERT_EQ(resultWindows().size(), 1);
+    EXPECT_EQ(resultWindows()[0]->windowHandle()->transientParent(), nullptr);
+    resultWindows()[0]->close();
+    EXPECT_EQ(mark(), QString());
 }
 
 RIS_DB_TEST_SUITE(WorkListSelectTest);

@@ -383,6 +383,35 @@ TEST_P(WorkListWindowTest, FilterPanelHandlersAndWhichOfThemSearch)
     }
 }
 
+// Closing unloads the list: the next opening loads it again for whoever is logged in then.
+TEST_P(WorkListWindowTest, ClosingUnloadsAndTheNextOpeningLoadsAgain)
+{
+    frmStatusPatientList *w = &frmStatusPatientList::instance();
+    w->show();
+    w->txtSearchRadID->setText(QStringLiteral("D9"));
+    w->grdRequest->setRows(1);
+
+    // Shown again before the unload came: it stays as it is.
+    w->close();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(frmStatusPatientList::exists());
+    EXPECT_EQ(&frmStatusPatientList::instance(), w);
+
+    // A search still loading: the unload waits for its end.
+    w->close();
+    w->blnQryOngoing = true;
+    QTest::qWait(120);
+    ASSERT_TRUE(frmStatusPatientList::exists());
+    w->blnQryOngoing = false;
+    QTest::qWait(120);
+    EXPECT_FALSE(frmStatusPatientList::exists());
+
+    frmStatusPatientList &again = frmStatusPatientList::instance();
+    EXPECT_TRUE(again.txtSearchRadID->text().isEmpty()) << "the load ran again";
+    EXPECT_EQ(again.grdRequest->Rows(), 3) << "and searched";
+}
+
 TEST_P(WorkListWindowTest, TodayReadsTheServerClockOnceNearMidnight)
 {
     frmStatusPatientList &w = frmStatusPatientList::instance();
@@ -406,7 +435,13 @@ TEST_P(WorkListWindowTest, TodayReadsTheServerClockOnceNearMidnight)
 TEST_P(WorkListWindowTest, DateAndStatusSummaries)
 {
     frmStatusPatientList &w = frmStatusPatientList::instance();
-    EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("12/31/14 to 12/31/14"));
+    // The summary names the dates searched: the day the window opened on, then a range.
+    const QString today = w.dtSearchEndDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    EXPECT_EQ(w.txtTransactionDate->text(), today);
+    w.dtSearchStartDate->setDate(QDate(2026, 3, 4));
+    EXPECT_EQ(w.txtTransactionDate->text(), today) << "a picker changed by hand is not searched";
+    w.cmdSearchPatients->click();
+    EXPECT_EQ(w.txtTransactionDate->text(), QStringLiteral("03/04/2026 to ") + today);
     w.chkAllDates->setChecked(true);
     for (QWidget *c :
          {static_cast<QWidget *>(w.dtSearchStartDate), static_cast<QWidget *>(w.dtSearchEndDate),
