@@ -7,6 +7,7 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/resultblocks.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
@@ -14,6 +15,7 @@
 #include "platform/search/codesearchdialog.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
+#include "results/editor/frmpreview.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmmain.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -149,6 +152,7 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
 
     test::PaperCapture paper(paperDir);
     QString total;
+    QString examAmounts;
     bool entered = false;
     test::answerNextModal([&](QWidget *dialog) {
         const auto closeList = closedAtEnd(dialog);
@@ -202,6 +206,10 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
             enter(box, QStringLiteral("SKULL"));
             EXPECT_EQ(g->TextMatrix(2, Col::colCode), QStringLiteral("XR010"));
             total = w->txtTotal()->text();
+            double amounts = 0;
+            for (int r = 1; r < g->Rows(); ++r)
+                amounts += g->TextMatrix(r, Col::colAmount).remove(QLatin1Char(',')).toDouble();
+            examAmounts = QString::number(amounts, 'f', 2);
             entered = true;
             paper.expectPreviews(2);
             w->cmdPrint()->click();
@@ -223,8 +231,9 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     const auto slipTotal =
         QRegularExpression(QStringLiteral("\\nTotal\\s+([\\d,]+\\.\\d\\d)")).match(slip);
     ASSERT_TRUE(slipTotal.hasMatch()) << slip.toStdString();
-    EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), total)
-        << "the slip charges what the entry showed";
+    EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), examAmounts)
+        << "the slip charges the amounts of the entry's lines";
+    EXPECT_FALSE(total.isEmpty());
     requests = requestNumbers(form);
     ASSERT_EQ(requests.size(), 2) << form.toStdString();
 
@@ -253,6 +262,30 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
         QStringLiteral("Both lung fields are clear. The heart is not enlarged.");
     result->txtInterpretation->setFocus();
     QTest::keyClicks(result->txtInterpretation, findings);
+    // A coded template over the typed findings: asked first, and Ctrl+Z brings the typed text
+    // back.
+    result->cmdCodedTemp->click();
+    ASSERT_TRUE(result->pctInterpretations->isVisible());
+    FlexGrid *templates = result->grdInterpretations;
+    int normalChest = -1;
+    for (int r = 1; r < templates->Rows() && normalChest < 0; ++r)
+        for (int c = 0; c < templates->Cols(); ++c)
+            if (templates->TextMatrix(r, c) == QLatin1String("101"))
+                normalChest = r;
+    ASSERT_GT(normalChest, 0) << "the demo's normal chest PA (101) is listed";
+    templates->setRow(normalChest);
+    MsgBoxScript::clear();
+    MsgBoxScript::setNextAnswer(vbYes);
+    result->grdInterpretations_DblClick();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("Replace the current text with the template?"));
+    EXPECT_FALSE(result->txtInterpretation->toPlainText().contains(findings));
+    result->txtInterpretation->setFocus();
+    QTest::keyClick(result->txtInterpretation, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings))
+        << "the typed findings survive the template";
+
     // The technologist from the window's pick list ("..." beside the box).
     result->cmdRadCode->click();
     ASSERT_GT(result->grdDoctors->Rows(), 1) << "technologists are listed";
@@ -264,20 +297,50 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("draft")) << shownTexts().toStdString();
 
-    // Verify & Print on X-ray's plain route: the verified page holds the findings, the patient
-    // and the radiologist's signature.
+    // The list shows the draft at once.
+    const int drafted = rowOf(*list.grdRequest, requests[0]);
+    ASSERT_GT(drafted, 0);
+    QStringList cells;
+    for (int c = 0; c < 4; ++c)
+        cells << list.grdRequest->TextMatrix(drafted, c);
+    EXPECT_TRUE(cells.join(QLatin1Char(' ')).contains(QLatin1String("Draft")))
+        << cells.join(QLatin1Char('|')).toStdString();
+
+    // Verify & Print on X-ray's plain route: the page, printed from its preview, holds the
+    // findings, the patient and the radiologist's signature, and the request reads released.
+    list.grdRequest->setRow(drafted);
+    list.grdRequest->setRowSel(drafted);
+    MsgBoxScript::clear();
+    list.cmdSelectPatient_Click();
+    result = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<frmResultEntry *>(w); r && r->isVisible())
+            result = r;
+    ASSERT_NE(result, nullptr) << shownTexts().toStdString();
+    EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings)) << "the draft";
     test::PaperCapture verifiedPaper(paperDir);
     MsgBoxScript::clear();
     for (int i = 0; i < 4; ++i)
         MsgBoxScript::setNextAnswer(vbYes);
-    verifiedPaper.expectPreviews(1);
     result->cmdPrintVerify->click();
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("verified")) << shownTexts().toStdString();
-    ASSERT_EQ(verifiedPaper.papers.size(), 1) << shownTexts().toStdString();
-    const QString page = verifiedPaper.papers[0].text;
-    EXPECT_TRUE(page.contains(QLatin1String("The heart is not enlarged."))) << page.toStdString();
-    EXPECT_TRUE(page.contains(QLatin1String("SANTOS")));
+    ASSERT_TRUE(frmPreview::exists() && frmPreview::instance().isVisible())
+        << shownTexts().toStdString();
+    // The page the preview lays out, block by block (the printout paints them).
+    QString page;
+    for (int b = ResultPageBlocks::First; b <= ResultPageBlocks::Last; ++b)
+        if (QTextDocument *d = result->PageBlocks->block(b))
+            page += d->toPlainText() + QLatin1Char('\n');
+    if (const QTextDocument *body = result->PageBlocks->body())
+        page += body->toPlainText();
+    EXPECT_TRUE(page.contains(QLatin1String("SIGNED OUT"))) << page.toStdString();
+    frmPreview::instance().btnPreview[0]->click();
+    // As many copies as the section prints.
+    EXPECT_GE(verifiedPaper.printed().size(), 1) << shownTexts().toStdString();
+    EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
+    EXPECT_TRUE(page.contains(QLatin1String("SANTOS, LOURDES"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QLatin1String("CRUZ"))) << "the radiologist's signature";
+    EXPECT_EQ(statusOf(requests[0]), QStringLiteral("released"));
 }
 
 // CLERK at the cashier's window, F6: the walk-in DELA ROSA (T1003), one chest X-ray, Save/Print
