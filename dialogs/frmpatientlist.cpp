@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,31 @@ namespace {
 const QString kApp = QStringLiteral("VORIVARIDIRAVAD");
 const QString kDesignHeadings =
     QStringLiteral("<Admission No. |<Hospital No. |<Last Name |<First Name |<Middle Name ");
+
+// The list's headings by the look-up's field: the design's captions for the first five, plain
+// words for the others, never the database's names.
+QString headingOf(const QString &field)
+{
+    static const QHash<QString, QString> headings{
+        {QStringLiteral("idnum"), QStringLiteral("Admission No.")},
+        {QStringLiteral("hospnum"), QStringLiteral("Hospital No.")},
+        {QStringLiteral("lastname"), QStringLiteral("Last Name")},
+        {QStringLiteral("firstname"), QStringLiteral("First Name")},
+        {QStringLiteral("middlename"), QStringLiteral("Middle Name")},
+        {QStringLiteral("birthdate"), QStringLiteral("Birth Date")},
+        {QStringLiteral("admdate"), QStringLiteral("Admission Date")},
+        {QStringLiteral("reqdocname"), QStringLiteral("Requesting Doctor")},
+        {QStringLiteral("address"), QStringLiteral("Address")},
+        {QStringLiteral("zipcode"), QStringLiteral("Zip Code")},
+        {QStringLiteral("civilstatusid"), QStringLiteral("Civil Status")},
+        {QStringLiteral("reqdocid"), QStringLiteral("Doctor Code")},
+        {QStringLiteral("age"), QStringLiteral("Age")},
+        {QStringLiteral("sex"), QStringLiteral("Sex")},
+        {QStringLiteral("roomid"), QStringLiteral("Room")},
+        {QStringLiteral("dcrdate"), QStringLiteral("Discharge Date")},
+        {QStringLiteral("accountnum"), QStringLiteral("Account No.")}};
+    return headings.value(field.toLower(), field);
+}
 
 QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
                             const QString &icon, QStyle::StandardPixmap fallback)
@@ -107,6 +133,10 @@ frmPatientList::frmPatientList()
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(txtSearch, 1);
     searchRow->addWidget(cmdSearch);
+    // The list follows the box only when asked: the user is told so beside it.
+    QLabel *hint = makeLabel(side, QStringLiteral("lblSearchHint"),
+                             QStringLiteral("Press Enter or Search to list the patients."));
+    hint->setWordWrap(true);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->addWidget(Label1);
     sideLayout->addWidget(cmbPatientCode);
@@ -115,6 +145,7 @@ frmPatientList::frmPatientList()
     sideLayout->addWidget(Label2);
     sideLayout->addWidget(Frame3);
     sideLayout->addLayout(searchRow);
+    sideLayout->addWidget(hint);
     sideLayout->addStretch(1);
     sideLayout->addWidget(cmdOK);
     sideLayout->addWidget(cmdAddWalkIn);
@@ -291,6 +322,8 @@ void frmPatientList::PatientList(const QString &search, int patientType, int fie
     if (const std::optional<db::RecordSet> rs =
             AssessmentInfo().PatientList(patientType, field, search)) {
         g->bind(*rs);
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setTextMatrix(0, c, headingOf(g->TextMatrix(0, c)));
         setWidths();
         // Admission numbers with and without a letter read alike, from the left.
         for (int c = 0; c < g->Cols(); ++c)

@@ -21,6 +21,7 @@
 
 #include <QLineEdit>
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -117,6 +118,33 @@ void linkToExam(db::Connection &c, const db::RecordSet &saved, const QString &ex
     const QString line = savedRequestNum(saved);
     if (!line.isEmpty() && !examRequest.isEmpty())
         db::setExamRequestNum(c, line, examRequest);
+}
+
+bool isNamedDoctor(const QString &doctor)
+{
+    const QString code = compat::trim(doctor);
+    return !code.isEmpty() && code != QLatin1String("0");
+}
+
+// An amount as the procedures store it: to the cent.
+Money storedAmount(const Money &m)
+{
+    return Money::parse(m.toText(2)).value_or(Money());
+}
+
+// The reader's and PF doctor's columns of a charged exam line, with whether the kind of entry
+// writes them under the section's setup.
+struct FeeColumns {
+    int doctorCol, feeCol;
+    bool inUse, reader;
+};
+
+std::array<FeeColumns, 2> feeColumnsOf(const RequestSaveEntry &e, const RequestEntryType &t)
+{
+    const Session &s = session();
+    const RequestColumns &k = e.cols;
+    return {{{k.reader, k.readerFee, !t.feesNeedSetup || s.SetupItemReader, true},
+             {k.pf, k.pfFee, !t.feesNeedSetup || s.SetupItemPF, false}}};
 }
 
 void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
@@ -250,20 +278,14 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                 e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
             if (!paid) {
                 // The reader's fee first, then the professional fee.
-                struct Fee {
-                    int doctorCol, feeCol;
-                    bool inUse, reader;
-                };
-                const Fee fees[] = {
-                    {k.reader, k.readerFee, !t.feesNeedSetup || s.SetupItemReader, true},
-                    {k.pf, k.pfFee, !t.feesNeedSetup || s.SetupItemPF, false}};
-                for (const Fee &f : fees) {
+                for (const FeeColumns &f : feeColumnsOf(e, t)) {
                     const QString doctor = g->TextMatrix(row, f.doctorCol);
-                    if (doctor.isEmpty() || !f.inUse)
+                    // "0" is the cell's own word for no doctor: nobody to charge or post.
+                    if (!isNamedDoctor(doctor) || !f.inUse)
                         continue;
                     const QString fee = g->TextMatrix(row, f.feeCol);
                     const Money feeAmount = moneyVal(fee);
-                    if (feeAmount > Money()) {
+                    if (isChargedFee(doctor, feeAmount)) {
                         QStringList charge{t.patientType, refNum, idNo, doctor, fee, employeeCode};
                         if (t.feeChargeWithAccount)
                             charge << hospNo << e.accountNo;
@@ -346,13 +368,53 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
 
 } // namespace
 
+bool isBlankLine(const RequestSaveEntry &e, int row)
+{
+    return compat::trim(e.grid->TextMatrix(row, e.cols.code)).isEmpty() &&
+           compat::trim(e.grid->TextMatrix(row, e.cols.department)).isEmpty();
+}
+
+bool isChargedFee(const QString &doctor, const Money &fee)
+{
+    return isNamedDoctor(doctor) && fee > Money();
+}
+
+Money ChargedTotal(const RequestSaveEntry &e, const RequestEntryType &t)
+{
+    FlexGrid *g = e.grid;
+    const RequestColumns &k = e.cols;
+    const bool paid = orMode(e, t);
+    Money total;
+    for (int row = 1; row < g->Rows(); ++row) {
+        if (compat::trim(g->TextMatrix(row, k.code)).isEmpty())
+            continue;
+        const QString department = g->TextMatrix(row, k.department);
+        const Money amount = storedAmount(moneyVal(g->TextMatrix(row, k.amount)));
+        if (isFeeDepartment(department)) {
+            // A receipt pays no doctor's fee line: the save writes none.
+            if (!paid)
+                total += amount;
+            continue;
+        }
+        total += amount;
+        if (paid || !isSectionLine(department))
+            continue;
+        for (const FeeColumns &f : feeColumnsOf(e, t)) {
+            const Money fee = storedAmount(moneyVal(g->TextMatrix(row, f.feeCol)));
+            if (f.inUse && isChargedFee(g->TextMatrix(row, f.doctorCol), fee))
+                total += fee;
+        }
+    }
+    return total;
+}
+
 bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
 {
     FlexGrid *g = e.grid;
     const RequestColumns &k = e.cols;
     bool anyExam = false;
     for (int row = 1; row < g->Rows(); ++row)
-        anyExam = anyExam || !g->TextMatrix(row, k.exam).isEmpty();
+        anyExam = anyExam || (!isBlankLine(e, row) && !g->TextMatrix(row, k.exam).isEmpty());
     if (!anyExam) {
         MsgBox(t.noEntriesMessage, vbExclamation);
         return false;
@@ -374,6 +436,8 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
     };
     const QString ownTitle = t.quantityTitle;
     for (int row = 1; row < g->Rows(); ++row) {
+        if (isBlankLine(e, row))
+            continue;
         const QString code = compat::trim(g->TextMatrix(row, k.code));
         const QString exam = g->TextMatrix(row, k.exam);
         // A line the loop cannot write would be passed over while the save reports success;

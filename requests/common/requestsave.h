@@ -114,6 +114,19 @@ struct RequestSaveEntry {
     std::function<void(int row, int col)> showCell;
 };
 
+// A line with neither a department nor a code is no line: the save passes it over and the
+// checks do not stop at it, whatever is left in its other cells.
+bool isBlankLine(const RequestSaveEntry &entry, int row);
+
+// Whether a reader's or PF doctor's fee on a charged exam line is written: a doctor is named
+// ("0" names none) and the fee is above 0.
+bool isChargedFee(const QString &doctor, const Money &fee);
+
+// What the save charges under the entry's number: every written line's amount and, on a line
+// of a section when no receipt pays the entry, its reader's and PF doctor's charged fees; each
+// to the cent, as it is stored. The window's total shows it, so screen, rows and slip agree.
+Money ChargedTotal(const RequestSaveEntry &entry, const RequestEntryType &type);
+
 // The line checks: an entry with no line, a line with a description but no code, a zero
 // quantity (or amount), a line without a department, another department's item without a stock
 // location. The first refusal shows its message, moves the grid's cursor and gives false.

@@ -73,6 +73,20 @@ void ExamSupplies::clear(const QString &examRow)
                 g->setTextMatrix(r, col, QString());
 }
 
+void ExamSupplies::removeExamRow(int examRow)
+{
+    if (!m_grid)
+        return;
+    clear(QString::number(examRow));
+    FlexGrid *g = m_grid;
+    for (int r = 1; r < g->Rows(); ++r) {
+        bool numeric = false;
+        const int at = g->TextMatrix(r, supExamRow).toInt(&numeric);
+        if (numeric && at > examRow)
+            g->setTextMatrix(r, supExamRow, QString::number(at - 1));
+    }
+}
+
 void ExamSupplies::loadDefaults(FlexGrid &exams, int departmentCol, int codeCol)
 {
     for (int r = 1; r < exams.Rows(); ++r) {

@@ -24,6 +24,9 @@ public:
     void load(const QString &examCode, const QString &revenueID, const QString &examRow);
     // Empties, in place, the supply rows of exam-grid row examRow.
     void clear(const QString &examRow);
+    // An exam-grid row taken out: its supply rows are emptied and those of the rows below it
+    // take their rows' new numbers.
+    void removeExamRow(int examRow);
     // The supplies of every exam line of `exams` that has a code (its Department and Code).
     void loadDefaults(FlexGrid &exams, int departmentCol, int codeCol);
 

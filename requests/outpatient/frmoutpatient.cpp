@@ -33,7 +33,7 @@ using namespace entryform;
 frmOutPatient::frmOutPatient()
 {
     setObjectName(QStringLiteral("frmOutPatient"));
-    // The entry has no caption of its own: the start-up and a section switch set it.
+    // The entry's caption names its section; the start-up and a section switch set it.
     setWindowTitle(QString());
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
@@ -76,9 +76,9 @@ void frmOutPatient::buildControls()
 
     // ---- patient
     c.Frame1_0 = makeGroup(b, QStringLiteral("Frame1_0"));
-    c.txtSname = box(c.Frame1_0, "txtSname", 16);
-    c.txtFname = box(c.Frame1_0, "txtFname", 16);
-    c.txtMname = box(c.Frame1_0, "txtMname", 16);
+    c.txtSname = box(c.Frame1_0, "txtSname", 13);
+    c.txtFname = box(c.Frame1_0, "txtFname", 13);
+    c.txtMname = box(c.Frame1_0, "txtMname", 13);
     auto *names = new QGridLayout(c.Frame1_0);
     place(names, 0, 0, QStringLiteral("Last Name "), c.txtSname);
     place(names, 0, 2, QStringLiteral("First Name  "), c.txtFname);
@@ -105,10 +105,10 @@ void frmOutPatient::buildControls()
 
     c.Frame1_5 = makeGroup(b, QStringLiteral("Frame1_5"), QStringLiteral("Old Fields"));
     c.txtAge = box(c.Frame1_5, "txtAge", 4);
-    c.txtGender = box(c.Frame1_5, "txtGender", 7);
-    c.txtHouse = box(c.Frame1_5, "txtHouse", 10);
+    c.txtGender = box(c.Frame1_5, "txtGender", 8);
+    c.txtHouse = box(c.Frame1_5, "txtHouse", 12);
     c.txtBarangay = box(c.Frame1_5, "txtBarangay", 12);
-    c.txtTown = box(c.Frame1_5, "txtTown", 12);
+    c.txtTown = box(c.Frame1_5, "txtTown", 13);
     auto *old = new QGridLayout(c.Frame1_5);
     place(old, 0, 0, QStringLiteral("Age"), c.txtAge);
     place(old, 0, 2, QStringLiteral("Sex"), c.txtGender);
@@ -131,9 +131,10 @@ void frmOutPatient::buildControls()
     const QStringList states{QStringLiteral("Child"),     QStringLiteral("Single"),
                              QStringLiteral("Married"),   QStringLiteral("Widow/er"),
                              QStringLiteral("Separated"), QStringLiteral("Divorced")};
+    // Three rows of two: the old fields beside them keep the width their texts need.
     for (int i = 0; i < states.size(); ++i)
         civil->addWidget(c.optCivil.add(i, makeOption(civilGroup, c.optCivil.nameOf(i), states[i])),
-                         i % 2, i / 2);
+                         i % 3, i / 3);
     picture->addWidget(sexGroup);
     picture->addSpacing(12);
     picture->addWidget(civilGroup, 1);
@@ -144,7 +145,7 @@ void frmOutPatient::buildControls()
 
     c.Frame7 = makeGroup(b, QStringLiteral("Frame7"), QStringLiteral("Account Name"));
     c.txtAccountNum = box(c.Frame7, "txtAccountNum", 9);
-    c.txtAccount = box(c.Frame7, "txtAccount", 20);
+    c.txtAccount = box(c.Frame7, "txtAccount", 16);
     c.cmdAccount = browseButton(c.Frame7, "cmdAccount");
     auto *account = new QHBoxLayout(c.Frame7);
     account->addWidget(c.txtAccountNum);
@@ -152,8 +153,8 @@ void frmOutPatient::buildControls()
     account->addWidget(c.cmdAccount);
 
     c.Frame4 = makeGroup(b, QStringLiteral("Frame4"), QStringLiteral("PhilHealth Membership"));
-    c.txtAccountName = box(c.Frame4, "txtAccountName", 16);
-    c.txtPhilhealth = box(c.Frame4, "txtPhilhealth", 12);
+    c.txtAccountName = box(c.Frame4, "txtAccountName", 12);
+    c.txtPhilhealth = box(c.Frame4, "txtPhilhealth", 10);
     auto *philhealth = new QGridLayout(c.Frame4);
     place(philhealth, 0, 0, QStringLiteral("Account"), c.txtAccountName);
     place(philhealth, 0, 2, QStringLiteral("Philhealth Membership"), c.txtPhilhealth);
@@ -210,6 +211,13 @@ void frmOutPatient::buildControls()
     c.lblOpenAddInfo = makeLabel(c.Frame2, QStringLiteral("lblOpenAddInfo"),
                                  QStringLiteral("<a href=\"#\">Additional Diagnosis</a>"));
     connect(c.lblOpenAddInfo, &QLabel::linkActivated, this, &frmOutPatient::lblOpenAddInfo_Click);
+    c.lblFundNotice = makeLabel(c.Frame2, QStringLiteral("lblFundNotice"));
+    c.lblFundNotice->setWordWrap(true);
+    QPalette notice = c.lblFundNotice->palette();
+    notice.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    c.lblFundNotice->setPalette(notice);
+    c.lblFundNotice->setFont(heading);
+    c.lblFundNotice->hide();
     auto *totals = new QGridLayout;
     readOnlyTotal(c.Frame2, totals, 0, "txtTotal", QStringLiteral("Total:"), &c.txtTotal);
     c.lblLabel_2 = readOnlyTotal(c.Frame2, totals, 1, "txtDiscount", QStringLiteral("Discount:"),
@@ -225,6 +233,7 @@ void frmOutPatient::buildControls()
     info->addWidget(c.lblChargeCount);
     info->addWidget(c.lblDiscount);
     info->addWidget(c.lblOpenAddInfo);
+    info->addWidget(c.lblFundNotice);
     info->addStretch(1);
     auto *under = new QHBoxLayout;
     under->addLayout(slip);
@@ -398,7 +407,9 @@ void frmOutPatient::buildControls()
     c.frmAddInfo->setAutoFillBackground(true);
     c.frmAddInfo->hide();
 
-    // ---- the whole window
+    // ---- the whole window: the patient, the diagnosis and the exams on the left, the mark-ups,
+    // numbers, sections and commands in one column beside all of them, so that the entry fits
+    // a screen 768 pixels high.
     auto *oldAndOptions = new QHBoxLayout;
     oldAndOptions->addWidget(c.Frame1_5, 1);
     oldAndOptions->addWidget(c.Picture2);
@@ -424,6 +435,7 @@ void frmOutPatient::buildControls()
     side->addStretch(1);
     side->addLayout(commands);
     auto *centre = new QVBoxLayout;
+    centre->addLayout(top);
     centre->addWidget(c.Frame5);
     centre->addWidget(c.Frame2, 1);
     auto *bottom = new QHBoxLayout;
@@ -432,7 +444,6 @@ void frmOutPatient::buildControls()
     auto *bodyLayout = new QVBoxLayout(b);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addWidget(c.Shape1);
-    bodyLayout->addLayout(top);
     bodyLayout->addLayout(bottom, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(b, 1);
 
@@ -446,6 +457,12 @@ void frmOutPatient::buildControls()
         EnterLineCode(text, m_controls->grdTable->TextMatrix(row, colDepartment));
     });
     c.editor->textBox()->installEventFilter(this);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{c.grdTable, c.editor->combo(), c.editor->button()})
+        w->installEventFilter(this);
+    c.grdTable->setToolTip(
+        QStringLiteral("Delete (on an empty cell) or Ctrl+Delete removes the current line."));
+    connect(c.editor, &GridCellEditor::Change, this, &frmOutPatient::departmentEdited);
     connect(c.editor, &GridCellEditor::buttonClicked, this, &frmOutPatient::cmdFilm_Click);
     connect(c.editor, &GridCellEditor::escaped, this, &frmOutPatient::grdTable_LeaveCell);
     onKeyPreview(this, [this](int &key) { Form_KeyPress(key); });
@@ -518,6 +535,9 @@ void frmOutPatient::Unload()
     if (!m_controls)
         return;
     Form_Unload();
+    // The controls go one by one; none may reach the filter once the editor is gone.
+    for (QWidget *w : m_controls->body->findChildren<QWidget *>())
+        w->removeEventFilter(this);
     delete m_controls->body;
     m_controls.reset();
     setWindowTitle(QString());
@@ -549,6 +569,11 @@ bool frmOutPatient::eventFilter(QObject *watched, QEvent *e)
 {
     if (m_controls && watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
         txtEntry_GotFocus();
+    if (m_controls && e->type() == QEvent::KeyPress &&
+        isLineRemovalKey(watched, static_cast<QKeyEvent *>(e))) {
+        RemoveExamLine(m_controls->grdTable->Row());
+        return true;
+    }
     return QDialog::eventFilter(watched, e);
 }
 
@@ -567,6 +592,7 @@ void frmOutPatient::keyPressEvent(QKeyEvent *e)
         return controls().name;                                                                    \
     }
 RIS_CONTROL(QLabel, lblRequestCaption)
+RIS_CONTROL(QLabel, lblFundNotice)
 RIS_CONTROL(QLineEdit, txtHospNo)
 RIS_CONTROL(QLineEdit, txtOPDNo)
 RIS_CONTROL(QLineEdit, txtFileNumber)

@@ -125,6 +125,8 @@ public:
 
     // ---- the controls; each access loads the window when it is not loaded
     QLabel *lblRequestCaption();
+    // Why the save buttons are gone when the visit's fund is empty; hidden otherwise.
+    QLabel *lblFundNotice();
     QLineEdit *txtHospNo();
     QLineEdit *txtOPDNo();
     QLineEdit *txtFileNumber();
@@ -200,6 +202,10 @@ public:
     void grdTable_DblClick();
     void MoveToNextExamCell();
     void MoveToNextCell() { MoveToNextExamCell(); }
+    // Takes a line out of the entry (asking first when it holds an exam); the only line is
+    // emptied instead. Delete on the grid or on an empty cell editor, and Ctrl+Delete anywhere
+    // in the grid, remove the current line.
+    void RemoveExamLine(int row);
     bool ColLocked(int col) const;
     void setColLocked(int col, bool locked);
     bool ColumnLocked(int col) const { return ColLocked(col); }
@@ -357,6 +363,10 @@ private:
     void placeOverlay(QWidget *w, int leftTwips, int topTwips);
     // Column 40's choice confirmed: a "Stat" line takes the section's STAT mark-up.
     void requestTypeConfirmed();
+    // A key on the grid or one of its editors that removes the current line.
+    bool isLineRemovalKey(QObject *watched, const QKeyEvent *key) const;
+    // The Department of a line without a code emptied in its editor: the line is empty again.
+    void departmentEdited(int row, int col, const QString &text);
 
     QString m_Account;
     QString m_CompanyClassID;

@@ -75,6 +75,7 @@ struct frmOutPatient::Controls {
     QLabel *lblPatientClass = nullptr;
     QLabel *lblDiscount = nullptr;
     QLabel *lblOpenAddInfo = nullptr;
+    QLabel *lblFundNotice = nullptr;
 
     QGroupBox *fraMarkups = nullptr;
     CheckBox *chkERPatient = nullptr;

@@ -82,9 +82,11 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
         // 5.
         placeOverlay(c.frmAddInfo, 630, 1890);
         placeOverlay(c.fraSupplies, 60, 1110);
-        // 6.
-        if (isBrovaskPatient(compat::trim(c.txtOPDNo->text())))
-            setWindowTitle(QStringLiteral("BROVASK PATIENT"));
+        // 6. The caption a section switch gives, from the first opening on; a foundation
+        // patient's entry says so instead.
+        setWindowTitle(isBrovaskPatient(compat::trim(c.txtOPDNo->text()))
+                           ? QStringLiteral("BROVASK PATIENT")
+                           : s.CurrentSectionName + QStringLiteral(" REQUESTS STATUS"));
         // 7, 8.
         InitOutPatientSuppliesGrid();
         LoadMarkUpOptions(s.CurrentRevenueID);
@@ -237,6 +239,7 @@ void frmOutPatient::CheckCdfFund(bool ShowMessage)
     if (!isCompanyAccount(compat::trim(c.txtOPDNo->text()))) {
         c.cmdCDF->hide();
         c.frdepartment->hide();
+        c.lblFundNotice->hide();
         return;
     }
     if (!m_fund)
@@ -253,11 +256,16 @@ void frmOutPatient::CheckCdfFund(bool ShowMessage)
             b->setEnabled(!m_noSetup);
         }
         c.cmdCDF->show();
+        c.lblFundNotice->hide();
     } else {
         if (ShowMessage)
             MsgBox(kZeroFund, vbExclamation);
         c.cmdSave->hide();
         c.cmdPrint->hide();
+        // The message comes only after a section switch; the window always says why it cannot
+        // be saved.
+        c.lblFundNotice->setText(kZeroFund);
+        c.lblFundNotice->show();
     }
     if (!s.SetupUnifiedSections)
         return;

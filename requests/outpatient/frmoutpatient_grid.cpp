@@ -17,6 +17,7 @@
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -309,8 +310,19 @@ void frmOutPatient::MoveToNextExamCell()
         nextCol = firstOpen(colDepartment);
         if (nextCol < 0)
             return;
-        if (row >= g->Rows() - 1)
+        if (row >= g->Rows() - 1) {
+            // A new line only after one that holds something: Enter through an empty last
+            // line goes round it again instead of piling up empty lines.
+            if (compat::trim(g->TextMatrix(row, colCode)).isEmpty()) {
+                e->hideAll();
+                if (nextCol == g->Col())
+                    grdTable_EnterCell();
+                else
+                    g->moveTo(row, nextCol);
+                return;
+            }
             g->setRows(g->Rows() + 1);
+        }
         nextRow = row + 1;
     }
     e->hideAll();
@@ -321,6 +333,64 @@ void frmOutPatient::MoveToNextExamCell()
         ClearExamSupplies(nextRow - 1);
         LoadExamSupplies(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, nextRow - 1);
     }
+}
+
+bool frmOutPatient::isLineRemovalKey(QObject *watched, const QKeyEvent *key) const
+{
+    const Controls &c = *m_controls;
+    if (key->key() != Qt::Key_Delete || !c.grdTable->isEnabled())
+        return false;
+    QLineEdit *box = c.editor->textBox();
+    const bool onGrid =
+        watched == c.grdTable || watched == c.editor->combo() || watched == c.editor->button();
+    if (!onGrid && watched != box)
+        return false;
+    // In the text box Delete edits the text; only on an empty box, or with Ctrl, does it take
+    // the line out.
+    return onGrid || (key->modifiers() & Qt::ControlModifier) || box->text().isEmpty();
+}
+
+void frmOutPatient::RemoveExamLine(int row)
+{
+    Controls &c = *m_controls;
+    FlexGrid *g = c.grdTable;
+    if (row < 1 || row >= g->Rows())
+        return;
+    const QString code = compat::trim(g->TextMatrix(row, colCode));
+    const QString exam = compat::trim(g->TextMatrix(row, colExam));
+    if (!code.isEmpty() &&
+        MsgBox(QStringLiteral("Remove the line '") + (exam.isEmpty() ? code : exam) +
+                   QStringLiteral("' from the entry?"),
+               vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
+        return;
+    c.editor->hideAll();
+    // The line's supplies go with it; the later lines' supplies follow their lines up.
+    m_supplies.removeExamRow(row);
+    if (g->Rows() > 2) {
+        g->RemoveItem(row);
+    } else {
+        for (int col = colDepartment; col < ColumnCount; ++col)
+            g->setTextMatrix(row, col, QString());
+    }
+    // The mark-up limits and the totals count the lines that are left.
+    InitMarkUps(1);
+    ComputeTotal();
+    const int at = std::min(row, g->Rows() - 1);
+    if (g->Row() == at && g->Col() == colDepartment)
+        grdTable_EnterCell();
+    else
+        g->moveTo(at, colDepartment);
+}
+
+void frmOutPatient::departmentEdited(int row, int col, const QString &text)
+{
+    FlexGrid *g = m_controls->grdTable;
+    if (col != colDepartment || !compat::trim(text).isEmpty() ||
+        !compat::trim(g->TextMatrix(row, colCode)).isEmpty())
+        return;
+    // Only the department's own entry filled these; without it the line holds nothing.
+    for (int c : {colExam, colLocationID, colInventoryCode})
+        g->setTextMatrix(row, c, QString());
 }
 
 void frmOutPatient::cmbType_Change()

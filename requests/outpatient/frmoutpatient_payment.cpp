@@ -40,7 +40,7 @@ void frmOutPatient::cmdSendPayment_Click()
     if (!SendForPayment(entry, number))
         return;
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID, QStringLiteral("Click Save; "));
-    Unload();
+    done(QDialog::Accepted);
 }
 
 } // namespace ris

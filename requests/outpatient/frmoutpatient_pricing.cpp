@@ -461,23 +461,22 @@ void frmOutPatient::ComputeTotal()
 {
     Controls &c = *m_controls;
     FlexGrid *g = c.grdTable;
-    Money total, discount, net;
-    for (int r = 1; r < g->Rows(); ++r) {
-        total += moneyVal(g->TextMatrix(r, colAmount)) + moneyVal(g->TextMatrix(r, colReaderFee)) +
-                 moneyVal(g->TextMatrix(r, colPFFee));
+    // The total is what the save charges and the charge slip lists: a fee the grid carries but
+    // no doctor takes (the reader's fee of an exam with no reader named) is charged to nobody.
+    const Money total = ChargedTotal(saveEntry(), kOutPatientEntry);
+    Money discount;
+    for (int r = 1; r < g->Rows(); ++r)
         discount += moneyVal(g->TextMatrix(r, colDiscount));
-        net += moneyVal(g->TextMatrix(r, colNetAmount));
-    }
     c.txtTotal->setText(moneyText(total));
-    c.txtNetAmount->setText(moneyText(net));
     c.txtDiscount->setText(moneyText(discount));
+    c.txtNetAmount->setText(moneyText(total - discount));
 }
 
 void frmOutPatient::ComputeGrossTotal()
 {
-    Controls &c = *m_controls;
-    c.txtTotal->setText(
-        moneyText(linesTotal(c.grdTable, {colCode, colAmount, colReaderFee, colPFFee}, true)));
+    // The entry-type combo's refresh: the same total, so a line left without a code between
+    // others never hides the lines after it.
+    ComputeTotal();
 }
 
 void frmOutPatient::ComputeTotalReaderFee()

@@ -355,7 +355,8 @@ void frmOutPatient::SaveEntry(bool print)
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      print ? QStringLiteral("Click Save and Print; ")
                                            : QStringLiteral("Click Save; "));
-    Unload();
+    // The entry is done: the window closes (its modal loop ends) and unloads.
+    done(QDialog::Accepted);
 }
 
 void frmOutPatient::cmdSave_Click()

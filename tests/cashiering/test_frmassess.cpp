@@ -204,8 +204,17 @@ TEST_P(AssessTest, ADirectMatchAndAPickFromTheList)
             EXPECT_EQ(list->SearchField(), 3);
             EXPECT_EQ(list->txtSearch->text(), "SANTOS");
             EXPECT_FALSE(list->cmbPatientCode->isEnabled());
+            // The list waits for Enter or Search, and says so.
+            EXPECT_EQ(test::child<QLabel>(list, "lblSearchHint")->text(),
+                      "Press Enter or Search to list the patients.");
             list->cmdSearch->click();
             FlexGrid *g = list->flexMSHList;
+            // Words over the columns, never the look-up's field names.
+            QStringList headings;
+            for (int c : {0, 1, 2, 3, 4, 7})
+                headings << g->TextMatrix(0, c);
+            EXPECT_EQ(headings, QStringList({"Admission No.", "Hospital No.", "Last Name",
+                                             "First Name", "Middle Name", "Requesting Doctor"}));
             for (int r = 1; r < g->Rows(); ++r)
                 if (g->TextMatrix(r, 0) == QLatin1String("260012B"))
                     g->setRow(r);

@@ -291,6 +291,119 @@ TEST_P(OutpatientWindowTest, ColumnFortyOffersRoutineOrStat)
     w.Unload();
 }
 
+TEST_P(OutpatientWindowTest, EnterThroughTheLastLineAndDeleteLeaveNoLineBehind)
+{
+    MsgBoxScript::start();
+    frmOutPatient &w = openAsMainWindow();
+    show(w);
+    FlexGrid *g = w.grdTable();
+    QLineEdit *box = w.txtEntry();
+    // Enter through an empty last line goes round it: no line piles up behind it.
+    g->moveTo(1, Col::colQuantity);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), Col::colDepartment);
+
+    // A priced line, then Enter on: a new line with the section's department.
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "x1");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->Col(), Col::colQuantity);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->TextMatrix(2, Col::colDepartment), "XR");
+    // Its department taken, its code left blank through the exam list: a line with a name and
+    // no code, which Delete on the empty code cell takes out without asking.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(2, Col::colExam), "X-RAY");
+    ASSERT_EQ(g->Col(), Col::colCode);
+    test::answerNextModal([](QWidget *list) { list->close(); });
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->Row(), 2);
+    ASSERT_TRUE(box->text().isEmpty());
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->TextMatrix(1, Col::colCode), "X1");
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+
+    // Clearing the department of a line without a code leaves nothing on it.
+    g->setRows(3);
+    g->moveTo(2, Col::colDepartment);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(g->TextMatrix(2, Col::colExam), "X-RAY");
+    g->moveTo(2, Col::colDepartment);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(line(g, 2, {1, 2, 3}), QStringList({"", "", ""}));
+
+    // A priced line is taken out only after a Yes; the only line left is emptied.
+    g->setRows(2);
+    g->moveTo(1, Col::colCode);
+    for (const MsgResult answer : {vbNo, vbYes}) {
+        MsgBoxScript::setNextAnswer(answer);
+        QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
+    }
+    ASSERT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Remove the line 'CHEST PA' from the entry?");
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(line(g, 1, {2, 3, 6}), QStringList({"", "", ""}));
+    EXPECT_EQ(w.txtTotal()->text(), "0.00");
+    MsgBoxScript::stop();
+    w.Unload();
+}
+
+TEST_P(OutpatientWindowTest, TheWindowFitsAScreen768PixelsHigh)
+{
+    // Everything the entry shows at most: the file number, the e-mail button, a company visit's
+    // fund and section buttons, and either the save buttons or the empty fund's notice.
+    run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('HMO-1', "
+        "'MEDICARE', 'P')");
+    run("UPDATE patient_data.tbOutPatient SET AccountNum = 'HMO-1' WHERE IDNum = 'V1B'");
+    // Eleven sections: every section button shows.
+    int gtype = 3;
+    for (const char *id : {"CT", "CV", "MG", "MR", "NU", "OB", "PT", "RA", "RB"})
+        test::addSection(conn(), QString::fromLatin1(id), QString::fromLatin1(id), gtype++);
+    // Every section's setup unifies them, so the section switch of the fund check keeps it so.
+    run("UPDATE radiology.tbRadioSetup SET UnifiedSections = '1'");
+    Session &s = session();
+    s.PdafEnabled = QStringLiteral("1");
+    s.SetupUnifiedSections = true;
+    s.RisFileNumber = true;
+    s.RisPatientEmail = true;
+    for (const int balance : {0, 250}) {
+        SCOPED_TRACE(balance);
+        run("DELETE FROM billing.tbPDAFAllocation");
+        conn().execute(
+            QStringLiteral("INSERT INTO billing.tbPDAFAllocation (AccountNum, SeqNum, HospNum, "
+                           "CompanyID, DeptID, AllocatedFund, UtilizedFund, FundBalance) VALUES "
+                           "('HMO-1', '1', 'H1', 'HMO-1', 'XR', 1000, ?, ?)"),
+            {1000 - balance, balance});
+        MsgBoxScript::start();
+        frmOutPatient &w = openAsMainWindow();
+        show(w);
+        MsgBoxScript::stop();
+        ASSERT_FALSE(w.frdepartment()->isHidden());
+        ASSERT_FALSE(w.optDepartment()[11]->isHidden());
+        ASSERT_EQ(w.lblFundNotice()->isHidden(), balance > 0);
+        // A title bar of about 30 pixels above it.
+        EXPECT_LE(w.minimumSizeHint().height(), 708);
+        EXPECT_LE(w.height(), 708);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
+        // Nothing is cut off: every command and notice lies inside the window.
+        for (QWidget *c : std::initializer_list<QWidget *>{w.cmdSave(), w.cmdPrint(), w.cmdClose(),
+                                                           w.lblFundNotice()}) {
+            if (c->isHidden())
+                continue;
+            const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(w.rect().contains(r)) << c->objectName().toStdString();
+        }
+        w.done(QDialog::Rejected);
+    }
+}
+
 TEST_P(OutpatientWindowTest, TheNurseListsSequenceLoadsItsLinesAndUnloadClearsEveryValue)
 {
     addNurseLine("NR-1", "X1", "Y");
@@ -481,6 +594,7 @@ TEST_P(OutpatientWindowTest, TheFundCheckGuardsCompanyVisits)
         {"money left", true, 250, true, true, true, true},
         {"money left, no setup row", true, 250, false, true, false, true},
     };
+
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         run("DELETE FROM billing.tbPDAFAllocation");
@@ -504,9 +618,14 @@ TEST_P(OutpatientWindowTest, TheFundCheckGuardsCompanyVisits)
         EXPECT_EQ(!w.cmdPrint()->isHidden(), c.saveShown);
         EXPECT_EQ(w.cmdSave()->isEnabled(), c.saveEnabled);
         EXPECT_EQ(!w.cmdCDF()->isHidden(), c.cdfShown);
-        // No fund message at the first opening.
+        // No fund message at the first opening, but the window itself tells why it cannot be
+        // saved.
         for (const auto &m : MsgBoxScript::shown())
             EXPECT_NE(m.text, kZeroFund);
+        EXPECT_EQ(!w.lblFundNotice()->isHidden(), !c.saveShown);
+        if (!c.saveShown) {
+            EXPECT_EQ(w.lblFundNotice()->text(), kZeroFund);
+        }
         w.done(QDialog::Rejected);
     }
 }
@@ -558,8 +677,9 @@ TEST_P(OutpatientWindowTest, AFoundationPatientTitlesTheWindow)
     EXPECT_TRUE(w.isBrovaskPatient(QStringLiteral("V2B")));
     EXPECT_FALSE(w.isBrovaskPatient(QStringLiteral("V1B")));
     EXPECT_FALSE(w.isBrovaskPatient(QStringLiteral("NOVISIT")));
-    // The first start-up saw an empty OPD number; the next one sees the box filled.
-    EXPECT_EQ(w.windowTitle(), "");
+    // The first start-up saw an empty OPD number and gave the section's caption; the next one
+    // sees the box filled.
+    EXPECT_EQ(w.windowTitle(), "X-RAY REQUESTS STATUS");
     w.InitRequestEntry(true);
     EXPECT_EQ(w.windowTitle(), "BROVASK PATIENT");
     w.done(QDialog::Rejected);

@@ -19,7 +19,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <vector>
 
@@ -181,6 +185,12 @@ TEST_P(OutpatientSaveTest, EachEntryWritesItsLinesUnderOneReferenceNumber)
          "OR-7",
          false,
          {"XR|X1|E|X|OR-7||D1|350.00"},
+         "Click Save; "},
+        {"a line without department or code",
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}, {"", "", "X-RAY", "", ""}},
+         "",
+         false,
+         {"XR|X1|E|X|C523X|C523X||350.00"},
          "Click Save; "},
         {"fee and other item",
          {{"XR", "X1", "CHEST PA", "1", "350.00"},
@@ -366,6 +376,57 @@ TEST_P(OutpatientSaveTest, SaveAndPrintPreviewsTheChargeSlipOfTheSavedLines)
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n"
                                                                  << printed.toStdString();
     EXPECT_TRUE(log().contains("Click Save and Print; ")) << log().toStdString();
+}
+
+TEST_P(OutpatientSaveTest, TheTotalIsWhatIsChargedAndPrintedAndSavePrintClosesTheWindow)
+{
+    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+        "Classification, FixRate, RateA) VALUES ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 100)");
+    // The first exam's reader is named; the second exam's fees have no doctor to go to.
+    frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250"},
+                             {"XR", "X2", "SKULL APL", "1", "100.00", "", "300", "0", "50"},
+                             {"", "", "X-RAY", "", ""}});
+    w.ComputeTotal();
+    EXPECT_EQ(w.txtTotal()->text(), "700.00");
+    EXPECT_EQ(w.txtDiscount()->text(), "0.00");
+    EXPECT_EQ(w.txtNetAmount()->text(), "700.00");
+
+    QTemporaryDir out;
+    QString printed;
+    std::function<void(QWidget *)> closePreview = [&](QWidget *dialog) {
+        auto *viewer = qobject_cast<frmReport *>(dialog);
+        if (!viewer) {
+            test::answerNextModal(closePreview);
+            return;
+        }
+        const QString file = out.filePath(QStringLiteral("slip.pdf"));
+        session().CurrentReport->exportPdf(file);
+        printed = pdfText(file);
+        viewer->cmdClose->click();
+    };
+    MsgBoxScript::start();
+    // Save/Print from inside the window's own modal loop, as the clerk does; the loop must end.
+    QTimer::singleShot(0, &w, [&] {
+        test::answerNextModal(closePreview);
+        w.cmdPrint()->click();
+    });
+    QTimer::singleShot(15000, &w, [&w] { w.reject(); });
+    const int result = w.exec();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
+    MsgBoxScript::stop();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isLoaded());
+
+    Money stored;
+    for (db::RecordSet rs = conn().query(QStringLiteral(
+             "SELECT Amount FROM radiology.tbRISRequestLine WHERE RefNum = 'C523X'"));
+         !rs.eof(); rs.moveNext())
+        stored += *Money::parse(QString::number(rs.field(0).toDouble(), 'f', 2));
+    EXPECT_EQ(stored.toText(2), "700.00");
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Total\\s+700\\.00"))))
+        << printed.toStdString();
 }
 
 TEST_P(OutpatientSaveTest, TheWardRequestAndTheAppointmentAreMarkedByTheirOwnLine)
