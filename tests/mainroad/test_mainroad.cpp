@@ -233,7 +233,8 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     ASSERT_TRUE(slipTotal.hasMatch()) << slip.toStdString();
     EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), examAmounts)
         << "the slip charges the amounts of the entry's lines";
-    EXPECT_FALSE(total.isEmpty());
+    EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), total.remove(QLatin1Char(',')))
+        << "the entry's Total is what the slip charges";
     requests = requestNumbers(form);
     ASSERT_EQ(requests.size(), 2) << form.toStdString();
 
