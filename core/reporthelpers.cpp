@@ -105,11 +105,26 @@ void logOnTables(report::Report &r, const QString &database)
         SetTableLogOn(*t, database);
 }
 
+} // namespace
+
+QString previewTitle(const QString &caption, const report::Report *shown)
+{
+    // The entry windows preview every paper of a save, slips too, under the request form's
+    // caption; a paper that is no request form is titled by its own name.
+    static const QString requestForm = QStringLiteral("Radiology Request Form");
+    if (!shown || caption.compare(requestForm, Qt::CaseInsensitive) != 0)
+        return caption;
+    const QString own = shown->title().trimmed();
+    return own.isEmpty() ? caption : own;
+}
+
+namespace {
+
 // True once the window was shown; a report that cannot be laid out shows its error instead.
 bool preview(frmReport &window, const QString &caption, bool viewerOption)
 {
     Session &s = session();
-    window.setWindowTitle(caption);
+    window.setWindowTitle(previewTitle(caption, s.CurrentReport.get()));
     window.crvReport->setDisplayGroupTree(viewerOption);
     window.crvReport->setReportSource(s.CurrentReport.get());
     try {

@@ -11,8 +11,9 @@
 namespace ris {
 
 namespace report {
+class Report;
 class ReportTable;
-}
+} // namespace report
 
 // The folder the program runs from; tests point it elsewhere (an empty text gives it back).
 QString ProgramFolder();
@@ -45,6 +46,10 @@ void ShowReport(const QString &database, const QString &reportPath, const QStrin
 bool PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct, int copies,
                           const QString &mode, const QString &unused, const QString &requestNum,
                           const QString &hospNum, const QString &idNum);
+// The report window's title for a report previewed under `caption`: the caption, except the
+// request form's caption over a paper that is no request form (a charge slip, an assessment
+// slip), which takes the paper's own title.
+QString previewTitle(const QString &caption, const report::Report *shown);
 // The table's location takes the database name before its own first "." on; then the log-on of
 // the logged-in user. A location without "." throws report::ReportError.
 void SetTableLogOn(report::ReportTable &table, const QString &database);

@@ -78,7 +78,8 @@ QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString 
 frmPatientList::frmPatientList()
 {
     setObjectName(QStringLiteral("frmPatientList"));
-    setWindowTitle(QStringLiteral(" "));
+    // The window has no caption of its own: its title is the list its band names.
+    setWindowTitle(QStringLiteral("Patient List"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -274,6 +275,7 @@ void frmPatientList::setTitle()
     if (chkCurrentt->value() == vbChecked)
         title += QStringLiteral(" - (Currently Registered/Admitted) ");
     Label6->setText(title);
+    setWindowTitle(title.trimmed());
 }
 
 void frmPatientList::designGrid()

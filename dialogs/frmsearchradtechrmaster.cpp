@@ -28,7 +28,8 @@ namespace ris {
 frmSearchRadTechRMaster::frmSearchRadTechRMaster()
 {
     setObjectName(QStringLiteral("frmSearchRadTechRMaster"));
-    setWindowTitle(QString());
+    // The picker has no caption of its own: its title is the heading of its band.
+    setWindowTitle(QStringLiteral("Search Radiologist"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -39,9 +40,10 @@ frmSearchRadTechRMaster::frmSearchRadTechRMaster()
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Search"));
     txtSearch = new QLineEdit(Frame1);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch = makePictureButton(
-        Frame1, QStringLiteral("cmdSearch"),
-        themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView), QString());
+    cmdSearch =
+        makePictureButton(Frame1, QStringLiteral("cmdSearch"),
+                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
+                          QStringLiteral("Search"));
     cmdSearch->setAutoDefault(false);
     auto *search = new QHBoxLayout(Frame1);
     search->addWidget(txtSearch, 1);

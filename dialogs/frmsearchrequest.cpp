@@ -96,7 +96,8 @@ QIcon frmSearchRequest::ImageList1(int index) const
 frmSearchRequest::frmSearchRequest()
 {
     setObjectName(QStringLiteral("frmSearchRequest"));
-    setWindowTitle(QString());
+    // The window has no caption of its own: its title is the heading of its band.
+    setWindowTitle(QStringLiteral("List"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -308,6 +309,7 @@ void frmSearchRequest::Form_Load()
 void frmSearchRequest::showTitle()
 {
     Label6->setText(session().SectionForm + QStringLiteral("   ") + m_formTitle);
+    setWindowTitle(Label6->text().trimmed());
 }
 
 void frmSearchRequest::InitRequestGrid()

@@ -181,6 +181,8 @@ bool frmSOP::eventFilter(QObject *watched, QEvent *event)
 frmSOPDetails::frmSOPDetails(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSOPDetails"));
+    // The window has no caption of its own: its title is the heading of its band.
+    setWindowTitle(QStringLiteral("Standard Operating Procedure Details"));
     setWindowFlags(kFixedDialog);
     setModal(true);
 

@@ -77,8 +77,8 @@ DailyReport frmDaily::reportOf(const QString &code)
 frmDaily::frmDaily()
 {
     setObjectName(QStringLiteral("frmDaily"));
-    // The dialog has no caption of its own.
-    setWindowTitle(QStringLiteral(" "));
+    // The dialog has no caption of its own: its title is the heading of its band.
+    setWindowTitle(QStringLiteral("Date Range Filter"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
     auto *body = new QVBoxLayout(this);
@@ -471,7 +471,9 @@ void frmDaily::ShowDailyAuditReport(const QString &patientType)
     ReportLaunch l;
     l.path = reportPath(QStringLiteral("DailyReportUngroup.rpt"));
     l.database = kRadiology;
-    l.title = QStringLiteral("Audit Report");
+    // The census buttons run this report: its window is titled by the census the user chose.
+    l.title = patientType == QLatin1String("I") ? QStringLiteral("In-Patient Daily Census")
+                                                : QStringLiteral("Out-Patient Daily Census");
     l.viewerFlag = true;
     l.values = {s.CurrentGType,
                 asTyped(),

@@ -34,8 +34,9 @@ const char *const kUserTypeLetters[] = {"A", "C", "B", "D", "E", "F"};
 
 } // namespace
 
+// The dialog has no caption of its own: its title is the heading of its band.
 frmDateRange::frmDateRange()
-    : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral(" "), true, 6195)
+    : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral("Date Range Filter"), true, 6195)
 {
     // The in-patient/out-patient choice and the company, shown for the company search only.
     fraCompany = new QWidget(Picture1);

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ris {
 
 namespace {
@@ -107,6 +109,7 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
     lblHeader->setFont(big);
     lblSection =
         makeLabel(pctHeader, QStringLiteral("lblSection"), QStringLiteral("(Section Name)"));
+    ShowSectionName();
     titles->addWidget(lblHeader);
     titles->addWidget(lblSection);
     header->addLayout(titles);
@@ -262,6 +265,9 @@ void frmReportBrowser::buildPanels()
         connect(b, &QPushButton::clicked, this, [this, e = &entry] { run(*e); });
     }
     static_cast<QVBoxLayout *>(pctStatisticalReports->layout())->addLayout(twoColumns);
+    // Now that the panels hold their buttons, each is at least as wide as its captions.
+    for (QGroupBox *panel : std::as_const(panels))
+        setPanelSize(panel, m_geometry.value(panel).width(), m_geometry.value(panel).height());
 
     mnuCen = button(QStringLiteral("mnuCen"));
     mnuCenSec = button(QStringLiteral("mnuCenSec"));
@@ -289,9 +295,11 @@ void frmReportBrowser::setPanelSize(QWidget *panel, int width, int height)
 {
     QRect &g = m_geometry[panel];
     g.setSize(QSize(width, height));
-    // The least size: buttons placed below the edge are shown at the panel's end.
-    panel->setMinimumSize(twipsToPx(width, this), twipsToPx(height, this));
-    panel->setMaximumWidth(twipsToPx(width, this));
+    // The least size: buttons placed below the edge are shown at the panel's end. A caption
+    // wider than the panel at the user's font widens it, so every caption shows whole.
+    const int px = std::max(twipsToPx(width, this), panel->minimumSizeHint().width());
+    panel->setMinimumSize(px, twipsToPx(height, this));
+    panel->setMaximumWidth(px);
 }
 
 void frmReportBrowser::setPanelTop(QWidget *panel, int top)
@@ -328,6 +336,8 @@ void frmReportBrowser::showEvent(QShowEvent *event)
 {
     if (!m_loaded)
         Form_Load();
+    // Another window may have switched the section while the browser was hidden.
+    ShowSectionName();
     QWidget::showEvent(event);
 }
 
@@ -422,8 +432,16 @@ void frmReportBrowser::optDepartment_Click(int index)
     } catch (const std::exception &e) {
         ShowFailure(e, QStringLiteral("The section could not be switched."));
     }
-    lblSection->setText(QStringLiteral("(") + session().CurrentSectionName + QStringLiteral(")"));
+    ShowSectionName();
     ArrangeRadAndPet(session().CurrentSectionName);
+}
+
+void frmReportBrowser::ShowSectionName()
+{
+    // The header names the current section, whether or not a department button chose it.
+    const QString name = session().CurrentSectionName;
+    if (!name.isEmpty())
+        lblSection->setText(QStringLiteral("(") + name + QStringLiteral(")"));
 }
 
 void frmReportBrowser::ArrangeRadAndPet(const QString &sectionName)

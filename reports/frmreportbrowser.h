@@ -92,6 +92,8 @@ private:
     void setPanelSize(QWidget *panel, int width, int height);
     void setPanelTop(QWidget *panel, int top);
     void ArrangeRadAndPet(const QString &sectionName);
+    // "(" + the current section's name + ")" in the header.
+    void ShowSectionName();
 
     QHash<const QWidget *, QRect> m_geometry;
     QHash<const QWidget *, QWidget *> m_holders;

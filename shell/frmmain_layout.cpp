@@ -84,6 +84,9 @@ void frmMain::buildControls()
         b->setMinimumSize(twipsToPx(1800, b), MainButtonHeight);
         b->setMouseTracking(true);
         b->installEventFilter(this);
+        // The rights take the caption of the first two away; the picture still says what it is.
+        if (i < 2)
+            b->setToolTip(b->text().remove(QLatin1Char('&')));
         cmdMain.add(i, b);
     }
     shpMid = band(Frame1, "shpMid");
@@ -108,7 +111,8 @@ void frmMain::buildControls()
                             "document-print", QStyle::SP_DialogSaveButton, 20);
     lblRequest->setToolTip(QStringLiteral("Print"));
     lblRequest->setFlat(true);
-    cmdAppoint = iconButton(shpMid, "cmdAppoint", QStringLiteral("Appoint- ments"),
+    // The caption was broken over two lines of a narrow button; here it stands whole on one.
+    cmdAppoint = iconButton(shpMid, "cmdAppoint", QStringLiteral("Appointments"),
                             "view-calendar-list", QStyle::SP_FileDialogListView, 20);
     // The polls show the alerts; they start hidden.
     for (QPushButton *b :

@@ -48,7 +48,8 @@ QLineEdit *timeBox(QWidget *parent, const char *name, int maxLength)
 frmBuildTAT::frmBuildTAT()
 {
     setObjectName(QStringLiteral("frmBuildTAT"));
-    setWindowTitle(QString());
+    // The window has no caption of its own: its title is the heading of its band.
+    setWindowTitle(QStringLiteral("Build File - Radiology Turn Around Time"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 

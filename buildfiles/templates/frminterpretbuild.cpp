@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -71,6 +72,18 @@ QString withoutStrayPairs(QString stored)
 {
     const QChar pair[] = {QChar(236), QChar(10)};
     return stored.remove(QString(pair, 2));
+}
+
+// A cell of the list as the user reads it: a template's rich text as its words on one line, any
+// other text as it came. The server's procedure decides the columns, the text among them.
+QString listedText(const QString &cell)
+{
+    const QString rtf = richtext::fromStoredRtf(withoutStrayPairs(cell));
+    if (!rtf.trimmed().startsWith(QLatin1String("{\\rtf")))
+        return cell;
+    QTextDocument doc;
+    richtext::readRtf(rtf, doc);
+    return richtext::plainText(doc).simplified();
 }
 
 QLineEdit *makeBox(QWidget *parent, const char *name, bool readOnly = false)
@@ -433,6 +446,9 @@ void frmInterpretBuild::LoadTemplateList()
     try {
         grdTable->bind(db::templateList(s.connection(), s.CurrentRevenueID, txtSearch->text(),
                                         s.UserDoctorID));
+        for (int row = grdTable->FixedRows(); row < grdTable->Rows(); ++row)
+            for (int col = grdTable->FixedCols(); col < grdTable->Cols(); ++col)
+                grdTable->setTextMatrix(row, col, listedText(grdTable->TextMatrix(row, col)));
         setListWidths();
     } catch (const std::exception &e) {
         grdTable->setRedraw(true);

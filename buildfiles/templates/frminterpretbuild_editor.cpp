@@ -93,8 +93,9 @@ void frmInterpretBuild::buildEditor(QWidget *page)
         if (i == 1 || i == 4 || i == 8)
             tbrFormatting->addSeparator();
     }
+    // Its caption is eleven blanks; the picture alone would not say what it does.
     tbrButton[1]->setText(QString(11, QLatin1Char(' ')));
-    tbrButton[1]->setToolTip(QString());
+    tbrButton[1]->setToolTip(QStringLiteral("Font"));
     // The picture command belongs to the result editor; here it stays greyed.
     tbrButton[5]->setEnabled(false);
     for (int i : {2, 3, 4, 9, 10, 11, 12})

@@ -94,10 +94,15 @@ TEST_P(DefaultRadiologistTest, TheSurnameLooksUpWhenTheFocusGoesToANameBoxOnly)
     EXPECT_EQ(w.focusWidget(), w.txtFname);
 
     // Towards the middle name, a list left without a pick keeps the boxes and lets the focus go.
+    // The closed list left the window inactive, and an inactive window's focus moves unseen.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const int answered = test::answeredModals();
     w.txtSname->setFocus();
     QTest::keyClick(w.txtSname, Qt::Key_Backspace);
     pickNext(QString());
     w.txtMname->setFocus();
+    EXPECT_EQ(test::answeredModals(), answered + 1) << "the list opened";
     EXPECT_EQ(shown(w), (QStringList{"D200", "CRU", "MARIA", "SANTOS"}));
     EXPECT_EQ(w.focusWidget(), w.txtMname);
 

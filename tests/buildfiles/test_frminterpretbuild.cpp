@@ -238,10 +238,10 @@ TEST_P(InterpretBuildTest, LoadingShowsTheMarksAndTheText)
         EXPECT_TRUE(w.cmdSave->isEnabled());
     }
 
-    // A code the section does not hold: the message, and the list again.
+    // A code the section does not hold: no pick list (nothing matches), the message, and the
+    // list again.
     frmInterpretBuild &w = open();
     MsgBoxScript::clear();
-    pickNext(QString());
     w.LoadTemplate(QStringLiteral("ZZZ"));
     EXPECT_EQ(lastMessage(), "Sorry, the interpretation you selected cannot be found.");
     EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kListingTab);
@@ -281,6 +281,22 @@ TEST_P(InterpretBuildTest, TheExamPickSearchesTheSectionsOwnExams)
             EXPECT_EQ(w.txtExamName->text(), QString::fromLatin1(c.name));
         }
     }
+}
+
+// A cell holding a template's rich text, as a site's own data may, lists as its words.
+TEST_P(InterpretBuildTest, TheListShowsTemplatesAsPlainText)
+{
+    addTemplate(
+        QStringLiteral("XR"), QStringLiteral("102"),
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0{\\b NORMAL} PATIENT`S\\par "
+                       "KNEE\\par}"),
+        QVariant(), QVariant(), QStringLiteral("N"), QStringLiteral("1"));
+    frmInterpretBuild &w = open();
+    FlexGrid *g = w.grdTable;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 2), "NORMAL CHEST") << "a plain text stays as it is";
+    EXPECT_EQ(g->TextMatrix(2, 1), "102");
+    EXPECT_EQ(g->TextMatrix(2, 2), "NORMAL PATIENT'S KNEE");
 }
 
 TEST_P(InterpretBuildTest, SearchKeysReloadAndAPasteDoesNot)
@@ -366,6 +382,9 @@ TEST_P(InterpretBuildTest, TheEditorsToolbarFilesAndSaveButton)
 
 TEST_P(InterpretBuildTest, TheIndicatorCountsPagesOfTheStoredLength)
 {
+    // The engine run before this one left its last setting behind.
+    DeleteSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                  QStringLiteral("TOTALLINEBREAKSPERPAGE"));
     frmInterpretBuild &w = open();
     w.cmdNew_Click();
     QStringList lines;

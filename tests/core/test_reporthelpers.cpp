@@ -181,6 +181,34 @@ TEST_P(ReportHelpersTest, ThePreviewWindowFollowsItsMode)
     EXPECT_EQ(printers, 0);
 }
 
+// The request form's caption, handed over for every paper of a save, titles only the request
+// form; any other paper is titled by its own name, and other captions stay as given.
+TEST_P(ReportHelpersTest, TheReportWindowIsTitledByTheReportItShows)
+{
+    write("slip.rpt", "Charge Slip");
+    write("form.rpt", "Radiology Request Form");
+    const struct {
+        const char *file;
+        const char *caption;
+        const char *title;
+    } cases[] = {
+        {"slip.rpt", "Radiology Request Form", "Charge Slip"},
+        {"form.rpt", "Radiology Request Form", "Radiology Request Form"},
+        {"slip.rpt", "LIST OF ASSESSMENTS", "LIST OF ASSESSMENTS"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        OpenReport(ReportsPrefix() + c.file, "RADIOLOGY", {});
+        QString title;
+        answerNextModal([&](QWidget *w) {
+            title = w->windowTitle();
+            static_cast<frmReport *>(w)->cmdClose->click();
+        });
+        EXPECT_TRUE(PrintOrPreviewReport(false, c.caption, false, 1, "", "", "", "", ""));
+        EXPECT_EQ(title, c.title);
+    }
+}
+
 TEST_P(ReportHelpersTest, APrintedResultIsReleasedOncePerPrintAndACancelledOneNot)
 {
     conn().execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, HospNum) "

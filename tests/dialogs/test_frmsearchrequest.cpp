@@ -98,7 +98,7 @@ TEST_P(FrmSearchRequestTest, OpensEmptyOnItsTitleAndListsBySearchMode)
     conn().setRecordCalls(true);
     frmSearchRequest &f = dialog("cruz");
     answerNextModal([&](QWidget *) {
-        EXPECT_EQ(f.windowTitle(), "");
+        EXPECT_EQ(f.windowTitle(), "XRAY   Request Cancellation") << "titled by its band";
         EXPECT_EQ(f.size(), QSize(twipsToPx(12840, &f), twipsToPx(8880, &f)));
         EXPECT_EQ(f.Label6->text(), "XRAY   Request Cancellation");
         EXPECT_EQ(f.grdTable->Rows(), 1);

@@ -99,7 +99,8 @@ TEST_P(DailyReports, EveryCodeButInRunsTheOutPatientAudit)
         EXPECT_EQ(test::fileOf(l), "DailyReportUngroup.rpt");
         EXPECT_EQ(l.kind, ReportLaunch::Kind::Preview);
         EXPECT_TRUE(l.viewerFlag);
-        EXPECT_EQ(l.title, "Audit Report");
+        EXPECT_EQ(l.title, c.letter == QLatin1String("I") ? "In-Patient Daily Census"
+                                                          : "Out-Patient Daily Census");
         EXPECT_EQ(l.values, (QVariantList{"02", today, "TECH", c.letter, "DEMO GENERAL HOSPITAL",
                                           "1 Hospital Road", c.groupPanel ? "2" : "1"}));
         EXPECT_GT(rows("radiology.tbRadioDailyAudit",

@@ -211,7 +211,8 @@ TEST_P(ReportBrowser, TheRowHoldsElevenSectionsAndFollowsTheCurrentOne)
     for (const auto &[i, o] : b.optDepartment)
         EXPECT_FALSE(o->value()) << "option " << i;
     EXPECT_EQ(session().CurrentRevenueID, twelfth);
-    EXPECT_EQ(b.lblSection->text(), "(Section Name)");
+    EXPECT_EQ(b.lblSection->text(), QStringLiteral("(%1)").arg(session().CurrentSectionName))
+        << "the header names the current section, chosen by an option or not";
 
     // A current section that is not active: option 1 is chosen and becomes current.
     conn().execute(
@@ -220,6 +221,27 @@ TEST_P(ReportBrowser, TheRowHoldsElevenSectionsAndFollowsTheCurrentOne)
     b.Form_Resize();
     EXPECT_TRUE(b.optDepartment[1]->value());
     EXPECT_EQ(session().CurrentRevenueID, first);
+}
+
+TEST_P(ReportBrowser, TheHeaderNamesTheCurrentSectionAndEveryCaptionShowsWhole)
+{
+    Session &s = session();
+    s.SetupUnifiedSections = false;
+    frmReportBrowser &b = frmReportBrowser::instance();
+    b.show();
+    QApplication::processEvents();
+    EXPECT_EQ(b.lblSection->text(), "(X-RAY)") << "no department option ever ran";
+    b.hide();
+    SetCurrentRevenue(QStringLiteral("RADONCO"));
+    b.show();
+    EXPECT_EQ(b.lblSection->text(), "(RADONCO)") << "another window switched the section";
+
+    b.btnMenu1_Click(1);
+    QApplication::processEvents();
+    QPushButton *census = b.button(QStringLiteral("cmdOutpatientCensus"));
+    ASSERT_NE(census, nullptr);
+    EXPECT_EQ(census->text(), "Inpatient && OutPatient Census Report");
+    EXPECT_GE(census->width(), census->sizeHint().width());
 }
 
 TEST_P(ReportBrowser, ToolbarShowsOnePanelAndIgnoresTheLastIndex)

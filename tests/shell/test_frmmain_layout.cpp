@@ -1,5 +1,6 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
+#include "core/rightstable.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
@@ -9,11 +10,13 @@
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmcolorscheme.h"
 #include "shell/frmmain.h"
+#include "shell/showshared.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -182,6 +185,66 @@ TEST_F(FrmMainLayoutTest, PictureButtonsCarryTheirIconAndCaption)
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
+}
+
+// Whatever the user's rights leave of a caption, a button with a picture still says what it is,
+// and the main buttons a user has no right to stay disabled.
+TEST_F(FrmMainLayoutTest, EveryPictureButtonHasItsCaptionOrToolTipUnderEveryUsersRights)
+{
+    struct Case {
+        const char *who;
+        std::vector<int> rights;
+        bool results;
+        bool request;
+    };
+    const Case cases[] = {
+        {"no rights", {}, false, false},
+        {"a clerk",
+         {1, 2, 3, 15, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30, 32, 37, 40, 44},
+         false,
+         true},
+        {"a radiologist", {4, 6, 7, 9, 10, 13, 14, 35, 36, 38, 39, 41, 50}, true, false},
+    };
+    Session &s = session();
+    s.StationCharging = true;
+    s.StationResultEntry = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.who);
+        s.RightsGranted = c.rights;
+        notifyRightsChanged();
+        int pictures = 0;
+        for (const QPushButton *b : main->findChildren<QPushButton *>()) {
+            if (b->icon().isNull())
+                continue;
+            ++pictures;
+            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+            EXPECT_FALSE(caption.isEmpty() && b->toolTip().trimmed().isEmpty())
+                << b->objectName().toStdString();
+        }
+        EXPECT_GE(pictures, 40);
+        EXPECT_EQ(main->cmdMain[0]->isEnabled(), c.results);
+        EXPECT_EQ(main->cmdMain[1]->isEnabled(), c.request);
+        EXPECT_EQ(main->cmdMain[0]->toolTip(), "Results");
+        EXPECT_EQ(main->cmdMain[1]->toolTip(), "Request");
+    }
+}
+
+// A window opened on its shared instance, as Settings is.
+class SharedProbe : public QDialog, public SharedInstance<SharedProbe> {
+    friend class SharedInstance<SharedProbe>;
+    SharedProbe() { setWindowTitle(QStringLiteral("Probe")); }
+};
+
+TEST_F(FrmMainLayoutTest, TheMainWindowHasTheKeyboardBackWhenASharedWindowCloses)
+{
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->cmdMain[3]->setFocus();
+    test::answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    showShared<SharedProbe>();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EXPECT_EQ(QApplication::focusWidget(), main->cmdMain[3]);
 }
 
 TEST_F(FrmMainLayoutTest, TabOrderFollowsReadingOrder)

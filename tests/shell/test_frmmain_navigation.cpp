@@ -159,6 +159,10 @@ protected:
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         session().PatientSearch = std::make_unique<components::RadiologySearchComponent>();
         session().PatientSearch->setInitConnection(&conn());
+        // A start-up run by an earlier test registered the application's listings; the visit
+        // pick here is the component's own list.
+        components::RadiologySearchComponent::registerListings({});
+        components::RadiologySearchComponent::registerCodeListings({});
         main = std::make_unique<frmMain>();
         // The assessment opens only for a section with its mark-up setup; regular hours that
         // the entries' clock checks can read.
