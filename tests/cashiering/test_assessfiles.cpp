@@ -450,7 +450,7 @@ TEST_P(AssessFilesTest, SavePrintGivesTheSlipAndTheCashFormByRightAndSetting)
             patient(QStringLiteral("T1002"), QStringLiteral(" V1B "), QStringLiteral("VILLANUEVA"));
         w.PrintAssessmentSlips(QStringLiteral("XR6001"));
         ASSERT_EQ(capture.papers.size(), c.papers);
-        EXPECT_EQ(capture.papers[0].caption, "Radiology Request Form");
+        EXPECT_EQ(capture.papers[0].caption, "Charge Slip");
         EXPECT_EQ(capture.papers[0].values, QStringList({"XR6001", "V1B", "XR", "1 HEALTH AVENUE",
                                                          "DEMO GENERAL HOSPITAL", user, "0"}));
         EXPECT_TRUE(capture.papers[0].text.contains(QLatin1String("CHARGE SLIP")));
@@ -515,7 +515,7 @@ TEST_P(AssessFilesTest, TheQuotationPrintsItsLinesThenIsRevokedEvenWhenRefused)
     test::answerNextModal([&](QWidget *dialog) {
         auto *viewer = qobject_cast<frmReport *>(dialog);
         ASSERT_NE(viewer, nullptr);
-        EXPECT_EQ(viewer->windowTitle(), "Radiology Request Form");
+        EXPECT_EQ(viewer->windowTitle(), "Request for Quotation");
         QStringList values;
         for (report::ParameterField *f : s.CurrentReport->ParameterFields())
             values << f->value().toString();
