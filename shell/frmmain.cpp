@@ -14,7 +14,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/showshared.h"
+#include "core/showshared.h"
 #include "shell/usersetup.h"
 #include "supplies/frmcathlabcon.h"
 

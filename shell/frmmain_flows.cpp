@@ -19,7 +19,7 @@
 #include "monitoring/frmclearpatient.h"
 #include "monitoring/frmdischargenotice.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/showshared.h"
+#include "core/showshared.h"
 
 #include <QAction>
 #include <QPushButton>

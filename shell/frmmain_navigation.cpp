@@ -60,7 +60,7 @@
 #include "shell/frmuserlogs.h"
 #include "shell/frmuserrights.h"
 #include "shell/frmverifyrights.h"
-#include "shell/showshared.h"
+#include "core/showshared.h"
 #include "supplies/frmcathlabcon.h"
 #include "supplies/frmcsentry.h"
 #include "supplies/frminvconsign.h"

@@ -26,7 +26,7 @@
 #include "platform/mail/mailcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "results/signing/frmrequestnumentry.h"
-#include "shell/showshared.h"
+#include "core/showshared.h"
 
 #include <QDateTimeEdit>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmcolorscheme.h"
 #include "shell/frmmain.h"
-#include "shell/showshared.h"
+#include "core/showshared.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 

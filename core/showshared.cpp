@@ -1,4 +1,4 @@
-#include "shell/showshared.h"
+#include "core/showshared.h"
 
 namespace ris {
 
