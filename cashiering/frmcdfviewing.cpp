@@ -75,7 +75,7 @@ void frmCdfViewing::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it, so the next opening starts from unset amounts.
-    QTimer::singleShot(0, [] { frmCdfViewing::dropInstance(); });
+    QTimer::singleShot(0, this, [] { frmCdfViewing::dropInstance(); });
 }
 
 } // namespace ris

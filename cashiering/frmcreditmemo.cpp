@@ -149,7 +149,7 @@ void frmCreditMemo::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it.
-    QTimer::singleShot(0, [] { frmCreditMemo::dropInstance(); });
+    QTimer::singleShot(0, this, [] { frmCreditMemo::dropInstance(); });
 }
 
 void frmCreditMemo::Form_Load()

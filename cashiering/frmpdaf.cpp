@@ -105,7 +105,7 @@ void frmPDAF::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it.
-    QTimer::singleShot(0, [] { frmPDAF::dropInstance(); });
+    QTimer::singleShot(0, this, [] { frmPDAF::dropInstance(); });
 }
 
 } // namespace ris

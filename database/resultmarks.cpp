@@ -65,11 +65,14 @@ int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
                 const QString &hospNum, const QString &releasedBy, const QString &mark)
 {
+    const QString released = QStringLiteral("COALESCE(isReleased, '') = '1'");
     return c.execute(
-        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = ?, ReleasedDate = ") +
-            c.dialect().nowSql() +
-            QStringLiteral(", ReleasedBy = ? WHERE RequestNum = ? AND HospNum = ? AND "
-                           "RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
+        QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = CASE WHEN %1 THEN '1' ELSE "
+                       "? END, ReleasedDate = CASE WHEN %1 THEN ReleasedDate ELSE %2 END, "
+                       "ReleasedBy = CASE WHEN %1 THEN ReleasedBy ELSE ? END WHERE RequestNum = ? "
+                       "AND HospNum = ? AND ")
+                .arg(released, c.dialect().nowSql()) +
+            QStringLiteral("RevenueID IN (SELECT RevenueID FROM radiology.tbRadiologyRevenues "
                            "WHERE LOWER(resultTableName) = LOWER(?))"),
         {mark, releasedBy, requestNum, hospNum, resultTableName});
 }

@@ -31,7 +31,9 @@ int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence
 
 // Marks the result of the request released in the sections whose result table is
 // `resultTableName`; gives the rows changed (0 for a request without a result). `mark` is
-// isReleased's letter: "1" printed or mailed with the e-mail charge, "2" mailed without it.
+// isReleased's letter: "1" printed or mailed with the e-mail charge, "2" mailed without it. A
+// result already released keeps its release (its letter, date and releaser): mailing it
+// afterwards does not make it unreleased.
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,
                 const QString &hospNum, const QString &releasedBy,
                 const QString &mark = QStringLiteral("1"));

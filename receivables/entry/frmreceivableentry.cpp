@@ -73,7 +73,8 @@ frmReceivableEntry::frmReceivableEntry(QWidget *parent)
     : QDialog(parent), m_markUps(nullptr, markUpOptions())
 {
     setObjectName(QStringLiteral("frmReceivableEntry"));
-    setWindowTitle(QString());
+    // A blank title bar tells the user nothing; the window's heading names it.
+    setWindowTitle(QStringLiteral("Receivable Request Entry"));
     buildControls();
     // The window's load runs at its creation, before its creator fills any box.
     Form_Load();

@@ -100,7 +100,8 @@ void frmReceivableSearch::Form_Load()
         setColor(Label6, QPalette::WindowText, ReadColorScheme().OtherColor);
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission #")});
     cmbSearch->setCurrentIndex(0);
-    setWindowTitle(QString());
+    // A blank title bar tells the user nothing; the list's heading names the window.
+    setWindowTitle(QStringLiteral("Patient List"));
     txtSearch->clear();
     grdTable->setRows(2);
     FormatBilledPatientGrid();

@@ -41,8 +41,8 @@ QLineEdit *box(QWidget *parent, const char *name, bool readOnly)
 frmSearchPatient::frmSearchPatient()
 {
     setObjectName(QStringLiteral("frmSearchPatient"));
-    // The dialog has no title of its own; its frame names it.
-    setWindowTitle(QStringLiteral(" "));
+    // A blank title bar tells the user nothing; the frame's caption names the dialog.
+    setWindowTitle(QStringLiteral("Search Patient"));
     setModal(true);
 
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Search Patient"));

@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ris {
 
@@ -1531,10 +1532,13 @@ void frmStatusPatientList::Search()
         ColorStatusRows();
         sortByPreference();
     } catch (const std::exception &e) {
+        m_pendingRefreshes.clear();
         searchFailed(self, e);
         return;
     }
     setBusy(false);
+    for (const PendingRefresh &p : std::exchange(m_pendingRefreshes, {}))
+        RefreshRequestRow(p.requestNum, p.revenueId, p.hospNum, QString());
 }
 
 void frmStatusPatientList::cmdStop_Click()
@@ -1574,9 +1578,12 @@ void frmStatusPatientList::RefreshRequestRow(const QString &requestNum, const QS
         lblResultNotice->setText(notice + QStringLiteral(" (") +
                                  Clock::now().toString(QStringLiteral("h:mm AP")) +
                                  QLatin1Char(')'));
-    // A search that loads reads the request itself; before a log-in there is nothing to read.
-    if (blnQryOngoing || requestNum.isEmpty() || !loggedIn())
+    if (requestNum.isEmpty() || !loggedIn())
         return;
+    if (blnQryOngoing) {
+        m_pendingRefreshes.push_back({requestNum, revenueId, hospNum});
+        return;
+    }
     const Session &s = session();
     db::WorkListFilter f;
     f.allDates = true;

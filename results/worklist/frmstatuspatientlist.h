@@ -57,7 +57,8 @@ public:
     // One row's status text and colours, as the search gives them.
     void ColorStatusRow(int row);
     // After a result window has gone: the request's rows read again (their status without the
-    // window's mark) and, when given, a line saying what was saved. Nothing while a search loads.
+    // window's mark) and, when given, a line saying what was saved. While a search loads, once
+    // it has: the search may have read the row before the window let the request go.
     void RefreshRequestRow(const QString &requestNum, const QString &revenueId,
                            const QString &hospNum, const QString &notice);
     // The date summary as the dates a search takes: one day, a range, or "All Date".
@@ -294,6 +295,10 @@ private:
     void showSwatch(QLabel *swatch, const QString &stored);
     void sortByPreference();
     void setBusy(bool busy);
+    struct PendingRefresh {
+        QString requestNum, revenueId, hospNum;
+    };
+    std::vector<PendingRefresh> m_pendingRefreshes;
     void setDayRange(int daysBack);
     void validateRadiologistBoxes(QLineEdit *code, QLineEdit *name);
     // The focus colours and the whole text selected, of the six filter text boxes.

@@ -6,6 +6,7 @@
 #include "database/demodata.h"
 #include "platform/mail/mailcomponent.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/smtpsink.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,53 +31,6 @@ QString run(const QString &program, const QStringList &args)
         return QStringLiteral("<%1 failed>").arg(program);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
-
-// The local SMTP server of the system's python3 and aiosmtpd, on a free port.
-class SmtpSink {
-public:
-    bool start(const QStringList &options = {})
-    {
-        m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-        m_process.setArguments(
-            QStringList{QStringLiteral(RIS_SOURCE_DIR "/tests/support/smtpsink.py"), m_dir.path()} +
-            options);
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return false;
-        for (int i = 0; i < 100 && port == 0; ++i) {
-            m_process.waitForReadyRead(200);
-            const QString out = QString::fromUtf8(m_process.readAllStandardOutput());
-            const auto m = QRegularExpression(QStringLiteral("ready (\\d+)")).match(out);
-            if (m.hasMatch())
-                port = m.captured(1).toInt();
-        }
-        return port > 0;
-    }
-    ~SmtpSink()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    QList<QJsonObject> mails() const
-    {
-        QList<QJsonObject> list;
-        for (const QString &f :
-             QDir(m_dir.path())
-                 .entryList({QStringLiteral("mail-*.json")}, QDir::Files, QDir::Name)) {
-            QFile file(m_dir.filePath(f));
-            file.open(QIODevice::ReadOnly);
-            list << QJsonDocument::fromJson(file.readAll()).object();
-        }
-        return list;
-    }
-    int port = 0;
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
 
 class EmailResultTest : public DbTest {
 protected:
@@ -161,21 +115,25 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
     ASSERT_TRUE(sink.start());
     useServer(sink.port);
     // The second mailing runs while another section is current: the result is still marked in
-    // its own section.
+    // its own section. A result released already stays released when mailed without the charge.
     const struct {
         bool charge;
+        const char *before;
         const char *mark;
         const char *current;
-    } cases[] = {{true, "1", "XR"}, {false, "2", "US"}};
+    } cases[] = {{true, nullptr, "1", "XR"}, {false, nullptr, "2", "US"}, {false, "1", "1", "XR"}};
     for (const auto &c : cases) {
+        conn().execute(QStringLiteral("UPDATE radiology.tbRISResult SET isReleased = ? WHERE "
+                                      "RequestNum = '280104'"),
+                       {c.before ? QVariant(QString::fromLatin1(c.before)) : QVariant()});
         session().CurrentRevenueID = QString::fromLatin1(c.current);
         mail(c.charge);
         EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(released(), QLatin1String(c.mark));
+        EXPECT_EQ(released(), QLatin1String(c.mark)) << c.charge << " " << (c.before ? c.before : "");
         MsgBoxScript::clear();
     }
     const QList<QJsonObject> mails = sink.mails();
-    ASSERT_EQ(mails.size(), 2);
+    ASSERT_EQ(mails.size(), 3);
     const QJsonObject m = mails.first();
     EXPECT_EQ(m.value(QStringLiteral("from")).toString(),
               QStringLiteral("radiology@hospital.example"));

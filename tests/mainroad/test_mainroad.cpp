@@ -23,9 +23,16 @@
 #include "tests/support/login.h"
 #include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/smtpsink.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -50,7 +57,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         db::loadDemoData(conn());
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        // The program's folder as installed: its report files, and the folder the mailed
+        // results are written to.
+        ASSERT_TRUE(QFile::link(QStringLiteral(RIS_SOURCE_DIR "/Reports"),
+                                programDir.filePath(QStringLiteral("Reports"))));
+        ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("Results_PDF")));
+        setProgramFolder(programDir.path());
+        qputenv("RIS_SETTINGS_DIR", settingsDir.path().toUtf8());
         // The client opens the test's database as it would the hospital's.
         qputenv("RIS_DATABASE", settings().address().toUtf8());
         session().CurrentUser.reset();
@@ -60,6 +73,7 @@ protected:
         main.reset();
         dropAllSharedInstances();
         qunsetenv("RIS_DATABASE");
+        qunsetenv("RIS_SETTINGS_DIR");
         setProgramFolder(QString());
         DbTest::TearDown();
     }
@@ -120,7 +134,19 @@ protected:
         return out.join(QStringLiteral(" | "));
     }
 
+    // The workstation's mail settings: the department's server.
+    void useMailServer(int port)
+    {
+        QFile ini(settingsDir.filePath(QStringLiteral("RIS.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Mail]\nServer=127.0.0.1\nPort=%1\nTimeout=10\nSecurity=none\n")
+                      .arg(port)
+                      .toUtf8());
+    }
+
     std::unique_ptr<frmMain> main;
+    QTemporaryDir programDir;
+    QTemporaryDir settingsDir;
     QTemporaryDir paperDir;
     QStringList requests;
 };
@@ -327,20 +353,42 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("verified")) << shownTexts().toStdString();
     ASSERT_TRUE(frmPreview::exists() && frmPreview::instance().isVisible())
         << shownTexts().toStdString();
-    // The page the preview lays out, block by block (the printout paints them).
-    QString page;
-    for (int b = ResultPageBlocks::First; b <= ResultPageBlocks::Last; ++b)
-        if (QTextDocument *d = result->PageBlocks->block(b))
-            page += d->toPlainText() + QLatin1Char('\n');
-    if (const QTextDocument *body = result->PageBlocks->body())
-        page += body->toPlainText();
-    EXPECT_TRUE(page.contains(QLatin1String("SIGNED OUT"))) << page.toStdString();
     frmPreview::instance().btnPreview[0]->click();
-    // As many copies as the section prints.
-    EXPECT_GE(verifiedPaper.printed().size(), 1) << shownTexts().toStdString();
+    // The printed page holds the findings, the patient, the signed-out marker and the
+    // radiologist's signature.
+    const QStringList printed = verifiedPaper.printed();
+    ASSERT_GE(printed.size(), 1) << shownTexts().toStdString();
+    const QString page = printed.join(QLatin1Char('\n'));
+    for (const char *text : {"The heart is not enlarged.", "SANTOS, LOURDES", "SIGNED OUT", "CRUZ"})
+        EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
     EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
-    EXPECT_TRUE(page.contains(QLatin1String("SANTOS, LOURDES"))) << page.toStdString();
-    EXPECT_TRUE(page.contains(QLatin1String("CRUZ"))) << "the radiologist's signature";
+    EXPECT_EQ(statusOf(requests[0]), QStringLiteral("released"));
+
+    // Email from the work list: the patient's address gets the result as a PDF.
+    test::SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    ASSERT_NO_FATAL_FAILURE(useMailServer(sink.port));
+    if (result->isVisible())
+        result->close();
+    // The list shows the request verified, without the result window's mark.
+    const int verified = rowOf(*list.grdRequest, requests[0]);
+    ASSERT_GT(verified, 0) << "the verified chest X-ray stays on the list";
+    EXPECT_EQ(list.grdRequest->TextMatrix(verified, 1), QStringLiteral("V"));
+    list.grdRequest->setRow(verified);
+    list.grdRequest->setRowSel(verified);
+    MsgBoxScript::clear();
+    list.cmdESend->click();
+    const QList<QJsonObject> mails = sink.mails();
+    ASSERT_EQ(mails.size(), 1) << shownTexts().toStdString();
+    EXPECT_EQ(mails[0].value(QStringLiteral("to")).toArray(),
+              QJsonArray({QStringLiteral("lourdes.santos@example.com"),
+                          QStringLiteral("santos.family@example.com")}))
+        << QJsonDocument(mails[0]).toJson().toStdString();
+    const QJsonArray files = mails[0].value(QStringLiteral("attachments")).toArray();
+    ASSERT_EQ(files.size(), 1);
+    const QString mailed = test::pdfText(files[0].toObject().value(QStringLiteral("file")).toString());
+    EXPECT_TRUE(mailed.contains(QLatin1String("The heart is not enlarged."))) << mailed.toStdString();
+    EXPECT_TRUE(mailed.contains(QLatin1String("SANTOS, LOURDES"))) << mailed.toStdString();
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("released"));
 }
 

@@ -92,7 +92,7 @@ TEST_P(ReceivableSearchTest, TheListHoldsBilledVisitsByNameOrNumberAndBindsItsTe
 TEST_P(ReceivableSearchTest, ASearchWithoutMatchesLeavesTheHeadersAndSelectOff)
 {
     frmReceivableSearch &w = frmReceivableSearch::instance();
-    EXPECT_EQ(w.windowTitle(), "");
+    EXPECT_EQ(w.windowTitle(), "Patient List");
     QTest::keyClicks(w.txtSearch, QStringLiteral("zz"));
     EXPECT_EQ(w.txtSearch->text(), "ZZ");
     QTest::keyClick(w.txtSearch, Qt::Key_Return);

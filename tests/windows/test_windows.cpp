@@ -127,6 +127,8 @@
 #include "tests/support/sections.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -167,8 +169,6 @@ db::Connection &connection()
 struct WindowRow {
     const char *name;
     std::function<Window()> make;
-    // A known fault of a window outside this change, for its owner to fix; the row is skipped.
-    const char *fault = nullptr;
 };
 
 const WindowRow Rows[] = {
@@ -213,7 +213,7 @@ const WindowRow Rows[] = {
     {"frmFilms", shared<frmFilms>},
     {"frmFilmsUsedEntry", shared<frmFilmsUsedEntry>},
     {"frmFilmsWasteEntry", shared<frmFilmsWasteEntry>},
-    {"frmPatientList", shared<frmPatientList>, "known fault: a blank caption"},
+    {"frmPatientList", shared<frmPatientList>},
     {"frmRequestFile", shared<frmRequestFile>},
     {"frmRequestMaster", shared<frmRequestMaster>},
     {"frmSearch",
@@ -224,13 +224,13 @@ const WindowRow Rows[] = {
                         {QStringLiteral("1"), QStringLiteral("##")}});
          return Window(&list, [](QWidget *) {});
      }},
-    {"frmSearchRadTechRMaster", shared<frmSearchRadTechRMaster>, "known fault: no caption"},
-    {"frmSearchRequest", shared<frmSearchRequest>, "known fault: no caption"},
+    {"frmSearchRadTechRMaster", shared<frmSearchRadTechRMaster>},
+    {"frmSearchRequest", shared<frmSearchRequest>},
     {"frmSOP", shared<frmSOP>},
-    {"frmSOPDetails", [] { return owned<frmSOPDetails>(); }, "known fault: no caption"},
+    {"frmSOPDetails", [] { return owned<frmSOPDetails>(); }},
     // requests
     {"frmInPatient", shared<frmInPatient>},
-    {"frmOutPatient", shared<frmOutPatient>, "known fault: no caption"},
+    {"frmOutPatient", shared<frmOutPatient>},
     {"frmPatientListOPD",
      [] {
          // The out-patient search's list, as its opener fills it.
@@ -242,12 +242,12 @@ const WindowRow Rows[] = {
          return Window(list);
      }},
     {"frmPatientListRad", shared<frmPatientListRad>},
-    {"frmSearchPatient", shared<frmSearchPatient>, "known fault: a blank caption"},
+    {"frmSearchPatient", shared<frmSearchPatient>},
     {"frmSelectExam", shared<frmSelectExam>},
     {"frmWalkIn", shared<frmWalkIn>},
     {"frmWalkInUpdate", shared<frmWalkInUpdate>},
     // cashiering
-    {"frmAssess", shared<frmAssess>, "known fault: 2 px too tall (740 px)"},
+    {"frmAssess", shared<frmAssess>},
     {"frmAssessStatus", shared<frmAssessStatus>},
     {"frmBackLog", shared<frmBackLog>},
     {"frmCashCommunication", shared<frmCashCommunication>},
@@ -257,14 +257,14 @@ const WindowRow Rows[] = {
     {"frmCreditMemo", shared<frmCreditMemo>},
     {"frmPDAF", shared<frmPDAF>},
     // receivables
-    {"frmReceivableEntry", [] { return owned<frmReceivableEntry>(); }, "known fault: no caption"},
-    {"frmReceivableSearch", shared<frmReceivableSearch>, "known fault: no caption"},
+    {"frmReceivableEntry", [] { return owned<frmReceivableEntry>(); }},
+    {"frmReceivableSearch", shared<frmReceivableSearch>},
     {"frmLedger", shared<frmLedger>},
     {"frmReprint", shared<frmReprint>},
     {"frmVerifySlip", shared<frmVerifySlip>},
     // results
     {"frmCalciumScoring", [] { return owned<frmCalciumScoring>(); }},
-    {"frmPreview", shared<frmPreview>, "known fault: 62 px too tall (800 px)"},
+    {"frmPreview", shared<frmPreview>},
     {"frmResultFormat", [] { return owned<frmResultFormat>(); }},
     {"frmSpellCheck", [] { return owned<frmSpellCheck>(); }},
     {"frmSpellCheckOptions", [] { return owned<frmSpellCheckOptions>(); }},
@@ -294,7 +294,7 @@ const WindowRow Rows[] = {
     {"frmReturnReport", shared<frmReturnReport>},
     {"frmSearchRadTech", shared<frmSearchRadTech>},
     // build files
-    {"frmBuildTAT", shared<frmBuildTAT>, "known fault: no caption"},
+    {"frmBuildTAT", shared<frmBuildTAT>},
     {"frmDefaultRadio", shared<frmDefaultRadio>},
     {"frmRadiologist", shared<frmRadiologist>},
     {"frmBuildFormFormats", shared<frmBuildFormFormats>},
@@ -306,14 +306,14 @@ const WindowRow Rows[] = {
     {"frmNucBuildResult", shared<frmNucBuildResult>},
     // reports
     {"frmCensus", shared<frmCensus>},
-    {"frmDaily", shared<frmDaily>, "known fault: a blank caption"},
-    {"frmDateRange", shared<frmDateRange>, "known fault: a blank caption"},
+    {"frmDaily", shared<frmDaily>},
+    {"frmDateRange", shared<frmDateRange>},
     {"frmDateRangeProcedure", shared<frmDateRangeProcedure>},
     {"frmDateRangeWithID", shared<frmDateRangeWithID>},
     {"frmDoctorPF", shared<frmDoctorPF>},
     {"frmMammoRep", shared<frmMammoRep>},
     {"frmPFStat", shared<frmPFStat>},
-    {"frmReportBrowser", shared<frmReportBrowser>, "known fault: 62 px too tall (800 px)"},
+    {"frmReportBrowser", shared<frmReportBrowser>},
     // supplies
     {"frmCathLabCon", [] { return owned<frmCathLabCon>(); }},
     {"frmCSEntry", shared<frmCSEntry>},
@@ -347,6 +347,9 @@ struct Opened {
 // for; never less than its layout lets it shrink to.
 QSize frameOf(const QWidget *w)
 {
+    // A maximised window takes the screen's free area, whatever that is; only its minimum counts.
+    if (w->windowState() & Qt::WindowMaximized)
+        return w->minimumSizeHint().expandedTo(w->minimumSize());
     const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
     return wanted.expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
 }
@@ -429,6 +432,9 @@ public:
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // Windows that size themselves to the screen must be measured on the one they must fit.
+        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(ScreenWidth, ScreenHeight))
+            << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/windows/screen-1366x768.json";
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         recordClerkLogIn();
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
@@ -451,8 +457,6 @@ public:
 
     void TestBody() override
     {
-        if (m_row.fault)
-            GTEST_SKIP() << m_row.fault;
         Window w = m_row.make();
         ASSERT_TRUE(w);
         const Opened seen = open(w.get());
