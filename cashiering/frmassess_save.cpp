@@ -8,6 +8,7 @@
 #include "core/lookups.h"
 #include "core/money.h"
 #include "core/msgbox.h"
+#include "core/sections.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/widgets/flexgrid.h"
@@ -90,8 +91,16 @@ bool frmAssess::SaveAssessment(QString &number)
         if (g->TextMatrix(row, colCode).isEmpty() ||
             isFeeDepartment(g->TextMatrix(row, colDepartment)))
             continue;
+        // A supply the section's setup prices at zero is owed nothing; it still needs its
+        // quantity.
+        auto zeroPricedSupply = [&] {
+            const QString department = g->TextMatrix(row, colDepartment);
+            return s.SetupZeroSupply && department != s.CurrentRevenueID &&
+                   !compat::trim(g->TextMatrix(row, colLocation)).isEmpty() &&
+                   GetRevenuetype(department, false) <= 0;
+        };
         if (compat::val(g->TextMatrix(row, colQuantity)) == 0 ||
-            moneyVal(g->TextMatrix(row, colAmount)) == Money()) {
+            (moneyVal(g->TextMatrix(row, colAmount)) == Money() && !zeroPricedSupply())) {
             MsgBox(QStringLiteral("Please enter the quantity for the exam ") +
                        g->TextMatrix(row, colParticular) + QLatin1Char('.'),
                    vbExclamation, kTitle);

@@ -1,5 +1,6 @@
 #include "cashiering/frmcreditmemo.h"
 
+#include "core/audit.h"
 #include "core/clspatientinfo.h"
 #include "core/failure.h"
 #include "core/icons.h"
@@ -295,6 +296,10 @@ bool frmCreditMemo::reverseLine(int row)
             c.call(QStringLiteral("RADIOLOGY..spRadio_CancelRequestOnly"),
                    {s.CurrentRevenueID, requestNum});
         }
+        // The window asks nobody to log in again: the reversal is the logged-in user's.
+        LogUserUpdate(employee(false), s.SectionForm,
+                      audit::IssueCreditMemo(trimmedAdm, txtCSlip->text().trimmed(), item,
+                                             (-amount).toText(2)));
         t.commit();
     } catch (const std::exception &e) {
         // The transaction has rolled back whatever the reversal had written. A line another

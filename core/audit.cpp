@@ -67,6 +67,13 @@ QString CancelOpdRequest(const QString &idNum, const QString &slipNum)
            slipNum;
 }
 
+QString IssueCreditMemo(const QString &idNum, const QString &slipNum, const QString &item,
+                        const QString &amount)
+{
+    return QStringLiteral("ISSUE CREDIT MEMO; IDNUM:") + idNum + QStringLiteral("; CSNO.:") +
+           slipNum + QStringLiteral("; ITEM:") + item + QStringLiteral("; AMOUNT:") + amount;
+}
+
 QString SaveFilm()
 {
     return QStringLiteral("SAVE FILM");

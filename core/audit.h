@@ -22,6 +22,10 @@ QString SavePrintIpdRequest(const QString &hospNum, const QString &idNum);
 QString AssessmentEntry(const QString &hospNum);
 QString CancelIpdRequest(const QString &idNum, const QString &slipNum);
 QString CancelOpdRequest(const QString &idNum, const QString &slipNum);
+// A charge reversed by a credit memo: the visit or admission, the slip, the line's item and the
+// amount reversed.
+QString IssueCreditMemo(const QString &idNum, const QString &slipNum, const QString &item,
+                        const QString &amount);
 QString SaveFilm();
 QString SaveDefaultRadiologist();
 QString SaveWalkInMasterFile(const QString &walkInNum);

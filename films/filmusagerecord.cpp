@@ -15,7 +15,7 @@ std::optional<int> filmUsageCount(const QString &cell)
         // Beyond the range of a number at all.
         return std::nullopt;
     }
-    if (count < -kFilmUsageLimit || count > kFilmUsageLimit)
+    if (count < 0 || count > kFilmUsageLimit)
         return std::nullopt;
     return int(count);
 }

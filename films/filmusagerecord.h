@@ -13,7 +13,8 @@
 namespace ris {
 
 constexpr int kFilmUsageSlots = 8;
-// Counts outside this range are refused, so a stored count always fits the record's 16 bits.
+// A count is 0 to this: fewer than no films cannot be used or spoiled, and a larger count is a
+// slip of the keyboard, not a film jacket.
 constexpr int kFilmUsageLimit = 999;
 
 struct FilmUsageRecord {
@@ -27,11 +28,11 @@ struct FilmUsageRecord {
 };
 
 // A grid cell's count: the number its text begins with, made whole with a half going to the even
-// neighbour; an empty or non-numeric text is 0. Nothing when it lies outside -999 to 999.
+// neighbour; an empty or non-numeric text is 0. Nothing when it lies outside 0 to 999.
 std::optional<int> filmUsageCount(const QString &cell);
 
 // The values of RADIOLOGY..spRadio_UpdateFilmsUsed: the group, the request and the films used,
-// each count in its stored number form (" 2", "-1").
+// each count in its stored number form (" 2").
 QStringList filmsUsedValues(const QString &gtype, const QString &requestNum,
                             const FilmUsageRecord &record);
 

@@ -371,7 +371,8 @@ void frmFilmInventory::cmdSave_Click()
         for (int col : {kUsedColumn, kSpoiledColumn}) {
             const std::optional<int> count = filmUsageCount(grdTable->TextMatrix(row, col));
             if (!count) {
-                MsgBox(QStringLiteral("The %1 count of film %2 (%3) must be from -%4 to %4.")
+                MsgBox(QStringLiteral("The %1 count of film %2 (%3) must be a number of films "
+                                      "from 0 to %4.")
                            .arg(col == kUsedColumn ? QStringLiteral("used")
                                                    : QStringLiteral("spoiled"))
                            .arg(row)

@@ -29,6 +29,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "requests/inpatient/frminpatient.h"
+#include "requests/inpatient/inpatienthandover.h"
 #include "requests/outpatient/frmoutpatient.h"
 
 #include <QDateEdit>
@@ -814,28 +815,21 @@ void frmScheduling::ProcessInPatientSchedule()
     const int row = grdSchedule->Row();
     auto col = [&](int c) { return grdSchedule->TextMatrix(row, c); };
     frmInPatient &w = frmInPatient::instance();
-    w.setItemID(QString());
-    w.setRequestingNurse(col(colNurse));
-    w.txtHospNo()->setText(col(colHospNum)); // the window loads here
-    w.txtAdmNo()->setText(col(colIdNum));
-    w.txtSname()->setText(col(colLastName));
-    w.txtFname()->setText(col(colFirstName));
-    w.txtMname()->setText(col(colMiddleName));
-    w.txtAge()->setText(col(colAge));
-    w.txtBarangay()->setText(col(colBarangay));
-    w.txtTown()->setText(col(colTown));
-    w.lblItemID()->setText(QString());
-    w.txtAccountName()->setText(GetAccountCompany(w.txtAdmNo()->text()));
-    w.txtPhilhealth()->setText(GetAdmPhilhealthNum(col(colIdNum)));
-    w.txtCivil()->setText(col(colCivil));
-    w.txtGender()->setText(col(colGender));
-    w.txtDoctorID()->setText(col(colDoctorID));
-    w.ComputeTotal();
-    w.setRoomClassID(QString());
-    for (QLineEdit *b :
-         {w.txtHospNo(), w.txtAdmNo(), w.txtSname(), w.txtFname(), w.txtMname(), w.txtRoomNo(),
-          w.txtAdmDate(), w.txtBirth(), w.txtAge(), w.txtHouse(), w.txtBarangay(), w.txtTown()})
-        b->setEnabled(false);
+    InpatientSchedule r;
+    r.idNum = col(colIdNum);
+    r.requestingNurse = col(colNurse);
+    r.hospNum = col(colHospNum);
+    r.lastName = col(colLastName);
+    r.firstName = col(colFirstName);
+    r.middleName = col(colMiddleName);
+    r.age = col(colAge);
+    r.barangay = col(colBarangay);
+    r.town = col(colTown);
+    r.civilStatus = col(colCivil);
+    r.gender = col(colGender);
+    r.doctorID = col(colDoctorID);
+    // The lines are priced as the entry prices a typed one.
+    handOverSchedule(w, r);
     // As for a ward's request taken over.
     if (session().RisSendForPayment)
         w.cmdSendPayment()->setVisible(true);

@@ -420,7 +420,6 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
         return false;
     }
     const bool paid = orMode(e, t);
-    const bool byQuantity = e.nursing || e.schedule;
     auto refuse = [&](int row, int col, const QString &text, const QString &title) {
         if (title.isEmpty())
             MsgBox(text, vbInformation);
@@ -452,9 +451,17 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
             continue;
         }
         const QString department = g->TextMatrix(row, k.department);
-        const Money value = moneyVal(g->TextMatrix(row, byQuantity ? k.quantity : k.amount));
-        const bool exempt = t.freeItemsExempt && (paid || IsFreeExamItem(department, code));
-        if (value == Money() && !exempt)
+        // Every line needs its quantity, and a charge: a line at 0.00 is refused whatever brought
+        // it in, unless nothing is owed for it (a free item, a receipt that paid the entry, a
+        // supply the section's setup prices at zero).
+        const bool noQuantity = compat::val(g->TextMatrix(row, k.quantity)) == 0;
+        const bool noAmount = moneyVal(g->TextMatrix(row, k.amount)) == Money();
+        const bool supply =
+            !isFeeDepartment(department) && !department.isEmpty() && !isSectionLine(department);
+        const bool owedNothing =
+            (t.freeItemsExempt && (paid || IsFreeExamItem(department, code))) ||
+            (supply && session().SetupZeroSupply);
+        if (noQuantity || (noAmount && !owedNothing))
             return refuse(row, k.quantity,
                           t.quantityPrefix +
                               (t.quantityTrimsDescription ? compat::trim(exam) : exam) +

@@ -128,8 +128,10 @@ bool isChargedFee(const QString &doctor, const Money &fee);
 Money ChargedTotal(const RequestSaveEntry &entry, const RequestEntryType &type);
 
 // The line checks: an entry with no line, a line with a description but no code, a zero
-// quantity (or amount), a line without a department, another department's item without a stock
-// location. The first refusal shows its message, moves the grid's cursor and gives false.
+// quantity, a zero amount on a line that is owed (on every kind of entry, typed or brought in
+// by a ward request or an appointment), a line without a department, another department's item
+// without a stock location. The first refusal shows its message, moves the grid's cursor and
+// gives false.
 bool CheckRequestLines(const RequestSaveEntry &entry, const RequestEntryType &type);
 
 // The save after the checks. The number is taken (and committed) first and handed back in

@@ -185,6 +185,10 @@ public:
 
     // ---- pricing, fees, total
     bool ValidateExams(QString &criteria);
+    // Each line a ward request or an appointment brought in is priced as if its code had been
+    // typed: by the admission's room class, its Amount and mark-ups computed again. True when
+    // every such line was priced.
+    bool PriceLoadedLines();
     void ComputeTotal();
     bool ValidateFeeDoctor(QString &criteria);
     bool ValidateReaderDoctor(QString &code);

@@ -302,6 +302,31 @@ bool frmInPatient::ValidateExams(QString &criteria)
     }
 }
 
+bool frmInPatient::PriceLoadedLines()
+{
+    FlexGrid *g = m_controls->grdTable;
+    bool all = true;
+    for (int row = 1; row < g->Rows(); ++row) {
+        QString code = compat::trim(g->TextMatrix(row, colCode));
+        if (code.isEmpty())
+            continue;
+        // The load's Price and Amount are the exam's out-patient rate: a line keeps neither.
+        g->setRow(row);
+        g->setCol(colCode);
+        if (ValidateExams(code)) {
+            if (compat::val(g->TextMatrix(row, colQuantity)) <= 0)
+                g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+        } else {
+            all = false;
+        }
+        ComputeExamRowAmount();
+    }
+    g->setRow(1);
+    g->setCol(colDepartment);
+    ComputeTotal();
+    return all;
+}
+
 // ---- Fee lines, doctors and the total -------------------------------------------------------
 
 bool frmInPatient::FillProfFeeLine(QString &code)

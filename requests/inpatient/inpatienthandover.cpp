@@ -23,6 +23,15 @@ void lockPatientBoxes(frmInPatient &w)
         b->setEnabled(false);
 }
 
+// Every loaded line is priced as a typed line would be; Save and Save/Print only when each was.
+bool priceLoadedLines(frmInPatient &w)
+{
+    const bool priced = w.PriceLoadedLines();
+    w.cmdSave()->setEnabled(priced);
+    w.cmdPrint()->setEnabled(priced);
+    return priced;
+}
+
 } // namespace
 
 bool handOverNurseRequest(frmInPatient &w, const InpatientNurseRequest &r)
@@ -76,14 +85,10 @@ bool handOverNurseRequest(frmInPatient &w, const InpatientNurseRequest &r)
     w.setNursingRemarks(r.nursingRemarks);
     w.setRoomClassID(roomClass);
     lockPatientBoxes(w);
-    QString item = r.itemID;
-    const bool priced = w.ValidateExams(item);
-    w.cmdSave()->setEnabled(priced);
-    w.cmdPrint()->setEnabled(priced);
-    return priced;
+    return priceLoadedLines(w);
 }
 
-void handOverSchedule(frmInPatient &w, const InpatientSchedule &r)
+bool handOverSchedule(frmInPatient &w, const InpatientSchedule &r)
 {
     w.setSchedRequest(true);
     w.setIdNum(r.idNum);
@@ -107,6 +112,7 @@ void handOverSchedule(frmInPatient &w, const InpatientSchedule &r)
     w.ComputeTotal();
     w.setRoomClassID(QString());
     lockPatientBoxes(w);
+    return priceLoadedLines(w);
 }
 
 } // namespace ris

@@ -26,8 +26,8 @@ struct InpatientNurseRequest {
     QString sex;         // "M" or "F"
 };
 
-// Fills the window from the request. True when the request's exam was priced, and Save and
-// Save/Print were enabled with it.
+// Fills the window from the request. True when every loaded line was priced as a typed line
+// is, and Save and Save/Print were enabled with it.
 bool handOverNurseRequest(frmInPatient &w, const InpatientNurseRequest &r);
 
 // An open schedule of an admitted patient, as the schedule list shows it.
@@ -44,6 +44,7 @@ struct InpatientSchedule {
     QString doctorID;
 };
 
-void handOverSchedule(frmInPatient &w, const InpatientSchedule &r);
+// Fills the window from the appointment; the answer as for a ward's request.
+bool handOverSchedule(frmInPatient &w, const InpatientSchedule &r);
 
 } // namespace ris

@@ -180,6 +180,38 @@ TEST_P(AssessSaveTest, RefusalsInTheirOrderWriteNothingButTheEmailGap)
         << "the e-mail refusal opens the details";
 }
 
+TEST_P(AssessSaveTest, AZeroPricedSupplyNeedsOnlyItsQuantityWhereTheSetupPricesItAtZero)
+{
+    struct Case {
+        bool zeroSupply;
+        const char *quantity;
+        bool saved;
+    };
+    for (const Case &c : {Case{true, "2", true}, Case{false, "2", false}, Case{true, "0", false}}) {
+        SCOPED_TRACE(std::string(c.zeroSupply ? "zero-priced, " : "priced, ") + c.quantity);
+        MsgBoxScript::clear();
+        frmAssess &w = entry();
+        addLine(w, "C2", "S9", "CONTRAST", c.quantity, "0.00", "0", "0");
+        w.grdTable->setTextMatrix(2, Col::colLocation, QStringLiteral("33"));
+        session().SetupZeroSupply = c.zeroSupply;
+        QString number;
+        EXPECT_EQ(w.SaveAssessment(number), c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment WHERE "
+                                           "ItemID = 'S9'")),
+                      1);
+        } else {
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                      "Please enter the quantity for the exam CONTRAST.");
+            EXPECT_TRUE(number.isEmpty());
+        }
+        dropAllSharedInstances();
+    }
+    session().SetupZeroSupply = false;
+}
+
 TEST_P(AssessSaveTest, OneAssessmentWithItsReaderFeesRemarksAndEmailRows)
 {
     frmAssess &w = entry();

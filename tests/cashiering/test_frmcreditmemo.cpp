@@ -1,7 +1,7 @@
 // The credit memo: what a reversal of each kind of line leaves on the request line, the
-// account postings and the stock card; a failure of the second statement leaving nothing; a
-// second reversal of one line refused; the memo frame and the print choice; and the fund
-// viewers' amount texts.
+// account postings, the stock card and the audit log; a failure of the second statement leaving
+// nothing; a second reversal of one line refused; the memo frame and the print choice; and the
+// fund viewers' amount texts.
 #include "cashiering/frmcdfviewing.h"
 #include "cashiering/frmcreditmemo.h"
 #include "cashiering/frmpdaf.h"
@@ -174,6 +174,15 @@ protected:
                        rs.field(2).text() + '|' + rs.field(3).text();
         return out.join(QLatin1Char(' '));
     }
+    QStringList auditRows()
+    {
+        QStringList out;
+        for (db::RecordSet rs = conn().query(QStringLiteral(
+                 "SELECT EmployeeID, Area, Action FROM build_file.tbCoUserUpdateLog"));
+             !rs.eof(); rs.moveNext())
+            out << rs.field(0).text() + '|' + rs.field(1).text() + '|' + rs.field(2).text();
+        return out;
+    }
     QStringList messages()
     {
         QStringList out;
@@ -188,24 +197,31 @@ TEST_P(CreditMemoTest, EachKindOfLineLeavesItsReversal)
     const struct {
         const char *name, *idNum, *request, *revenue, *kind, *item, *quantity, *amount;
         const char *state, *postings, *stock, *message;
+        const char *audit; // the reversal's audit row, "" for none
     } cases[] = {
         {"in-patient exam", "260001", "101", "XR", "E", "XR1", "1", "500.00", "C", "0.00/2 0.00/0",
-         "", "Charge slip cancellation completed."},
+         "", "Charge slip cancellation completed.",
+         "CLERK|XRAY|ISSUE CREDIT MEMO; IDNUM:260001; CSNO.:C1X; ITEM:XR1; AMOUNT:-500.00"},
         {"out-patient exam", "V1B", "102", "XR", "E", "XR1", "1", "350.00", "C", "0.00/0 0.00/2",
-         "", "Charge slip cancellation completed."},
+         "", "Charge slip cancellation completed.",
+         "CLERK|XRAY|ISSUE CREDIT MEMO; IDNUM:V1B; CSNO.:C1X; ITEM:XR1; AMOUNT:-350.00"},
         {"doctor's fee", "V1B", "103", "MD", "F", "D1", "1", "150.00", "C", "0.00/0 0.00/2", "",
-         "Charge slip cancellation completed."},
+         "Charge slip cancellation completed.",
+         "CLERK|XRAY|ISSUE CREDIT MEMO; IDNUM:V1B; CSNO.:C1X; ITEM:D1; AMOUNT:-150.00"},
         {"supply", "260001", "104", "C2", "R", "S9", "2", "90.10", "C", "0.00/0 0.00/0",
-         "2.00|90.10||33 -2.00|-90.10|*|33", "Charge slip cancellation completed."},
+         "2.00|90.10||33 -2.00|-90.10|*|33", "Charge slip cancellation completed.",
+         "CLERK|XRAY|ISSUE CREDIT MEMO; IDNUM:260001; CSNO.:C1X; ITEM:S9; AMOUNT:-90.10"},
         {"another section's line", "V1B", "105", "LB", "R", "L1", "1", "80.00", "-",
-         "0.00/0 0.00/0", "", "Nothing was reversed for this line."},
+         "0.00/0 0.00/0", "", "Nothing was reversed for this line.", ""},
     };
+    session().SectionForm = QStringLiteral("XRAY");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         run("DELETE FROM radiology.tbRISRequestLine");
         run("DELETE FROM billing.tbBillDailyBill");
         run("DELETE FROM billing.tbBillOPDailyOut");
         run("DELETE FROM inventory.tbInvStockCard");
+        run("DELETE FROM build_file.tbCoUserUpdateLog");
         MsgBoxScript::start();
         addLine(QString::fromLatin1(c.request), QString::fromLatin1(c.revenue),
                 QString::fromLatin1(c.kind), QString::fromLatin1(c.idNum),
@@ -217,6 +233,8 @@ TEST_P(CreditMemoTest, EachKindOfLineLeavesItsReversal)
         EXPECT_EQ(postings(QString::fromLatin1(c.item)), c.postings);
         EXPECT_EQ(stock(QString::fromLatin1(c.item)), c.stock);
         EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(auditRows(),
+                  *c.audit ? QStringList{QString::fromLatin1(c.audit)} : QStringList());
         const bool reversed = QByteArray(c.state) == "C";
         EXPECT_EQ(w.FmeCM->isVisibleTo(&w), reversed);
         // A reversed line leaves the list; one that was not stays.
@@ -249,6 +267,7 @@ TEST_P(CreditMemoTest, AFailedSecondStatementLeavesNothingOfTheReversal)
     }
     EXPECT_EQ(postings(QStringLiteral("D1")), "0.00/0 150.00/1");
     EXPECT_EQ(stock(QStringLiteral("S9")), "1.00|45.00||33");
+    EXPECT_TRUE(auditRows().isEmpty()) << "the audit row goes with its reversal";
 }
 
 TEST_P(CreditMemoTest, ASecondReversalOfOneLineIsRefused)

@@ -207,9 +207,9 @@ TEST_P(FilmUsageTest, ACountIsTheNumberItsCellBeginsWith)
     const struct {
         const char *cell;
         std::optional<int> count;
-    } cases[] = {{"", 0},      {"2", 2},      {"12 films", 12}, {"films", 0}, {"-1", -1},
-                 {"2.5", 2},   {"3.5", 4},    {" 7", 7},        {"999", 999}, {"-999", -999},
-                 {"1000", {}}, {"-1000", {}}, {"1E400", {}}};
+    } cases[] = {{"", 0},      {"2", 2},     {"12 films", 12}, {"films", 0}, {"0", 0},
+                 {"-1", {}},   {"-3", {}},   {"2.5", 2},       {"3.5", 4},   {" 7", 7},
+                 {"999", 999}, {"1000", {}}, {"-999", {}},     {"1E400", {}}};
     for (const auto &c : cases)
         EXPECT_EQ(filmUsageCount(QString::fromLatin1(c.cell)), c.count) << c.cell;
 }
@@ -222,7 +222,7 @@ TEST_P(FilmUsageTest, SaveStoresTheRecordOnceInTheStoredNumberForm)
         w.grdTable->setTextMatrix(2, 2, QStringLiteral("2.5"));
         w.grdTable->setTextMatrix(8, 2, QStringLiteral("3"));
         w.grdTable->setTextMatrix(1, 3, QString());
-        w.grdTable->setTextMatrix(2, 3, QStringLiteral("-1"));
+        w.grdTable->setTextMatrix(2, 3, QStringLiteral("1"));
         w.grdTable->setTextMatrix(8, 3, QStringLiteral("4"));
         w.txtRemarks->setPlainText(QStringLiteral("PATIENT'S MOVEMENT"));
         w.optLocation[3]->click();
@@ -240,12 +240,12 @@ TEST_P(FilmUsageTest, SaveStoresTheRecordOnceInTheStoredNumberForm)
     EXPECT_EQ(calls[0].values,
               (QStringList{"2", "R7", " 12", " 2", " 0", " 0", " 1", " 0", " 0", " 3"}));
     EXPECT_EQ(calls[1].name, "RADIOLOGY..spRadio_UpdateFilmsUsed_Waste");
-    EXPECT_EQ(calls[1].values, (QStringList{"2", "R7", "XR001", " 0", "-1", " 0", " 0", " 0", " 0",
+    EXPECT_EQ(calls[1].values, (QStringList{"2", "R7", "XR001", " 0", " 1", " 0", " 0", " 0", " 0",
                                             " 0", "PATIENT'S MOVEMENT", "CLERK", "F", "RT02",
                                             "12/03/2026 09:07:09 PM", " 4"}));
     EXPECT_EQ(usage("R7", "Film1, Film2, Film8, FilmWaste2, FilmWaste8, WastageCause, Location, "
                           "RadTechCode, filmsusercode, WasteExamCode"),
-              "12|2|3|-1|4|PATIENT'S MOVEMENT|F|RT02|CLERK|XR001");
+              "12|2|3|1|4|PATIENT'S MOVEMENT|F|RT02|CLERK|XR001");
     EXPECT_EQ(conn()
                   .query(QStringLiteral(
                       "SELECT DateDone FROM radiology.tbRadioFilmUsage WHERE RequestNum = 'R7'"))
@@ -253,7 +253,7 @@ TEST_P(FilmUsageTest, SaveStoresTheRecordOnceInTheStoredNumberForm)
                   .toDateTime(),
               QDateTime(QDate(2026, 12, 3), QTime(21, 7, 9)));
     EXPECT_EQ(w.Film(1), 12);
-    EXPECT_EQ(w.WasteFilm(2), -1);
+    EXPECT_EQ(w.WasteFilm(2), 1);
     EXPECT_EQ(w.Remarks(), "PATIENT'S MOVEMENT");
     EXPECT_EQ(w.Location(), "F");
     EXPECT_EQ(w.RadTech(), "RT02");
@@ -264,7 +264,7 @@ TEST_P(FilmUsageTest, SaveStoresTheRecordOnceInTheStoredNumberForm)
     // Opening it again shows what was stored.
     open(QStringLiteral("R7"), [](frmFilmInventory &w) {
         EXPECT_EQ(column(w.grdTable, 2), "Used|12|2|0|0|1|0|0|3");
-        EXPECT_EQ(column(w.grdTable, 3), "Spoiled|0|-1|0|0|0|0|0|4");
+        EXPECT_EQ(column(w.grdTable, 3), "Spoiled|0|1|0|0|0|0|0|4");
         EXPECT_EQ(w.txtRemarks->toPlainText(), "PATIENT'S MOVEMENT");
         EXPECT_TRUE(w.optLocation[3]->value());
     });
@@ -320,16 +320,28 @@ TEST_P(FilmUsageTest, UnderTheLogInRuleTheVerifiedUserIsStoredAndARefusalStoresN
 
 TEST_P(FilmUsageTest, RefusedSavesStoreNothingAndKeepTheWindowOpen)
 {
-    // A count beyond the range, named by its slot.
-    open(QStringLiteral("R7"), [](frmFilmInventory &w) {
-        w.grdTable->setTextMatrix(6, 3, QStringLiteral("1000"));
-        w.cmdSave->click();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_FALSE(w.Valid());
-    });
-    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text,
-              "The spoiled count of film 6 (15x30) must be from -999 to 999.");
+    // A negative count or one beyond the range, named by its slot.
+    const struct {
+        int row, col;
+        const char *typed, *message;
+    } counts[] = {{2, 2, "-3",
+                   "The used count of film 2 (10x12) must be a number of films from 0 "
+                   "to 999."},
+                  {6, 3, "1000",
+                   "The spoiled count of film 6 (15x30) must be a number of films "
+                   "from 0 to 999."}};
+    for (const auto &c : counts) {
+        SCOPED_TRACE(c.typed);
+        MsgBoxScript::clear();
+        open(QStringLiteral("R7"), [&](frmFilmInventory &w) {
+            w.grdTable->setTextMatrix(c.row, c.col, QString::fromLatin1(c.typed));
+            w.cmdSave->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(w.Valid());
+        });
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text, c.message);
+    }
     // A request the load did not find.
     MsgBoxScript::clear();
     open(QStringLiteral("NOPE"), [](frmFilmInventory &w) {
@@ -366,8 +378,8 @@ TEST_P(FilmUsageTest, AFailingStatementUndoesTheOtherAndLeavesTheWindowOpen)
     EXPECT_FALSE(frmFilmInventory::instance().Valid());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(
-              QStringLiteral("The film record could not be saved. Nothing was saved; the entry is "
-                             "still on screen.")));
+        QStringLiteral("The film record could not be saved. Nothing was saved; the entry is "
+                       "still on screen.")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("the server went away")));
     EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");

@@ -5,7 +5,9 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
+#include "database/connection.h"
 #include "database/inpatiententry.h"
+#include "database/money.h"
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -374,14 +377,87 @@ TEST_P(InpatientWindowTest, TheScheduleListsHandOverLoadsTheAppointment)
     EXPECT_EQ(line(w.grdTable(), 1, {1, 2, 3}), QStringList({"XR", "X2", "SKULL APL"}));
     EXPECT_FALSE(w.LoadedRequestNum().isEmpty());
     // The list's own values stand over the load's: the doctor, the texts as the schedule keeps
-    // them; the room class is left to the pricing.
+    // them; the room class is the admission's own, which the pricing reads.
     EXPECT_EQ(w.txtDoctorID()->text(), "D9");
     EXPECT_EQ(w.txtCivil()->text(), "Married");
-    EXPECT_EQ(w.RoomClassID(), "");
+    EXPECT_EQ(w.RoomClassID(), "c");
     EXPECT_EQ(w.chkPortable()->value(), vbUnchecked);
     EXPECT_FALSE(w.txtSname()->isEnabled());
     w.done(QDialog::Rejected);
     EXPECT_FALSE(w.SchedRequest());
+}
+
+TEST_P(InpatientWindowTest, EveryHandOverPricesItsLinesAsATypedLine)
+{
+    // The loads bring each exam in at its out-patient rate; the room's class is C. X3 has no
+    // out-patient rate at all.
+    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
+        "Classification, FixRate, RateA, RateC) VALUES ('XR', 'X3', 'PELVIS AP', 'A', 'A', 'N', "
+        "0, 700)");
+    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
+        "RecordStatus) VALUES ('A1', 'NR1', 'X1', 'XR', NULL), ('A1', 'NR1', 'X3', 'XR', NULL)");
+    run("INSERT INTO radiology.tbRadioSchedule (RevenueID, HospNum, IDNum, ItemID, DoctorID, "
+        "Status) VALUES ('XR', 'H1', 'A1', 'X1', 'D1', ''), ('XR', 'H1', 'A1', 'X3', 'D1', '')");
+    session().RisNurseRequestAllCodes = true;
+    const std::initializer_list<int> priced{Col::colCode,     Col::colPrice,  Col::colRegular,
+                                            Col::colQuantity, Col::colAmount, Col::colCanEdit,
+                                            Col::colFixRate};
+    MsgBoxScript::start();
+    // The same two exams typed into a plain entry.
+    QStringList typed;
+    {
+        frmInPatient &w = openFor("A1", "R-C");
+        enterCode(w, 1, "X1");
+        enterCode(w, 2, "X3");
+        typed << line(w.grdTable(), 1, priced).join('|') << line(w.grdTable(), 2, priced).join('|')
+              << w.txtTotal()->text();
+        w.done(QDialog::Rejected);
+    }
+    ASSERT_EQ(typed, QStringList({"X1|400.00|400.00|1|400.00|Y|True",
+                                  "X3|700.00|700.00|1|700.00|N|False", "1100.00"}));
+    struct Case {
+        const char *path;
+        std::function<bool(frmInPatient &)> handOver;
+    };
+    const Case cases[] = {
+        {"ward request",
+         [this](frmInPatient &w) { return handOverNurseRequest(w, nurseRequest("X1")); }},
+        {"appointment",
+         [](frmInPatient &w) {
+             InpatientSchedule r;
+             r.idNum = QStringLiteral("A1");
+             r.hospNum = QStringLiteral("H1");
+             r.lastName = QStringLiteral("SANTOS");
+             r.doctorID = QStringLiteral("D1");
+             return handOverSchedule(w, r);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        run("DELETE FROM billing.tbBillDailyBill");
+        MsgBoxScript::clear();
+        frmInPatient &w = frmInPatient::instance();
+        EXPECT_TRUE(c.handOver(w));
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+        FlexGrid *g = w.grdTable();
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(QStringList({line(g, 1, priced).join('|'), line(g, 2, priced).join('|'),
+                               w.txtTotal()->text()}),
+                  typed);
+        EXPECT_TRUE(w.cmdSave()->isEnabled());
+        // What is charged is what the screen shows.
+        w.cmdSave_Click();
+        EXPECT_FALSE(w.isLoaded());
+        QStringList charged;
+        for (db::RecordSet rs = conn().query(QStringLiteral(
+                 "SELECT ItemID, Amount FROM billing.tbBillDailyBill ORDER BY ItemID"));
+             !rs.eof(); rs.moveNext())
+            charged << rs.field(0).text() + '|' +
+                           db::Money::parse(rs.field(1).text()).value_or(db::Money()).toText(2);
+        EXPECT_EQ(charged, QStringList({"X1|400.00", "X3|700.00"}));
+        dropAllSharedInstances();
+    }
+    session().RisNurseRequestAllCodes = false;
 }
 
 TEST_P(InpatientWindowTest, ALoadThatFindsNothingSaysSoAndTheWindowStillOpens)
@@ -655,10 +731,10 @@ TEST_P(InpatientMarkUpTest, AWardRequestsStatAndStationTickTheirBoxes)
         EXPECT_EQ(w.chkStat()->value() == vbChecked, c.statBox);
         EXPECT_EQ(w.chkHoliday()->value() == vbChecked, c.holidayBox);
         EXPECT_EQ(w.chkERPatient()->value() == vbChecked, c.erBox);
-        // The loaded line (600 as the request gives it) is priced with what the boxes say:
-        // STAT 150 alone.
+        // The loaded line is priced by the room's class (1200) with what the boxes say: STAT
+        // 150 alone.
         if (c.statBox) {
-            EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colAmount), "750.00");
+            EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colAmount), "1350.00");
             EXPECT_EQ(w.grdTable()->TextMatrix(1, Col::colRoutine), "+ 150");
         }
         w.done(QDialog::Rejected);

@@ -356,6 +356,58 @@ TEST_P(InpatientSaveTest, RefusalsWriteNothingAndTakeNoNumber)
     }
 }
 
+TEST_P(InpatientSaveTest, ALineAtZeroIsRefusedOnEveryEntryPath)
+{
+    struct Path {
+        const char *name;
+        bool nurse, schedule;
+    };
+    for (const Path &p : {Path{"typed", false, false}, Path{"ward request", true, false},
+                          Path{"appointment", false, true}}) {
+        SCOPED_TRACE(p.name);
+        frmInPatient &w =
+            open({{"XR", "X1", "CHEST PA", "1", "350.00"}, {"XR", "X2", "SKULL APL", "1", "0.00"}},
+                 p.nurse, p.schedule);
+        EXPECT_EQ(save(w), QStringList{"Enter the quantity for SKULL APL."});
+        EXPECT_EQ(w.grdTable()->Row(), 2);
+        EXPECT_TRUE(rows("SELECT ItemID FROM radiology.tbRISRequestLine").isEmpty());
+        EXPECT_TRUE(rows("SELECT ItemID FROM billing.tbBillDailyBill").isEmpty());
+        EXPECT_EQ(slipCounter(), "523");
+        dropAllSharedInstances();
+    }
+}
+
+TEST_P(InpatientSaveTest, AZeroPricedSupplyNeedsOnlyItsQuantityWhereTheSetupPricesItAtZero)
+{
+    struct Case {
+        bool zeroSupply;
+        const char *quantity;
+        const char *message; // "" when saved
+    };
+    const Case cases[] = {
+        {true, "2", ""},
+        {false, "2", "Enter the quantity for CONTRAST."},
+        {true, "0", "Enter the quantity for CONTRAST."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.zeroSupply ? "zero-priced, " : "priced, ") + c.quantity);
+        run("DELETE FROM radiology.tbRISRequestLine");
+        run("DELETE FROM inventory.tbInvStockCard");
+        session().SetupZeroSupply = c.zeroSupply;
+        frmInPatient &w =
+            open({{"XR", "X1", "CHEST PA", "1", "350.00"},
+                  {"C2", "S9", "CONTRAST", c.quantity, "0.00", "", "", "", "", "CSR"}});
+        EXPECT_EQ(save(w),
+                  *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(rows("SELECT ItemID, Quantity FROM inventory.tbInvStockCard").size(),
+                  *c.message ? 0 : 1);
+        EXPECT_EQ(rows("SELECT ItemID FROM radiology.tbRISRequestLine ORDER BY RequestNum"),
+                  *c.message ? QStringList() : QStringList({"X1", "S9"}));
+        dropAllSharedInstances();
+    }
+    session().SetupZeroSupply = false;
+}
+
 TEST_P(InpatientSaveTest, AddressesAreReplacedOnlyByTypedOnesAndAHeldFileNumberIsRefused)
 {
     Session &s = session();

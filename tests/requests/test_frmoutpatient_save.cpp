@@ -289,6 +289,31 @@ TEST_P(OutpatientSaveTest, TheChecksRefuseInOrderAndWriteNothing)
     MsgBoxScript::stop();
 }
 
+TEST_P(OutpatientSaveTest, ALineAtZeroIsRefusedOnEveryEntryPath)
+{
+    struct Path {
+        const char *name;
+        bool nurse, schedule;
+    };
+    for (const Path &p : {Path{"typed", false, false}, Path{"ward request", true, false},
+                          Path{"appointment", false, true}}) {
+        SCOPED_TRACE(p.name);
+        frmOutPatient &w =
+            open({{"XR", "X1", "CHEST PA", "1", "350.00"}, {"XR", "X2", "SKULL APL ", "1", "0.00"}},
+                 "", p.nurse, p.schedule);
+        MsgBoxScript::start();
+        w.cmdSave_Click();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown()[0].text,
+                  "Please indicate the quantity for the exam 'SKULL APL'.");
+        MsgBoxScript::stop();
+        EXPECT_EQ(w.grdTable()->Row(), 2);
+        EXPECT_TRUE(savedLines().isEmpty());
+        EXPECT_FALSE(w.Saved());
+        dropAllSharedInstances();
+    }
+}
+
 TEST_P(OutpatientSaveTest, AFailedLineLeavesNothingAndARetryChargesOnce)
 {
     const qint64 next = conn().dialect().peekCounter(conn(), QStringLiteral("REQUESTNUM")) + 2;
@@ -543,11 +568,11 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
               "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
           "sp_PDAF_GetAllocation: H1|XR", "sp_PDAF_GetAllocation: H1|MD"}},
         {"a ward's request: the classification and the acceptance",
-         {{"XR", "X1", "CHEST PA", "1", "0.00"}},
+         {{"XR", "X1", "CHEST PA", "1", "350.00"}},
          "",
          false,
          false,
-         {"spRadio_SaveOutCharge: 1|V1B|X1|1|0.00|H1|D1|CLERK|C523X||" + films +
+         {"spRadio_SaveOutCharge: 1|V1B|X1|1|350.00|H1|D1|CLERK|C523X||" + films +
               "|A|GARCIA, PEDRO|0|XR|NR-7|" + clinical + "|0|0||0|0|",
           "spRadio_InNurseUpdate: H1|V1B|X1|XR|NR-7"},
          true,

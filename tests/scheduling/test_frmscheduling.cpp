@@ -353,7 +353,8 @@ TEST_P(SchedulingTest, SaveBooksEveryExamOrNoneAndRefusesAnEmptyEntry)
     MsgBoxScript::clear();
     w.cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(saveFailureLine(QStringLiteral("schedule"))));
+    EXPECT_TRUE(
+        MsgBoxScript::shown()[0].text.startsWith(saveFailureLine(QStringLiteral("schedule"))));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QLatin1String("spRadio_SaveSchedule")))
         << MsgBoxScript::shown()[0].details.toStdString();
@@ -432,7 +433,7 @@ TEST_P(SchedulingTest, ProcessOpensTheEntryWindowOfThePatientsClass)
         chooseRow(w, row);
         ASSERT_TRUE(w.cmdProcess->isEnabled());
         QStringList codes;
-        QString loadHosp, shownHosp, room, address, item;
+        QString loadHosp, shownHosp, room, address, item, amount;
         bool locked = false;
         const int answered = test::answeredModals();
         test::answerNextModal([&](QWidget *dialog) {
@@ -442,6 +443,7 @@ TEST_P(SchedulingTest, ProcessOpensTheEntryWindowOfThePatientsClass)
                         codes << in->grdTable()->TextMatrix(r, frmInPatient::colCode);
                 shownHosp = in->txtHospNo()->text();
                 item = in->lblItemID()->text() + in->ItemID() + in->RoomClassID();
+                amount = in->grdTable()->TextMatrix(1, frmInPatient::colAmount);
                 locked = !in->txtSname()->isEnabled();
                 in->done(QDialog::Rejected);
             } else if (auto *out = qobject_cast<frmOutPatient *>(dialog)) {
@@ -467,7 +469,9 @@ TEST_P(SchedulingTest, ProcessOpensTheEntryWindowOfThePatientsClass)
         EXPECT_EQ(session().NurseRequestRevenueID, "XR");
         EXPECT_FALSE(w.isVisible());
         if (c.inPatient) {
-            EXPECT_EQ(item, "");
+            // No item of a ward's request; the class is the admission's, as the pricing read it.
+            EXPECT_EQ(item, "c");
+            EXPECT_EQ(amount, "1200.00") << "priced by the room's class, not the loaded rate";
         } else {
             EXPECT_EQ(room, "OPD");
             // Only a walk-in's load knows its hospital number; the others get it after.
