@@ -8,6 +8,7 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/openers.h"
+#include "core/rights.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/twips.h"
@@ -17,9 +18,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace ris {
 
@@ -45,15 +45,17 @@ frmReport::frmReport(const QString &typeReport, QWidget *parent) : QDialog(paren
     crvReport = new report::ReportViewer(this);
     crvReport->setObjectName(QStringLiteral("crvReport"));
 
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdClose, cmdPrint, cmdExport, cmdCathAddCon}) {
-        b->setMinimumSize(twipsToPx(1530, this), twipsToPx(600, this));
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(crvReport, 1);
+    // The window's own places; the viewer follows the window's size (placeViewer). Export and
+    // Add Consignment share a place: no report offers both.
+    const auto place = [this](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPx(left, this), twipsToPx(top, this), twipsToPx(width, this),
+                       twipsToPx(height, this));
+    };
+    place(cmdClose, 210, 180, 1530, 1080);
+    place(cmdPrint, 1830, 180, 1530, 1080);
+    place(cmdExport, 3510, 180, 1530, 1080);
+    place(cmdCathAddCon, 3510, 180, 2505, 1095);
+    place(crvReport, 210, 1350, 9375, 5595);
     resize(twipsToPx(9825, this), twipsToPx(7110, this));
 
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
@@ -136,9 +138,40 @@ void frmReport::cmdExport_Click()
     }
 }
 
+namespace {
+constexpr int kCathLabConsignmentRight = 48;
+}
+
+void frmReport::offerConsignments()
+{
+    cmdCathAddCon->setVisible(HoldsRight(kCathLabConsignmentRight));
+}
+
 void frmReport::cmdCathAddCon_Click()
 {
+    // Checked here too: the button is not the only way to run the click.
+    if (!HoldsRight(kCathLabConsignmentRight))
+        return;
     openWindow(QStringLiteral("frmCathLabCon"), this);
+}
+
+void frmReport::placeViewer()
+{
+    // Below the buttons from the close button's edge to the window's right edge; a window too
+    // small for it leaves the viewer where it was.
+    const int left = cmdClose->x();
+    const int top = cmdClose->y() + cmdClose->height() + twipsToPx(100, this);
+    const int width = this->width() - left;
+    const int height = this->height() - cmdClose->height() - twipsToPx(300, this);
+    if (width <= 0 || height <= 0)
+        return;
+    crvReport->setGeometry(left, top, width, height);
+}
+
+void frmReport::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeViewer();
 }
 
 void frmReport::Form_Unload()

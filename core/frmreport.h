@@ -42,15 +42,20 @@ public:
     void cmdPrint_Click();
     void cmdExport_Click();
     void cmdCathAddCon_Click();
+    // Shows "Add Consignment" when the user may add CathLab consignment items (right 48, as the
+    // main window's menu item).
+    void offerConsignments();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Prints the shown report; in "PRINTRESULT" mode a print that reached the printer releases
     // the result and writes its audit row. Gives whether it printed.
     bool printReport();
     void Form_Unload();
+    void placeViewer();
 
     // The properties, as the Print button reads them (set only).
     QString TypeReport;

@@ -298,7 +298,7 @@ void ShowReport(const QString &database, const QString &reportPath, const QStrin
         if (file == ReportsPrefix() + name)
             window.cmdExport->setVisible(true);
     if (file == ReportsPrefix() + ConsignmentReport)
-        window.cmdCathAddCon->setVisible(true);
+        window.offerConsignments();
     preview(window, caption, viewerOption);
     s.CurrentReport.reset();
 }

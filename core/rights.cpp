@@ -35,4 +35,9 @@ void ApplyUserRights()
     notifyRightsChanged();
 }
 
+bool HoldsRight(int right)
+{
+    return std::ranges::find(session().RightsGranted, right) != session().RightsGranted.end();
+}
+
 } // namespace ris

@@ -8,5 +8,7 @@ void DisableAllRights();
 // DisableAllRights, then reads the logged-in user's rights and lets each window switch on what
 // they grant.
 void ApplyUserRights();
+// Whether the logged-in user's grant, as ApplyUserRights last read it, holds `right`.
+bool HoldsRight(int right);
 
 } // namespace ris

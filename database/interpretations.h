@@ -42,7 +42,11 @@ struct TemplateEntry {
     QString radCode;
     QString gender; // "M", "F" or "N"
 };
-// spRadio_InsertInterpret; throws DbError when the section already has the code.
+// The longest template code: the build file's code box holds no more, so a longer stored code
+// could never be opened again for an edit or a delete.
+constexpr int kTemplateCodeLength = 4;
+// spRadio_InsertInterpret; throws DbError when the section already has the code or the code is
+// longer than kTemplateCodeLength.
 void insertTemplate(Connection &c, const TemplateEntry &t);
 // spRadio_UpdateInterpret, the exam code given twice; false when the section has no template of
 // that code, so nothing was rewritten.

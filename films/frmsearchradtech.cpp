@@ -129,17 +129,23 @@ void frmSearchRadTech::SearchRadTech()
     try {
         const db::RecordSet rs = session().connection().call(
             QStringLiteral("Radiology..spRadio_SelectRadTech"), {txtSearch->text().trimmed()});
-        if (rs.eof())
-            return;
+        // A search that finds nobody empties the list: rows of an earlier search would let
+        // Select record a technologist the text typed now does not match.
+        const bool found = !rs.eof();
         grdSelect->Clear();
-        grdSelect->bind(rs);
+        if (found)
+            grdSelect->bind(rs);
+        else
+            grdSelect->setRows(1);
         grdSelect->setFormatString(QStringLiteral(" | Code | Name "));
         grdSelect->setColWidth(0, 100);
         grdSelect->setColWidth(1, 1000);
         grdSelect->setColWidth(2, 3000);
-        grdSelect->moveTo(1, 1);
+        if (found)
+            grdSelect->moveTo(1, 1);
         lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
-                          QString::number(rs.recordCount()));
+                          QString::number(found ? rs.recordCount() : 0));
+        cmdSelect->setEnabled(found);
     } catch (const db::DbError &e) {
         ShowReadFailure(e, QStringLiteral("list of technologists"), appTitle());
     }
@@ -147,6 +153,8 @@ void frmSearchRadTech::SearchRadTech()
 
 void frmSearchRadTech::cmdSelect_Click()
 {
+    if (!cmdSelect->isEnabled())
+        return;
     const int row = grdSelect->Row();
     const QString code = grdSelect->TextMatrix(row, 1);
     if (row >= 1 && !code.trimmed().isEmpty())

@@ -174,6 +174,9 @@ frmPFStat::frmPFStat()
 
     lvwRequest = new ReportListView(this);
     lvwRequest->setObjectName(QStringLiteral("lvwRequest"));
+    // The short window leaves the list a few rows; the list's own wish would make the layout's
+    // least height win over the window's height.
+    lvwRequest->setMinimumHeight(twipsToPx(600, this));
 
     // ---- detail area
     fraDetails = makeFrame(this, QStringLiteral("fraDetails"));

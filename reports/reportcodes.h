@@ -89,6 +89,9 @@ struct ReportCodeRow {
     // Named only: field names compared upper-cased, and a modal window with the dialog open.
     bool upperCaseNames = false;
     bool modal = false;
+    // The report covers the begin date's day alone: the dialog shows no ending date box and
+    // takes the end as the begin.
+    bool oneDay = false;
     // Opened, in order, on the report before it is previewed.
     std::vector<ReportSubreportRow> subreports = {};
     // The heading the dialog keeps for the row (ValueSource::ReportHeading), its parts joined;

@@ -25,6 +25,12 @@ ReportCodeRow withViewerFlag(ReportCodeRow r)
     return r;
 }
 
+ReportCodeRow oneDay(ReportCodeRow r)
+{
+    r.oneDay = true;
+    return r;
+}
+
 // The site tab's reports name their database as the tab did, and take the address first.
 ReportCodeRow siteTab(const char *code, const char *file, const char *title)
 {
@@ -109,17 +115,20 @@ void appendSiteCodes(ReportCodeTable &t)
     t.push_back(show("GROSSINCOME", "RadioGrossIncomeVORN.rpt", "Gross Income Report",
                      {v(V::BeginDate), v(V::EndDate), v(V::EmployeeName)},
                      ReportHook::NoFileCheck));
-    // The begin date twice: these reports are of one day.
-    t.push_back(show("DAILYSUMMARY_OPD", "RadioDailyChargesOPD.rpt", "List of Discharge Notices",
-                     {v(V::BeginDateFormatted), v(V::BeginDateFormatted), v(V::CurrentRevenueID),
-                      v(V::InstitutionName), v(V::InstitutionAddress), v(V::CurrentSectionName),
-                      v(V::EmployeeName)}));
+    // The daily summary is of one day: the begin date twice, and the dialog shows that date
+    // alone.
+    t.push_back(
+        oneDay(show("DAILYSUMMARY_OPD", "RadioDailyChargesOPD.rpt", "List of Discharge Notices",
+                    {v(V::BeginDateFormatted), v(V::BeginDateFormatted), v(V::CurrentRevenueID),
+                     v(V::InstitutionName), v(V::InstitutionAddress), v(V::CurrentSectionName),
+                     v(V::EmployeeName)})));
     t.push_back(show("STATVORN", "RadioStatVORN.rpt", "Statistical Report", vornStatistics()));
     t.push_back(show("STATDOCVORN", "RadioStatDocVORN.rpt",
                      "Statistical Report by Referring Doctor", vornStatistics()));
+    // The contributions of a period, as the report without the site's heading reads them.
     t.push_back(show("DOCTORCONTRIBUTION", "DoctorsContribution_NoHeadingVORN.rpt",
                      "Doctor's Contribution Report",
-                     {v(V::BeginDateFormatted), v(V::BeginDateFormatted), v(V::CurrentRevenueID),
+                     {v(V::BeginDateFormatted), v(V::EndDateFormatted), v(V::CurrentRevenueID),
                       v(V::InstitutionName), v(V::InstitutionAddress), v(V::CurrentSectionName)}));
     t.push_back(show("OTHERSTATISCALREPORTS", "Radiology_OtherStatiscalReports.rpt",
                      "STATISCAL REPORT", staffRole(v(V::ReportSubCode))));

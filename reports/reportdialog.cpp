@@ -72,8 +72,8 @@ ReportDialog::ReportDialog(const QString &name, const QString &caption, bool che
     m_dates->addWidget(
         makeLabel(Picture1, QStringLiteral("lblBegin"), QStringLiteral("Beginning Date:")), 0, 0);
     m_dates->addWidget(mskRange1, 0, 1);
-    m_dates->addWidget(
-        makeLabel(Picture1, QStringLiteral("lblEnd"), QStringLiteral("Ending Date:")), 1, 0);
+    lblEnd = makeLabel(Picture1, QStringLiteral("lblEnd"), QStringLiteral("Ending Date:"));
+    m_dates->addWidget(lblEnd, 1, 0);
     m_dates->addWidget(mskRange2, 1, 1);
     m_dates->setColumnStretch(2, 1);
     m_body->addWidget(Picture1);
@@ -123,6 +123,10 @@ void ReportDialog::Form_Load()
         m_defaultLastDay = compat::formatDate(first.addMonths(1).addDays(-1), kDatePattern);
         mskRange1->setText(m_defaultFirstDay);
         mskRange2->setText(m_defaultLastDay);
+        const ReportCodeRow *row = findReportCode(codes(), m_reportCode.toUpper());
+        m_oneDay = row && row->oneDay;
+        lblEnd->setVisible(!m_oneDay);
+        mskRange2->setVisible(!m_oneDay);
         loadLayout();
     } catch (const std::exception &e) {
         ShowFailure(e, QStringLiteral("The report window could not be prepared."));
@@ -164,6 +168,10 @@ bool ReportDialog::datesAreDates()
 
 void ReportDialog::cmdOk_Click()
 {
+    // A one-day report has no ending date box; the end the report and the checks read is the
+    // begin.
+    if (m_oneDay)
+        mskRange2->setText(mskRange1->text());
     // An empty mask reached by the access key holds no date: said here, nothing opened.
     if (!datesAreDates())
         return;

@@ -42,6 +42,7 @@ public:
     QLabel *Label6;
     QFrame *Picture1;
     QLineEdit *mskRange1, *mskRange2;
+    QLabel *lblEnd;
     QPushButton *cmdOk, *cmdCancel;
 
     // Colours, the current month, then the dialog's own layout; runs at every first showing
@@ -79,6 +80,7 @@ private:
     bool m_enableSearchingByCompany = false;
     QString m_defaultFirstDay, m_defaultLastDay, m_reportPath;
     bool m_loaded = false;
+    bool m_oneDay = false;
 };
 
 // Shows the shared dialog modal after `prepare`; unlike other shared windows it stays loaded

@@ -181,7 +181,7 @@ frmInterpretBuild::frmInterpretBuild()
     auto *entry = new QWidget(tabBuild);
     Frame3 = makeGroup(entry, QStringLiteral("Frame3"));
     txtCode = makeBox(Frame3, "txtCode");
-    txtCode->setMaxLength(4);
+    txtCode->setMaxLength(db::kTemplateCodeLength);
     txtCode->setMaximumWidth(twipsToPx(1000, this));
     txtDescription = makeBox(Frame3, "txtDescription");
     txtSectionID = makeBox(Frame3, "txtSectionID");
@@ -567,6 +567,15 @@ void frmInterpretBuild::cmdSave_Click()
         // A code never typed over ("NEW") or taken meanwhile would be saved under that code.
         if (adding && (code == kNew || txtCode->text().isEmpty())) {
             MsgBox(QStringLiteral("Please enter a valid code."), vbInformation);
+            showTab(kEntryTab);
+            txtCode->setFocus();
+            return;
+        }
+        // A longer code would be cut short by the box the next time it is opened.
+        if (adding && code.size() > db::kTemplateCodeLength) {
+            MsgBox(QStringLiteral("A template code has at most %1 characters.")
+                       .arg(db::kTemplateCodeLength),
+                   vbExclamation);
             showTab(kEntryTab);
             txtCode->setFocus();
             return;

@@ -73,6 +73,16 @@ void requireRtfFile(const QString &path)
         throw EditorError(321, QStringLiteral("Invalid file format"));
 }
 
+bool hasSuffix(const QString &path, const char *suffix)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+bool isTextFile(const QString &path)
+{
+    return hasSuffix(path, "txt");
+}
+
 } // namespace
 
 void frmInterpretBuild::buildEditor(QWidget *page)
@@ -226,8 +236,13 @@ void frmInterpretBuild::open_Click()
         if (QFileInfo(*path).suffix().isEmpty() && !QFile::exists(*path))
             *path += QStringLiteral(".rtf");
         LastFile = *path;
-        requireRtfFile(LastFile);
-        txtInterpretation->LoadFile(LastFile, RichTextBox::FileType::Rtf);
+        // The filter offers text files: they come in as plain text, anything else must be RTF.
+        if (isTextFile(LastFile)) {
+            txtInterpretation->LoadFile(LastFile, RichTextBox::FileType::Text);
+        } else {
+            requireRtfFile(LastFile);
+            txtInterpretation->LoadFile(LastFile, RichTextBox::FileType::Rtf);
+        }
     } catch (const std::exception &e) {
         const EditorError error = EditorError::of(e);
         showEditorError(error, QStringLiteral("Open Error"));
@@ -242,7 +257,8 @@ void frmInterpretBuild::mnuSaveas_Click()
         if (!path)
             return;
         LastFile = *path;
-        txtInterpretation->SaveFile(LastFile, LastFile.endsWith(QLatin1String(".rtf"))
+        // "X.RTF" is as much a rich-text file as "x.rtf".
+        txtInterpretation->SaveFile(LastFile, hasSuffix(LastFile, "rtf")
                                                   ? RichTextBox::FileType::Rtf
                                                   : RichTextBox::FileType::Text);
     } catch (const std::exception &e) {

@@ -1,5 +1,6 @@
 // The template procedures of the interpretation build file over radiology.tbRadInterpretations,
 // keyed by (RevenueID, Code).
+#include "database/interpretations.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
@@ -46,6 +47,9 @@ bool exists(Connection &c, const QString &revenueId, const QString &code)
 // RevenueID, Code, Description, SectionID, Interpretation, Normal, ExamCode, RadCode, Gender.
 RecordSet spRadio_InsertInterpret(Connection &c, const ProcArgs &a)
 {
+    if (a[2].size() > kTemplateCodeLength)
+        throw DbError(
+            QStringLiteral("A template code has at most %1 characters.").arg(kTemplateCodeLength));
     if (exists(c, a[1], a[2]))
         throw DbError(
             QStringLiteral("The section already has a template with the code %1.").arg(a[2]));

@@ -178,6 +178,24 @@ TEST_P(InterpretBuildTest, SaveByModeWithItsChecks)
     }
 }
 
+// The box takes four characters; a longer code put in from elsewhere is refused by Save too.
+TEST_P(InterpretBuildTest, SaveRefusesACodeLongerThanTheBox)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    EXPECT_EQ(w.txtCode->maxLength(), 4);
+    w.txtCode->setMaxLength(10);
+    w.txtCode->setText(QStringLiteral("XRN01"));
+    w.txtInterpretation->setPlainText(QStringLiteral("Findings"));
+    MsgBoxScript::clear();
+    w.cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(lastMessage(), "A template code has at most 4 characters.");
+    EXPECT_TRUE(stored(QStringLiteral("XRN01")).isEmpty());
+    EXPECT_TRUE(audits().isEmpty());
+    EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kEntryTab);
+}
+
 TEST_P(InterpretBuildTest, ARefusedLogInOrAFailingAuditWritesNothing)
 {
     frmInterpretBuild &w = open();
@@ -346,28 +364,34 @@ TEST_P(InterpretBuildTest, TheEditorsToolbarFilesAndSaveButton)
     w.tbrButton[8]->trigger();
     EXPECT_EQ(box.Text(), "Impression");
 
+    // The extension decides the format whatever its case: rich text for .rtf, else plain.
     QTemporaryDir dir;
     const QString rtf = dir.filePath(QStringLiteral("t.rtf"));
     const QString upper = dir.filePath(QStringLiteral("t.RTF"));
-    FileDialogScript::setNextFileName(rtf);
-    w.mnuSaveas_Click();
-    FileDialogScript::setNextFileName(upper);
-    w.mnuSaveas_Click();
-    QFile a(rtf), b(upper);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QString plain = dir.filePath(QStringLiteral("t.txt"));
+    for (const QString &path : {rtf, upper, plain}) {
+        FileDialogScript::setNextFileName(path);
+        w.mnuSaveas_Click();
+    }
+    QFile a(rtf), b(upper), c(plain);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) &&
+                c.open(QIODevice::ReadOnly));
     EXPECT_TRUE(a.readAll().startsWith("{\\rtf"));
-    EXPECT_EQ(b.readAll().trimmed(), "Impression");
-    EXPECT_EQ(w.LastFile, upper);
+    EXPECT_TRUE(b.readAll().startsWith("{\\rtf"));
+    EXPECT_EQ(c.readAll().trimmed(), "Impression");
+    EXPECT_EQ(w.LastFile, plain);
 
-    // Cancel changes nothing; a file that is not rich text is refused, whatever its name.
+    // Cancel changes nothing; a file named rich text that is not is refused.
     FileDialogScript::setNextFileName(std::nullopt);
     MsgBoxScript::clear();
     w.open_Click();
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
-    EXPECT_EQ(w.LastFile, upper);
+    EXPECT_EQ(w.LastFile, plain);
     box.clear();
     EXPECT_FALSE(w.cmdSave->isEnabled());
-    FileDialogScript::setNextFileName(upper);
+    const QString fake = dir.filePath(QStringLiteral("fake.rtf"));
+    ASSERT_TRUE(QFile::copy(plain, fake));
+    FileDialogScript::setNextFileName(fake);
     w.open_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown().last().title, "Open Error");
@@ -377,6 +401,26 @@ TEST_P(InterpretBuildTest, TheEditorsToolbarFilesAndSaveButton)
     FileDialogScript::setNextFileName(dir.filePath(QStringLiteral("t"))); // no extension typed
     w.open_Click();
     EXPECT_EQ(box.Text(), "Impression");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+}
+
+TEST_P(InterpretBuildTest, TheEditorOpensTextFilesAsPlainText)
+{
+    frmInterpretBuild &w = open();
+    w.cmdNew_Click();
+    QTemporaryDir dir;
+    const QString txt = dir.filePath(QStringLiteral("Chest.TXT"));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("FINDINGS:\nNo active lung lesion {\\b not bold}.");
+    f.close();
+    MsgBoxScript::clear();
+    FileDialogScript::setNextFileName(txt);
+    w.open_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    // Its braces and backslashes are text, not rich-text codes.
+    EXPECT_EQ(w.txtInterpretation->Text(), "FINDINGS:\r\nNo active lung lesion {\\b not bold}.");
+    EXPECT_EQ(w.LastFile, txt);
     EXPECT_TRUE(w.cmdSave->isEnabled());
 }
 

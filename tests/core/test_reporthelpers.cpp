@@ -3,19 +3,23 @@
 #include "core/filedialog.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/session.h"
+#include "core/twips.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace ris::test {
 namespace {
@@ -264,16 +268,19 @@ TEST_P(ReportHelpersTest, ShowReportOffersExportAndConsignmentByTheStandardFileO
     const struct {
         const char *file;
         bool customised;
+        std::vector<int> rights;
         bool exportShown;
         bool consignmentShown;
     } cases[] = {
-        {"OutpatientList.rpt", false, true, false},
-        {"CathlabInventoryReportNonConsignment.rpt", false, false, true},
-        {"five.rpt", false, false, false},
-        {"OutpatientList.rpt", true, false, false},
+        {"OutpatientList.rpt", false, {48}, true, false},
+        {"CathlabInventoryReportNonConsignment.rpt", false, {48}, false, true},
+        {"CathlabInventoryReportNonConsignment.rpt", false, {46, 47}, false, false},
+        {"five.rpt", false, {48}, false, false},
+        {"OutpatientList.rpt", true, {48}, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
+        session().RightsGranted = c.rights;
         if (c.customised)
             write(QStringLiteral("customised/") + c.file, "site copy");
         bool shown = false;
@@ -295,6 +302,65 @@ TEST_P(ReportHelpersTest, ShowReportOffersExportAndConsignmentByTheStandardFileO
         EXPECT_TRUE(shown);
         EXPECT_FALSE(session().CurrentReport);
     }
+}
+
+// The buttons at their places, the viewer below them from the close button's edge to the
+// window's right edge (100 twips under the buttons, 300 twips off the height), at any size.
+TEST_P(ReportHelpersTest, TheViewerWindowFollowsItsPlaces)
+{
+    frmReport w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto px = [&w](int twips) { return twipsToPx(twips, &w); };
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_PRED2(near, w.width(), px(9825));
+    EXPECT_PRED2(near, w.height(), px(7110));
+    const struct {
+        QWidget *control;
+        int left, top, width, height;
+    } places[] = {
+        {w.cmdClose, 210, 180, 1530, 1080},
+        {w.cmdPrint, 1830, 180, 1530, 1080},
+        {w.cmdExport, 3510, 180, 1530, 1080},
+        {w.cmdCathAddCon, 3510, 180, 2505, 1095},
+    };
+    for (const auto &p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_PRED2(near, p.control->x(), px(p.left));
+        EXPECT_PRED2(near, p.control->y(), px(p.top));
+        EXPECT_PRED2(near, p.control->width(), px(p.width));
+        EXPECT_PRED2(near, p.control->height(), px(p.height));
+    }
+    for (const QSize size : {QSize(px(9825), px(7110)), QSize(900, 700)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        QApplication::processEvents();
+        const QRect v = w.crvReport->geometry();
+        EXPECT_PRED2(near, v.left(), px(210));
+        EXPECT_PRED2(near, v.top(), px(180 + 1080 + 100));
+        EXPECT_PRED2(near, v.width(), w.width() - px(210));
+        EXPECT_PRED2(near, v.height(), w.height() - px(1080 + 300));
+    }
+    const QRect before = w.crvReport->geometry();
+    w.resize(100, 60); // too small: the viewer stays as it was
+    QApplication::processEvents();
+    EXPECT_EQ(w.crvReport->geometry(), before);
+}
+
+TEST_P(ReportHelpersTest, AddConsignmentOpensTheCathLabListOnlyWithItsRight)
+{
+    int opened = 0;
+    registerWindowOpener("frmCathLabCon", [&opened](QWidget *) { ++opened; });
+    frmReport window;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        session().RightsGranted = held ? std::vector<int>{48} : std::vector<int>{46};
+        window.offerConsignments();
+        EXPECT_EQ(window.cmdCathAddCon->isVisibleTo(&window), held);
+        window.cmdCathAddCon_Click();
+        EXPECT_EQ(opened, held ? 1 : 0);
+    }
+    registerWindowOpener("frmCathLabCon", {});
 }
 
 RIS_DB_TEST_SUITE(ReportHelpersTest);

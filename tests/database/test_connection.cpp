@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/demodata.h"
+#include "database/interpretations.h"
 #include "database/migrations.h"
 #include "database/procedures.h"
 #include "tests/support/dbtest.h"
@@ -398,6 +399,37 @@ TEST_P(ConnectionTest, DemoDataLoads)
     EXPECT_EQ(user->logIn(QStringLiteral("ADMIN"), QStringLiteral("admin")),
               UserComponent::LogInResult::Connected);
     EXPECT_TRUE(user->CheckUserSettings());
+}
+
+// The build file's code box holds four characters: a longer demo code could not be opened there
+// for an edit or a delete.
+TEST_P(ConnectionTest, DemoTemplateCodesFitTheBuildFilesCodeBox)
+{
+    db::loadDemoData(conn());
+    QStringList tooLong, normals;
+    for (db::RecordSet rs = conn().query(QStringLiteral(
+             "SELECT RevenueID, Code FROM radiology.tbRadInterpretations ORDER BY 1, 2"));
+         !rs.eof(); rs.moveNext()) {
+        const QString code = rs.text(QStringLiteral("Code"));
+        if (code.size() > db::kTemplateCodeLength)
+            tooLong << code;
+        if (code.endsWith(QLatin1String("N1")))
+            normals << rs.text(QStringLiteral("RevenueID")) + QLatin1Char(' ') + code;
+    }
+    EXPECT_EQ(tooLong, QStringList());
+    EXPECT_EQ(normals, (QStringList{"MG MMN1", "US USN1", "XR XRN1"}));
+    // The build file's save refuses a longer code, so none can be made.
+    try {
+        conn().call(QStringLiteral("RADIOLOGY..spRadio_InsertInterpret"),
+                    {"XR", "XRN01", "NORMAL CHEST", "XR", "{\\rtf1 x}", "1", "", "", "N"});
+        ADD_FAILURE() << "a five-character code was stored";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.plainText(), "A template code has at most 4 characters.");
+    }
+    EXPECT_TRUE(conn()
+                    .query(QStringLiteral("SELECT Code FROM radiology.tbRadInterpretations "
+                                          "WHERE Code = 'XRN01'"))
+                    .eof());
 }
 
 TEST_P(ConnectionTest, EmployeeCodesAreUniqueWithoutRegardToCase)

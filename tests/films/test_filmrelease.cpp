@@ -330,7 +330,7 @@ TEST_P(FilmReleaseTest, EachWayOfSelectingPicksTheCurrentRow)
     }
 }
 
-TEST_P(FilmReleaseTest, ASearchWithoutRowsKeepsTheListAndDownGoesToTheGrid)
+TEST_P(FilmReleaseTest, ASearchWithoutRowsEmptiesTheListAndDownGoesToTheGrid)
 {
     open(QStringLiteral("R9"), [](frmFilmsReleased &w) {
         w.txtRadCode->setText(QStringLiteral("BAU"));
@@ -341,12 +341,18 @@ TEST_P(FilmReleaseTest, ASearchWithoutRowsKeepsTheListAndDownGoesToTheGrid)
             search->txtSearch->setText(QStringLiteral("O'NOBODY"));
             search->txtSearch->setFocus();
             QTest::keyClick(search->txtSearch, Qt::Key_Return);
-            EXPECT_EQ(search->grdSelect->TextMatrix(1, 1), "RT01");
-            EXPECT_EQ(search->lblTotal->text(), "Total Records Listed :  1");
+            EXPECT_EQ(search->grdSelect->Rows(), 1) << "only the headings are left";
+            EXPECT_EQ(search->grdSelect->TextMatrix(0, 1).trimmed(), "Code");
+            EXPECT_EQ(search->lblTotal->text(), "Total Records Listed :  0");
+            EXPECT_FALSE(search->cmdSelect->isEnabled());
             QTest::keyClick(search->txtSearch, Qt::Key_Down);
             EXPECT_EQ(search->focusWidget(), search->grdSelect);
-            search->cmdSearch->click(); // the same empty search by the button
-            EXPECT_EQ(search->grdSelect->Rows(), 2);
+            QTest::keyClick(search->grdSelect, Qt::Key_Return);
+            EXPECT_TRUE(search->isVisible()) << "Enter in the empty list picks nobody";
+            search->txtSearch->setText(QStringLiteral("BAU"));
+            search->cmdSearch->click();
+            EXPECT_TRUE(search->cmdSelect->isEnabled());
+            EXPECT_EQ(search->lblTotal->text(), "Total Records Listed :  1");
             search->cmdSelect->click();
         });
         w.SearchRadTech();
@@ -356,7 +362,7 @@ TEST_P(FilmReleaseTest, ASearchWithoutRowsKeepsTheListAndDownGoesToTheGrid)
     for (const db::RecordedCall &c : conn().recordedCalls())
         if (c.name.contains(QLatin1String("SelectRadTech")))
             searched << c.values.join(QLatin1Char('|'));
-    EXPECT_EQ(searched, (QStringList{"BAU", "O'NOBODY", "O'NOBODY"}));
+    EXPECT_EQ(searched, (QStringList{"BAU", "O'NOBODY", "BAU"}));
 }
 
 RIS_DB_TEST_SUITE(FilmReleaseTest);

@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/twips.h"
 #include "core/widgets/reportlistview.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
@@ -13,10 +14,12 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace ris {
 namespace {
@@ -138,6 +141,33 @@ TEST_P(PFStatTest, EnterEmptiesTheDetailListsAndSearchKeepsThem)
     w.cmdShowDetails->click();
     EXPECT_EQ(w.cmdShowDetails->text(), QStringLiteral("Show Detailed Transactions"));
     EXPECT_TRUE(conn().recordedCalls().isEmpty());
+}
+
+// The window is as high as its toggle says (4695 twips short, 9195 tall, 12600 wide), shown or
+// not, and the manual-bill panel lies at its place.
+TEST_P(PFStatTest, TheWindowTakesTheHeightsOfItsToggle)
+{
+    frmPFStat &w = open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto near = [&w](int px, int twips) { return std::abs(px - twipsToPx(twips, &w)) <= 3; };
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        QApplication::processEvents();
+        EXPECT_PRED2(near, w.height(), 4695);
+        EXPECT_PRED2(near, w.width(), 12600);
+        w.cmdShowDetails->click();
+        QApplication::processEvents();
+        EXPECT_PRED2(near, w.height(), 9195);
+        EXPECT_TRUE(w.fraDetails->isVisible());
+        w.cmdShowDetails->click();
+    }
+    QApplication::processEvents();
+    EXPECT_PRED2(near, w.height(), 4695);
+    w.cmdInsertOR->click();
+    EXPECT_PRED2(near, w.fraManualBill->x(), 150);
+    EXPECT_PRED2(near, w.fraManualBill->y(), 420);
+    w.hide();
 }
 
 TEST_P(PFStatTest, InsertRefusesInItsOrder)

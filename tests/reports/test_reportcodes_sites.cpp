@@ -324,11 +324,23 @@ TEST_F(SiteCodes, LogbookTypeHeadingAndSiteValues)
     }
 }
 
-TEST_F(SiteCodes, OneDayReportsHandTheBeginDateTwice)
+// The daily summary covers one day and shows one date box; the doctors' contribution covers the
+// period typed.
+TEST_F(SiteCodes, TheDailySummaryShowsOneDateAndTheContributionTakesBoth)
 {
-    for (const char *code : {"DOCTORCONTRIBUTION", "dailysummary_opd"}) {
-        SCOPED_TRACE(code);
-        frmDateRange &d = load(QString::fromLatin1(code));
+    const struct {
+        const char *code;
+        bool endShown;
+        const char *second;
+    } cases[] = {
+        {"dailysummary_opd", false, "03/02/2016"},
+        {"DOCTORCONTRIBUTION", true, "03/30/2016"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        frmDateRange &d = load(QString::fromLatin1(c.code));
+        EXPECT_EQ(!d.mskRange2->isHidden(), c.endShown);
+        EXPECT_EQ(!d.lblEnd->isHidden(), c.endShown);
         d.mskRange1->setText(QStringLiteral("03/02/2016"));
         d.mskRange2->setText(QStringLiteral("03/30/2016"));
         rec.launches.clear();
@@ -337,9 +349,18 @@ TEST_F(SiteCodes, OneDayReportsHandTheBeginDateTwice)
         const QVariantList &v = rec.launches[0].values;
         ASSERT_GE(v.size(), 6);
         EXPECT_EQ(v[0], QVariant(QStringLiteral("03/02/2016")));
-        EXPECT_EQ(v[1], v[0]);
-        EXPECT_FALSE(v.contains(QVariant(QStringLiteral("03/30/2016"))));
+        EXPECT_EQ(v[1], QVariant(QString::fromLatin1(c.second)));
     }
+    // A day after the month's end the hidden box held: no refusal of an ending date never seen.
+    frmDateRange &d = load(QStringLiteral("DAILYSUMMARY_OPD"));
+    d.mskRange1->setText(QStringLiteral("12/31/2099"));
+    rec.launches.clear();
+    d.cmdOk_Click();
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    ASSERT_EQ(rec.launches.size(), 1);
+    EXPECT_EQ(rec.launches[0].values.at(1), QVariant(QStringLiteral("12/31/2099")));
+    // Another report shows both boxes again.
+    EXPECT_FALSE(load(QStringLiteral("STATVORN")).mskRange2->isHidden());
 }
 
 // The inventory buttons leave "4" as the sub-code; the efficiency report still reads every role.
