@@ -237,8 +237,10 @@ void OpenSubreport(const QString &name, const QString &database, const QVariantL
     }
 }
 
-void OpenReportWithHeader(const QString &reportPath, const QString &database,
-                          const QVariantList &values)
+namespace {
+
+void openWithHeader(const QString &reportPath, const QString &database, const QVariantList &values,
+                    bool printOneCopy)
 {
     Session &s = session();
     const QString file = startOpening(reportPath, true);
@@ -247,7 +249,8 @@ void OpenReportWithHeader(const QString &reportPath, const QString &database,
     int reached = 0;
     try {
         openAsCurrent(file, database, values, true, reached);
-        s.CurrentReport->PrintOut(false, 1);
+        if (printOneCopy)
+            s.CurrentReport->PrintOut(false, 1);
     } catch (const std::exception &e) {
         // The value the opening had reached tells which one the report refused.
         QString line = QStringLiteral("The report could not be printed.");
@@ -256,6 +259,20 @@ void OpenReportWithHeader(const QString &reportPath, const QString &database,
         ShowFailure(e, line);
         s.ReportReady = false;
     }
+}
+
+} // namespace
+
+void OpenReportWithHeader(const QString &reportPath, const QString &database,
+                          const QVariantList &values)
+{
+    openWithHeader(reportPath, database, values, true);
+}
+
+void OpenReportWithHeaderOnly(const QString &reportPath, const QString &database,
+                              const QVariantList &values)
+{
+    openWithHeader(reportPath, database, values, false);
 }
 
 void OpenExactReport(const QString &file, const QString &database, const QVariantList &values)

@@ -32,6 +32,11 @@ void OpenSubreport(const QString &name, const QString &database, const QVariantL
 // then one copy printed without a prompt. Failures are shown with the value reached.
 void OpenReportWithHeader(const QString &reportPath, const QString &database,
                           const QVariantList &values);
+// The same opening without the copy printed at once, for a caller that prints or previews the
+// report itself (PrintOrPreviewReport), so a preview prints nothing and a printout has exactly
+// the copies asked for.
+void OpenReportWithHeaderOnly(const QString &reportPath, const QString &database,
+                              const QVariantList &values);
 // Opens exactly this file (a customised copy does not stand in) as CurrentReport with the
 // hospital's name and address in the header, every table logged on and the values by position.
 // A missing file shows the helpers' message; any other failure is shown with its text. Either

@@ -244,11 +244,9 @@ void frmResultEntry::PrintFormattedResultReport()
                                   GetUserFullName(TranscribedByID, false),
                                   txtAdmNo->text(),
                                   ReqRevenueID};
-        // The view-only mode prints nothing, not even the copy the header's opening prints.
-        if (mode == QLatin1String("VIEWRESULTONLY"))
-            OpenReport(path, QStringLiteral("RADIOLOGY"), values);
-        else
-            OpenReportWithHeader(path, QStringLiteral("RADIOLOGY"), values);
+        // The print-or-preview step below is the only printout: a preview prints nothing and a
+        // direct print gives the copies set, in every mode.
+        OpenReportWithHeaderOnly(path, QStringLiteral("RADIOLOGY"), values);
         bool direct = false;
         int copies = 1;
         readPrintSettings(direct, copies);
@@ -261,7 +259,6 @@ void frmResultEntry::PrintFormattedResultReport()
 
 void frmResultEntry::cmdDirectPrintVerify_Click()
 {
-    Session &s = session();
     const bool nuclear = ReqRevenueID == QLatin1String("P4") || ReqRevenueID == QLatin1String("NU");
     if (txtRadioID->text().isEmpty()) {
         MsgBox(nuclear ? QStringLiteral("Please fill up the entry for the NucMed Physician.")
@@ -269,7 +266,6 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
                vbInformation, QString());
         return;
     }
-    bool saved = false;
     try {
         if (!VerifyThumbPrint()) {
             MsgBox(QStringLiteral("Fingerprint is not accepted. Unable to continue verifying the "
@@ -277,23 +273,23 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
                    vbExclamation, QString());
             return;
         }
-        if (VerifierID.isEmpty())
-            VerifierID = ActingUser();
-        SaveAsVerified = true;
-        saved = SaveEditedResult();
-        SaveAsVerified = false;
-        // A verification that did not save prints nothing.
-        if (!saved)
-            return;
-        if (s.SetupResultFormatted) {
-            OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt"),
-                                 QStringLiteral("RADIOLOGY"),
-                                 {txtTransNo->text(), ReqRevenueID, SelectedVersion, QString(),
-                                  s.InstitutionName, s.InstitutionAddress,
-                                  s.CurrentUser ? s.CurrentUser->Initial() : QString(),
-                                  txtAdmNo->text(), QString()});
-            return;
-        }
+    } catch (const std::exception &e) {
+        ShowFailure(e, QStringLiteral("The result could not be verified."), kTitle);
+        return;
+    }
+    if (VerifierID.isEmpty())
+        VerifierID = ActingUser();
+    DirectPrintVerified();
+}
+
+bool frmResultEntry::DirectPrintVerified()
+{
+    Session &s = session();
+    // The same checks as every verified save; a reason asked for brings the command back here
+    // from the reason panel's save.
+    if (SaveVerified(ReasonResume::DirectPrint) != VerifiedSave::Saved)
+        return false;
+    try {
         StagePrintResult(StagingWriter::DirectPrintVerify);
         LogUserUpdate(ActingUser(), ReqSectionForm,
                       audit::SavePrintEditedResult(txtHospNo->text(), txtAdmNo->text()));
@@ -301,6 +297,15 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
             s.CurrentEmployeeID,
             QStringLiteral("Click Print and Verify Exam Result of ") + txtHospNo->text().trimmed() +
                 QStringLiteral(" and Request: ") + txtTransNo->text() + QStringLiteral("; "));
+        if (s.SetupResultFormatted) {
+            OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult_Formatted.rpt"),
+                                 QStringLiteral("RADIOLOGY"),
+                                 {txtTransNo->text(), ReqRevenueID, SelectedVersion, QString(),
+                                  s.InstitutionName, s.InstitutionAddress,
+                                  s.CurrentUser ? s.CurrentUser->Initial() : QString(),
+                                  txtAdmNo->text(), QString()});
+            return true;
+        }
         LoadPatientBirthDate();
         OpenReportWithHeader(ReportsPrefix() + QStringLiteral("RadioResult.rpt"),
                              QStringLiteral("RADIOLOGY"),
@@ -309,11 +314,11 @@ void frmResultEntry::cmdDirectPrintVerify_Click()
     } catch (const std::exception &e) {
         // The save reports its own failure.
         ShowFailure(e,
-                    saved ? QStringLiteral("The result was saved as verified, but it could not be "
-                                           "printed.")
-                          : QStringLiteral("The result could not be verified."),
+                    QStringLiteral("The result was saved as verified, but it could not be "
+                                   "printed."),
                     kTitle);
     }
+    return true;
 }
 
 void frmResultEntry::cmdPrintVersion_Click()

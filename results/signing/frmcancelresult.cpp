@@ -132,6 +132,12 @@ void frmCancelResult::cmdDelete_Click()
         txtRequestNum->setFocus();
         return;
     }
+    // A cancelled result cannot be brought back: the user says so first, as in the verified
+    // result cancellation window.
+    if (MsgBox(QStringLiteral("Proceed on Result Cancellation?"),
+               vbYesNo | vbQuestion | vbDefaultButton2,
+               QStringLiteral("Diagnostic Imaging System")) != vbYes)
+        return;
     try {
         if (s.SetupLoginID && !VerifyUserLogin())
             return;

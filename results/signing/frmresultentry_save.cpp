@@ -339,7 +339,13 @@ void frmResultEntry::imgSaveReasonEdit_Click()
     }
     // A completed verification closes the window. One that did not save keeps the panel with
     // the reason typed, so nothing is lost and the save can be tried again.
-    ContinueVerifyPrint(VerifyRequested, PrintRequested);
+    if (m_reasonResumes == ReasonResume::Verification) {
+        ContinueVerifyPrint(VerifyRequested, PrintRequested);
+        return;
+    }
+    // Direct Print/Verify leaves the window open: the reason belonged to that edit only.
+    if (DirectPrintVerified())
+        Image12_Click();
 }
 
 void frmResultEntry::Image12_Click()
@@ -350,6 +356,7 @@ void frmResultEntry::Image12_Click()
     pctReasonEdit->hide();
     pctEntry->setEnabled(true);
     pctButtons->setEnabled(true);
+    m_reasonResumes = ReasonResume::Verification;
 }
 
 void frmResultEntry::chkClassification_Click(int)

@@ -113,13 +113,8 @@ void frmResultEntry::ValidateResult()
                    vbInformation);
             return;
         }
-        if (ReqStatus == QLatin1String("V") && !CheckWithEditCount()) {
-            MsgBox(QStringLiteral("Cannot edit verified result more than ") + s.SetupResultEdit +
-                       QStringLiteral(" times. Please contact IT Department for setting "
-                                      "assistance."),
-                   vbOKOnly, QStringLiteral("ATTENTION"));
+        if (editLimitReached())
             return;
-        }
         QString refusal;
         if (!verifierMayVerify(VerifierID, refusal)) {
             MsgBox(refusal, vbInformation, kTitle);
@@ -155,10 +150,8 @@ void frmResultEntry::ValidateResult()
             return;
         VerifierID = ActingUser();
         // The values as they stood at the hand-over.
-        const QString refNum = ReqRefNum, exam = ReqExamID, hospNum = txtHospNo->text().trimmed();
+        const QString hospNum = txtHospNo->text().trimmed();
         if (ContinueVerifyPrint(VerifyRequested, PrintRequested)) {
-            // Supplies are posted once, after the verified save went through.
-            ChargeResultSupplies(refNum, exam);
             FunctionLibrary().Update_LogFile(
                 s.CurrentEmployeeID, QStringLiteral("Click Print and Verify Exam Result of ") +
                                          hospNum + QStringLiteral(" and Trans#: ") + request +
@@ -170,29 +163,65 @@ void frmResultEntry::ValidateResult()
     }
 }
 
-bool frmResultEntry::ContinueVerifyPrint(bool blnVerify, bool blnPrint)
+bool frmResultEntry::editLimitReached()
+{
+    if (ReqStatus != QLatin1String("V") || CheckWithEditCount())
+        return false;
+    MsgBox(QStringLiteral("Cannot edit verified result more than ") + session().SetupResultEdit +
+               QStringLiteral(" times. Please contact IT Department for setting assistance."),
+           vbOKOnly, QStringLiteral("ATTENTION"));
+    return true;
+}
+
+frmResultEntry::VerifiedSave frmResultEntry::SaveVerified(ReasonResume resume)
 {
     Session &s = session();
-    if (blnVerify && s.SetupReasonEdit && ReqStatus == QLatin1String("V") &&
+    // Whatever route brought the verifier here, the same checks come right before the save: a
+    // route that skipped one would let a signature past what the others refuse.
+    if (editLimitReached())
+        return VerifiedSave::Refused;
+    QString refusal;
+    try {
+        if (!matchedVerifierMayVerify(VerifierID.trimmed(), refusal)) {
+            MsgBox(refusal, vbInformation, kTitle);
+            return VerifiedSave::Refused;
+        }
+    } catch (const std::exception &e) {
+        ShowFailure(e, QStringLiteral("The result could not be verified."));
+        return VerifiedSave::Refused;
+    }
+    if (s.SetupReasonEdit && ReqStatus == QLatin1String("V") &&
         txtReasonEdit->toPlainText().trimmed().isEmpty()) {
+        m_reasonResumes = resume;
         pctReasonEdit->move(width() / 2 - pctReasonEdit->width() / 2,
                             height() / 2 - pctReasonEdit->height() / 2);
         pctReasonEdit->show();
         pctReasonEdit->raise();
         pctEntry->setEnabled(false);
         pctButtons->setEnabled(false);
-        return false;
+        return VerifiedSave::AwaitsReason;
     }
+    SaveAsVerified = true;
+    const bool saved = ReqStatus == QLatin1String("X") ? SaveNewResult() : SaveEditedResult();
+    SaveAsVerified = false;
+    // A save that did not go through has reported itself; nothing is posted for it.
+    if (!saved)
+        return VerifiedSave::NotSaved;
+    ReqStatus = QStringLiteral("V");
+    // The stock card takes the exam's supplies once per verified save, and only after it.
+    ChargeResultSupplies(ReqRefNum, ReqExamID);
+    return VerifiedSave::Saved;
+}
+
+bool frmResultEntry::ContinueVerifyPrint(bool blnVerify, bool blnPrint)
+{
+    Session &s = session();
     const QString hospNum = txtHospNo->text(), admNum = txtAdmNo->text();
     const QString request = txtTransNo->text();
     try {
         if (blnVerify) {
-            SaveAsVerified = true;
-            const bool saved =
-                ReqStatus == QLatin1String("X") ? SaveNewResult() : SaveEditedResult();
-            SaveAsVerified = false;
             // A verification that did not save stops here; the window stays with its text.
-            if (!saved)
+            if (SaveVerified(ReasonResume::Verification) != VerifiedSave::Saved)
                 return false;
             LogUserUpdate(ActingUser(), ReqSectionForm, audit::SaveEditedResult(hospNum, admNum));
             FunctionLibrary().Update_LogFile(

@@ -231,6 +231,16 @@ public:
     // The verified save and what follows it, given the reason when the section asks for one;
     // true when the result was saved as verified and the window is closing.
     bool ContinueVerifyPrint(bool blnVerify, bool blnPrint);
+    // The one way to a verified save, for every route (the verify commands, the fingerprint
+    // and password steps, the reason panel, Direct Print/Verify): the edit limit of a verified
+    // result, the verifier's right 6 (and section grant under setting 37) and doctor rule, the
+    // reason of the edit where the section asks for one, then the save and, after it, the
+    // exam's supplies. `resume` is the route the reason panel's save goes on with.
+    enum class ReasonResume { Verification, DirectPrint };
+    enum class VerifiedSave { Refused, AwaitsReason, NotSaved, Saved };
+    VerifiedSave SaveVerified(ReasonResume resume);
+    // A verified result with no edit left: says so and returns true.
+    bool editLimitReached();
 
     // Verifying: the checks and the verifier's identity, then the completion.
     void ValidateResult();
@@ -409,6 +419,9 @@ public:
     void cmdFilms_Click();
     void cmdOptions_Click();
     void cmdDirectPrintVerify_Click();
+    // Direct Print/Verify once the fingerprint named the verifier: the verified save, its audit
+    // row and activity phrase, and the printout. True when the result was saved.
+    bool DirectPrintVerified();
 
     // Fingerprint panel
     // The window's own fingerprint step in pctFingerPrint, the twin of frmFingerPrintScan: a
@@ -506,6 +519,8 @@ private:
     bool m_askingToSave = false;
     // What the work list says once the window has gone after a save.
     QString m_doneNotice;
+    // The route the reason panel's save continues.
+    ReasonResume m_reasonResumes = ReasonResume::Verification;
     // Yes saves as Draft does, No drops the text, Cancel keeps the window; true to close.
     bool confirmClose();
 

@@ -187,6 +187,7 @@ TEST_P(ResultCancelTest, CancelResultRefusesEmptyAndUnknownNumbersAndARefusedLog
         session().SetupLoginID = c.logIn;
         frmCancelResult w;
         w.txtRequestNum->setText(QString::fromLatin1(c.typed));
+        MsgBoxScript::setNextAnswer(vbYes); // to the question, where it comes
         if (c.logIn)
             answerLogIn(false);
         w.cmdDelete->click();
@@ -213,12 +214,25 @@ TEST_P(ResultCancelTest, CancelResultShowsTheDetailsAndDeletesTheResultWithItsVe
     EXPECT_EQ(w.txtRefnum->text(), "C100");
     EXPECT_FALSE(w.txtTransdate->text().isEmpty());
 
+    // The user is asked first; No (the default) cancels nothing.
+    MsgBoxScript::clear();
+    w.cmdDelete->click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].text, "Proceed on Result Cancellation?");
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Diagnostic Imaging System");
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(results("P1"), 1);
+    EXPECT_TRUE(audits().isEmpty());
+
+    MsgBoxScript::clear();
+    MsgBoxScript::setNextAnswer(vbYes);
     w.cmdDelete->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+    ASSERT_EQ(MsgBoxScript::shown().size(), 2);
+    EXPECT_EQ(MsgBoxScript::shown()[1].text,
               "Record Successfully Updated. \r\nYou can now enter new results.");
-    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Notification");
+    EXPECT_EQ(MsgBoxScript::shown()[1].title, "Notification");
     EXPECT_EQ(results("P1"), 0);
     EXPECT_EQ(versions("P1"), 0);
     EXPECT_EQ(versions("P2"), 1) << "another request's versions stay";

@@ -10,6 +10,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
@@ -197,6 +198,30 @@ TEST_P(ResultPrintTest, DirectPrintVerifyRefusalsChangeNothing)
                   .field(0)
                   .toInt(),
               0);
+}
+
+TEST_P(ResultPrintTest, TheFormattedReportPrintsOnlyTheCopiesSetAndItsPreviewPrintsNothing)
+{
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    auto w = open();
+    MsgBoxScript::clear();
+    PaperCapture paper(m_dir);
+    paper.expectPreviews(1);
+    w->PrintFormattedResultReport();
+    ASSERT_EQ(paper.papers.size(), 1) << "previewed";
+    EXPECT_TRUE(paper.papers[0].text.contains(QStringLiteral("Old.")));
+    EXPECT_TRUE(paper.printed().isEmpty()) << "a preview prints nothing";
+
+    const QString app = QStringLiteral("VORIVARIDIRAVAD"), section = QStringLiteral("RESULTENTRY");
+    SaveSetting(app, section, QStringLiteral("DIRECTRESULTPRINTING"), QStringLiteral("1"));
+    SaveSetting(app, section, QStringLiteral("RESULTPRINTCOPIES"), QStringLiteral("3"));
+    w->PrintFormattedResultReport();
+    const QStringList printed = paper.printed();
+    ASSERT_EQ(printed.size(), 1) << "one print job";
+    EXPECT_EQ(printed[0].count(QStringLiteral("MEDICAL IMAGING REPORT")), 3)
+        << "three copies, not four";
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    setProgramFolder(QString());
 }
 
 RIS_DB_TEST_SUITE(ResultPrintTest);

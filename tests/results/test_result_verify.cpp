@@ -1,13 +1,19 @@
 #include "core/controls.h"
 #include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/widgets/flexgrid.h"
 #include "database/connection.h"
+#include "database/fingerprints.h"
 #include "database/passwordhash.h"
+#include "platform/components/components.h"
+#include "platform/fingerprint/scriptedreader.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
 #include "shell/frmdeletepassword.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -17,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace ris::test {
 namespace {
@@ -212,7 +220,7 @@ TEST_P(ResultVerifyTest, TheReasonGateAndAFailedSave)
     w->chkClassification[0]->setChecked(true);
     w->txtReasonEdit->setPlainText(QStringLiteral("TYPO"));
 
-    // The save fails (the result was removed meanwhile): nothing follows, the window stays.
+    // The result was removed meanwhile: refused at the save, nothing follows, the window stays.
     run("DELETE FROM radiology.tbRISResult");
     MsgBoxScript::clear();
     w->imgSaveReasonEdit_Click();
@@ -252,6 +260,197 @@ TEST_P(ResultVerifyTest, ThePasswordRouteAsksUntilTheSameUserSignsAndLogsNobodyI
     EXPECT_EQ(verifier(), QStringLiteral("RAD"));
     EXPECT_EQ(s.CurrentUser->employeecode(), QStringLiteral("RAD"));
     EXPECT_TRUE(s.CurrentUser->Connected());
+}
+
+// Every route to a verified save, on a verified result whose exam used a supply picked in the
+// window: each refuses a verifier without right 6 and a result at its edit limit, asks for the
+// reason where the section wants one, and posts the supply once, after the save, with the
+// save's audit row and activity phrase.
+TEST_P(ResultVerifyTest, EveryRouteToAVerifiedSaveChecksAlikeAndPostsTheSuppliesAfterTheSave)
+{
+    using fingerprint::ScriptedReader;
+    ScriptedReader::Scope reader;
+    db::saveFingerPrint(conn(), QStringLiteral("RAD"), QStringLiteral("RI"),
+                        ScriptedReader::templateOf(QStringLiteral("rad-ri")));
+    run("UPDATE radiology.tbRISRequestLine SET RefNum = 'REF1'");
+    run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('9002', 'SYRINGE')");
+    run("INSERT INTO inventory.tbInvLocationItems (LocationID, ItemID) VALUES ('33', '9002')");
+    run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) VALUES "
+        "(7, 'RAD', '')");
+    Session &s = session();
+    s.LogSequence = 7;
+    s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
+    s.DrugInfoComponent->InitConnect(&conn());
+    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    PaperCapture paper(m_dir);
+
+    const auto finger = [] {
+        answerNextModal(
+            [](QWidget *) { ScriptedReader::current()->layFinger(QStringLiteral("rad-ri")); });
+    };
+    const auto sign = [] {
+        answerNextModal([](QWidget *dialog) {
+            auto *d = static_cast<frmDeletePassword *>(dialog);
+            d->txtEmployeeID->setText(QStringLiteral("RAD"));
+            d->txtPassword->setText(QStringLiteral("sign"));
+            d->cmdEnter->click();
+        });
+    };
+    struct Route {
+        const char *name;
+        // Starts the route; `modal` says whether its identity window comes up this time.
+        std::function<void(frmResultEntry &, bool modal)> start;
+        bool identityBeforeLimit; // the edit limit is met only after the identity step
+        bool staysOpen;
+    };
+    const Route routes[] = {
+        {"Verify", [](frmResultEntry &w, bool) { w.cmdSaveVerify_Click(); }, false, false},
+        {"fingerprint",
+         [&](frmResultEntry &w, bool modal) {
+             s.SetupVerifyByFingerPrint = true;
+             if (modal)
+                 finger();
+             w.cmdSaveVerify_Click();
+         },
+         false, false},
+        {"signing password",
+         [&](frmResultEntry &w, bool modal) {
+             s.SetupVerifyByPassword = true;
+             if (modal)
+                 sign();
+             w.cmdSaveVerify_Click();
+         },
+         false, false},
+        {"the window's fingerprint panel",
+         [](frmResultEntry &w, bool) {
+             w.VerifyRequested = true;
+             w.OpenFP();
+             w.pctFingerPrint->show();
+             w.txtUserID->setText(QStringLiteral("RAD"));
+             ScriptedReader::current()->layFinger(QStringLiteral("rad-ri"));
+         },
+         true, false},
+        {"Direct Print/Verify",
+         [&](frmResultEntry &w, bool) {
+             finger();
+             w.cmdDirectPrintVerify_Click();
+         },
+         true, true},
+        {"formatted Direct Print/Verify",
+         [&](frmResultEntry &w, bool) {
+             s.SetupResultFormatted = true;
+             finger();
+             w.cmdDirectPrintVerify_Click();
+         },
+         true, true},
+    };
+    const auto count = [this](const char *sql) {
+        return conn().query(QString::fromLatin1(sql)).field(0).toInt();
+    };
+    const auto editCount = [&] { return count("SELECT EditCount FROM radiology.tbRISResult"); };
+    const auto posted = [&] { return count("SELECT COUNT(*) FROM inventory.tbInvStockCard"); };
+    const auto versions = [&] {
+        return count("SELECT COUNT(*) FROM radiology.tbRISResultVersion WHERE Kind = 'V'");
+    };
+    const auto expectNothingSaved = [&] {
+        EXPECT_EQ(editCount(), 0);
+        EXPECT_EQ(versions(), 0);
+        EXPECT_EQ(posted(), 0) << "no supply before a save";
+        EXPECT_EQ(audits(), 0);
+    };
+    const auto expectSavedOnce = [&](const char *reason) {
+        EXPECT_EQ(editCount(), 1);
+        ASSERT_EQ(versions(), 1);
+        EXPECT_EQ(conn()
+                      .query(QStringLiteral("SELECT COALESCE(Reason, '') AS r FROM "
+                                            "radiology.tbRISResultVersion"))
+                      .text(QStringLiteral("r")),
+                  QString::fromLatin1(reason));
+        const db::RecordSet card = conn().query(
+            QStringLiteral("SELECT ItemID, RefNum, Quantity FROM inventory.tbInvStockCard"));
+        ASSERT_EQ(card.recordCount(), 1) << "the supply, once";
+        EXPECT_EQ(card.text(QStringLiteral("ItemID")), QStringLiteral("9002"));
+        EXPECT_EQ(card.text(QStringLiteral("RefNum")), QStringLiteral("REF1"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog WHERE Action = "
+                        "'SAVE/PRINT EDITED RESULT; HOSPNUM:H1 ;IDNUM:26A'"),
+                  1);
+        EXPECT_TRUE(conn()
+                        .query(QStringLiteral("SELECT Remarks FROM radiology.tbRadiology_UserLogin "
+                                              "WHERE LogSequence = 7"))
+                        .text(QStringLiteral("Remarks"))
+                        .contains(QStringLiteral("Click Print and Verify Exam Result of H1 and ")));
+    };
+    enum Case { NoRight, AtLimit, ReasonAsked, Plain };
+    for (const Route &route : routes) {
+        for (Case c : {NoRight, AtLimit, ReasonAsked, Plain}) {
+            SCOPED_TRACE(std::string(route.name) + " case " + std::to_string(int(c)));
+            run("UPDATE radiology.tbRISResult SET VerifyByID = 'RAD', VerifyDate = '2026-12-21 "
+                "09:00:00', EditCount = ?, Interpretation = 'Verified.', InterpretationText = "
+                "'Verified.'",
+                {c == AtLimit ? 4 : 0});
+            run("UPDATE radiology.tbRadioUserRights SET EmployeeRights = ? WHERE EmployeeID = "
+                "'RAD'",
+                {c == NoRight ? QStringLiteral("|2") : QStringLiteral("|6")});
+            run("DELETE FROM radiology.tbRISResultVersion");
+            run("DELETE FROM inventory.tbInvStockCard");
+            run("DELETE FROM build_file.tbCoUserUpdateLog");
+            run("UPDATE radiology.tbRadiology_UserLogin SET Remarks = ''");
+            s.SetupVerifyByFingerPrint = s.SetupVerifyByPassword = s.SetupResultFormatted = false;
+            s.SetupReasonEdit = c == ReasonAsked;
+            MsgBoxScript::clear();
+            auto w = open(QStringLiteral("V"));
+            w->txtInterpretation->setPlainText(QStringLiteral("Corrected."));
+            FlexGrid *g = w->grdSupplies;
+            const char *row[] = {"C2", "9002", "SYRINGE", "2", "33", "", "X001", ""};
+            for (int col = 1; col <= 8; ++col)
+                g->setTextMatrix(1, col, QString::fromLatin1(row[col - 1]));
+
+            route.start(*w, c != AtLimit || route.identityBeforeLimit);
+            QStringList texts;
+            for (const auto &shown : MsgBoxScript::shown())
+                texts << shown.text;
+            switch (c) {
+            case NoRight:
+                EXPECT_TRUE(texts.join(QLatin1Char('|'))
+                                .contains(QStringLiteral("The employee RAD may not verify")))
+                    << texts.join(QLatin1Char('|')).toStdString();
+                expectNothingSaved();
+                break;
+            case AtLimit:
+                EXPECT_TRUE(texts.contains(QStringLiteral(
+                    "Cannot edit verified result more than 3 times. Please contact IT "
+                    "Department for setting assistance.")))
+                    << texts.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(editCount(), 4) << "not past the limit";
+                EXPECT_EQ(versions(), 0);
+                EXPECT_EQ(posted(), 0);
+                EXPECT_EQ(audits(), 0);
+                break;
+            case ReasonAsked:
+                ASSERT_TRUE(w->pctReasonEdit->isVisible());
+                expectNothingSaved();
+                w->chkClassification[0]->setChecked(true);
+                w->txtReasonEdit->setPlainText(QStringLiteral("TYPO"));
+                w->imgSaveReasonEdit_Click();
+                expectSavedOnce("TYPO");
+                if (route.staysOpen) {
+                    EXPECT_FALSE(w->pctReasonEdit->isVisible());
+                    EXPECT_TRUE(w->pctButtons->isEnabled());
+                }
+                break;
+            case Plain:
+                expectSavedOnce("");
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(w->isVisible(), route.staysOpen || c == NoRight || c == AtLimit);
+            w->CloseFP();
+        }
+    }
+    s.SetupVerifyByFingerPrint = s.SetupVerifyByPassword = s.SetupResultFormatted = false;
+    s.SetupReasonEdit = false;
+    s.DrugInfoComponent.reset();
+    setProgramFolder(QString());
 }
 
 RIS_DB_TEST_SUITE(ResultVerifyTest);
