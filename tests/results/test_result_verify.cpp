@@ -5,8 +5,8 @@
 #include "database/connection.h"
 #include "database/passwordhash.h"
 #include "platform/search/codesearchcomponent.h"
+#include "results/signing/frmdeletepassword.h"
 #include "results/worklist/frmresultentry.h"
-#include "shell/frmdeletepassword.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
