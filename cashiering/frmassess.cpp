@@ -16,9 +16,9 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "dialogs/frmsop.h"
+#include "entry/emailframe.h"
+#include "entry/entryform.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/emailframe.h"
-#include "requests/common/entryform.h"
 
 #include <QComboBox>
 #include <QEvent>

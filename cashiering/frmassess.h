@@ -13,7 +13,7 @@
 #include "core/exampricing.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
-#include "requests/common/emailframe.h"
+#include "entry/emailframe.h"
 
 #include <QDialog>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
-#include "requests/outpatient/filenumberframe.h"
+#include "entry/filenumberframe.h"
 
 #include <QComboBox>
 #include <QLineEdit>

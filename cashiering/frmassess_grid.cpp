@@ -11,8 +11,8 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/dberror.h"
 #include "dialogs/clsloadexam.h"
-#include "requests/common/entrygrid.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrygrid.h"
+#include "entry/entrylines.h"
 
 #include <QLineEdit>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrylines.h"
 
 #include <QDateTime>
 

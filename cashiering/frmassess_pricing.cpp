@@ -17,8 +17,8 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
 #include "database/outpatiententry.h"
+#include "entry/entrylines.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/entrylines.h"
 
 #include <QLineEdit>
 #include <stdexcept>

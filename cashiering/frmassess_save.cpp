@@ -14,7 +14,7 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
-#include "requests/outpatient/sendforpayment.h"
+#include "entry/sendforpayment.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,6 @@
 #include "cashiering/frmcashpatient.h"
 
+#include "cashiering/frmwalkin.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
@@ -17,7 +18,6 @@
 #include "dialogs/clsloadexam.h"
 #include "platform/components/components.h"
 #include "requests/outpatient/frmoutpatient.h"
-#include "requests/outpatient/frmwalkin.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -6,15 +6,26 @@ namespace ris {
 
 namespace {
 
-QHash<QString, WindowOpener> &openers()
+QHash<QString, WindowOpenerWithValues> &openers()
 {
-    static QHash<QString, WindowOpener> registered;
+    static QHash<QString, WindowOpenerWithValues> registered;
     return registered;
 }
 
 } // namespace
 
 void registerWindowOpener(const QString &name, WindowOpener opener)
+{
+    if (!opener) {
+        openers().insert(name, {});
+        return;
+    }
+    openers().insert(name, [opener = std::move(opener)](QWidget *parent, const WindowValues &) {
+        opener(parent);
+    });
+}
+
+void registerWindowOpener(const QString &name, WindowOpenerWithValues opener)
 {
     openers().insert(name, std::move(opener));
 }
@@ -24,14 +35,14 @@ bool hasWindowOpener(const QString &name)
     return openers().contains(name);
 }
 
-bool openWindow(const QString &name, QWidget *parent)
+bool openWindow(const QString &name, QWidget *parent, const WindowValues &values)
 {
     const auto it = openers().constFind(name);
     if (it == openers().constEnd() || !*it)
         return false;
     // A copy: the opener may register windows itself while it runs.
-    const WindowOpener opener = *it;
-    opener(parent);
+    const WindowOpenerWithValues opener = *it;
+    opener(parent, values);
     return true;
 }
 

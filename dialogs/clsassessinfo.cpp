@@ -1,6 +1,5 @@
 #include "dialogs/clsassessinfo.h"
 
-#include "cashiering/frmassess.h"
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/msgbox.h"
@@ -9,12 +8,26 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace ris {
 
 namespace {
 
 const QString kPatientLookup =
     QStringLiteral("RADIOLOGY..Radio_CashAssessmentInfo_WithLastNameSearching");
+
+// The assessment window while it is loaded, found by its name: the shared dialogs lie below the
+// cashiering folder and do not include its windows.
+QWidget *loadedAssessmentWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->objectName() == QLatin1String("frmAssess"))
+            return w;
+    return nullptr;
+}
 
 } // namespace
 
@@ -50,7 +63,7 @@ bool clsAssessInfo::PatientInformationFound(int option, int field, const QString
 {
     // The hourglass goes over the assessment window when it is loaded; the look-up does not load
     // it for another caller (the scheduling window).
-    WaitCursor wait(frmAssess::exists() ? &frmAssess::instance() : nullptr, true);
+    WaitCursor wait(loadedAssessmentWindow(), true);
     doEvents();
     const db::RecordSet rs = run(option, field, search);
     if (rs.recordCount() != 1)

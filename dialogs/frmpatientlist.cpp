@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/openers.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 #include "database/dberror.h"
 #include "database/patients.h"
 #include "dialogs/clsassessinfo.h"
-#include "requests/outpatient/frmwalkin.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -426,9 +426,7 @@ void frmPatientList::cmdAddWalkIn_Click()
     // The list closes first; the caller's wait ends only once the walk-in window has closed, so
     // it reads the walk-in that window wrote here.
     done(QDialog::Rejected);
-    frmWalkIn &walkIn = frmWalkIn::instance();
-    walkIn.setFromAssessment(true);
-    walkIn.exec();
+    openWindow(QStringLiteral("frmWalkIn"), nullptr, {{QStringLiteral("fromAssessment"), true}});
 }
 
 void frmPatientList::Emphasize(FlexGrid *grid, bool highlight)

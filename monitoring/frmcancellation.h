@@ -2,7 +2,7 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
-#include "requests/outpatient/examsupplies.h"
+#include "entry/examsupplies.h"
 
 #include <QDate>
 #include <QDialog>

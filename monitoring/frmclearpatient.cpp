@@ -4,8 +4,10 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/compat.h"
+#include "core/controls.h"
 #include "core/failure.h"
 #include "core/lookups.h"
+#include "core/mainwindowsignals.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -15,7 +17,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/frmmain.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -272,8 +273,7 @@ void frmClearPatient::Form_Load()
                    QStringLiteral(" department."));
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      QStringLiteral("Open Clear Patient Form; "));
-    if (frmMain *main = frmMain::current())
-        main->StopDischargeAnnouncements();
+    emit MainWindowSignals::instance().dischargeNoticesSeen();
 }
 
 void frmClearPatient::cmdSave_Click()
@@ -366,10 +366,7 @@ void frmClearPatient::Form_Unload()
 {
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
                                      QStringLiteral("Exit Clear Patient Form; "));
-    if (frmMain *main = frmMain::current()) {
-        main->tmrMerlin->start();
-        main->tmrNotice->start();
-    }
+    emit MainWindowSignals::instance().patientClearingClosed();
 }
 
 } // namespace ris

@@ -4,6 +4,7 @@
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/mainwindowsignals.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -12,7 +13,6 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/dberror.h"
-#include "shell/frmmain.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -147,8 +147,7 @@ void frmDischargeNotice::Form_Load()
                 optDepartment[current]->setValue(true); // runs the section switch
         }
     }
-    if (frmMain *main = frmMain::current())
-        main->StopDischargeAnnouncements();
+    emit MainWindowSignals::instance().dischargeNoticesSeen();
     loadList();
 }
 
@@ -252,8 +251,7 @@ void frmDischargeNotice::done(int result)
 void frmDischargeNotice::Form_Unload()
 {
     // The wizard's timer stays off: the poll the opener runs next decides about it.
-    if (frmMain *main = frmMain::current())
-        main->tmrNotice->start();
+    emit MainWindowSignals::instance().dischargeNoticesClosed();
 }
 
 } // namespace ris

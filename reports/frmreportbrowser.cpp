@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/mainwindowsignals.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/rightstable.h"
@@ -18,7 +19,6 @@
 #include "reports/modalshow.h"
 #include "reports/reportcatalogue.h"
 #include "reports/reportlayer.h"
-#include "shell/frmmain.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -427,8 +427,7 @@ void frmReportBrowser::optDepartment_Click(int index)
         // The section's setup comes with it, so the main window prices and checks the new
         // section's entries by its own mark-ups and settings.
         SwitchSection(optDepartment.tag(index));
-        if (frmMain *main = frmMain::current())
-            main->SetSectionTitle();
+        emit MainWindowSignals::instance().sectionSwitched();
     } catch (const std::exception &e) {
         ShowFailure(e, QStringLiteral("The section could not be switched."));
     }

@@ -10,13 +10,13 @@
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/updatebatch.h"
+#include "core/usersetup.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "core/showshared.h"
-#include "shell/usersetup.h"
-#include "supplies/frmcathlabcon.h"
+#include "shell/windowopeners.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,9 +75,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createRightsControls();
     createSessionControls();
     connectFlows();
+    connectWindowSignals();
     registerCurrent(true);
     // Windows that core opens by name come from the subsystems.
-    registerSupplyWindows();
+    registerWindowOpeners();
 }
 
 frmMain::~frmMain()

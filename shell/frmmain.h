@@ -340,6 +340,7 @@ private:
     void showStandBy();
     void stopBonzi();
     void registerCurrent(bool on);
+    void connectWindowSignals();
     // Ends the start-up with the one message the failure gets, then closes the window.
     void failStartup(const std::exception &e);
     void endProgram();

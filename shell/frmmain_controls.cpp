@@ -4,6 +4,7 @@
 #include "shell/frmmain.h"
 
 #include "core/controls.h"
+#include "core/mainwindowsignals.h"
 #include "core/rightstable.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -37,6 +38,30 @@ void frmMain::registerCurrent(bool on)
         g_current = this;
     else if (g_current == this)
         g_current = nullptr;
+}
+
+void frmMain::connectWindowSignals()
+{
+    // Only the current main window answers, as when the windows called it themselves.
+    MainWindowSignals &windows = MainWindowSignals::instance();
+    connect(&windows, &MainWindowSignals::sectionSwitched, this, [this] {
+        if (current() == this)
+            SetSectionTitle();
+    });
+    connect(&windows, &MainWindowSignals::dischargeNoticesSeen, this, [this] {
+        if (current() == this)
+            StopDischargeAnnouncements();
+    });
+    connect(&windows, &MainWindowSignals::dischargeNoticesClosed, this, [this] {
+        if (current() == this)
+            tmrNotice->start();
+    });
+    connect(&windows, &MainWindowSignals::patientClearingClosed, this, [this] {
+        if (current() != this)
+            return;
+        tmrMerlin->start();
+        tmrNotice->start();
+    });
 }
 
 void frmMain::createRightsControls()

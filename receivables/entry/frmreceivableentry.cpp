@@ -23,10 +23,10 @@
 #include "database/connection.h"
 #include "database/outpatiententry.h"
 #include "database/receivables.h"
+#include "entry/entryform.h"
+#include "entry/filenumberframe.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/entryform.h"
-#include "requests/outpatient/filenumberframe.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "core/controls.h"
 #include "core/markupengine.h"
 #include "core/money.h"
-#include "requests/outpatient/examsupplies.h"
+#include "entry/examsupplies.h"
 
 #include <QDialog>
 #include <QString>

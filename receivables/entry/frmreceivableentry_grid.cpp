@@ -12,8 +12,8 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "requests/common/entrygrid.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrygrid.h"
+#include "entry/entrylines.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -16,8 +16,8 @@
 #include "database/connection.h"
 #include "database/receivables.h"
 #include "dialogs/clsloadexam.h"
+#include "entry/entrylines.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/entrylines.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

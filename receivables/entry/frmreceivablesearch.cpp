@@ -14,8 +14,8 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/receivables.h"
+#include "entry/entryform.h"
 #include "receivables/entry/frmreceivableentry.h"
-#include "requests/common/entryform.h"
 
 #include <QComboBox>
 #include <QGroupBox>

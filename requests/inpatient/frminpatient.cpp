@@ -15,8 +15,8 @@
 #include "core/widgets/keys.h"
 #include "database/connection.h"
 #include "database/outpatiententry.h"
-#include "requests/common/entryform.h"
-#include "requests/common/entrylines.h"
+#include "entry/entryform.h"
+#include "entry/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
-#include "requests/common/requestsave.h"
-#include "requests/outpatient/examsupplies.h"
+#include "entry/examsupplies.h"
+#include "entry/requestsave.h"
 
 #include <QDialog>
 #include <QPointer>

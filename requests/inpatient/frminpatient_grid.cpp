@@ -10,7 +10,7 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
 #include "database/dberror.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QComboBox>

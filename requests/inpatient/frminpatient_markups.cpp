@@ -10,7 +10,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QLineEdit>

@@ -12,11 +12,11 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
 #include "dialogs/frmsop.h"
+#include "entry/entrylines.h"
+#include "entry/filenumberframe.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/common/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
-#include "requests/outpatient/filenumberframe.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -19,8 +19,8 @@
 #include "database/outpatiententry.h"
 #include "dialogs/clsloadexam.h"
 #include "dialogs/clsradiorevenuecode.h"
+#include "entry/entrylines.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/entrylines.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QLineEdit>

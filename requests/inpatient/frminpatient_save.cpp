@@ -2,7 +2,6 @@
 // windows' one request save, Send for Payment makes the entry one cash assessment, the file
 // number and the films of a line, F12 and the first activation.
 
-#include "cashiering/frmcdfviewing.h"
 #include "core/audit.h"
 #include "core/chargeslips.h"
 #include "core/clock.h"
@@ -21,14 +20,15 @@
 #include "database/inpatiententry.h"
 #include "database/outpatiententry.h"
 #include "dialogs/frmsop.h"
+#include "entry/costcenterslip.h"
+#include "entry/entrylines.h"
+#include "entry/filenumberframe.h"
+#include "entry/frmcdfviewing.h"
+#include "entry/requestsave.h"
+#include "entry/sendforpayment.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/common/costcenterslip.h"
-#include "requests/common/entrylines.h"
-#include "requests/common/requestsave.h"
 #include "requests/inpatient/frminpatient_controls.h"
-#include "requests/outpatient/filenumberframe.h"
-#include "requests/outpatient/sendforpayment.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
 #include "dialogs/clspdaf.h"
-#include "requests/common/entryform.h"
+#include "entry/entryform.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>

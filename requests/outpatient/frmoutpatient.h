@@ -11,9 +11,9 @@
 #include "core/controls.h"
 #include "core/forms.h"
 #include "core/markupengine.h"
-#include "requests/common/emailframe.h"
-#include "requests/common/requestsave.h"
-#include "requests/outpatient/examsupplies.h"
+#include "entry/emailframe.h"
+#include "entry/examsupplies.h"
+#include "entry/requestsave.h"
 
 #include <QDialog>
 #include <QPointer>

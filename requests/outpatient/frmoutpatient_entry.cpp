@@ -14,7 +14,7 @@
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "dialogs/clspdaf.h"
-#include "requests/common/entrylines.h"
+#include "entry/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>

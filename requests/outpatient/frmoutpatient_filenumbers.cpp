@@ -2,7 +2,7 @@
 // and the foundation prefix applies at every site.
 
 #include "core/widgets/formbehaviours.h"
-#include "requests/outpatient/filenumberframe.h"
+#include "entry/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QLineEdit>

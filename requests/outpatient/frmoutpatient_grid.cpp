@@ -12,8 +12,8 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "entry/entrylines.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>

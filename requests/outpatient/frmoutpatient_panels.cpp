@@ -2,7 +2,6 @@
 // look-ups, the fund viewer, the e-mail details, a line's films, the supplies of its exams, the
 // additional information of a CT request, the SOPs, and the visit's diagnosis and reason.
 
-#include "cashiering/frmpdaf.h"
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
@@ -17,9 +16,10 @@
 #include "database/outpatiententry.h"
 #include "dialogs/clspdaf.h"
 #include "dialogs/frmsop.h"
+#include "entry/emailframe.h"
+#include "entry/entrylines.h"
+#include "entry/frmpdaf.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/emailframe.h"
-#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QApplication>

@@ -20,9 +20,9 @@
 #include "dialogs/clsloadexam.h"
 #include "dialogs/clsradiorevenuecode.h"
 #include "dialogs/doctorlookup.h"
+#include "entry/entrylines.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/common/entrylines.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QLabel>

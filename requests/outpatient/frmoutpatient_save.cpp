@@ -1,7 +1,6 @@
 // Save and Save/Print: the entry's lines become the department's request lines under one
 // reference number, in one transaction, followed by the audit row and the activity log.
 
-#include "cashiering/frmpdaf.h"
 #include "core/audit.h"
 #include "core/chargeslips.h"
 #include "core/clock.h"
@@ -24,12 +23,13 @@
 #include "database/requestsave.h"
 #include "database/statusletters.h"
 #include "dialogs/clspdaf.h"
+#include "entry/costcenterslip.h"
+#include "entry/filenumberframe.h"
+#include "entry/frmpdaf.h"
+#include "entry/requestsave.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/common/costcenterslip.h"
-#include "requests/common/requestsave.h"
-#include "requests/outpatient/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 

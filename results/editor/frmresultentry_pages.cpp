@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/storedprocs.h"
+#include "core/usersetup.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
 #include "database/resultload.h"
@@ -19,7 +20,6 @@
 #include "results/editor/modprinting.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
-#include "shell/usersetup.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

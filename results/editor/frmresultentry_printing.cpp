@@ -10,12 +10,12 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/storedprocs.h"
+#include "core/usersetup.h"
 #include "database/connection.h"
 #include "database/resultsave.h"
 #include "platform/richtext/rtf.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "results/worklist/frmresultentry.h"
-#include "shell/usersetup.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/modencryption.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -11,7 +12,6 @@
 #include "database/hospitalpassword.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "results/signing/fingerprintcheck.h"
-#include "shell/modencryption.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -11,12 +11,12 @@
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/usersetup.h"
 #include "core/verifyuser.h"
 #include "core/widgets/inputhelpers.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/usersetup.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

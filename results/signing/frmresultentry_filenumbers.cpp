@@ -6,9 +6,9 @@
 #include "dialogs/frmfilmsusedentry.h"
 #include "dialogs/frmfilmswasteentry.h"
 #include "dialogs/selectrequest.h"
+#include "entry/filenumberframe.h"
 #include "films/frmfilminventory.h"
 #include "films/frmfilmsreleased.h"
-#include "requests/outpatient/filenumberframe.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QGroupBox>

@@ -9,8 +9,8 @@
 #include "database/connection.h"
 #include "database/resultsave.h"
 #include "dialogs/clsradiorevenuecode.h"
+#include "entry/examsupplies.h"
 #include "platform/components/components.h"
-#include "requests/outpatient/examsupplies.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QLineEdit>

@@ -3,19 +3,19 @@
 #include "core/audit.h"
 #include "core/clsfunction.h"
 #include "core/failure.h"
+#include "core/modencryption.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
+#include "core/usersetup.h"
 #include "core/verifyuser.h"
 #include "database/connection.h"
 #include "database/rightsadmin.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "results/signing/frmdeletepassword.h"
 #include "results/signing/frmfingerprintscan.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmstatuspatientlist.h"
-#include "shell/frmdeletepassword.h"
-#include "shell/modencryption.h"
-#include "shell/usersetup.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/storedprocs.h"
 #include "core/twips.h"
+#include "core/usersetup.h"
 #include "core/widgets/windowplacement.h"
 #include "database/connection.h"
 #include "database/resultload.h"
@@ -19,7 +20,6 @@
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
-#include "shell/usersetup.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "core/usersetup.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
@@ -23,7 +24,6 @@
 #include "database/worklist.h"
 #include "dialogs/doctorlookup.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/usersetup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // log-in box of a doctor without an account, the refusals that write nothing, and the tag as
 // the log-in and the radiologist look-up read it afterwards.
 #include "buildfiles/doctors/frmradiologist.h"
-#include "shell/usersetup.h"
+#include "core/usersetup.h"
 #include "tests/buildfiles/doctorsfixture.h"
 
 #include <QTest>

@@ -3,6 +3,7 @@
 // starts, a patient-type change and the previous patient's addresses, the exam grid's layout
 // and moves, and the opening and closing steps.
 #include "cashiering/frmassess.h"
+#include "cashiering/frmwalkin.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -15,7 +16,6 @@
 #include "dialogs/frmsop.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
-#include "requests/outpatient/frmwalkin.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 

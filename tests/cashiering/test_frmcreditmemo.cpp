@@ -2,9 +2,9 @@
 // account postings, the stock card and the audit log; a failure of the second statement leaving
 // nothing; a second reversal of one line refused; the memo frame and the print choice; and the
 // fund viewers' amount texts.
-#include "cashiering/frmcdfviewing.h"
+#include "entry/frmcdfviewing.h"
 #include "cashiering/frmcreditmemo.h"
-#include "cashiering/frmpdaf.h"
+#include "entry/frmpdaf.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"

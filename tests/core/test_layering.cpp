@@ -1,33 +1,82 @@
-// The layers of docs/architecture.md, read from the #include lines of the sources: database/
-// includes only itself, platform/ adds database/, and core/ adds platform/ but never a window
-// folder (shell/ or a subsystem folder); core/main.cpp, which starts the main window, excepted.
+// The layers of docs/architecture.md, read from the #include lines of the sources: one row per
+// folder says which folders its files may include. database/ includes only itself, platform/
+// adds database/, core/ adds platform/ but never a window folder; the shared dialogs add core/,
+// the shared exam-entry pieces (entry/) add the dialogs, and every subsystem may include those
+// and itself, never a sibling: it reaches a sibling's window through core/openers.h and the main
+// window through core/mainwindowsignals.h. shell/, the tests and the benchmarks take everything.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
 struct Layer {
     QString folder;
-    QStringList allowed;
+    QStringList allowed; // {"*"}: every folder
 };
+
+QStringList subsystem(const QString &folder)
+{
+    return {"core", "database", "dialogs", "entry", "platform", folder};
+}
 
 const Layer Layers[] = {
     {"database", {"database"}},
     {"platform", {"database", "platform"}},
     {"core", {"core", "database", "platform"}},
+    {"dialogs", {"core", "database", "dialogs", "platform"}},
+    {"entry", {"core", "database", "dialogs", "entry", "platform"}},
+    {"buildfiles", subsystem("buildfiles")},
+    {"cashiering", subsystem("cashiering")},
+    {"films", subsystem("films")},
+    {"monitoring", subsystem("monitoring")},
+    {"receivables", subsystem("receivables")},
+    {"reports", subsystem("reports")},
+    {"requests", subsystem("requests")},
+    {"results", subsystem("results")},
+    {"scheduling", subsystem("scheduling")},
+    {"supplies", subsystem("supplies")},
+    {"shell", {"*"}},
+    {"bench", {"*"}},
+    {"tests", {"*"}},
 };
+
+// core/main.cpp starts the main window: it is the client program, not part of core's library.
 const QStringList Exceptions{"core/main.cpp"};
 
+// Includes of a sibling that are still to go, each one file and the folder it reaches; the
+// check fails on any other, and on a listed one that is gone, so the list only shrinks.
+const std::pair<const char *, const char *> SiblingIncludesLeft[] = {
+    {"buildfiles/settings/frmsetup.cpp", "results"},
+    {"buildfiles/templates/frminterpretbuild.cpp", "results"},
+    {"buildfiles/templates/frminterpretbuild_editor.cpp", "results"},
+    {"buildfiles/templates/frminterpretbuild_table.cpp", "results"},
+    {"cashiering/frmcashpatient.cpp", "requests"},
+    {"monitoring/frmnursingrequest_commands.cpp", "requests"},
+    {"receivables/frmledger.cpp", "reports"},
+    {"reports/frmreportbrowser.cpp", "films"},
+    {"results/signing/frmresultentry_filenumbers.cpp", "films"},
+    {"scheduling/frmscheduling.cpp", "requests"},
+    {"supplies/frmregisteredopd.h", "requests"},
+};
+
 // "file:line includes "x/y.h"" for every include of a project folder that its layer forbids.
-QStringList layerViolations(const QString &root)
+// A listed include left that no longer occurs is reported as "file no longer includes folder/".
+QStringList layerViolations(const QString &root,
+                            const QSet<std::pair<QString, QString>> &left = {})
 {
+    QSet<std::pair<QString, QString>> leftSeen;
     const QDir top(root);
     const QStringList folders = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     static const QRegularExpression include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
@@ -57,8 +106,12 @@ QStringList layerViolations(const QString &root)
                     target = top.relativeFilePath(QDir::cleanPath(beside));
                 const QString folder = target.section(QLatin1Char('/'), 0, 0);
                 if (!target.contains(QLatin1Char('/')) || !folders.contains(folder) ||
-                    layer.allowed.contains(folder))
+                    layer.allowed.contains(folder) || layer.allowed.contains(QStringLiteral("*")))
                     continue;
+                if (left.contains({file, folder})) {
+                    leftSeen.insert({file, folder});
+                    continue;
+                }
                 violations << QStringLiteral("%1:%2 includes \"%3\"")
                                   .arg(file)
                                   .arg(line)
@@ -66,13 +119,43 @@ QStringList layerViolations(const QString &root)
             }
         }
     }
+    for (const auto &[file, folder] : left)
+        if (!leftSeen.contains({file, folder}))
+            violations << QStringLiteral("%1 no longer includes %2/").arg(file, folder);
     return violations;
+}
+
+QSet<std::pair<QString, QString>> siblingIncludesLeft()
+{
+    QSet<std::pair<QString, QString>> left;
+    for (const auto &[file, folder] : SiblingIncludesLeft)
+        left.insert({QString::fromLatin1(file), QString::fromLatin1(folder)});
+    return left;
 }
 
 TEST(LayeringTest, NoLayerIncludesAFolderAboveIt)
 {
-    const QStringList violations = layerViolations(QStringLiteral(RIS_SOURCE_DIR));
+    const QStringList violations =
+        layerViolations(QStringLiteral(RIS_SOURCE_DIR), siblingIncludesLeft());
     EXPECT_TRUE(violations.isEmpty()) << violations.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(LayeringTest, EveryFolderOfTheClientHasARow)
+{
+    QFile cmake(QStringLiteral(RIS_SOURCE_DIR "/CMakeLists.txt"));
+    ASSERT_TRUE(cmake.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression appDirs(R"(set\(RIS_APP_DIRS([^)]*)\))");
+    const QRegularExpressionMatch m = appDirs.match(QString::fromUtf8(cmake.readAll()));
+    ASSERT_TRUE(m.hasMatch());
+    QStringList missing;
+    for (const QString &dir : m.captured(1).simplified().split(QLatin1Char(' '))) {
+        const QString folder = dir.section(QLatin1Char('/'), 0, 0);
+        const bool listed = std::any_of(std::begin(Layers), std::end(Layers),
+                                        [&](const Layer &l) { return l.folder == folder; });
+        if (!listed && !missing.contains(folder))
+            missing << folder;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(LayeringTest, TheCheckFindsEachForbiddenInclude)
@@ -87,8 +170,12 @@ TEST(LayeringTest, TheCheckFindsEachForbiddenInclude)
         {"core/widgets/grid.h", "#include \"results/editor/frmx.h\""},
         {"core/main.cpp", "#include \"shell/frmmain.h\""},
         {"shell/frmmain.h", "#include \"reports/browser.h\""},
-        {"reports/browser.h", ""},
-        {"results/editor/frmx.h", ""},
+        {"reports/browser.h", "#include \"films/x.h\"\n#include \"entry/y.h\"\n"
+                              "#include \"dialogs/z.h\"\n#include \"reports/browser.h\""},
+        {"results/editor/frmx.h", "#include \"shell/frmmain.h\""},
+        {"films/x.h", ""},
+        {"entry/y.h", "#include \"dialogs/z.h\"\n#include \"results/editor/frmx.h\""},
+        {"dialogs/z.h", "#include \"entry/y.h\"\n#include \"core/session.h\""},
     };
     for (const auto &[name, text] : files) {
         const QString path = dir.filePath(QString::fromLatin1(name));
@@ -102,7 +189,27 @@ TEST(LayeringTest, TheCheckFindsEachForbiddenInclude)
     EXPECT_EQ(found, (QStringList{"core/session.cpp:3 includes \"../reports/browser.h\"",
                                   "core/widgets/grid.h:1 includes \"results/editor/frmx.h\"",
                                   "database/connection.cpp:2 includes \"core/session.h\"",
-                                  "platform/login/dialog.cpp:2 includes \"shell/x.h\""}));
+                                  "dialogs/z.h:1 includes \"entry/y.h\"",
+                                  "entry/y.h:2 includes \"results/editor/frmx.h\"",
+                                  "platform/login/dialog.cpp:2 includes \"shell/x.h\"",
+                                  "reports/browser.h:1 includes \"films/x.h\"",
+                                  "results/editor/frmx.h:1 includes \"shell/frmmain.h\""}));
+}
+
+TEST(LayeringTest, AnIncludeLeftThatIsGoneIsReported)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"films/x.h", "reports/browser.h", "reports/list.h"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (QByteArray(name) == "reports/browser.h")
+            f.write("#include \"films/x.h\"\n");
+    }
+    const QStringList found =
+        layerViolations(dir.path(), {{"reports/browser.h", "films"}, {"reports/list.h", "films"}});
+    EXPECT_EQ(found, QStringList{"reports/list.h no longer includes films/"});
 }
 
 } // namespace

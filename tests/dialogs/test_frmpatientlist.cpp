@@ -2,6 +2,7 @@
 // what a load takes from the caller's values, the picks (a visit, a walk-in, a number found in
 // neither table), Close, "Add Walkin", the registry values, the grid's keys and widths, and the
 // resizing.
+#include "cashiering/frmwalkin.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -10,7 +11,6 @@
 #include "database/connection.h"
 #include "database/demodata.h"
 #include "dialogs/frmpatientlist.h"
-#include "requests/outpatient/frmwalkin.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 

@@ -15,7 +15,7 @@
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "receivables/entry/frmreceivableentry.h"
-#include "requests/outpatient/filenumberframe.h"
+#include "entry/filenumberframe.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"

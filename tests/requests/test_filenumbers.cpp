@@ -6,7 +6,7 @@
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/clsradiosearch.h"
-#include "requests/outpatient/filenumberframe.h"
+#include "entry/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "tests/support/dbtest.h"

@@ -1,5 +1,6 @@
 // Walk-in registration and the walk-in master file.
 #include "cashiering/frmassess.h"
+#include "cashiering/frmwalkin.h"
 #include "core/clock.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -11,7 +12,6 @@
 #include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
-#include "requests/outpatient/frmwalkin.h"
 #include "requests/outpatient/frmwalkinupdate.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"

@@ -2,10 +2,10 @@
 #include "core/clsfunction.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/usersetup.h"
 #include "reports/frmreportbrowser.h"
 #include "results/editor/frmspellcheckword.h"
 #include "shell/frmmain.h"
-#include "shell/usersetup.h"
 #include "tests/support/dbtest.h"
 
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "core/application.h"
+#include "shell/windowopeners.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     qputenv("RIS_SETTINGS_DIR", settingsDir.path().toLocal8Bit());
     QLocale::setDefault(QLocale::c());
     ris::Application app(argc, argv);
+    // The windows that lower folders open by name, as the main window registers them.
+    ris::registerWindowOpeners();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "requests/common/costcenterslip.h"
+#include "entry/costcenterslip.h"
 
 #include "core/compat.h"
 #include "core/frmreport.h"

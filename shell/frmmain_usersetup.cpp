@@ -1,17 +1,13 @@
-#include "shell/usersetup.h"
+#include "shell/frmmain.h"
 
 #include "core/clock.h"
 #include "core/clsfunction.h"
 #include "core/rights.h"
 #include "core/session.h"
 #include "core/settings.h"
-#include "database/connection.h"
-#include "database/doctors.h"
-#include "database/functions.h"
-#include "database/userlog.h"
+#include "core/usersetup.h"
 #include "platform/spelling/spellingengine.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/frmmain.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -20,48 +16,6 @@ namespace ris {
 
 namespace {
 const QString RegistryApp = QStringLiteral("VORIVARIDIRAVAD");
-}
-
-QVariant Get_Sequence()
-{
-    const std::optional<qint64> next = db::nextLogSequence(session().connection());
-    return next ? QVariant(*next) : QVariant();
-}
-
-void LoadStationAccess()
-{
-    Session &s = session();
-    const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..Sp_RadioAccess"),
-                                                 {QStringLiteral("2"), s.WindowsUserName});
-    if (rs.eof()) {
-        s.StationResultEntry = s.StationCharging = s.StationPrevResults = true;
-        return;
-    }
-    s.StationResultEntry = rs.text(QStringLiteral("ResultEntry")) == QLatin1String("1");
-    s.StationCharging = rs.text(QStringLiteral("Charging")) == QLatin1String("1");
-    s.StationPrevResults = rs.text(QStringLiteral("PrevResults")) == QLatin1String("1");
-}
-
-void ClearDoctorUser()
-{
-    Session &s = session();
-    s.UserDoctorID.clear();
-    s.UserDoctorName.clear();
-    s.UserDoctorEmployeeID.clear();
-}
-
-void LoadDoctorUser(QString &userId)
-{
-    Session &s = session();
-    if (userId.trimmed().isEmpty())
-        userId = s.CurrentUser ? s.CurrentUser->employeecode() : QString();
-    const std::optional<db::DoctorUser> doctor = db::doctorOfUser(s.connection(), userId);
-    if (!doctor)
-        return;
-    s.UserDoctorID = doctor->DoctorID;
-    s.UserDoctorName = doctor->DoctorName;
-    s.UserDoctorEmployeeID = doctor->EmployeeID;
-    s.UserIsRadiologist = doctor->isRadiologist;
 }
 
 void frmMain::UserSetup()

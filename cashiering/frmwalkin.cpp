@@ -1,4 +1,4 @@
-#include "requests/outpatient/frmwalkin.h"
+#include "cashiering/frmwalkin.h"
 
 #include "cashiering/frmassess.h"
 #include "core/audit.h"

@@ -1,4 +1,4 @@
-#include "requests/outpatient/examsupplies.h"
+#include "entry/examsupplies.h"
 
 #include "core/compat.h"
 #include "core/lookups.h"

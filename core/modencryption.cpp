@@ -1,4 +1,4 @@
-#include "shell/modencryption.h"
+#include "core/modencryption.h"
 
 #include "database/verifycipher.h"
 

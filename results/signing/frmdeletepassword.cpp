@@ -1,13 +1,13 @@
-#include "shell/frmdeletepassword.h"
+#include "results/signing/frmdeletepassword.h"
 
 #include "core/controls.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/modencryption.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/connection.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "shell/modencryption.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

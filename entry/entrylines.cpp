@@ -1,4 +1,4 @@
-#include "requests/common/entrylines.h"
+#include "entry/entrylines.h"
 
 #include "dialogs/clsradiorevenuecode.h"
 

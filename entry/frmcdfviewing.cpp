@@ -1,4 +1,4 @@
-#include "cashiering/frmcdfviewing.h"
+#include "entry/frmcdfviewing.h"
 
 #include "core/compat.h"
 #include "core/controls.h"

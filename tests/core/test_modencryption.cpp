@@ -1,8 +1,8 @@
 // The password cipher against hand-worked cases, and the installation setting it reads.
+#include "core/modencryption.h"
 #include "database/connectionsettings.h"
 #include "database/dberror.h"
 #include "database/verifycipher.h"
-#include "shell/modencryption.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "requests/outpatient/sendforpayment.h"
+#include "entry/sendforpayment.h"
 
 #include "core/audit.h"
 #include "core/compat.h"

@@ -1,4 +1,4 @@
-#include "requests/common/emailframe.h"
+#include "entry/emailframe.h"
 
 #include "core/clsfunction.h"
 #include "core/compat.h"

@@ -1,6 +1,6 @@
 // The request save shared by the entry windows; see requestsave.h.
 
-#include "requests/common/requestsave.h"
+#include "entry/requestsave.h"
 
 #include "core/audit.h"
 #include "core/chargeslips.h"
@@ -16,8 +16,8 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/requestsave.h"
+#include "entry/filenumberframe.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/outpatient/filenumberframe.h"
 
 #include <QLineEdit>
 

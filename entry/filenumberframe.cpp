@@ -1,4 +1,4 @@
-#include "requests/outpatient/filenumberframe.h"
+#include "entry/filenumberframe.h"
 
 #include "core/audit.h"
 #include "core/clsfunction.h"

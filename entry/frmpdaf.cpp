@@ -1,4 +1,4 @@
-#include "cashiering/frmpdaf.h"
+#include "entry/frmpdaf.h"
 
 #include "core/controls.h"
 #include "core/failure.h"

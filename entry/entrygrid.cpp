@@ -1,4 +1,4 @@
-#include "requests/common/entrygrid.h"
+#include "entry/entrygrid.h"
 
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridcelleditor.h"

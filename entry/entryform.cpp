@@ -1,4 +1,4 @@
-#include "requests/common/entryform.h"
+#include "entry/entryform.h"
 
 #include "core/controls.h"
 #include "core/icons.h"
