@@ -8,6 +8,7 @@
 #include "core/twips.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
+#include "shell/windowopeners.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -360,7 +361,8 @@ TEST_P(ReportHelpersTest, AddConsignmentOpensTheCathLabListOnlyWithItsRight)
         window.cmdCathAddCon_Click();
         EXPECT_EQ(opened, held ? 1 : 0);
     }
-    registerWindowOpener("frmCathLabCon", {});
+    // The client's own openers again, for the tests after this one.
+    registerWindowOpeners();
 }
 
 RIS_DB_TEST_SUITE(ReportHelpersTest);
