@@ -405,7 +405,10 @@ TEST_P(MainRoadTest, ACashierAssessesAWalkInAndPrintsTheSlip)
         auto *w = qobject_cast<frmAssess *>(dialog);
         ASSERT_NE(w, nullptr) << dialog->objectName().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        w->optWalkin->setValue(true);
+        // The walk-in choice, as the cashier clicks it.
+        ASSERT_TRUE(w->optWalkin->isVisible()) << "the demo's X-ray assesses walk-ins";
+        QTest::mouseClick(w->optWalkin, Qt::LeftButton);
+        ASSERT_TRUE(w->optWalkin->value());
         w->txtSname->setFocus();
         QTest::keyClicks(w->txtSname, "T1003");
         QTest::keyClick(w->txtSname, Qt::Key_Return);
