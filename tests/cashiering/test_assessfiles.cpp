@@ -21,6 +21,7 @@
 #include "requests/outpatient/clsradiosearch.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,13 +44,7 @@ const QString kNoReason =
     QStringLiteral("No chief complaint or purpose of request is indicated. Interpretations can "
                    "be entered only after this information is provided in the request.");
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 class AssessFilesTest : public test::DbTest {
 protected:

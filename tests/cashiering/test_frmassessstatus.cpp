@@ -17,6 +17,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +33,7 @@ namespace {
 
 using Col = frmAssessStatus::Column;
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 class AssessStatusTest : public test::DbTest {
 protected:

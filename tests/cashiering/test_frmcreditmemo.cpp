@@ -18,6 +18,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,13 +31,7 @@ namespace {
 
 using Col = frmCreditMemo::Column;
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 class CreditMemoTest : public test::DbTest {
 protected:

@@ -19,6 +19,7 @@
 #include "tests/dialogs/requestrows.h"
 #include "tests/films/filmsfixture.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/papers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -552,13 +553,7 @@ TEST_P(FilmLoanTest, APickOfAnotherRequestIsRefused)
     EXPECT_TRUE(loans().isEmpty());
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_P(FilmLoanTest, TheLoanReportsTakeTheSectionAndTheSortLetter)
 {

@@ -20,6 +20,7 @@
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -417,13 +418,7 @@ TEST_P(DischargeTest, TheWizardAndTheTimersRestWhileEitherWindowIsOpen)
     EXPECT_EQ(toldSince(before), (QStringList{"Stop", "Hide", "Stop", "Hide", "Hide"}));
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_P(DischargeTest, TheLedgerTakesTheStatementOfAccountAndThePostings)
 {

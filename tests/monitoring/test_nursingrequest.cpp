@@ -16,6 +16,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,13 +32,7 @@ namespace {
 
 using namespace db::nurselist;
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 // The wards' pending requests of the X-ray section: two admissions (one in a room the room
 // table lacks) and two out-patient visits, one of them with no registered doctor.

@@ -17,6 +17,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -338,13 +339,7 @@ TEST_P(RequestStatusTest, TheCashLinesPopUpOffersTheSlipOnlyWhenAllowed)
     EXPECT_EQ(MsgBoxScript::shown().last().text, "Can't print chargeslip for cash basis!");
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_P(RequestStatusTest, EachSitesReprintTakesItsValues)
 {

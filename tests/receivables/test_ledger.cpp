@@ -23,6 +23,7 @@
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -38,13 +39,7 @@
 namespace ris {
 namespace {
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 QStringList values(const report::Report &r)
 {

@@ -20,6 +20,7 @@
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QDir>
 #include <QFile>
@@ -452,13 +453,7 @@ TEST_P(ReceivablePostingTest, TheFeeReportTakesEachFeeOnce)
     EXPECT_EQ(fees, QStringList({"C9X|D1|250.00|XR|UNSETTLED", "C523X|D2|300.00|XR|UNSETTLED"}));
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
 {

@@ -12,6 +12,7 @@
 #include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QDate>
 #include <QFile>
@@ -23,13 +24,7 @@
 namespace ris {
 namespace {
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 class StatisticsReportFiles : public test::DbTest {
 protected:

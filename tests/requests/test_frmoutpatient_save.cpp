@@ -14,6 +14,7 @@
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -366,13 +367,7 @@ TEST_P(OutpatientSaveTest, ADoctorCheckThatFailsIsTheSaveFailureAndTheEntryStays
     run("ALTER TABLE build_file.tbCoDoctorGone RENAME TO tbCoDoctor");
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 TEST_P(OutpatientSaveTest, SaveAndPrintPreviewsTheChargeSlipOfTheSavedLines)
 {

@@ -20,6 +20,7 @@
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
+#include "tests/support/papers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,13 +35,7 @@ namespace {
 const QDateTime Now(QDate(2026, 12, 27), QTime(10, 0));
 const QColor PrintedColor(255, 192, 128);
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 // What one preview showed: its caption, the report's values and the printed text.
 struct Preview {
