@@ -10,6 +10,7 @@ data needs as defaults. Run from the repository root; the output is what ships i
 
 import json
 import os
+import sys
 
 TEXT, NUMBER, DATE = 12, 7, 10
 
@@ -304,10 +305,13 @@ def build():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Reports")
+    # The folder to write into: Reports/ unless one is given (the test compares a fresh run).
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "Reports")
     for f in build():
         with open(os.path.join(root, f["Name"] + ".rpt"), "w", encoding="utf-8") as out:
-            json.dump(f, out, indent=2, ensure_ascii=False)
+            json.dump({"Generator": "scripts/site_reports.py", **f}, out, indent=2,
+                      ensure_ascii=False)
             out.write("\n")
 
 

@@ -9,9 +9,11 @@ past those (with a default) only tells the shared procedure which cut of its lin
 
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPORTS = os.path.join(HERE, os.pardir, "Reports")
+# The folder to write into: Reports/ unless one is given (the test compares a fresh run).
+REPORTS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, os.pardir, "Reports")
 
 TEXT, BOOLEAN = 12, 9
 
@@ -103,7 +105,8 @@ def report(name, title, params, tables, data, heading, columns, totals, group=No
 def write(r):
     path = os.path.join(REPORTS, r["Name"] + ".rpt")
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(r, f, indent=2, ensure_ascii=False)
+        json.dump({"Generator": "scripts/statistics_reports.py", **r}, f, indent=2,
+                  ensure_ascii=False)
         f.write("\n")
 
 

@@ -149,9 +149,9 @@ int countBinds(const QString &sql)
 ReportDef readReport(const QJsonObject &o, const QString &file, bool sub)
 {
     checkKeys(o,
-              {"Name", "Title", "Font", "Page", "Parameters", "Tables", "Data", "ReportHeader",
-               "PageHeader", "Groups", "SortGroups", "Detail", "PageFooter", "ReportFooter",
-               "Subreports"},
+              {"Generator", "Name", "Title", "Font", "Page", "Parameters", "Tables", "Data",
+               "ReportHeader", "PageHeader", "Groups", "SortGroups", "Detail", "PageFooter",
+               "ReportFooter", "Subreports"},
               sub ? QStringLiteral("a subreport") : QStringLiteral("the report"), file);
     ReportDef r;
     r.name = o.value(QLatin1String("Name")).toString();
