@@ -14,10 +14,7 @@
 #include "database/dberror.h"
 #include "dialogs/frmrequestmaster.h"
 
-#include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,42 +23,21 @@
 namespace ris {
 
 frmSearchRadTechRMaster::frmSearchRadTechRMaster()
+    : PickListDialog(QStringLiteral("Search Radiologist    "), QStringLiteral("Frame1"),
+                     QStringLiteral("Frame2"))
 {
     setObjectName(QStringLiteral("frmSearchRadTechRMaster"));
     // The picker has no caption of its own: its title is the heading of its band.
     setWindowTitle(QStringLiteral("Search Radiologist"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Search Radiologist    "));
-    Shape2->setAutoFillBackground(true);
-
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Search"));
-    txtSearch = new QLineEdit(Frame1);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch =
-        makePictureButton(Frame1, QStringLiteral("cmdSearch"),
-                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
-                          QStringLiteral("Search"));
-    cmdSearch->setAutoDefault(false);
-    auto *search = new QHBoxLayout(Frame1);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
-
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"), QStringLiteral("Records List"));
-    grdSelect = new FlexGrid(Frame2);
-    grdSelect->setObjectName(QStringLiteral("grdSelect"));
+    Frame1 = searchFrame();
+    Frame2 = listFrame();
     grdSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSelect->setRows(1);
     grdSelect->setFormatString(QStringLiteral(" | Name | Code "));
     setWidths();
-    lblTotal =
-        makeLabel(Frame2, QStringLiteral("lblTotal"), QStringLiteral("Total Records Listed :  0"));
-    auto *list = new QVBoxLayout(Frame2);
-    list->addWidget(grdSelect, 1);
-    list->addWidget(lblTotal);
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
@@ -72,17 +48,11 @@ frmSearchRadTechRMaster::frmSearchRadTechRMaster()
         b->setMinimumWidth(twipsToPx(1200, this));
         buttons->addWidget(b);
     }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2, 1);
-    layout->addLayout(buttons);
+    mainLayout()->addLayout(buttons);
     resize(twipsToPx(5200, this), twipsToPx(6000, this));
 
     // Each key lists for the text as it stood before the key, as the list always did.
     onKeyPress(txtSearch, [this](int &) { LoadRadiologistList(txtSearch->text()); });
-    txtSearch->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this,
             [this] { LoadRadiologistList(txtSearch->text()); });
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTechRMaster::cmdSelect_Click);
@@ -142,8 +112,7 @@ void frmSearchRadTechRMaster::LoadRadiologistList(const QString &text)
         grdSelect->setFormatString(QStringLiteral(" | Name | Code "));
         grdSelect->bind(rs);
         setWidths();
-        lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
-                          QString::number(rs.recordCount()));
+        showTotal(rs.recordCount());
     } catch (const db::DbError &e) {
         ShowReadFailure(e, QStringLiteral("list"));
     }
@@ -162,16 +131,10 @@ void frmSearchRadTechRMaster::cmdSelect_Click()
     accept();
 }
 
-bool frmSearchRadTechRMaster::eventFilter(QObject *watched, QEvent *event)
+void frmSearchRadTechRMaster::beforeDownToList()
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        if (grdSelect->Rows() > 1)
-            grdSelect->setRow(1);
-        grdSelect->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (grdSelect->Rows() > 1)
+        grdSelect->setRow(1);
 }
 
 } // namespace ris

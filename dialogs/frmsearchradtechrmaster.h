@@ -5,20 +5,14 @@
 // name, then the code, whose change searches the master list again).
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
-#include <QDialog>
-
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ris {
 
-class FlexGrid;
-
-class frmSearchRadTechRMaster : public QDialog, public SharedInstance<frmSearchRadTechRMaster> {
+class frmSearchRadTechRMaster : public PickListDialog,
+                                public SharedInstance<frmSearchRadTechRMaster> {
     Q_OBJECT
     friend class SharedInstance<frmSearchRadTechRMaster>;
 
@@ -29,22 +23,16 @@ public:
 
     int exec() override;
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band, the search box, the list and its count, Select and Close: PickListDialog's.
     QGroupBox *Frame1 = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     QGroupBox *Frame2 = nullptr;
-    FlexGrid *grdSelect = nullptr;
-    QLabel *lblTotal = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void LoadRadiologistList(const QString &text);
     void cmdSelect_Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The first row is the current one when Down reaches the list.
+    void beforeDownToList() override;
 
 private:
     frmSearchRadTechRMaster();

@@ -14,10 +14,6 @@
 #include "films/filmwindowparts.h"
 #include "films/radtechpick.h"
 
-#include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,38 +22,17 @@
 namespace ris {
 
 frmSearchRadTech::frmSearchRadTech()
+    : PickListDialog(QStringLiteral("Search Radiographer (Rad.Tech.)  "),
+                     QStringLiteral("fraSearch"), QStringLiteral("fraList"))
 {
     setObjectName(QStringLiteral("frmSearchRadTech"));
     setWindowTitle(QStringLiteral("Search Radiographer"));
-    setModal(true);
-
-    Shape2 = makeTitleBand(this, Label6, QStringLiteral("Search Radiographer (Rad.Tech.)  "));
-    Shape2->setAutoFillBackground(true);
-
-    fraSearch = makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search"));
-    txtSearch = new QLineEdit(fraSearch);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch =
-        makePictureButton(fraSearch, QStringLiteral("cmdSearch"),
-                          themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
-                          QStringLiteral("Search"));
-    cmdSearch->setAutoDefault(false);
-    auto *search = new QHBoxLayout(fraSearch);
-    search->addWidget(txtSearch, 1);
-    search->addWidget(cmdSearch);
-
-    fraList = makeGroup(this, QStringLiteral("fraList"), QStringLiteral("Records List"));
-    grdSelect = new FlexGrid(fraList);
-    grdSelect->setObjectName(QStringLiteral("grdSelect"));
+    fraSearch = searchFrame();
+    fraList = listFrame();
     grdSelect->setRows(2);
     grdSelect->setCols(3);
     grdSelect->setFixedRows(1);
     grdSelect->setFixedCols(1);
-    lblTotal =
-        makeLabel(fraList, QStringLiteral("lblTotal"), QStringLiteral("Total Records Listed :  0"));
-    auto *list = new QVBoxLayout(fraList);
-    list->addWidget(grdSelect, 1);
-    list->addWidget(lblTotal);
 
     lblIndicator = makeLabel(this, QStringLiteral("lblIndicator"));
     lblIndicator->hide();
@@ -66,14 +41,8 @@ frmSearchRadTech::frmSearchRadTech()
     cmdSelect->setIcon(themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
     cmdClose = makeCloseButton(this);
     // Enter belongs to the search box and the grid.
-    QHBoxLayout *buttons = makeButtonRow(this, {cmdSelect, cmdClose});
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(fraSearch);
-    layout->addWidget(fraList, 1);
-    layout->addWidget(lblIndicator);
-    layout->addLayout(buttons);
+    mainLayout()->addWidget(lblIndicator);
+    mainLayout()->addLayout(makeButtonRow(this, {cmdSelect, cmdClose}));
     resize(twipsToPx(5400, this), twipsToPx(5600, this));
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRadTech::SearchRadTech);
@@ -87,7 +56,6 @@ frmSearchRadTech::frmSearchRadTech()
         cmdSelect_Click();
     });
     onEnterKey(txtSearch, [this] { SearchRadTech(); });
-    txtSearch->installEventFilter(this);
 }
 
 void frmSearchRadTech::pick(const QString &text, const QString &indicator)
@@ -104,16 +72,6 @@ void frmSearchRadTech::setSearchText(const QString &text)
 {
     m_searchText = text;
     txtSearch->setText(text);
-}
-
-bool frmSearchRadTech::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        grdSelect->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 int frmSearchRadTech::exec()
@@ -143,8 +101,7 @@ void frmSearchRadTech::SearchRadTech()
         grdSelect->setColWidth(2, 3000);
         if (found)
             grdSelect->moveTo(1, 1);
-        lblTotal->setText(QStringLiteral("Total Records Listed :  ") +
-                          QString::number(found ? rs.recordCount() : 0));
+        showTotal(found ? rs.recordCount() : 0);
         cmdSelect->setEnabled(found);
     } catch (const db::DbError &e) {
         ShowReadFailure(e, QStringLiteral("list of technologists"), appTitle());

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
-#include <QDialog>
-
-class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ris {
-
-class FlexGrid;
 
 // "Search Radiographer": the radiologic technologists matching a text, picked into the film
 // window that opened the search (films/radtechpick.h). Each opening is a fresh instance, so the
 // opener indicator starts empty; the search runs when the window is shown, after the opener
 // set the text and the indicator.
-class frmSearchRadTech : public QDialog, public SharedInstance<frmSearchRadTech> {
+class frmSearchRadTech : public PickListDialog, public SharedInstance<frmSearchRadTech> {
     Q_OBJECT
     friend class SharedInstance<frmSearchRadTech>;
 
@@ -40,22 +34,12 @@ public:
     // technologist listed it only unloads.
     void cmdSelect_Click();
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band, the search box, the list and its count, Select and Close: PickListDialog's.
     QGroupBox *fraSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     QGroupBox *fraList = nullptr;
-    FlexGrid *grdSelect = nullptr;
-    QLabel *lblTotal = nullptr;
     // Names the window the pick is written into: "frmFilmsReleased", or empty for the film
     // usage window. Hidden.
     QLabel *lblIndicator = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     frmSearchRadTech();

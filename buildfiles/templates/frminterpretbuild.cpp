@@ -13,6 +13,7 @@
 #include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
@@ -38,7 +39,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 

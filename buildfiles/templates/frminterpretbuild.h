@@ -20,11 +20,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QToolBar;
 
 namespace ris {
 
 class FlexGrid;
+class FormattingToolbar;
 class RichTextBox;
 class clsRTFtable;
 
@@ -76,7 +76,7 @@ public:
     QGroupBox *Frame8 = nullptr;
     QLabel *Label13 = nullptr;
     ControlArray<OptionButton> optClassification{"optClassification"};
-    QToolBar *tbrFormatting = nullptr;
+    FormattingToolbar *tbrFormatting = nullptr;
     QAction *tbrButton[13] = {}; // 1 to 12, in the toolbar's order
     RichTextBox *txtInterpretation = nullptr;
     QPushButton *cmdInsert = nullptr;
@@ -135,7 +135,6 @@ public:
     void lblCancelNoResult_Click();
 
     // The editor.
-    void tbrFormatting_ButtonClick(QAction *button);
     void ToggleBold();
     void ToggleItalic();
     void ToggleUnderline();
@@ -171,8 +170,6 @@ private:
 
     bool m_lineLimitReported = false;
     std::unique_ptr<clsRTFtable> m_tableBuilder;
-    QColor m_lastColour = Qt::black;
-    FontChoice m_lastFont;
 };
 
 } // namespace ris

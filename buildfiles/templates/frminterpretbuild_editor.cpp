@@ -9,19 +9,17 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "core/widgets/editorerrors.h"
+#include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
-#include "results/editor/editorerrors.h"
-#include "results/editor/formatactions.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
 
 #include <exception>
 
@@ -87,19 +85,12 @@ bool isTextFile(const QString &path)
 
 void frmInterpretBuild::buildEditor(QWidget *page)
 {
-    tbrFormatting = new QToolBar(page);
-    tbrFormatting->setObjectName(QStringLiteral("tbrFormatting"));
-    tbrFormatting->setIconSize(QSize(16, 16));
-    auto *alignment = new QActionGroup(tbrFormatting);
-    alignment->setExclusive(true);
+    tbrFormatting = new FormattingToolbar(page);
     for (int i = 1; i <= 12; ++i) {
         const ToolbarButton &b = kButtons[i];
-        QAction *a =
-            tbrFormatting->addAction(themeIcon(QString::fromLatin1(b.icon), QStyle::SP_FileIcon),
-                                     QString::fromLatin1(b.key));
-        a->setData(QString::fromLatin1(b.key));
-        a->setToolTip(b.tip ? QString::fromLatin1(b.tip) : QString());
-        tbrButton[i] = a;
+        tbrButton[i] = tbrFormatting->addButton(
+            QString::fromLatin1(b.key), themeIcon(QString::fromLatin1(b.icon), QStyle::SP_FileIcon),
+            b.tip ? QString::fromLatin1(b.tip) : QString());
         if (i == 1 || i == 4 || i == 8)
             tbrFormatting->addSeparator();
     }
@@ -108,12 +99,6 @@ void frmInterpretBuild::buildEditor(QWidget *page)
     tbrButton[1]->setToolTip(QStringLiteral("Font"));
     // The picture command belongs to the result editor; here it stays greyed.
     tbrButton[5]->setEnabled(false);
-    for (int i : {2, 3, 4, 9, 10, 11, 12})
-        tbrButton[i]->setCheckable(true);
-    for (int i : {9, 10, 11})
-        alignment->addAction(tbrButton[i]);
-    connect(tbrFormatting, &QToolBar::actionTriggered, this,
-            &frmInterpretBuild::tbrFormatting_ButtonClick);
 
     txtInterpretation = new RichTextBox(page);
     txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
@@ -121,6 +106,7 @@ void frmInterpretBuild::buildEditor(QWidget *page)
             &frmInterpretBuild::txtInterpretation_Change);
     connect(txtInterpretation, &RichTextBox::SelChange, this,
             &frmInterpretBuild::txtInterpretation_SelChange);
+    tbrFormatting->bind(txtInterpretation);
 
     cmdInsert = makeButton(page, QStringLiteral("cmdInsert"), QStringLiteral("&Insert Table"));
     cmdInsert->setIcon(themeIcon(QStringLiteral("insert-table"), QStyle::SP_FileDialogListView));
@@ -138,92 +124,49 @@ void frmInterpretBuild::buildEditor(QWidget *page)
     }
 }
 
-void frmInterpretBuild::tbrFormatting_ButtonClick(QAction *button)
-{
-    using Action = void (frmInterpretBuild::*)();
-    static const struct {
-        const char *key;
-        Action action;
-    } actions[] = {
-        {"Font", &frmInterpretBuild::SelectFont},
-        {"Bold", &frmInterpretBuild::ToggleBold},
-        {"Italic", &frmInterpretBuild::ToggleItalic},
-        {"Underline", &frmInterpretBuild::ToggleUnderline},
-        {"Color", &frmInterpretBuild::SelectTextColor},
-        {"AlignLeft", &frmInterpretBuild::SelectAlignLeft},
-        {"AlignCenter", &frmInterpretBuild::SelectAlignCenter},
-        {"AlignRight", &frmInterpretBuild::SelectAlignRight},
-        {"Bullets", &frmInterpretBuild::ToggleBullets},
-    };
-    const QString key = button ? button->data().toString() : QString();
-    try {
-        if (key == QLatin1String("Lowercase") || key == QLatin1String("Uppercase")) {
-            txtInterpretation->changeSelectionCase(key == QLatin1String("Uppercase"));
-            return;
-        }
-        for (const auto &a : actions)
-            if (key == QLatin1String(a.key)) {
-                (this->*a.action)();
-                return;
-            }
-    } catch (const std::exception &) {
-        // The toolbar's actions stop at a failing step and say nothing.
-    }
-}
-
 void frmInterpretBuild::ToggleBold()
 {
-    toggleSelectionBold(*txtInterpretation, tbrButton[2]);
+    tbrFormatting->toggleBold();
 }
 
 void frmInterpretBuild::ToggleItalic()
 {
-    toggleSelectionItalic(*txtInterpretation, tbrButton[3]);
+    tbrFormatting->toggleItalic();
 }
 
 void frmInterpretBuild::ToggleUnderline()
 {
-    toggleSelectionUnderline(*txtInterpretation, tbrButton[4]);
+    tbrFormatting->toggleUnderline();
 }
 
 void frmInterpretBuild::ToggleBullets()
 {
-    toggleSelectionBullets(*txtInterpretation, tbrButton[12]);
+    tbrFormatting->toggleBullets();
 }
 
 void frmInterpretBuild::SelectAlignLeft()
 {
-    alignSelection(*txtInterpretation, Qt::AlignLeft, tbrButton[9]);
+    tbrFormatting->alignLeft();
 }
 
 void frmInterpretBuild::SelectAlignCenter()
 {
-    alignSelection(*txtInterpretation, Qt::AlignHCenter, tbrButton[10]);
+    tbrFormatting->alignCenter();
 }
 
 void frmInterpretBuild::SelectAlignRight()
 {
-    alignSelection(*txtInterpretation, Qt::AlignRight, tbrButton[11]);
+    tbrFormatting->alignRight();
 }
 
 void frmInterpretBuild::SelectTextColor()
 {
-    chooseSelectionColour(this, *txtInterpretation, m_lastColour);
+    tbrFormatting->selectColour();
 }
 
 void frmInterpretBuild::SelectFont()
 {
-    RichTextBox &box = *txtInterpretation;
-    const auto apply = [&box](const FontChoice &f) { applyFontChoice(box, f); };
-    try {
-        const std::optional<FontChoice> chosen = ChooseFont(this, m_lastFont, apply);
-        if (!chosen)
-            return;
-        m_lastFont = *chosen;
-        apply(*chosen);
-    } catch (const std::exception &e) {
-        showEditorError(e, QStringLiteral("Font Error"));
-    }
+    tbrFormatting->selectFont();
 }
 
 void frmInterpretBuild::open_Click()

@@ -6,15 +6,14 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
+#include "core/widgets/editorerrors.h"
+#include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
-#include "results/editor/editorerrors.h"
-#include "results/editor/formatactions.h"
 #include "results/editor/frmtables.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -23,7 +22,6 @@
 #include <QImageReader>
 #include <QTextCursor>
 #include <QTextTable>
-#include <QToolBar>
 
 #include <exception>
 
@@ -92,12 +90,6 @@ void frmResultEntry::wireEditor()
             tbrButton[position]->setIcon(
                 imlToolbarIcons.value(QString::fromLatin1(pictureKeys[position])));
 
-    for (int position : {3, 4, 5, 12, 13, 14, 15})
-        tbrButton[position]->setCheckable(true);
-    auto *alignment = new QActionGroup(tbrFormatting);
-    alignment->setExclusive(true);
-    for (int position : {12, 13, 14})
-        alignment->addAction(tbrButton[position]);
     // The tool tips of the table; Font has none, the Image button is switched off.
     static const char *const tips[17] = {
         nullptr,      nullptr,  nullptr,       "Bold",       "Italic",     "Underline",
@@ -110,8 +102,14 @@ void frmResultEntry::wireEditor()
     tbrButton[1]->setText(QString(11, QLatin1Char(' ')));
     tbrButton[1]->setIconText(QStringLiteral("Font"));
     tbrButton[7]->setEnabled(false);
-    connect(tbrFormatting, &QToolBar::actionTriggered, this,
-            &frmResultEntry::tbrFormatting_ButtonClick);
+    tbrFormatting->bind(txtInterpretation);
+    // The font dialog also keeps the chosen font as the user's setting.
+    tbrFormatting->onFontChosen = [](const FontChoice &f) {
+        SaveSetting(QStringLiteral("RADIOLOGY"), QStringLiteral("ResultEntry_Font_Settings"),
+                    QStringLiteral("FontName"), f.name);
+        SaveSetting(QStringLiteral("RADIOLOGY"), QStringLiteral("ResultEntry_Font_Settings"),
+                    QStringLiteral("FontSize"), QString::number(f.size));
+    };
 
     connect(txtInterpretation, &ris::RichTextBox::SelChange, this,
             &frmResultEntry::txtInterpretation_SelChange);
@@ -120,110 +118,59 @@ void frmResultEntry::wireEditor()
     wireTemplatesPanel();
 }
 
-void frmResultEntry::tbrFormatting_ButtonClick(QAction *button)
-{
-    using Action = void (frmResultEntry::*)();
-    static const struct {
-        const char *key;
-        Action action;
-    } actions[] = {
-        {"Font", &frmResultEntry::SelectFont},
-        {"Bold", &frmResultEntry::ToggleBold},
-        {"Italic", &frmResultEntry::ToggleItalic},
-        {"Underline", &frmResultEntry::ToggleUnderline},
-        {"Color", &frmResultEntry::SelectTextColor},
-        {"Lowercase", &frmResultEntry::MakeSelectionLowercase},
-        {"Uppercase", &frmResultEntry::MakeSelectionUppercase},
-        {"AlignLeft", &frmResultEntry::SelectAlignLeft},
-        {"AlignCenter", &frmResultEntry::SelectAlignCenter},
-        {"AlignRight", &frmResultEntry::SelectAlignRight},
-        {"Bullets", &frmResultEntry::ToggleBullets},
-    };
-    const QString key = button ? button->data().toString() : QString();
-    for (const auto &a : actions)
-        if (key == QLatin1String(a.key)) {
-            try {
-                (this->*a.action)();
-            } catch (const std::exception &) {
-                // The toolbar's actions stop at a failing step and say nothing.
-            }
-            return;
-        }
-}
-
 void frmResultEntry::SelectFont()
 {
-    ris::RichTextBox &box = *txtInterpretation;
-    const auto apply = [&box](const FontChoice &f) {
-        if (!f.name.isEmpty())
-            box.setSelFontName(f.name);
-        if (f.size > 0)
-            box.setSelFontSize(f.size);
-        SaveSetting(QStringLiteral("RADIOLOGY"), QStringLiteral("ResultEntry_Font_Settings"),
-                    QStringLiteral("FontName"), f.name);
-        SaveSetting(QStringLiteral("RADIOLOGY"), QStringLiteral("ResultEntry_Font_Settings"),
-                    QStringLiteral("FontSize"), QString::number(f.size));
-        applyFontChoice(box, f);
-    };
-    try {
-        const std::optional<FontChoice> chosen = ChooseFont(this, m_lastFont, apply);
-        if (!chosen)
-            return;
-        m_lastFont = *chosen;
-        apply(*chosen);
-    } catch (const std::exception &e) {
-        showEditorError(e, QStringLiteral("Font Error"));
-    }
+    tbrFormatting->selectFont();
 }
 
 void frmResultEntry::ToggleBold()
 {
-    toggleSelectionBold(*txtInterpretation, tbrButton[3]);
+    tbrFormatting->toggleBold();
 }
 
 void frmResultEntry::ToggleItalic()
 {
-    toggleSelectionItalic(*txtInterpretation, tbrButton[4]);
+    tbrFormatting->toggleItalic();
 }
 
 void frmResultEntry::ToggleUnderline()
 {
-    toggleSelectionUnderline(*txtInterpretation, tbrButton[5]);
+    tbrFormatting->toggleUnderline();
 }
 
 void frmResultEntry::SelectTextColor()
 {
-    chooseSelectionColour(this, *txtInterpretation, m_lastColour);
+    tbrFormatting->selectColour();
 }
 
 void frmResultEntry::MakeSelectionLowercase()
 {
-    txtInterpretation->changeSelectionCase(false);
+    tbrFormatting->toLowercase();
 }
 
 void frmResultEntry::MakeSelectionUppercase()
 {
-    txtInterpretation->changeSelectionCase(true);
+    tbrFormatting->toUppercase();
 }
 
 void frmResultEntry::SelectAlignLeft()
 {
-    alignSelection(*txtInterpretation, Qt::AlignLeft, tbrButton[12]);
+    tbrFormatting->alignLeft();
 }
 
 void frmResultEntry::SelectAlignCenter()
 {
-    alignSelection(*txtInterpretation, Qt::AlignHCenter, tbrButton[13]);
+    tbrFormatting->alignCenter();
 }
 
 void frmResultEntry::SelectAlignRight()
 {
-    alignSelection(*txtInterpretation, Qt::AlignRight, tbrButton[14]);
+    tbrFormatting->alignRight();
 }
 
 void frmResultEntry::ToggleBullets()
 {
-    toggleSelectionBullets(*txtInterpretation, tbrButton[15]);
+    tbrFormatting->toggleBullets();
 }
 
 void frmResultEntry::cmdInsert_Click()

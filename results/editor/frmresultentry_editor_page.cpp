@@ -6,9 +6,9 @@
 #include "core/settings.h"
 #include "core/twips.h"
 #include "core/widgets/asruler.h"
+#include "core/widgets/editorerrors.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/richtextbox.h"
-#include "results/editor/editorerrors.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QKeyEvent>

@@ -21,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class QToolBar;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -31,6 +30,7 @@ namespace ris {
 
 class FileNumberFrame;
 class FlexGrid;
+class FormattingToolbar;
 class RichTextBox;
 class asRuler1;
 class GridCellEditor;
@@ -149,7 +149,7 @@ public:
     asRuler1 *asRuler11;
     QFrame *picInfo;
     QLabel *lblVersioNum, *lblPageNum, *Label38;
-    QToolBar *tbrFormatting;
+    FormattingToolbar *tbrFormatting;
     QAction *tbrButton[17]; // positions 1 to 16
     QHash<QString, QIcon> imlToolbarIcons;
     ris::RichTextBox *txtInterpretation;
@@ -362,7 +362,6 @@ public:
     // pictures, the templates, the page counter, the files and the ruler.
     void wireEditor();
     void wireTemplatesPanel();
-    void tbrFormatting_ButtonClick(QAction *button);
     void SelectFont();
     void ToggleBold();
     void ToggleItalic();
@@ -500,11 +499,9 @@ private:
     FileNumberFrame *m_fileFrame = nullptr;
     int m_filmAdjustOrWaste = 0;
 
-    // The editor's state: whether a bad lines-per-page setting was reported, the font and
-    // colour dialogs' last answers, the picture file chosen last.
+    // The editor's state: whether a bad lines-per-page setting was reported, the picture file
+    // chosen last.
     bool m_lineLimitReported = false;
-    FontChoice m_lastFont;
-    QColor m_lastColour;
     QString m_lastPicture;
     bool m_templatesBusy = false;
 

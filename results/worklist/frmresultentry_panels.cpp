@@ -8,6 +8,7 @@
 #include "core/twips.h"
 #include "core/widgets/asruler.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/richtextbox.h"
 
 #include <QButtonGroup>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace ris {
@@ -297,48 +297,19 @@ void frmResultEntry::buildEntryPanel()
     asRuler11->setRulerMode(1);
     inner->addWidget(asRuler11);
     auto *bar = new QHBoxLayout;
-    tbrFormatting = new QToolBar(Shape1);
-    tbrFormatting->setObjectName(QStringLiteral("tbrFormatting"));
-    tbrFormatting->setIconSize(QSize(16, 16));
-    struct Tool {
-        const char *key;
-        const char *icon;
-        QStyle::StandardPixmap fallback;
-    };
-    static const Tool tools[17] = {
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"Font", "preferences-desktop-font", QStyle::SP_FileDialogDetailedView},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"Bold", "format-text-bold", QStyle::SP_CustomBase},
-        {"Italic", "format-text-italic", QStyle::SP_CustomBase},
-        {"Underline", "format-text-underline", QStyle::SP_CustomBase},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"Image", "insert-image", QStyle::SP_FileIcon},
-        {"Color", "format-text-color", QStyle::SP_CustomBase},
-        {"Lowercase", "format-text-lowercase", QStyle::SP_CustomBase},
-        {"Uppercase", "format-text-uppercase", QStyle::SP_CustomBase},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"AlignLeft", "format-justify-left", QStyle::SP_CustomBase},
-        {"AlignCenter", "format-justify-center", QStyle::SP_CustomBase},
-        {"AlignRight", "format-justify-right", QStyle::SP_CustomBase},
-        {"Bullets", "format-list-unordered", QStyle::SP_CustomBase},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-    };
+    tbrFormatting = new FormattingToolbar(Shape1);
+    // The 16 positions, separators counted; the pictures are the image list's (wireEditor).
+    static const char *const keys[17] = {
+        nullptr,     "Font",        nullptr,      "Bold",      "Italic",    "Underline",
+        nullptr,     "Image",       "Color",      "Lowercase", "Uppercase", nullptr,
+        "AlignLeft", "AlignCenter", "AlignRight", "Bullets",   nullptr};
     tbrButton[0] = nullptr;
     for (int i = 1; i <= 16; ++i) {
-        if (!tools[i].key) {
-            tbrButton[i] = tbrFormatting->addSeparator();
-            tbrButton[i]->setObjectName(QStringLiteral("tbrFormatting_%1").arg(i));
-            continue;
-        }
-        QAction *a = tbrFormatting->addAction(QString::fromLatin1(tools[i].key));
-        a->setObjectName(QStringLiteral("tbrFormatting_%1").arg(i));
-        a->setData(QString::fromLatin1(tools[i].key));
-        a->setIcon(themeIcon(QString::fromLatin1(tools[i].icon), tools[i].fallback));
-        if (i == 7)
-            a->setToolTip(QStringLiteral("Load an Image to Text Area"));
-        tbrButton[i] = a;
+        tbrButton[i] = keys[i] ? tbrFormatting->addButton(QString::fromLatin1(keys[i]))
+                               : tbrFormatting->addSeparator();
+        tbrButton[i]->setObjectName(QStringLiteral("tbrFormatting_%1").arg(i));
     }
+    tbrButton[7]->setToolTip(QStringLiteral("Load an Image to Text Area"));
     bar->addWidget(tbrFormatting, 1);
     cmdCoded = makeButton(Shape1, QStringLiteral("cmdCoded"), QStringLiteral("Coded Templates"));
     bar->addWidget(cmdCoded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms.h"
+#include "results/worklist/worklistrowlook.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -29,19 +30,6 @@ class FlexGrid;
 namespace db {
 struct WorkListFilter;
 }
-
-// How the work list shows a status code: its text, with " + PACS" when the images are available,
-// and the back colour of its cell. `known` is false for a code outside the six (such as
-// "ONGOING"), which keeps the text and colour it was loaded with.
-struct WorkListStatusLook {
-    bool known = false;
-    QString text;
-    QColor color;
-};
-WorkListStatusLook workListStatusLook(const QString &code, bool released, bool withImage);
-
-// A stored colour number, or `fallback` when the text is no colour number.
-QColor workListColour(const QString &stored, qint64 fallback);
 
 // The radiologists' work list of the department's requests; it stays open beside the main window.
 class frmStatusPatientList : public QDialog, public SharedInstance<frmStatusPatientList> {
@@ -279,6 +267,7 @@ private:
     frmStatusPatientList();
     void Form_Load();
     void buildFilterPanel(QWidget *box);
+    QFrame *buildSectionChecks();
     void buildCommands();
     void buildSettingsPanel();
     void buildEmailAndPrint();

@@ -1,4 +1,5 @@
 #include "core/msgbox.h"
+#include "core/widgets/formattingtoolbar.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/widgets.h"
 
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace ris::test {

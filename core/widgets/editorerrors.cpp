@@ -1,4 +1,4 @@
-#include "results/editor/editorerrors.h"
+#include "core/widgets/editorerrors.h"
 
 #include "core/failure.h"
 #include "core/msgbox.h"
