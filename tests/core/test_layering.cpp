@@ -60,7 +60,6 @@ const QStringList Exceptions{"core/main.cpp"};
 const std::pair<const char *, const char *> SiblingIncludesLeft[] = {
     {"buildfiles/settings/frmsetup.cpp", "results"},
     {"buildfiles/templates/frminterpretbuild.cpp", "results"},
-    {"buildfiles/templates/frminterpretbuild_editor.cpp", "results"},
     {"buildfiles/templates/frminterpretbuild_table.cpp", "results"},
     {"cashiering/frmcashpatient.cpp", "requests"},
     {"monitoring/frmnursingrequest_commands.cpp", "requests"},
