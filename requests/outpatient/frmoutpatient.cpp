@@ -57,9 +57,21 @@ void frmOutPatient::buildControls()
     Controls &c = *m_controls;
     c.body = new QWidget(this);
     c.body->setObjectName(QStringLiteral("fraEntry"));
-    QWidget *b = c.body;
+    buildTitleBand();
+    buildPatientGroups();
+    buildDiagnosisGroup();
+    buildExaminationsGroup();
+    QGridLayout *commands = buildSideColumn();
+    buildOverlayPanels();
+    arrangeWindow(commands);
+    connectControls();
+}
 
-    // ---- title band
+// The band with the window's heading.
+void frmOutPatient::buildTitleBand()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     c.Shape1 = makeFrame(b, QStringLiteral("Shape1"), QFrame::Box);
     c.Shape2 = makeFrame(c.Shape1, QStringLiteral("Shape2"), QFrame::NoFrame);
     c.Shape2->setAutoFillBackground(true);
@@ -73,8 +85,14 @@ void frmOutPatient::buildControls()
     auto *shape1 = new QHBoxLayout(c.Shape1);
     shape1->setContentsMargins(1, 1, 1, 1);
     shape1->addWidget(c.Shape2);
+}
 
-    // ---- patient
+// The patient's names, numbers, old fields, sex and civil status, address, account,
+// PhilHealth membership and requesting doctor.
+void frmOutPatient::buildPatientGroups()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     c.Frame1_0 = makeGroup(b, QStringLiteral("Frame1_0"));
     c.txtSname = box(c.Frame1_0, "txtSname", 13);
     c.txtFname = box(c.Frame1_0, "txtFname", 13);
@@ -170,8 +188,13 @@ void frmOutPatient::buildControls()
     doctor->addWidget(c.txtDoctorID);
     doctor->addWidget(c.txtDoctor, 1);
     doctor->addWidget(c.cmdDoctor);
+}
 
-    // ---- diagnosis
+// Admission diagnosis, reason for the imaging, transplant and brief history.
+void frmOutPatient::buildDiagnosisGroup()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     c.Frame5 = makeGroup(b, QStringLiteral("Frame5"));
     c.txtDiagnosis = box(c.Frame5, "txtDiagnosis", 30);
     c.txtReason = box(c.Frame5, "txtReason", 30);
@@ -186,8 +209,13 @@ void frmOutPatient::buildControls()
     place(diagnosis, 2, 0, QStringLiteral("Brief History of the Patient :  "), c.txtBriefHistory,
           3);
     diagnosis->setColumnStretch(1, 1);
+}
 
-    // ---- examinations
+// The exam grid with its cell editor, the slip number, the notices and the totals.
+void frmOutPatient::buildExaminationsGroup()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     c.Frame2 = makeGroup(b, QStringLiteral("Frame2"), QStringLiteral("Examinations"));
     c.grdTable = new FlexGrid(c.Frame2);
     c.grdTable->setObjectName(QStringLiteral("grdTable"));
@@ -243,8 +271,14 @@ void frmOutPatient::buildControls()
     auto *exams = new QVBoxLayout(c.Frame2);
     exams->addWidget(c.grdTable, 1);
     exams->addLayout(under);
+}
 
-    // ---- right column: mark-ups, numbers, sections, package, commands
+// The right column: mark-ups, file and O.R. numbers, sections, package and the commands, whose
+// grid it gives back for the window's layout.
+QGridLayout *frmOutPatient::buildSideColumn()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     c.fraMarkups = makeGroup(b, QStringLiteral("fraMarkups"));
     c.chkERPatient =
         makeCheck(c.fraMarkups, QStringLiteral("chkERPatient"), QStringLiteral("ER Patient"));
@@ -324,8 +358,16 @@ void frmOutPatient::buildControls()
     commands->addWidget(c.cmdSupplies, 3, 0);
     commands->addWidget(c.cmdClose, 3, 1);
     commands->addWidget(c.Label12, 4, 0, 1, 2, Qt::AlignRight);
+    return commands;
+}
 
-    // ---- panels shown over the entry on demand
+// The e-mail, supplies and additional-diagnosis panels shown over the entry on demand.
+void frmOutPatient::buildOverlayPanels()
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
+    // The panels' headings in the bold of the exams' company line.
+    const QFont heading = c.lblAccountName->font();
     c.fraEmail = makeGroup(b, QStringLiteral("fraEmail"), QStringLiteral("E-mail"));
     for (int i = 0; i < 3; ++i) {
         auto *e = new QLineEdit(c.fraEmail);
@@ -406,10 +448,15 @@ void frmOutPatient::buildControls()
                 c.txtRelevant);
     c.frmAddInfo->setAutoFillBackground(true);
     c.frmAddInfo->hide();
+}
 
-    // ---- the whole window: the patient, the diagnosis and the exams on the left, the mark-ups,
-    // numbers, sections and commands in one column beside all of them, so that the entry fits
-    // a screen 768 pixels high.
+// The whole window: the patient, the diagnosis and the exams on the left, the mark-ups,
+// numbers, sections and commands in one column beside all of them, so that the entry fits
+// a screen 768 pixels high.
+void frmOutPatient::arrangeWindow(QGridLayout *commands)
+{
+    Controls &c = *m_controls;
+    QWidget *b = c.body;
     auto *oldAndOptions = new QHBoxLayout;
     oldAndOptions->addWidget(c.Frame1_5, 1);
     oldAndOptions->addWidget(c.Picture2);
@@ -446,8 +493,11 @@ void frmOutPatient::buildControls()
     bodyLayout->addWidget(c.Shape1);
     bodyLayout->addLayout(bottom, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(b, 1);
+}
 
-    // ---- events
+void frmOutPatient::connectControls()
+{
+    Controls &c = *m_controls;
     connect(c.grdTable, &FlexGrid::EnterCell, this, &frmOutPatient::grdTable_EnterCell);
     connect(c.grdTable, &FlexGrid::LeaveCell, this, &frmOutPatient::grdTable_LeaveCell);
     connect(c.grdTable, &FlexGrid::Click, this, &frmOutPatient::grdTable_EnterCell);
