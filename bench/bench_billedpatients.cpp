@@ -96,6 +96,13 @@ struct Typed {
     const char *text;
 };
 const Typed kTexts[] = {{0, "S"}, {0, "SANTOS1"}, {1, "600100"}, {0, ""}};
+// What the fixture holds for each: three last names in 25 begin with S; SANTOS1 and SANTOS10 to
+// SANTOS19 on two patients in every 200; one admission; every patient.
+const int kRows[] = {kPatients * 3 / 25, kPatients / 100, 1, kPatients};
+const char *const kWhat[] = {"billed-patient refill, a last name's first letter",
+                             "billed-patient refill, a whole last name",
+                             "billed-patient refill, one admission number",
+                             "billed-patient refill, every billed patient"};
 
 void BM_BilledPatientListRefill(benchmark::State &state)
 {
@@ -114,6 +121,8 @@ void BM_BilledPatientListRefill(benchmark::State &state)
         for (auto _ : state)
             w.SearchBilledPatients();
         state.counters["rows"] = w.grdTable->Rows() - 1;
+        ris::bench::expectCount(state, kWhat[state.range(1)], w.grdTable->Rows() - 1,
+                                kRows[state.range(1)]);
         ris::frmReceivableSearch::dropInstance();
     }
     f.user = std::move(ris::session().CurrentUser);
