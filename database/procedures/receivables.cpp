@@ -16,12 +16,12 @@ BilledPatientsStatement billedPatientsStatement(const Dialect &d, const QString 
 {
     // Every billed patient (nothing typed) needs no condition on the name at all.
     const bool everyone = !byNumber && typed.isEmpty();
+    const Dialect::Condition name = d.likeAnyCase(
+        QStringLiteral("m.LastName"), likeBeginsWith(withStoredApostrophes(typed)), true);
     const QString condition = everyone   ? QStringLiteral("1=1")
                               : byNumber ? QStringLiteral("UPPER(v.IDNum) = UPPER(?)")
-                                         : d.likeAnyCaseSql(QStringLiteral("m.LastName"));
+                                         : name.sql;
     const QString current = currentOnly ? QStringLiteral(" AND v.DcrDate IS NULL") : QString();
-    const QVariant bound =
-        byNumber ? QVariant(typed) : QVariant(likeBeginsWith(withStoredApostrophes(typed)));
     auto part = [&](const char *table, const char *room, const char *type) {
         return QStringLiteral("SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, "
                               "%1 AS RoomID, v.AdmDate, v.DcrDate, v.BillingDate, m.CivilStatus, "
@@ -44,8 +44,10 @@ BilledPatientsStatement billedPatientsStatement(const Dialect &d, const QString 
              part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
              part("tbOutPatient", "NULL", "O") +
              QStringLiteral(") u");
-    if (!everyone)
-        st.binds = {bound, bound};
+    if (byNumber)
+        st.binds = {typed, typed};
+    else if (!everyone)
+        st.binds = name.binds + name.binds;
     return st;
 }
 
