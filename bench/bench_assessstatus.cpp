@@ -22,6 +22,10 @@ constexpr int kDays = 100;
 constexpr int kLinesPerDay = 1000;
 const QDate kToday = kFirstDay.addDays(kDays - 1);
 const QString kSurname = QStringLiteral("SANTOS12");
+// What the fixture holds for each search: today's X-ray lines, and the surname's lines over
+// every day (counted from fill() below).
+constexpr int kTodayRows = 501;
+constexpr int kSurnameRows = 297;
 
 using Fixture = ris::bench::BenchUser;
 
@@ -121,6 +125,10 @@ void BM_AssessmentStatusQuery(benchmark::State &state)
                                              surname ? std::nullopt : std::optional<QDate>(kToday))
                    .recordCount();
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state,
+                            surname ? "assessment list statement, a surname over every day"
+                                    : "assessment list statement, today's lines of the section",
+                            rows, surname ? kSurnameRows : kTodayRows);
 }
 
 // From Enter in the search box to the shown list with its revoked rows in red.
@@ -142,6 +150,10 @@ void BM_AssessmentStatusLoad(benchmark::State &state)
     for (auto _ : state)
         w.LoadAssessmentList();
     state.counters["rows"] = w.grdTable->Rows() - 1;
+    ris::bench::expectCount(state,
+                            surname ? "assessment status window load, a surname over every day"
+                                    : "assessment status window load, today's lines",
+                            w.grdTable->Rows() - 1, surname ? kSurnameRows : kTodayRows);
 }
 
 void cases(benchmark::internal::Benchmark *b)

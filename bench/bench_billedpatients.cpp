@@ -4,13 +4,16 @@
 #include "bench/benchdb.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "database/billedpatients.h"
 #include "database/connection.h"
+#include "database/dialect.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/entry/frmreceivablesearch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -96,6 +99,13 @@ struct Typed {
     const char *text;
 };
 const Typed kTexts[] = {{0, "S"}, {0, "SANTOS1"}, {1, "600100"}, {0, ""}};
+// What the fixture holds for each: three last names in 25 begin with S; SANTOS1 and SANTOS10 to
+// SANTOS19 on two patients in every 200; one admission; every patient.
+const int kRows[] = {kPatients * 3 / 25, kPatients / 100, 1, kPatients};
+const char *const kWhat[] = {"billed-patient refill, a last name's first letter",
+                             "billed-patient refill, a whole last name",
+                             "billed-patient refill, one admission number",
+                             "billed-patient refill, every billed patient"};
 
 void BM_BilledPatientListRefill(benchmark::State &state)
 {
@@ -114,10 +124,49 @@ void BM_BilledPatientListRefill(benchmark::State &state)
         for (auto _ : state)
             w.SearchBilledPatients();
         state.counters["rows"] = w.grdTable->Rows() - 1;
+        ris::bench::expectCount(state, kWhat[state.range(1)], w.grdTable->Rows() - 1,
+                                kRows[state.range(1)]);
         ris::frmReceivableSearch::dropInstance();
     }
     f.user = std::move(ris::session().CurrentUser);
     ris::session().CurrentUser = std::move(held);
+}
+
+// The floor: the list's statement read once, forward only, every column of every row fetched,
+// without the procedure's dates, ages, ordering or the grid.
+void BM_BilledPatientListBareQuery(benchmark::State &state)
+{
+    Fixture &f = fixture(ris::db::Engine(state.range(0)));
+    if (!f.user) {
+        state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
+        return;
+    }
+    const Typed &typed = kTexts[state.range(1)];
+    ris::db::Connection &c = *f.user->SQLConnection();
+    const ris::db::BilledPatientsStatement st = ris::db::billedPatientsStatement(
+        c.dialect(), QString::fromLatin1(typed.text), typed.field == 1, false);
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(c.database());
+        q.setForwardOnly(true);
+        q.prepare(st.sql);
+        for (const QVariant &v : st.binds)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            state.SkipWithError("the statement failed");
+            return;
+        }
+        const int cols = q.record().count();
+        rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < cols; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "billed-patient statement read bare, forward only", rows,
+                            kRows[state.range(1)]);
 }
 
 void cases(benchmark::internal::Benchmark *b)
@@ -129,6 +178,7 @@ void cases(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_BilledPatientListRefill)->Apply(cases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BilledPatientListBareQuery)->Apply(cases)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

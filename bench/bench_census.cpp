@@ -11,6 +11,8 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -62,6 +64,18 @@ private:
 
 enum class Output { Pdf, Excel };
 
+// With RIS_BENCH_OUTPUT naming a folder, the last file written is kept there, so the paper can be
+// compared before and after a change to the painting.
+void keepOutput(const QTemporaryDir &out, const char *name)
+{
+    const QString keep = qEnvironmentVariable("RIS_BENCH_OUTPUT");
+    if (keep.isEmpty())
+        return;
+    const QString to = QDir(keep).filePath(QString::fromLatin1(name));
+    QFile::remove(to);
+    QFile::copy(out.filePath(QString::fromLatin1(name)), to);
+}
+
 void censusThroughTheEngine(benchmark::State &state, Output output)
 {
     Fixture &f = fixture(ris::db::Engine(state.range(0)));
@@ -85,9 +99,17 @@ void censusThroughTheEngine(benchmark::State &state, Output output)
         rows = r.recordCount();
         ris::session().CurrentReport.reset();
     }
+    keepOutput(out, output == Output::Pdf ? "census.pdf" : "census.xlsx");
     state.counters["rows"] = rows;
     if (output == Output::Pdf)
         state.counters["pages"] = pages;
+    if (ris::bench::expectCount(state,
+                                output == Output::Pdf
+                                    ? "census month: OpenReport, query, layout and PDF written"
+                                    : "census month: OpenReport, query and Excel file written",
+                                rows, kRequests) &&
+        output == Output::Pdf && pages == 0)
+        state.SkipWithError("the census PDF has no pages");
 }
 
 void BM_Census_MonthToPdf(benchmark::State &state)
@@ -117,8 +139,9 @@ void BM_Census_MonthPaintedDirectly(benchmark::State &state)
         {"Description", 52}, {"RoomID", 14},     {"RequestingDoctor", 40}, {"InPatients", 16},
         {"OutPatients", 16}, {"Exams", 16}};
     QTemporaryDir out;
-    int pages = 0;
+    int pages = 0, rows = 0;
     for (auto _ : state) {
+        rows = 0;
         ris::db::RecordSet rs = f.user->SQLConnection()->call(
             QStringLiteral("RADIOLOGY..spRadio_ReportRequestLines"),
             {QStringLiteral("03/01/2026"), QStringLiteral("03/31/2026"), QStringLiteral("XR"),
@@ -151,10 +174,15 @@ void BM_Census_MonthPaintedDirectly(benchmark::State &state)
                 x += w;
             }
             y += lineHeight;
+            ++rows;
         }
         p.end();
     }
+    keepOutput(out, "direct.pdf");
     state.counters["pages"] = pages;
+    state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "census month: the procedure's rows drawn cell by cell to a PDF",
+                            rows, kRequests);
 }
 
 void engines(benchmark::internal::Benchmark *b)

@@ -38,6 +38,8 @@ void BM_ChargeSlipNumbers(benchmark::State &state)
             last = ris::GetNextChargeSlipNum();
     }
     benchmark::DoNotOptimize(last);
+    ris::bench::expectCount(state, "charge slip numbers taken one after another",
+                            last.isEmpty() ? 0 : kNumbers, kNumbers);
     state.counters["numbers"] = kNumbers;
     state.counters["per_number"] = benchmark::Counter(
         double(kNumbers) * double(state.iterations()),

@@ -67,7 +67,9 @@ void BM_ReadRows_RecordSet(benchmark::State &state)
     ris::db::Connection *c = connectionFor(state);
     if (!c)
         return;
+    int rows = 0;
     for (auto _ : state) {
+        rows = 0;
         ris::db::RecordSet rs = c->query(kSelect, {0});
         double sum = 0;
         qsizetype chars = 0;
@@ -77,11 +79,13 @@ void BM_ReadRows_RecordSet(benchmark::State &state)
             chars += rs.text(QStringLiteral("Code")).size() +
                      rs.text(QStringLiteral("Description")).size() +
                      rs.text(QStringLiteral("Stamp")).size();
+            ++rows;
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(chars);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    ris::bench::expectCount(state, "rows read through a record set", rows, kRows);
 }
 
 void BM_ReadRows_BareQuery(benchmark::State &state)
@@ -89,7 +93,9 @@ void BM_ReadRows_BareQuery(benchmark::State &state)
     ris::db::Connection *c = connectionFor(state);
     if (!c)
         return;
+    int rows = 0;
     for (auto _ : state) {
+        rows = 0;
         QSqlQuery q(c->database());
         q.setForwardOnly(true);
         q.prepare(kSelect);
@@ -101,11 +107,13 @@ void BM_ReadRows_BareQuery(benchmark::State &state)
             sum += q.value(3).toDouble() + q.value(0).toInt();
             chars += q.value(1).toString().size() + q.value(2).toString().size() +
                      q.value(4).toString().size();
+            ++rows;
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(chars);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    ris::bench::expectCount(state, "rows read by a bare forward-only query", rows, kRows);
 }
 
 void BM_ProcedureRoundTrip(benchmark::State &state)
@@ -113,11 +121,14 @@ void BM_ProcedureRoundTrip(benchmark::State &state)
     ris::db::Connection *c = connectionFor(state);
     if (!c)
         return;
+    int rows = 0;
     for (auto _ : state) {
         ris::db::RecordSet rs =
             c->call(QStringLiteral("PASSWORD..spPass_GetUserName"), {QStringLiteral("B1")});
         benchmark::DoNotOptimize(rs.text(QStringLiteral("LastName")));
+        rows = rs.recordCount();
     }
+    ris::bench::expectCount(state, "one procedure call and its one row", rows, 1);
 }
 
 void engines(benchmark::internal::Benchmark *b)

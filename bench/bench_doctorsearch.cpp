@@ -58,6 +58,8 @@ Fixture &fixture(ris::db::Engine engine)
 // (the whole list, as the browse buttons open it).
 const QString kTexts[] = {QStringLiteral("S"), QStringLiteral("SA"), QStringLiteral("SANTOS, JOSE"),
                           QString()};
+// The doctors the fixture makes for each text.
+const int kRows[] = {2400, 1600, 80, 20000};
 
 void BM_DoctorSearchKeystroke(benchmark::State &state)
 {
@@ -76,6 +78,8 @@ void BM_DoctorSearchKeystroke(benchmark::State &state)
         rows = grid.Rows() - 1;
     }
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "doctor search keystroke: procedure and grid bind", rows,
+                            kRows[state.range(1)]);
 }
 
 void cases(benchmark::internal::Benchmark *b)

@@ -57,6 +57,8 @@ Fixture &fixture(ris::db::Engine engine)
 // The search box so far: empty (the list as the window opens), one letter, a word, a code.
 const QString kTexts[] = {QString(), QStringLiteral("C"), QStringLiteral("CHEST"),
                           QStringLiteral("XR0012")};
+// The section's exams the fixture makes for each text.
+const int kRows[] = {4750, 250, 250, 9};
 
 void BM_ExamBuildSearchKeystroke(benchmark::State &state)
 {
@@ -76,6 +78,8 @@ void BM_ExamBuildSearchKeystroke(benchmark::State &state)
         rows = grid.Rows() - 1;
     }
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "exam list keystroke: procedure and grid bind", rows,
+                            kRows[state.range(1)]);
 }
 
 void cases(benchmark::internal::Benchmark *b)

@@ -63,6 +63,11 @@ void BM_ExamCodeEntry(benchmark::State &state)
             benchmark::DoNotOptimize(w.txtTotal()->text());
         }
         state.counters["total"] = w.txtTotal()->text().toDouble();
+        // The 30 lines at 350.00 and the entered code's price: a total no higher means the code
+        // was not entered.
+        const bool entered = w.txtTotal()->text().toDouble() > kLines * 350.0;
+        ris::bench::expectCount(state, "one exam code entered: price look-up and totals",
+                                entered ? 1 : 0, 1);
         w.Unload();
     }
     dropAllSharedInstances();

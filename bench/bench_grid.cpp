@@ -1,6 +1,7 @@
 // The grid against a QTableWidget filled one item per cell, both bound to 10,000 rows of 30
 // columns and painted offscreen; a header sort of those rows; a type-ahead keystroke over
 // 20,000 rows.
+#include "bench/benchdb.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/gridsort.h"
 #include "database/recordset.h"
@@ -43,18 +44,23 @@ void paint(QWidget &w)
 void BM_Grid_BindAndPaint(benchmark::State &state)
 {
     const auto &rs = workList();
+    int rows = 0;
     for (auto _ : state) {
         ris::FlexGrid grid;
         grid.resize(1300, 700);
         grid.bind(rs);
         paint(grid);
         benchmark::DoNotOptimize(grid.Rows());
+        rows = grid.Rows() - 1;
     }
+    ris::bench::expectCount(state, "10,000 rows bound into the grid and painted", rows,
+                            rs.recordCount());
 }
 
 void BM_TableWidget_FillAndPaint(benchmark::State &state)
 {
     const auto &rs = workList();
+    int rows = 0;
     for (auto _ : state) {
         QTableWidget table;
         table.resize(1300, 700);
@@ -65,7 +71,10 @@ void BM_TableWidget_FillAndPaint(benchmark::State &state)
                 table.setItem(r, c + 1, new QTableWidgetItem(rs.fieldAt(r, c).text()));
         paint(table);
         benchmark::DoNotOptimize(table.rowCount());
+        rows = table.rowCount();
     }
+    ris::bench::expectCount(state, "the same rows filled into a QTableWidget and painted", rows,
+                            rs.recordCount());
 }
 
 void BM_Grid_HeaderSort(benchmark::State &state)
@@ -78,6 +87,8 @@ void BM_Grid_HeaderSort(benchmark::State &state)
         ris::SortGridColumn(col, &grid); // numbers in columns 1, 4, ... text elsewhere
         col = col == 1 ? 2 : 1;
     }
+    ris::bench::expectCount(state, "one header click sorting 10,000 rows", grid.Rows() - 1,
+                            workList().recordCount());
 }
 
 void BM_Grid_TypeAhead(benchmark::State &state)
@@ -89,6 +100,8 @@ void BM_Grid_TypeAhead(benchmark::State &state)
         grid.setTextMatrix(r, 1, QStringLiteral("USER%1").arg(r, 5, 10, QLatin1Char('0')));
     for (auto _ : state)
         benchmark::DoNotOptimize(ris::TypeAheadSelect(grid, 1, QStringLiteral("USER19999")));
+    ris::bench::expectCount(state, "type-ahead to the 19,999th of 20,000 rows",
+                            ris::TypeAheadSelect(grid, 1, QStringLiteral("USER19999")) ? 1 : 0, 1);
 }
 
 BENCHMARK(BM_Grid_BindAndPaint)->Unit(benchmark::kMillisecond);

@@ -93,6 +93,7 @@ void BM_SaveInPatientRequest(benchmark::State &state)
                        {slip})
                 .field(0)
                 .toLongLong());
+        ris::bench::expectCount(state, "in-patient request save: the lines written", state.counters["lines"], 90);
         state.counters["stock"] =
             double(s.connection()
                        .query(QStringLiteral("SELECT COUNT(*) FROM inventory.tbInvStockCard WHERE "

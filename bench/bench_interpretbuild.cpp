@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kTemplates = 2000;
+// One word in five of the names is the one searched for.
+constexpr int kTemplateRows = kTemplates / 5;
 
 void fill(ris::db::Connection &c)
 {
@@ -67,6 +69,8 @@ void BM_TemplateSearchKeystroke(benchmark::State &state)
             rows = w.grdTable->Rows() - 1;
         }
         state.counters["rows"] = rows;
+        ris::bench::expectCount(state, "template search keystroke: statement and list", rows,
+                                kTemplateRows);
     }
     dropAllSharedInstances();
     s.CurrentUser.reset();
@@ -88,6 +92,8 @@ void BM_TemplateIndicatorMove(benchmark::State &state)
         w.txtInterpretation->setTextCursor(QTextCursor(doc->findBlockByNumber(line)));
     }
     state.counters["page"] = w.lblPageNum->text().toDouble();
+    ris::bench::expectCount(state, "one caret move and its page indicator",
+                            w.lblPageNum->text().toDouble() > 0 ? 1 : 0, 1);
     dropAllSharedInstances();
 }
 
@@ -131,6 +137,8 @@ void BM_TemplateTableInsert(benchmark::State &state)
         paints += counter.paints;
     }
     state.counters["repaints"] = paints;
+    ris::bench::expectCount(state, "a 7 by 5 table inserted into a 30-page template",
+                            w.txtInterpretation->toPlainText().size() > text.size() ? 1 : 0, 1);
     w.txtInterpretation->viewport()->removeEventFilter(&counter);
     dropAllSharedInstances();
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr int kLines = 200000;
 constexpr int kWaitingEvery = 100; // 2,000 of the lines still wait in X-ray
 constexpr int kPatients = 20000;
+constexpr int kRequestRows = kLines / kWaitingEvery;
 
 const char *const Sections[] = {"CT", "US", "MR", "MG", "OB", "NU"};
 
@@ -132,6 +133,7 @@ void BM_NurseRequestQuery(benchmark::State &state)
                          {QStringLiteral("0"), QStringLiteral("XR"), QString()})
                    .recordCount();
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "nurse request statement", rows, kRequestRows);
 }
 
 // From Find to the shown, coloured list.
@@ -147,6 +149,8 @@ void BM_NurseRequestLoad(benchmark::State &state)
     for (auto _ : state)
         w.LoadPendingRequests();
     state.counters["rows"] = w.grdRequest->Rows() - 1;
+    ris::bench::expectCount(state, "nurse request window: Find to the coloured list",
+                            w.grdRequest->Rows() - 1, kRequestRows);
 }
 
 void engines(benchmark::internal::Benchmark *b)

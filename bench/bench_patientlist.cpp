@@ -80,6 +80,10 @@ struct Typed {
     const char *text;
 };
 const Typed kTexts[] = {{0, "S"}, {0, "SANTOS1"}, {1, "5001"}};
+// The visits the fixture makes for each text; the admission pick list searches names only, so
+// the number finds nobody there and the case times its empty list.
+const int kListRows[] = {kVisits * 3 / 25, kVisits / 100, 100};
+const int kPickRows[] = {kVisits * 3 / 25, kVisits / 100, 0};
 
 void BM_PatientListRefill(benchmark::State &state)
 {
@@ -104,6 +108,8 @@ void BM_PatientListRefill(benchmark::State &state)
         for (auto _ : state)
             list.Search();
         state.counters["rows"] = list.grdTable->rowCount() - 1;
+        ris::bench::expectCount(state, "out-patient list refill", list.grdTable->rowCount() - 1,
+                                kListRows[state.range(1)]);
     }
     f.user = std::move(ris::session().CurrentUser);
     ris::session().CurrentUser = std::move(held);
@@ -127,6 +133,10 @@ void BM_AdmissionPickListRefill(benchmark::State &state)
         for (auto _ : state)
             list.PatientList(QString::fromLatin1(typed.text), 5);
         state.counters["rows"] = list.flexMSHList->Rows() - 1;
+        ris::bench::expectCount(state,
+                                state.range(1) == 2 ? "admission pick list, no name matches"
+                                                    : "admission pick list refill",
+                                list.flexMSHList->Rows() - 1, kPickRows[state.range(1)]);
         ris::frmPatientListRad::dropInstance();
     }
     f.user = std::move(ris::session().CurrentUser);

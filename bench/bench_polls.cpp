@@ -181,6 +181,8 @@ void BM_PollTick(benchmark::State &state)
         state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
         return;
     }
+    state.SetLabel(state.range(1) ? "one minute's polls over the large tables"
+                                  : "one minute's polls over the demonstration data");
     for (auto _ : state)
         pollTick(*f.connection);
 }
@@ -203,6 +205,7 @@ void BM_PollStatement(benchmark::State &state)
         state.SkipWithError("no PostgreSQL server (RIS_TEST_POSTGRES)");
         return;
     }
+    state.SetLabel("one poll statement over the large tables");
     for (auto _ : state)
         Statements[state.range(1)](*f.connection);
 }

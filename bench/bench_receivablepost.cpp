@@ -101,6 +101,7 @@ void BM_PostReceivableLines(benchmark::State &state)
                        {slip})
                 .field(0)
                 .toLongLong());
+        ris::bench::expectCount(state, "receivable posting: the lines written", state.counters["lines"], 16);
         state.counters["stock"] =
             double(s.connection()
                        .query(QStringLiteral("SELECT COUNT(*) FROM inventory.tbInvStockCard WHERE "

@@ -77,6 +77,9 @@ void BM_Report_SixThousandRowsToPdf(benchmark::State &state)
         pages = r->pageCount();
     }
     state.counters["pages"] = pages;
+    state.SetLabel("6,000 rows through the report engine to a PDF");
+    if (pages == 0)
+        state.SkipWithError("the report has no pages");
 }
 BENCHMARK(BM_Report_SixThousandRowsToPdf)->Unit(benchmark::kMillisecond);
 

@@ -92,6 +92,7 @@ void BM_SaveOutPatientRequest(benchmark::State &state)
                        {refNum})
                 .field(0)
                 .toLongLong());
+        ris::bench::expectCount(state, "out-patient request save: the lines written", state.counters["lines"], 44);
         w.Unload();
     }
     dropAllSharedInstances();

@@ -23,6 +23,8 @@ const QDate kFirstDay(2026, 1, 5);
 constexpr int kDays = 100;
 constexpr int kLinesPerDay = 3000;
 const QDate kListedDay = kFirstDay.addDays(50);
+// Every line of the listed day.
+constexpr int kListedRows = kLinesPerDay;
 
 using Fixture = ris::bench::BenchUser;
 
@@ -119,6 +121,8 @@ void BM_RequestStatusQuery(benchmark::State &state)
     for (auto _ : state)
         rows = ris::db::requestStatusList(s.connection(), search).rows.size();
     state.counters["rows"] = double(rows);
+    ris::bench::expectCount(state, "request status statement, one day", double(rows),
+                            kListedRows);
 }
 
 // From the search button to the shown, coloured list.
@@ -137,6 +141,8 @@ void BM_RequestStatusLoad(benchmark::State &state)
     for (auto _ : state)
         w.LoadRequestStatusList();
     state.counters["rows"] = w.grdRequest->Rows() - 1;
+    ris::bench::expectCount(state, "request status window: search to the coloured list",
+                            w.grdRequest->Rows() - 1, kListedRows);
 }
 
 void engines(benchmark::internal::Benchmark *b)

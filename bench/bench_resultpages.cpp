@@ -85,6 +85,8 @@ void BM_PreviewResultPages(benchmark::State &state)
             pages = frmPreview::instance().picPreview.size();
         }
         state.counters["pages"] = double(pages);
+        ris::bench::expectCount(state, "result preview of a long report with its logo",
+                                double(pages), 5);
         frmPreview::dropInstance();
     }
     dropAllSharedInstances();

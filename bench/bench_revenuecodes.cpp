@@ -50,6 +50,8 @@ Fixture &fixture(ris::db::Engine engine)
 // The text as it is typed: one letter, a word, a name with an apostrophe, a code's beginning.
 const QString kTexts[] = {QStringLiteral("C"), QStringLiteral("CATH LAB"),
                           QStringLiteral("NURSERY'S"), QStringLiteral("R1234")};
+// The codes the fixture makes for each text.
+const int kRows[] = {6857, 1714, 1714, 8};
 
 void BM_RevenueCodeSearchKeystroke(benchmark::State &state)
 {
@@ -66,6 +68,8 @@ void BM_RevenueCodeSearchKeystroke(benchmark::State &state)
         rows = grid.Rows() - 1;
     }
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "revenue code search keystroke: statement and grid bind", rows,
+                            kRows[state.range(1)]);
 }
 
 void cases(benchmark::internal::Benchmark *b)

@@ -73,6 +73,8 @@ void BM_SpellCheckTwoPages(benchmark::State &state)
         runWordLoop(box, nullptr, nullptr, checker);
     }
     state.counters["words"] = double(words);
+    ris::bench::expectCount(state, "spelling check of two pages, word by word", words > 0 ? 1 : 0,
+                            1);
     dropAllSharedInstances();
 }
 

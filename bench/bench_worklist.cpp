@@ -183,6 +183,8 @@ void BM_WorkListSearch(benchmark::State &state)
     for (auto _ : state)
         w.Search();
     state.counters["rows"] = w.grdRequest->Rows() - 1;
+    ris::bench::expectCount(state, "work list Search: statement to the coloured, sorted grid",
+                            w.grdRequest->Rows() - 1, lines);
 }
 
 // The same statement read once, forward only, every column of every row fetched.
@@ -219,6 +221,7 @@ void BM_WorkListBareQuery(benchmark::State &state)
         }
     }
     state.counters["rows"] = rows;
+    ris::bench::expectCount(state, "work list statement read bare, forward only", rows, lines);
 }
 
 // Over 100,000 lines: one hospital number (10 lines) or one day (100 lines).
@@ -243,6 +246,11 @@ void BM_WorkListNarrowed(benchmark::State &state)
     for (auto _ : state)
         w.Search();
     state.counters["rows"] = w.grdRequest->Rows() - 1;
+    const bool byDay = state.range(1) == 1;
+    ris::bench::expectCount(state,
+                            byDay ? "work list Search over 100,000 lines, one day"
+                                  : "work list Search over 100,000 lines, one hospital number",
+                            w.grdRequest->Rows() - 1, byDay ? kLinesPerDay : kLinesPerPatient);
 }
 
 void engines(benchmark::internal::Benchmark *b)

@@ -44,4 +44,15 @@ BenchUser &benchUser(BenchUser (&users)[2], db::Engine engine, const QString &na
     return u;
 }
 
+bool expectCount(benchmark::State &state, const char *what, double got, double wanted)
+{
+    state.SetLabel(what);
+    if (got == wanted)
+        return true;
+    const std::string message = std::string(what) + ": got " + std::to_string(qint64(got)) +
+                                ", the fixture made " + std::to_string(qint64(wanted));
+    state.SkipWithError(message.c_str());
+    return false;
+}
+
 } // namespace ris::bench

@@ -7,6 +7,7 @@
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -31,5 +32,11 @@ struct BenchUser {
 // PostgreSQL's statistics refreshed after it. Without a PostgreSQL server the user stays empty.
 BenchUser &benchUser(BenchUser (&users)[2], db::Engine engine, const QString &name,
                      const std::function<void(db::Connection &)> &fill);
+
+// Reports what the benchmark timed beside its figures, and refuses a figure for a result that
+// came back other than its fixture made it: `got` is what the timed list, report or save
+// produced, `wanted` what the fixture guarantees. An empty or short result is an error of the run,
+// never a fast figure. True when the count is the one wanted.
+bool expectCount(benchmark::State &state, const char *what, double got, double wanted);
 
 } // namespace ris::bench

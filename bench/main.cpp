@@ -1,6 +1,12 @@
 // One application object for every benchmark: an offscreen one, since the grid benchmarks paint.
+#include "core/forms.h"
+#include "core/reporthelpers.h"
+#include "core/session.h"
+#include "core/settings.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 void releaseAssessStatusBenchFixtures();
 void releaseBilledPatientBenchFixtures();
@@ -15,13 +21,40 @@ void releaseRequestStatusBenchFixtures();
 void releaseRevenueCodeBenchFixtures();
 void releaseWorkListBenchFixtures();
 
+namespace {
+
+// Shows the runs as the command line asked, and after each benchmark puts the session back as a
+// fresh process has it: a benchmark that logs in and loads a section's setup (unified sections,
+// the user's rights, the current section) must not change what a later one lists, so a whole run
+// counts the same rows as each benchmark run alone.
+class FreshSessionReporter : public benchmark::BenchmarkReporter {
+public:
+    FreshSessionReporter() : m_shown(benchmark::CreateDefaultDisplayReporter()) {}
+    bool ReportContext(const Context &context) override { return m_shown->ReportContext(context); }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        m_shown->ReportRuns(runs);
+        ris::dropAllSharedInstances();
+        ris::session().reset();
+        ris::setSettingsFolder(QString());
+        ris::setProgramFolder(QString());
+    }
+    void Finalize() override { m_shown->Finalize(); }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_shown;
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    FreshSessionReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     releaseAssessStatusBenchFixtures();
     releaseBilledPatientBenchFixtures();

@@ -1,6 +1,7 @@
 #include "database/cashassessments.h"
 
 #include "database/connection.h"
+#include "database/dialect.h"
 #include "database/dberror.h"
 #include "database/money.h"
 #include "database/statusletters.h"
@@ -131,9 +132,10 @@ RecordSet assessmentLines(Connection &c, const QString &revenueId, const QString
         "SELECT a.assessnum, a.Name, a.ItemID, a.RevenueID, a.refnum, a.Amount, "
         "a.RecordStatus, a.TransDate, a.IDNum, a.ORNumber FROM billing.tbCashAssessment a "
         "WHERE a.%1 = ? AND ");
-    const QString nameCondition = c.dialect().likeTypedPatternSql(QStringLiteral("a.Name"));
-    QVariantList binds{revenueId, pattern};
-    binds << dayBinds << revenueId << pattern << dayBinds;
+    const Dialect::Condition name = c.dialect().likeAnyCase(QStringLiteral("a.Name"), pattern, false);
+    const QString &nameCondition = name.sql;
+    QVariantList binds{revenueId};
+    binds << name.binds << dayBinds << revenueId << name.binds << dayBinds;
     const QString sql =
         QStringLiteral(
             "SELECT l.assessnum, l.Name, l.ItemID, l.RevenueID, l.refnum, l.Amount, "

@@ -79,6 +79,37 @@ QString Dialect::likeTypedPatternSql(const QString &expr) const
     return QStringLiteral("%1 LIKE ?").arg(expr);
 }
 
+Dialect::Condition Dialect::likeAnyCase(const QString &expr, const QString &pattern,
+                                        bool escaped) const
+{
+    const QString like = escaped ? likeAnyCaseSql(expr) : likeTypedPatternSql(expr);
+    if (m_engine == Engine::Postgres)
+        return {like, {pattern}};
+    // The fixed beginning, lower-cased as the NOCASE collation compares it; it ends at the
+    // first wildcard or the first character beyond ASCII.
+    QString low;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        QChar ch = pattern.at(i);
+        if (escaped && ch == QLatin1Char('\\')) {
+            if (++i == pattern.size())
+                break;
+            ch = pattern.at(i);
+        } else if (ch == QLatin1Char('%') || ch == QLatin1Char('_')) {
+            break;
+        }
+        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7f)
+            break;
+        low += ch.toLower();
+    }
+    if (low.isEmpty())
+        return {like, {pattern}};
+    QString high = low;
+    high.back() = QChar(high.back().unicode() + 1);
+    return {QStringLiteral("(%1 AND %2 >= ? COLLATE NOCASE AND %2 < ? COLLATE NOCASE)")
+                .arg(like, expr),
+            {pattern, low, high}};
+}
+
 QString Dialect::digitsOnlySql(const QString &expr) const
 {
     if (m_engine == Engine::Postgres)

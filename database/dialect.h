@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 namespace ris::db {
@@ -38,6 +39,17 @@ public:
     // `expr` matches a bound LIKE pattern taken as typed, any case: its "%" and "_" are
     // wildcards and no character escapes (PostgreSQL would otherwise take a backslash as one).
     QString likeTypedPatternSql(const QString &expr) const;
+    // A LIKE condition with its values, for a pattern known when the statement is made: what
+    // likeAnyCaseSql (`escaped`, the pattern escapes with a backslash) or likeTypedPatternSql
+    // ask, and on SQLite the range of the pattern's fixed beginning beside it. SQLite's LIKE now
+    // knows every letter's case and so no longer reaches the case-blind index by itself; the
+    // range does. The range folds ASCII letters only: a name spelled with the long s or the
+    // Kelvin sign for an s or a k is found by the pattern's beginning only on PostgreSQL.
+    struct Condition {
+        QString sql;
+        QVariantList binds;
+    };
+    Condition likeAnyCase(const QString &expr, const QString &pattern, bool escaped) const;
     // `expr` is a text of digits only, at least one.
     QString digitsOnlySql(const QString &expr) const;
 

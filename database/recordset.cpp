@@ -115,7 +115,20 @@ QDate Field::toDate() const
             (t.size() > 10 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) &&
              !zoned());
         if (plain) {
-            const QDate d = QDate::fromString(t.first(10), Qt::ISODate);
+            // The digits read by hand: the general date parser is most of a long list's dates.
+            int ymd[3] = {0, 0, 0};
+            bool digits = t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-');
+            for (int i = 0, part = 0; digits && i < 10; ++i) {
+                if (i == 4 || i == 7) {
+                    ++part;
+                    continue;
+                }
+                const char16_t ch = t.at(i).unicode();
+                digits = ch >= u'0' && ch <= u'9';
+                ymd[part] = ymd[part] * 10 + (ch - u'0');
+            }
+            const QDate d = digits ? QDate(ymd[0], ymd[1], ymd[2])
+                                   : QDate::fromString(t.first(10), Qt::ISODate);
             if (d.isValid())
                 return d;
         }

@@ -72,20 +72,30 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
     const QString shown =
         sql::workListLetter(QStringLiteral("A"), f.resultOngoing, f.procedureTimes);
     const QString letter = sql::workListLetter(QStringLiteral("A"), false, f.procedureTimes);
+    // The times come as their stored text: the cells read it by hand, where PostgreSQL's driver
+    // would make a local date-time of each, five a row, a good part of a long list's load.
+    auto stamp = [&dialect](const QString &expr, const char *name) {
+        return dialect.timestampTextSql(expr) + QStringLiteral(" AS ") + QLatin1String(name);
+    };
     QString s = QStringLiteral("SELECT * FROM (SELECT ") + letter +
                 QStringLiteral(" AS WorkLetter, ") + shown +
-                QStringLiteral(
-                    " AS ShownStatus, A.RevenueID, A.TransDate, A.IdNum, A.HospNum, "
-                    "A.\"Patient Name\" AS PatientName, A.ItemID, A.Description, A.RoomID, "
-                    "A.RequestDoctorCode, A.Birthdate, A.Sex, A.RefNum, A.RequestNum, A.EditedBy, "
-                    "A.TranscribedBy, A.VerifiedBy, A.MSSClassification, A.VerifyDate, "
-                    "A.ResultDate, A.isReleased, ");
+                QStringLiteral(" AS ShownStatus, A.RevenueID, ") +
+                stamp(QStringLiteral("A.TransDate"), "TransDate") +
+                QStringLiteral(", A.IdNum, A.HospNum, "
+                               "A.\"Patient Name\" AS PatientName, A.ItemID, A.Description, "
+                               "A.RoomID, A.RequestDoctorCode, ") +
+                stamp(QStringLiteral("A.Birthdate"), "Birthdate") +
+                QStringLiteral(", A.Sex, A.RefNum, A.RequestNum, A.EditedBy, A.TranscribedBy, "
+                               "A.VerifiedBy, A.MSSClassification, ") +
+                stamp(QStringLiteral("A.VerifyDate"), "VerifyDate") + QStringLiteral(", ") +
+                stamp(QStringLiteral("A.ResultDate"), "ResultDate") +
+                QStringLiteral(", A.isReleased, ");
     if (f.pacsExamList)
-        s += QStringLiteral(
-            "B.imagestatus AS isImageAvailable, B.procedure_date AS ProcedureDate, ");
+        s += QStringLiteral("B.imagestatus AS isImageAvailable, ") +
+             stamp(QStringLiteral("B.procedure_date"), "ProcedureDate") + QStringLiteral(", ");
     else
-        s += QStringLiteral("A.isImageAvailable, ") + dialect.todaySql() +
-             QStringLiteral(" AS ProcedureDate, ");
+        s += QStringLiteral("A.isImageAvailable, ") + stamp(dialect.todaySql(), "ProcedureDate") +
+             QStringLiteral(", ");
     s += QStringLiteral("CASE WHEN A.Status = 'V' AND A.VerifyDate IS NOT NULL AND "
                         "A.EmailResult = '1' THEN '1' ELSE '0' END AS EmailFlag FROM ") +
          radiologyRequestsView(dialect.engine()) + QStringLiteral(" A");

@@ -29,9 +29,12 @@ RecordSet spRadio_OutPatientList(Connection &c, const ProcArgs &args)
     const bool currentOnly = args.flag(1);
     const bool byVisitNumber = args.integer(2) == 1;
     const QString typed = args[3].trimmed();
+    const QString pattern = likeBeginsWith(withStoredApostrophes(typed));
+    const Dialect::Condition name =
+        c.dialect().likeAnyCase(QStringLiteral("m.LastName"), pattern, true);
     const QString condition = byVisitNumber
                                   ? QStringLiteral("UPPER(v.IDNum) LIKE UPPER(?) ESCAPE '\\'")
-                                  : c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
+                                  : name.sql;
     const QString byteOrder = c.dialect().ddl(QStringLiteral("{{BYTEORDER}}"));
     RecordSet rs = c.query(
         QStringLiteral("SELECT v.IDNum, m.LastName, m.FirstName, m.MiddleName, %1 AS AdmDate, "
@@ -44,7 +47,7 @@ RecordSet spRadio_OutPatientList(Connection &c, const ProcArgs &args)
             QStringLiteral(" ORDER BY m.LastName %1, m.FirstName %1, m.MiddleName %1, "
                            "v.IDNum DESC")
                 .arg(byteOrder),
-        {likeBeginsWith(withStoredApostrophes(typed))});
+        byVisitNumber ? QVariantList{pattern} : name.binds);
 
     std::vector<QVariantList> rows;
     rows.reserve(std::size_t(rs.recordCount()));

@@ -1,3 +1,4 @@
+#include "database/billedpatients.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/dialect.h"
@@ -6,10 +7,70 @@
 #include "database/textmatch.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace ris::db {
 
+BilledPatientsStatement billedPatientsStatement(const Dialect &d, const QString &typed,
+                                                bool byNumber, bool currentOnly)
+{
+    // Every billed patient (nothing typed) needs no condition on the name at all.
+    const bool everyone = !byNumber && typed.isEmpty();
+    const Dialect::Condition name = d.likeAnyCase(
+        QStringLiteral("m.LastName"), likeBeginsWith(withStoredApostrophes(typed)), true);
+    const QString condition = everyone   ? QStringLiteral("1=1")
+                              : byNumber ? QStringLiteral("UPPER(v.IDNum) = UPPER(?)")
+                                         : name.sql;
+    const QString current = currentOnly ? QStringLiteral(" AND v.DcrDate IS NULL") : QString();
+    auto part = [&](const char *table, const char *room, const char *type) {
+        return QStringLiteral("SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, "
+                              "%1 AS RoomID, v.AdmDate, v.DcrDate, v.BillingDate, m.CivilStatus, "
+                              "m.Sex, m.BirthDate, m.HouseStreet, m.Barangay, m.Town, m.Province, "
+                              "v.AccountNum, '%2' AS PatientType FROM "
+                              "patient_data.%3 v INNER JOIN patient_data.tbMaster m ON "
+                              "m.HospNum = v.HospNum WHERE v.BillingDate IS NOT NULL AND ")
+                   .arg(QLatin1String(room), QLatin1String(type), QLatin1String(table)) +
+               condition + current;
+    };
+    auto stamp = [&](const char *column) {
+        return d.timestampTextSql(QStringLiteral("u.") + QLatin1String(column));
+    };
+    BilledPatientsStatement st;
+    st.sql = QStringLiteral("SELECT u.HospNum, u.IDNum, u.LastName, u.FirstName, u.MiddleName, "
+                            "u.RoomID, %1, %2, %3, u.CivilStatus, u.Sex, %4, u.HouseStreet, "
+                            "u.Barangay, u.Town, u.Province, u.AccountNum, u.PatientType FROM (")
+                 .arg(stamp("AdmDate"), stamp("DcrDate"), stamp("BillingDate"),
+                      stamp("BirthDate")) +
+             part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
+             part("tbOutPatient", "NULL", "O") +
+             QStringLiteral(") u");
+    if (byNumber)
+        st.binds = {typed, typed};
+    else if (!everyone)
+        st.binds = name.binds + name.binds;
+    return st;
+}
+
 namespace {
+
+// Two texts in the order of their characters' codes, as the engines' byte-order collations
+// compare them: UTF-16 units in that order but for the surrogates, which stand for codes above
+// every other unit's.
+int codeOrder(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *pa = a.constData(), *pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = pa[i].unicode(), y = pb[i].unicode();
+        if (x == y)
+            continue;
+        const auto fix = [](char16_t c) {
+            return c >= 0xD800 ? char16_t(c >= 0xE000 ? c - 0x800 : c + 0x2000) : c;
+        };
+        return fix(x) < fix(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 // The list binds by position; the names are for readers of the record set.
 const QStringList &billedPatientColumns()
@@ -34,41 +95,13 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
     const QString typed = a[1].trimmed();
     const bool byNumber = a.count() >= 2 && a[2].trimmed() == QLatin1String("1");
     const bool currentOnly = a.count() >= 3 && a.flag(3);
-    const QString condition = byNumber ? QStringLiteral("UPPER(v.IDNum) = UPPER(?)")
-                                       : c.dialect().likeAnyCaseSql(QStringLiteral("m.LastName"));
-    const QString current = currentOnly ? QStringLiteral(" AND v.DcrDate IS NULL") : QString();
-    const QVariant bound =
-        byNumber ? QVariant(typed) : QVariant(likeBeginsWith(withStoredApostrophes(typed)));
-    auto part = [&](const char *table, const char *room, const char *type) {
-        return QStringLiteral("SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, "
-                              "%1 AS RoomID, v.AdmDate, v.DcrDate, v.BillingDate, m.CivilStatus, "
-                              "m.Sex, m.BirthDate, m.HouseStreet, m.Barangay, m.Town, m.Province, "
-                              "v.AccountNum, '%2' AS PatientType FROM "
-                              "patient_data.%3 v INNER JOIN patient_data.tbMaster m ON "
-                              "m.HospNum = v.HospNum WHERE v.BillingDate IS NOT NULL AND ")
-                   .arg(QLatin1String(room), QLatin1String(type), QLatin1String(table)) +
-               condition + current;
-    };
-    const Dialect &d = c.dialect();
-    auto stamp = [&](const char *column) {
-        return d.timestampTextSql(QStringLiteral("u.") + QLatin1String(column));
-    };
-    const QString byteOrder = d.ddl(QStringLiteral("{{BYTEORDER}}"));
     // Asked first: PostgreSQL takes no other statement while the list's rows stream in.
-    const QDate today = d.serverToday(c);
+    const QDate today = c.dialect().serverToday(c);
     // The whole list can be every billed patient: the rows go straight from the statement into
     // the record set, by position, with no record set in between.
-    QSqlQuery q = c.cursor(
-        QStringLiteral("SELECT u.HospNum, u.IDNum, u.LastName, u.FirstName, u.MiddleName, "
-                       "u.RoomID, %1, %2, %3, u.CivilStatus, u.Sex, %4, u.HouseStreet, "
-                       "u.Barangay, u.Town, u.Province, u.AccountNum, u.PatientType FROM (")
-                .arg(stamp("AdmDate"), stamp("DcrDate"), stamp("BillingDate"), stamp("BirthDate")) +
-            part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
-            part("tbOutPatient", "NULL", "O") +
-            QStringLiteral(") u ORDER BY u.LastName %1, u.FirstName %1, u.MiddleName %1, "
-                           "u.AdmDate DESC, u.IDNum %1")
-                .arg(byteOrder),
-        {bound, bound});
+    const BilledPatientsStatement st =
+        billedPatientsStatement(c.dialect(), typed, byNumber, currentOnly);
+    QSqlQuery q = c.cursor(st.sql, st.binds);
     enum {
         HospNum,
         IDNum,
@@ -90,19 +123,37 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
         PatientType,
         Fields
     };
-    std::vector<QVariant> cells;
+    // The rows come unordered and are put in order here, by their names' characters' codes and
+    // newest visit first: the engines' sorters carry every column of every row, which cost more
+    // than reading the whole list.
+    struct Row {
+        std::vector<QVariant> cells;
+        QString last, first, middle, admitted, id;
+    };
+    std::vector<Row> rows;
+    if (q.size() > 0)
+        rows.reserve(size_t(q.size()));
+    const size_t width = size_t(billedPatientColumns().size());
     QVariant value[Fields];
     while (q.next()) {
         for (int i = 0; i < Fields; ++i)
             value[i] = q.value(i);
+        Row &row = rows.emplace_back();
+        std::vector<QVariant> &cells = row.cells;
+        cells.reserve(width);
         auto text = [&](int i) { cells.emplace_back(Field(&value[i]).text()); };
         auto shown = [&](int i) {
             const Field f(&value[i]);
             cells.push_back(f.isNull() ? QVariant() : QVariant(shownDate(f)));
         };
         auto kept = [&](int i) { cells.push_back(std::move(value[i])); };
+        row.admitted = Field(&value[AdmDate]).text();
         for (int i : {HospNum, IDNum, LastName, FirstName, MiddleName, RoomID})
             text(i);
+        row.id = cells[1].toString();
+        row.last = cells[2].toString();
+        row.first = cells[3].toString();
+        row.middle = cells[4].toString();
         for (int i : {AdmDate, DcrDate, BillingDate})
             shown(i);
         kept(CivilStatus);
@@ -114,6 +165,30 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
             kept(i);
         text(PatientType);
     }
+    std::vector<const Row *> order;
+    order.reserve(rows.size());
+    for (const Row &row : rows)
+        order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(), [](const Row *a, const Row *b) {
+        if (int c = codeOrder(a->last, b->last))
+            return c < 0;
+        if (int c = codeOrder(a->first, b->first))
+            return c < 0;
+        if (int c = codeOrder(a->middle, b->middle))
+            return c < 0;
+        // Newest visit first; the stored ISO texts sort as their times, a visit without one last.
+        if (a->admitted != b->admitted) {
+            if (a->admitted.isEmpty() || b->admitted.isEmpty())
+                return b->admitted.isEmpty();
+            return a->admitted > b->admitted;
+        }
+        return codeOrder(a->id, b->id) < 0;
+    });
+    std::vector<QVariant> cells;
+    cells.reserve(rows.size() * width);
+    for (const Row *row : order)
+        for (const QVariant &v : row->cells)
+            cells.push_back(std::move(const_cast<QVariant &>(v)));
     return RecordSet::fromCells(billedPatientColumns(), std::move(cells));
 }
 

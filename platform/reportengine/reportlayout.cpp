@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
+#include <QVarLengthArray>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
@@ -49,16 +51,16 @@ double detailHeight(double size)
 
 QFont Layout::font(const Report &r, double size, bool bold, bool italic) const
 {
-    const QString key =
-        QStringLiteral("%1|%2|%3|%4").arg(r.def().font).arg(size).arg(bold).arg(italic);
-    auto it = m_fonts.constFind(key);
-    if (it != m_fonts.constEnd())
-        return *it;
-    QFont f(r.def().font);
+    // A report uses a handful of fonts, asked for on every line.
+    const QString &family = r.def().font;
+    for (const FontChoice &f : m_fonts)
+        if (f.size == size && f.bold == bold && f.italic == italic && f.family == family)
+            return f.font;
+    QFont f(family);
     f.setPixelSize(std::max(1, int(std::lround(size * 10))));
     f.setBold(bold);
     f.setItalic(italic);
-    m_fonts.insert(key, f);
+    m_fonts.push_back({family, size, bold, italic, f});
     return f;
 }
 
@@ -226,6 +228,31 @@ void Layout::addBody(Report &r, bool sub)
 
     const QFont detailFont = font(r, d.detailSize, false);
     const QFontMetricsF fm(detailFont);
+    // Most cells fall well short of their column: the sum of their characters' own advances,
+    // with room to spare for kerning, settles them without shaping the text. The rest are
+    // measured once for each distinct text.
+    double ascii[127] = {};
+    for (char16_t ch = 32; ch < 127; ++ch)
+        ascii[ch] = fm.horizontalAdvance(QChar(ch));
+    QHash<QString, double> measured;
+    const auto fits = [&](const QString &text, double w) {
+        double sum = 0;
+        bool plain = true;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u < 32 || u >= 127) {
+                plain = false;
+                break;
+            }
+            sum += ascii[u];
+        }
+        if (plain && sum * 1.05 + fm.averageCharWidth() <= w)
+            return true;
+        auto it = measured.constFind(text);
+        if (it == measured.constEnd())
+            it = measured.insert(text, fm.horizontalAdvance(text));
+        return *it <= w;
+    };
     const double rowHeight = detailHeight(d.detailSize);
     const int levels = int(d.groups.size());
     std::vector<int> open(levels, -1);
@@ -270,7 +297,7 @@ void Layout::addBody(Report &r, bool sub)
             const double w = cols.w[c] - 2 * kPad;
             // A wrapped text that fits on one line needs no breaking: the common case, and the
             // costly one to lay out.
-            if (col.wrap && !text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w) {
+            if (col.wrap && !text.contains(QLatin1Char('\n')) && fits(text, w)) {
                 text = text.trimmed();
             } else if (col.wrap) {
                 // Broken into at most maxLines lines here, the last one shortened, so the
@@ -291,7 +318,7 @@ void Layout::addBody(Report &r, bool sub)
                 text = parts.join(QLatin1Char('\n'));
                 const int count = std::max(1, int(parts.size()));
                 line.height = std::max(line.height, (count - 1) * fm.lineSpacing() + rowHeight);
-            } else if (fm.horizontalAdvance(text) > w) {
+            } else if (!fits(text, w)) {
                 text = fm.elidedText(text, Qt::ElideRight, w);
             }
             cells.push_back(text);
@@ -402,6 +429,12 @@ void Layout::paint(QPainter &p, int index)
 {
     if (index < 0 || index >= int(pages.size()))
         return;
+    // Shaped glyphs hold for one resolution of the device.
+    const int dpi = p.device()->logicalDpiX() * 100000 + p.device()->logicalDpiY();
+    if (dpi != m_shapedDpi) {
+        m_shaped.clear();
+        m_shapedDpi = dpi;
+    }
     p.save();
     p.scale(p.device()->logicalDpiX() / 720.0, p.device()->logicalDpiY() / 720.0);
     p.setRenderHint(QPainter::Antialiasing);
@@ -478,25 +511,9 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
         p.drawLine(QPointF(0, y + h + 5), QPointF(right, y + h + 5));
         break;
     }
-    case Line::Detail: {
-        p.setFont(font(r, d.detailSize, false));
-        p.setPen(kInk);
-        const double pad = (detailHeight(d.detailSize) - d.detailSize * 11.5) / 2;
-        for (std::size_t c = 0; c < d.columns.size(); ++c) {
-            const QString &text = cells[line.cells + c];
-            if (text.isEmpty())
-                continue;
-            const ColumnDef &col = d.columns[c];
-            const QRectF box(cols.x[c] + kPad, y + pad, cols.w[c] - 2 * kPad, line.height - pad);
-            if (col.wrap && text.contains(QLatin1Char('\n')))
-                p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | qtAlign(col.align), text);
-            else
-                p.drawText(
-                    box, Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | qtAlign(col.align),
-                    text);
-        }
+    case Line::Detail:
+        paintDetail(p, line, y);
         break;
-    }
     case Line::Totals: {
         const RowDef &row = *line.row;
         const Context &ctx = contexts[line.context];
@@ -535,6 +552,98 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
         }
         break;
     }
+    }
+}
+
+const Layout::Shaped &Layout::shaped(QPainter &p, QHash<QString, Shaped> &cache,
+                                     const QString &text)
+{
+    if (cache.size() > 100000)
+        cache.clear();
+    auto it = cache.find(text);
+    if (it != cache.end())
+        return *it;
+    // Laid out as QPainter::drawText lays out one line of a box, so the glyphs land where they
+    // always did.
+    QTextLayout tl(text, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    tl.setTextOption(option);
+    tl.beginLayout();
+    QTextLine tline = tl.createLine();
+    Shaped s;
+    if (tline.isValid()) {
+        tline.setLineWidth(0x01000000);
+        tline.setPosition(QPointF(0, 0));
+    }
+    tl.endLayout();
+    if (tline.isValid()) {
+        s.runs = tline.glyphRuns();
+        s.advance = tline.horizontalAdvance();
+    }
+    return *cache.insert(text, s);
+}
+
+void Layout::paintDetail(QPainter &p, const Line &line, double y)
+{
+    Report &r = *line.report;
+    const ReportDef &d = r.def();
+    const Columns &cols = columns[&r];
+    p.setFont(font(r, d.detailSize, false));
+    p.setPen(kInk);
+    const double pad = (detailHeight(d.detailSize) - d.detailSize * 11.5) / 2;
+    QHash<QString, Shaped> &cache = m_shaped[&r];
+    // The whole row's glyphs go out as one run per font: every text item the PDF writer gets
+    // costs it a state change and a text object of its own.
+    struct Run {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    QVarLengthArray<Run, 2> row;
+    for (std::size_t c = 0; c < d.columns.size(); ++c) {
+        const QString &text = cells[line.cells + c];
+        if (text.isEmpty())
+            continue;
+        const ColumnDef &col = d.columns[c];
+        const QRectF box(cols.x[c] + kPad, y + pad, cols.w[c] - 2 * kPad, line.height - pad);
+        const bool rightOrCentre = col.align != Align::Left;
+        if ((col.wrap && text.contains(QLatin1Char('\n'))) ||
+            (rightOrCentre && text.at(0).isSpace())) {
+            const int flags = col.wrap && text.contains(QLatin1Char('\n'))
+                                  ? Qt::TextWordWrap
+                                  : Qt::TextSingleLine | Qt::TextDontClip;
+            p.drawText(box, flags | Qt::AlignTop | qtAlign(col.align), text);
+            continue;
+        }
+        const Shaped &s = shaped(p, cache, text);
+        double x = box.left();
+        if (col.align == Align::Right)
+            x = box.right() - s.advance;
+        else if (col.align == Align::Center)
+            x = box.left() + (box.width() - s.advance) / 2;
+        const QPointF at(x, box.top());
+        for (const QGlyphRun &g : s.runs) {
+            const QRawFont f = g.rawFont();
+            Run *run = nullptr;
+            for (Run &candidate : row)
+                if (candidate.font == f)
+                    run = &candidate;
+            if (!run) {
+                row.append(Run{f, {}, {}});
+                run = &row.back();
+            }
+            run->glyphs += g.glyphIndexes();
+            for (const QPointF &pos : g.positions())
+                run->positions.append(pos + at);
+        }
+    }
+    for (const Run &run : row) {
+        QGlyphRun g;
+        g.setRawFont(run.font);
+        g.setGlyphIndexes(run.glyphs);
+        g.setPositions(run.positions);
+        p.drawGlyphRun(QPointF(0, 0), g);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QTextDocument>
 #include <memory>
@@ -74,9 +75,27 @@ private:
     QString resolve(const QString &text, const Line &line, int page) const;
     double sum(const Context &c, const QString &field) const;
     QFont font(const Report &r, double size, bool bold, bool italic = false) const;
+    // A one-line text in the painter's font, shaped once for the whole report: a month's census
+    // repeats its days, rooms, exams and doctors on every page, and shaping is most of the cost
+    // of painting a cell.
+    struct Shaped {
+        QList<QGlyphRun> runs; // positions from the line's top left
+        double advance = 0;
+    };
+    const Shaped &shaped(QPainter &p, QHash<QString, Shaped> &cache, const QString &text);
+    void paintDetail(QPainter &p, const Line &line, double y);
+    // Each report's detail texts, shaped in its detail font at m_shapedDpi.
+    QHash<const Report *, QHash<QString, Shaped>> m_shaped;
+    int m_shapedDpi = 0;
     std::vector<int> outerGroupLine; // body lines that open an outermost group
     std::vector<QString> outerGroupValue;
-    mutable QHash<QString, QFont> m_fonts;
+    struct FontChoice {
+        QString family;
+        double size;
+        bool bold, italic;
+        QFont font;
+    };
+    mutable std::vector<FontChoice> m_fonts;
 };
 
 } // namespace ris::report

@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
+#include "database/dialect.h"
 #include "core/widgets/flexgrid.h"
 #include "database/statementtext.h"
 #include "tests/support/dbtest.h"
@@ -124,6 +125,58 @@ TEST_P(HostileTextTest, SearchesFoldAccentedLettersAsTheServerDoes)
     EXPECT_EQ(rs.text(QStringLiteral("l")), QStringLiteral("nuñez ç"));
     // A search as long as anything a user can paste is a search, not an engine error.
     EXPECT_TRUE(lastNamesLike(QString(100000, QLatin1Char('N')) + QLatin1Char('%')).isEmpty());
+}
+
+// A pattern's fixed beginning narrows the search through the case-blind index on SQLite; the
+// names found are the plain condition's, whatever the case, the escapes, the wildcards and the
+// letters beyond ASCII of the pattern.
+TEST_P(HostileTextTest, ABeginningReachesTheIndexAndFindsWhatThePatternFinds)
+{
+    for (const char *name : {"SANTOS", "santos1", "SANTIAGO", "O`BRIEN", "OA", "O[X", "NUÑEZ",
+                             "NUNEZ", "ZZ", "Z{", "AB%C", "AB_D", "ABXD", "~TILDE"})
+        addPatient(QString::fromUtf8(name), QString::fromUtf8(name));
+    auto found = [&](const QString &pattern, bool escaped, bool ranged) {
+        const db::Dialect &d = conn().dialect();
+        const db::Dialect::Condition c = d.likeAnyCase(QStringLiteral("LastName"), pattern, escaped);
+        const QString sql = ranged ? c.sql
+                                   : (escaped ? d.likeAnyCaseSql(QStringLiteral("LastName"))
+                                              : d.likeTypedPatternSql(QStringLiteral("LastName")));
+        db::RecordSet rs = conn().query(
+            QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE ") + sql +
+                QStringLiteral(" ORDER BY LastName"),
+            ranged ? c.binds : QVariantList{pattern});
+        QStringList names;
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.text(QStringLiteral("LastName"));
+        return names;
+    };
+    const struct {
+        const char *pattern;
+        bool escaped;
+        int count;
+    } cases[] = {{"san%", true, 3},   {"SANTOS%", true, 2}, {"o`%", true, 1},  {"o%", true, 3},
+                 {"z%", true, 2},     {"ZZ", true, 1},      {"ab\\%%", true, 1}, {"ab\\_%", true, 1},
+                 {"ab_d%", true, 2},  {"nuñ%", true, 1},    {"nu%", true, 2},  {"~%", true, 1},
+                 {"%ez", true, 2},    {"s%", false, 3},     {"ab%", false, 3}, {"", true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const QString pattern = QString::fromUtf8(c.pattern);
+        const QStringList ranged = found(pattern, c.escaped, true);
+        EXPECT_EQ(ranged, found(pattern, c.escaped, false));
+        EXPECT_EQ(ranged.size(), c.count) << ranged.join(QLatin1Char(' ')).toStdString();
+    }
+    if (engine() == db::Engine::Sqlite) {
+        const db::Dialect::Condition c =
+            conn().dialect().likeAnyCase(QStringLiteral("LastName"), QStringLiteral("san%"), true);
+        db::RecordSet plan = conn().query(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT LastName FROM patient_data.tbMaster WHERE ") +
+                c.sql,
+            c.binds);
+        QString steps;
+        for (; !plan.eof(); plan.moveNext())
+            steps += plan.text(QStringLiteral("detail")) + QLatin1Char('\n');
+        EXPECT_TRUE(steps.contains(QStringLiteral("INDEX"))) << steps.toStdString();
+    }
 }
 
 TEST_P(HostileTextTest, EngineMessagesNeverCarryTheBoundValues)

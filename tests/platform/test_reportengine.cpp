@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -363,6 +365,54 @@ TEST_P(ReportDataTest, SqlWithBindsGroupsTotalsPagesAndASubreport)
     // A changed value runs the data again.
     r->parameterField(QStringLiteral("Who")).AddCurrentValue(QStringLiteral("BEN"));
     EXPECT_NE(r->recordCount(), expected);
+}
+
+// The detail texts are shaped once for the whole report and their glyphs drawn again on every
+// page: a page painted a second time, after a page at another resolution, and by a report of its
+// own is the same picture each time, with every right-aligned number in it.
+TEST_P(ReportDataTest, APagePaintsTheSameFromItsShapedTextsAtEachResolution)
+{
+    auto opened = [&] {
+        auto r = reportFrom(kSqlReport);
+        r->setConnection(&conn());
+        r->parameterField(QStringLiteral("From")).AddCurrentValue(QStringLiteral("03/01/2024"));
+        r->parameterField(QStringLiteral("Who")).AddCurrentValue(QStringLiteral("CARL"));
+        r->OpenSubreport(QStringLiteral("Stations"))
+            ->ParameterFields()
+            .at(0)
+            ->AddCurrentValue(QStringLiteral("WS-1"));
+        return r;
+    };
+    auto page = [](Report &r, int dpi) {
+        QImage image(r.pageLayout().fullRectPixels(dpi).size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::white);
+        QPainter p(&image);
+        r.paintPage(p, 0);
+        return image;
+    };
+    auto r = opened();
+    const QImage first = page(*r, 96);
+    const QImage fine = page(*r, 300);
+    EXPECT_EQ(page(*r, 96), first);
+    EXPECT_EQ(page(*r, 300), fine);
+    auto other = opened();
+    EXPECT_EQ(page(*other, 300), fine);
+    // Ink in the page's body, not only its header and footer.
+    int inked = 0;
+    for (int y = fine.height() / 4; y < fine.height() * 3 / 4; ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            inked += qGray(fine.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 1000);
+
+    r->exportPdf(path("shaped.pdf"));
+    const QString text = pdfText(path("shaped.pdf"));
+    // ANA's first sessions on the first page, each row's number and fee right-aligned.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b1\\s+WS-1\\s+2\\.50\\b")).match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b3\\s+WS-0\\s+7\\.50\\b")).match(text).hasMatch())
+        << text.toStdString();
 }
 
 TEST_P(ReportDataTest, ARichTextRowRunsOverPagesLineByLine)
