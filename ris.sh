@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ pkg-config ccache
+PACKAGES=(cmake ninja-build g++ pkg-config ccache lld
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev fonts-dejavu-core
           breeze-icon-theme libqt6svg6 fonts-liberation2
           libsodium-dev libsqlite3-dev libxlsxwriter-dev libcurl4-openssl-dev poppler-utils unzip

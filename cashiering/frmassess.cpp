@@ -469,9 +469,7 @@ void frmAssess::Form_Load()
     m_SearchNow = false;
     m_EntrySaved = false;
     log(QStringLiteral("Open Assessment Entry; "));
-    // 3.
     InitAssessGrid();
-    // 4.
     optWalkin->setVisible(s.AllowWalkInEntry != QLatin1String("False"));
     if (!EvaluateMarkUps()) {
         m_closeAtOpening = true;
@@ -479,19 +477,15 @@ void frmAssess::Form_Load()
     }
     if (!s.SetupWalkIn)
         optWalkin->setVisible(false);
-    // 5.
     applyHeadingScheme(this, Shape2, s.SetupColorScheme);
     if (s.SetupColorScheme) {
         const ColorScheme scheme = ReadColorScheme();
         setColor(Shape2, QPalette::Window, scheme.BandColor);
         setColor(Label6, QPalette::WindowText, scheme.OtherColor);
     }
-    // 6.
     fraFileNumber->setVisible(s.RisFileNumber);
     fraFileNumber->setEnabled(s.RisFileNumber);
-    // 7.
     ReadPatientTypeCaptions();
-    // 8.
     patientTypeCmb->hide();
     lblTransplant->hide();
     cmdEmailDetails->setVisible(s.RisPatientEmail);

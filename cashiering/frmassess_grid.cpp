@@ -135,10 +135,8 @@ void frmAssess::MoveToNextCell()
             g->setRows(g->Rows() + 1);
         nextRow = row + 1;
     }
-    // 5.
     editor->hideAll();
     g->moveTo(nextRow, nextCol);
-    // 6.
     if (s.SetupFilmStockCard && g->Col() == colDepartment && g->Row() >= 2 &&
         g->TextMatrix(g->Row() - 1, colDepartment) == s.CurrentRevenueID)
         LoadDefaultFilm();

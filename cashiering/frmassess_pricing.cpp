@@ -223,7 +223,6 @@ bool frmAssess::ValidateAssessExam(QString &code)
         FoundExam exam;
         if (!searchExam(cs, code, rule, department, exam))
             return false;
-        // 5.
         AssessRateRules rules;
         rules.cashBasisWalkIn = s.SetupEvaluCashBaseWalkIn;
         rules.cashBasisOPD = s.SetupEvaluCashBaseOPD;
@@ -239,7 +238,6 @@ bool frmAssess::ValidateAssessExam(QString &code)
             assessmentRate(exam, s.SectionForm, PatientType(), rules, roomClass, patient);
         if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))
             editor->setColLocked(colQuantity, !*open);
-        // 6.
         const Money portable = portablePrice(rate);
         // 7. The same exam of the same department is assessed once.
         if (IsExamSelected(row, exam.code, department)) {
@@ -249,7 +247,6 @@ bool frmAssess::ValidateAssessExam(QString &code)
             grdTable_EnterCell();
             return false;
         }
-        // 8.
         g->setTextMatrix(row, colCode, exam.code);
         g->setTextMatrix(row, colParticular, exam.description);
         g->setTextMatrix(row, colRegularPrice, moneyCellText(rate));

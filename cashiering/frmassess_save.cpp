@@ -68,7 +68,6 @@ bool frmAssess::SaveAssessment(QString &number)
         MsgBox(QStringLiteral("There are no entries to be saved."), vbExclamation);
         return false;
     }
-    // 4.
     const QString doctorId = txtDoctorID->text();
     bool doctorKnown = doctorId == QLatin1String("0");
     if (!doctorKnown) {
@@ -107,7 +106,6 @@ bool frmAssess::SaveAssessment(QString &number)
             return false;
         }
     }
-    // 7.
     WaitCursor wait(this, true);
     PaymentEntry entry;
     entry.cols = PaymentColumns{colDepartment, colCode,     colQuantity, colAmount,
@@ -128,7 +126,6 @@ bool frmAssess::SaveAssessment(QString &number)
     try {
         // 8. Committed at once: from here a refusal or a failure leaves a gap, never a reuse.
         number = GetAssessmentNum();
-        // 9.
         if (s.RisPatientEmail) {
             for (int row = 1; row < g->Rows() && !entry.emailCharge; ++row) {
                 const QString department = g->TextMatrix(row, colDepartment);

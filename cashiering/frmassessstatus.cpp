@@ -195,7 +195,6 @@ void frmAssessStatus::setHeading()
 void frmAssessStatus::Form_Load()
 {
     Session &s = session();
-    // 1.
     applyHeadingScheme(this, Shape2, s.SetupColorScheme);
     if (s.SetupColorScheme) {
         const ColorScheme scheme = ReadColorScheme();
@@ -219,7 +218,6 @@ void frmAssessStatus::Form_Load()
         else
             optDepartment[current]->setValue(true);
     }
-    // 5.
     log(QStringLiteral("Open Assessment Status; "));
 }
 
@@ -356,10 +354,8 @@ void frmAssessStatus::cmdReprint_Click()
 void frmAssessStatus::cmdRevoke_Click()
 {
     Session &s = session();
-    // 1.
     if (s.SetupLoginID && !VerifyUserLogin())
         return;
-    // 2.
     const int row = grdTable->Row();
     if (row < 1 || row >= grdTable->Rows())
         return;
@@ -367,12 +363,10 @@ void frmAssessStatus::cmdRevoke_Click()
     if (refNum.isEmpty())
         return;
     try {
-        // 3.
         if (!CanRevokeAssessment(refNum)) {
             MsgBox(QStringLiteral("You cannot revoke this Assessment."), vbInformation, kTitle);
             return;
         }
-        // 4.
         if (MsgBox(QStringLiteral("Are you sure to revoke assessment?"), vbYesNo | vbCritical) !=
             vbYes)
             return;
@@ -390,7 +384,6 @@ void frmAssessStatus::cmdRevoke_Click()
         ShowFailure(e, QStringLiteral("The assessment could not be revoked."), kTitle);
         return;
     }
-    // 6.
     MsgBox(QStringLiteral("Assessment has been revoked."), vbInformation);
     log(QStringLiteral("Click Revoke; "));
     LoadAssessmentList();

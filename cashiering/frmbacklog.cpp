@@ -131,12 +131,10 @@ void frmBackLog::Form_Load()
 
 bool frmBackLog::txtChargeSlip_Validate()
 {
-    // 1.
     const QString typed = txtChargeSlip->text();
     if (compat::trim(typed).isEmpty())
         return true;
     try {
-        // 2.
         const db::RecordSet found = db::backLogAssessment(session().connection(), typed);
         // 3. The grid and Save keep what an earlier look-up gave them.
         if (found.eof()) {
@@ -144,7 +142,6 @@ bool frmBackLog::txtChargeSlip_Validate()
             txtChargeSlip->setFocus();
             return false;
         }
-        // 4.
         grdDetails->bind(found);
         const int widths[] = {200, 1000, 1200, 3200, 2300, 1300};
         for (int col = 0; col < 6; ++col)

@@ -118,9 +118,7 @@ int frmCashCommunication::exec()
 
 void frmCashCommunication::Form_Load()
 {
-    // 1.
     applyHeadingScheme(this, Shape2, session().SetupColorScheme);
-    // 2.
     log(QStringLiteral("Open Cash Communication Form;"));
     m_loaded = true;
 }
@@ -162,12 +160,9 @@ void frmCashCommunication::cmdProcess_Click()
     const int row = grdListing->Row();
     if (row < 1 || row >= grdListing->Rows())
         return;
-    // 1.
     m_OrNumber = compat::trim(grdListing->TextMatrix(row, colORNumber));
-    // 2.
     if (session().SetupLoginID && !VerifyUserLogin())
         return;
-    // 3.
     log(QStringLiteral("Click Process; "));
     // 4, 5.
     frmAssess &w = frmAssess::instance();

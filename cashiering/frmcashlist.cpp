@@ -140,11 +140,9 @@ int frmCashList::exec()
 void frmCashList::Form_Load()
 {
     const Session &s = session();
-    // 1.
     WaitCursor hourglass(this, true);
     if (s.SetupColorScheme)
         setColor(this, QPalette::Window, ReadColorScheme().BackColor);
-    // 2.
     log(QStringLiteral("Open Cash List Form;"));
     m_loaded = true;
     // 3. An empty list keeps the titles.

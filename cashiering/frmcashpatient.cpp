@@ -210,12 +210,10 @@ int frmCashPatient::exec()
 void frmCashPatient::Form_Load()
 {
     const Session &s = session();
-    // 1.
     if (s.SetupColorScheme)
         setColor(this, QPalette::Window, ReadColorScheme().BackColor);
     log(QStringLiteral("Open Cash Patient Listing; "));
     m_loaded = true;
-    // 2.
     {
         const QSignalBlocker quiet(cboSearchBy);
         cboSearchBy->clear();
@@ -227,7 +225,6 @@ void frmCashPatient::Form_Load()
     // 3, 4.
     lblPatientName->setText(compat::trim(m_PatientName));
     txtName->setText(SearchTextOf(m_PatientName));
-    // 5.
     cmdSearch_Click();
 }
 
@@ -346,7 +343,6 @@ frmCashPatient::Patient frmCashPatient::WalkInPatient(int row) const
 
 void frmCashPatient::cmdDisplay_Click()
 {
-    // 1.
     const int row = grdOutPatient->Row();
     if (grdOutPatient->Rows() <= 1 || row < 1 || row >= grdOutPatient->Rows() ||
         grdOutPatient->TextMatrix(row, colHospNum).isEmpty()) {
@@ -358,7 +354,6 @@ void frmCashPatient::cmdDisplay_Click()
         // 2. Only the walk-in mode fills here: the other modes hand over from their search.
         if (cboSearchBy->currentIndex() == WalkInMode && !FillOutPatient(WalkInPatient(row)))
             return;
-        // 3.
         showOutPatient();
     } catch (const std::exception &e) {
         failed(e, QStringLiteral("The out-patient entry could not be opened."));
@@ -394,7 +389,6 @@ bool frmCashPatient::FillOutPatient(const Patient &p)
     frmOutPatient &w = frmOutPatient::instance();
     // 1. Before any box: the entry's load reads it.
     w.setIdNum(p.idNum);
-    // 2.
     if (p.source == InPatientMode)
         w.lblRequestCaption()->setText(QStringLiteral("In-Patient Cash Request Entry"));
     // 3 to 12.
@@ -439,14 +433,12 @@ bool frmCashPatient::FillOutPatient(const Patient &p)
     w.txtAgeSex()->setText(w.txtAge()->text() + QStringLiteral("/") + w.txtGender()->text());
     w.txtAddress()->setText(w.txtHouse()->text() + QStringLiteral(" ") + w.txtBarangay()->text() +
                             QStringLiteral(" ") + w.txtTown()->text());
-    // 20.
     if (compat::trim(w.txtDoctorID()->text()).isEmpty()) {
         const QString doctor = GetAttendingDoctor(p.idNum);
         w.txtDoctorID()->setText(doctor);
         if (!compat::trim(doctor).isEmpty())
             w.txtDoctor()->setText(GetDoctorName(compat::trim(doctor)));
     }
-    // 21.
     if (orNumber.isEmpty())
         return true;
     w.txtORNo()->setText(orNumber);

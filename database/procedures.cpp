@@ -39,6 +39,15 @@ const ProcedureRegistry::Entry *ProcedureRegistry::find(const QString &name) con
     return it == m_procedures.constEnd() ? nullptr : &it.value();
 }
 
+QStringList ProcedureRegistry::names() const
+{
+    QStringList names;
+    for (const Entry &e : m_procedures)
+        names << e.name;
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 ProcArgs::ProcArgs(const QString &procedure, const QStringList &values, const QList<int> &counts)
     : m_procedure(procedure), m_values(values)
 {

@@ -35,6 +35,8 @@ public:
     // numbers of values it accepts; Connection::call refuses any other number.
     void add(const QString &name, std::initializer_list<int> counts, Procedure procedure);
     const Entry *find(const QString &name) const;
+    // Every procedure as registered, for the checks that the documentation names them all.
+    QStringList names() const;
     static QString normalise(const QString &name);
 
 private:

@@ -363,10 +363,8 @@ void frmNursingRequest::Form_Load()
 {
     Session &s = session();
     try {
-        // 1.
         FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                          QStringLiteral("Open Pending Request Form; "));
-        // 2.
         if (s.SetupColorScheme) {
             const ColorScheme scheme = ReadColorScheme();
             for (QWidget *band :
@@ -391,7 +389,6 @@ void frmNursingRequest::Form_Load()
                 loaded = s.AutoLoadPendingRequests;
             }
         }
-        // 4.
         if (s.AutoLoadPendingRequests && !loaded)
             LoadPendingRequests();
     } catch (const std::exception &e) {
@@ -455,13 +452,11 @@ void frmNursingRequest::LoadPendingRequests()
     Session &s = session();
     QPointer<frmNursingRequest> self(this);
     WaitCursor hourglass(this, true);
-    // 1.
     s.NurseListLoaded = QStringLiteral("1");
     grdRequest->setRows(1);
     grdRequest->hide();
     cmdStop->show();
     try {
-        // 2.
         doEvents();
         if (!self)
             return;
@@ -471,14 +466,12 @@ void frmNursingRequest::LoadPendingRequests()
         doEvents();
         if (!self)
             return;
-        // 3.
         if (rs.recordCount() == 0) {
             grdRequest->show();
             grdRequest->setEnabled(false);
             cmdStop->hide();
             return;
         }
-        // 4.
         grdRequest->setRedraw(false);
         grdRequest->bind(rs);
         for (int c = 0; c < grdRequest->Cols(); ++c)
@@ -553,7 +546,6 @@ void frmNursingRequest::ClearDetails()
 
 void frmNursingRequest::grdRequest_Click()
 {
-    // 1.
     const int row = selectedLine();
     if (row == 0)
         return;
@@ -564,7 +556,6 @@ void frmNursingRequest::grdRequest_Click()
     if (idNum.isEmpty())
         return;
     try {
-        // 4.
         lblPatientName->setText(cell(row, LastName) + QStringLiteral(", ") + cell(row, FirstName) +
                                 QLatin1Char(' ') + cell(row, MiddleName));
         lblAdmNo->setText(idNum);
@@ -596,7 +587,6 @@ void frmNursingRequest::grdRequest_Click()
             } catch (const std::exception &) {
             }
         }
-        // 6.
         txtPxClassification->setText(GetPatientClass(idNum) == QLatin1String("P")
                                          ? QStringLiteral("PAY")
                                          : QStringLiteral("SERVICE"));

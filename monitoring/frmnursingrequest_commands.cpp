@@ -114,7 +114,6 @@ template <class Entry, class Request> void showEntry(QDialog &list, const Reques
 
 void frmNursingRequest::ProcessSelectedRequest()
 {
-    // 1.
     const int row = selectedLine();
     if (row == 0)
         return;
@@ -122,7 +121,6 @@ void frmNursingRequest::ProcessSelectedRequest()
     if (lblItemID->text() == db::CreditMemoItem || cell(row, ItemID) == db::CreditMemoItem)
         return;
     Session &s = session();
-    // 2.
     if (lblRequestNum->text().isEmpty()) {
         MsgBox(QStringLiteral("Reference number is missing."), vbCritical);
         return;
@@ -214,7 +212,6 @@ void frmNursingRequest::cmdCancelRequest_Click()
         ShowSaveFailure(e, QStringLiteral("cancellation of the nurse request"));
         return;
     }
-    // 4.
     MsgBox(QStringLiteral("Nurse Request Cancelled."), vbOKOnly);
     LoadPendingRequests();
 }
@@ -222,13 +219,11 @@ void frmNursingRequest::cmdCancelRequest_Click()
 void frmNursingRequest::cmdPrint_Click()
 {
     Session &s = session();
-    // 1.
     const QString requestNum = lblRequestNum->text();
     if (requestNum.isEmpty()) {
         MsgBox(QStringLiteral("There is no found Nurse Request/Reference Number."), vbCritical);
         return;
     }
-    // 2.
     FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
                                      QStringLiteral("Click Print Request Form; "));
     // 3. Every line of the request is printed on the one form, so every line is marked.
@@ -238,7 +233,6 @@ void frmNursingRequest::cmdPrint_Click()
         ShowSaveFailure(e, QStringLiteral("print status"));
         return;
     }
-    // 4.
     if (s.SiteCode == QLatin1String("VORN")) {
         try {
             PreviewRequestForm(requestNum);

@@ -462,7 +462,6 @@ void frmRequestStatus::Form_Load()
     // 5. "All Dates" as the user left it; ticking it runs its click.
     if (GetSetting(kApp, kSection, kSearchAll, QStringLiteral("0")).trimmed() == QLatin1String("1"))
         chkAllDates->setValue(true);
-    // 6.
     InitRequestStatusGrid();
     SetProcedurePanelMode();
 }

@@ -467,7 +467,6 @@ void frmInPatient::Form_Load()
         const bool on = compat::cbool(rows.text(QStringLiteral("isportable"))).value_or(false);
         c.chkPortable->setValue(on ? vbChecked : vbUnchecked);
     };
-    // 6.
     if (m_NursingRequest) {
         const QString procedure = QStringLiteral("RADIOLOGY..spRadio_NurseRequestByIdNum_AllSecs");
         const QStringList values{idNum, QStringLiteral("0"), s.CurrentRevenueID,
@@ -489,7 +488,6 @@ void frmInPatient::Form_Load()
             if (const auto reason = db::firstNurseRequestReason(conn, s.CurrentRevenueID, idNum))
                 c.txtReason->setText(QString(*reason).replace(QLatin1Char('\''), QLatin1Char('`')));
     } else if (m_SchedRequest) {
-        // 7.
         const QString procedure = QStringLiteral("RADIOLOGY..spRadio_SchedRequestByIdNum_AllSecs");
         const QStringList values{idNum, QStringLiteral("0"), s.CurrentRevenueID};
         s.SqlText = statementText(procedure, values);

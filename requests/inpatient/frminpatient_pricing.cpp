@@ -182,7 +182,6 @@ bool frmInPatient::ValidateExams(QString &criteria)
     // offers every exam); a second such failure is reported like any other.
     for (int attempt = 0;; ++attempt) {
         try {
-            // 1.
             s.ExamRevenueID = g->TextMatrix(row, colDepartment);
             if (s.ExamRevenueID != s.CurrentRevenueID && s.SetupUnifiedSections) {
                 LoadMarkupSetup(s.ExamRevenueID);
@@ -197,7 +196,6 @@ bool frmInPatient::ValidateExams(QString &criteria)
                 g->setTextMatrix(row, g->Col(), QString());
                 grdTable_EnterCell();
             };
-            // 2.
             const QString candidate =
                 e->textBox()->isVisible() ? e->textBox()->text() : g->TextMatrix(row, colCode);
             if (IsExamInGrid(row, candidate, department)) {
@@ -221,7 +219,6 @@ bool frmInPatient::ValidateExams(QString &criteria)
             const QChar letter = m_RoomClassID.toUpper().at(0);
             PricingPatient patient;
             patient.companyClass = GetCompanyClass(admission);
-            // 4.
             const std::vector<ExamSearchRule> &rules = outpatientExamSearches();
             const bool own = inpatientOwnRecord(rules, s.SectionForm, requestSection,
                                                 s.CurrentRevenueID, s.SetupUnifiedSections);
@@ -229,7 +226,6 @@ bool frmInPatient::ValidateExams(QString &criteria)
             FoundExam exam;
             if (!searchExam(codeSearch(), criteria, rule, department, exam))
                 return false;
-            // 6.
             if (const std::optional<bool> open =
                     readExamOpenQuantity(exam.code, s.CurrentRevenueID))
                 e->setColLocked(colQuantity, !*open);

@@ -49,7 +49,6 @@ bool handOverNurseRequest(frmInPatient &w, const InpatientNurseRequest &r)
         db::roomRateClass(s.connection(), r.roomID.trimmed()).value_or(QString());
     w.setItemID(r.itemID);
     w.setRequestingNurse(r.requestingNurse);
-    // 4.
     w.txtHospNo()->setText(r.hospNum);
     w.txtAdmNo()->setText(r.idNum);
     w.setNursingRequest(true);

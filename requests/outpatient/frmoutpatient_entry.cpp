@@ -79,7 +79,6 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
                                          QStringLiteral("Open Out-Patient Request Entry Form; "));
         m_Activated = false;
         m_Saved = false;
-        // 5.
         placeOverlay(c.frmAddInfo, 630, 1890);
         placeOverlay(c.fraSupplies, 60, 1110);
         // 6. The caption a section switch gives, from the first opening on; a foundation
@@ -155,7 +154,6 @@ void frmOutPatient::InitRequestEntry(bool ShowFundMessage)
         if (m_NursingRequest || m_SchedRequest)
             LoadDefaultExamSupplies();
         EvaluateMarkUps();
-        // 13.
         if (flagOn(s.PdafEnabled))
             CheckCdfFund(ShowFundMessage);
         // 14 to 18.

@@ -25,7 +25,6 @@ void handOverNurseRequest(frmOutPatient &w, const OutpatientNurseRequest &r)
     w.setRequestingNurse(r.requestingNurse);
     w.txtHospNo()->setText(r.hospNum);
     w.setHospNum(r.hospNum);
-    // 3.
     w.txtOPDNo()->setText(r.idNum);
     w.txtSname()->setText(r.lastName);
     w.txtFname()->setText(r.firstName);
@@ -65,20 +64,16 @@ void handOverNurseRequest(frmOutPatient &w, const OutpatientNurseRequest &r)
         if (!attending.isEmpty())
             w.txtDoctor()->setText(GetDoctorName(attending.trimmed()));
     }
-    // 6.
     w.txtAgeSex()->setText(w.txtAge()->text() + QLatin1Char('/') + w.txtGender()->text());
     w.txtAddress()->setText(w.txtHouse()->text() + QLatin1Char(' ') + w.txtBarangay()->text() +
                             QLatin1Char(' ') + w.txtTown()->text());
-    // 7.
     w.setAccount(QString());
     w.setCashRequest(false);
     w.setNursingRequest(true);
-    // 8.
     for (QLineEdit *b :
          {w.txtHospNo(), w.txtOPDNo(), w.txtSname(), w.txtFname(), w.txtMname(), w.txtRoomNo(),
           w.txtBirth(), w.txtAge(), w.txtHouse(), w.txtBarangay(), w.txtTown()})
         b->setEnabled(false);
-    // 9.
     w.setNursingRemarks(r.nursingRemarks);
     w.GetDiagnosis();
 }
