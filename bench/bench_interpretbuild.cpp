@@ -9,8 +9,8 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/richtextbox.h"
 #include "database/connection.h"
+#include "dialogs/frmtables.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "results/editor/frmtables.h"
 
 #include <QApplication>
 #include <QEvent>

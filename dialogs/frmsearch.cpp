@@ -26,45 +26,33 @@
 
 namespace ris {
 
-frmSearch::frmSearch()
+namespace {
+
+PickListLook searchListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::Hospital;
+    look.heading = QStringLiteral("Products");
+    look.searchName = QStringLiteral("txtSearchStr");
+    look.listFrameName = QStringLiteral("fraDispWinFrame");
+    look.gridName = QStringLiteral("grdDispWindow");
+    look.captionedCount = true;
+    return look;
+}
+
+} // namespace
+
+frmSearch::frmSearch() : PickListDialog(searchListLook())
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Search List"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
-    Shape2->setMinimumHeight(twipsToPx(900, this));
-    auto *band = new QVBoxLayout(Shape2);
-    lblHospital = makeLabel(Shape2, QStringLiteral("lblHospital"), QStringLiteral("#Hospital#"));
-    lblSTitle = makeLabel(Shape2, QStringLiteral("lblSTitle"), QStringLiteral("Products"));
-    QFont title = lblSTitle->font();
-    title.setBold(true);
-    title.setPointSize(title.pointSize() + 3);
-    lblSTitle->setFont(title);
-    band->addWidget(lblHospital);
-    band->addWidget(lblSTitle);
-
-    txtSearchStr = new QLineEdit(this);
-    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
-    fraDispWinFrame =
-        makeGroup(this, QStringLiteral("fraDispWinFrame"), QStringLiteral("Records List"));
-    auto *frame = new QVBoxLayout(fraDispWinFrame);
-    grdDispWindow = new FlexGrid(fraDispWinFrame);
-    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    txtSearchStr = txtSearch;
+    fraDispWinFrame = listFrame();
+    grdDispWindow = grdSelect;
     grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
-    frame->addWidget(grdDispWindow);
-    auto *count = new QHBoxLayout;
-    lblTotalCap =
-        makeLabel(fraDispWinFrame, QStringLiteral("lblTotalCap"), QStringLiteral("Total Records:"));
-    lblTotal = makeLabel(fraDispWinFrame, QStringLiteral("lblTotal"), QStringLiteral("0"));
-    count->addStretch();
-    count->addWidget(lblTotalCap);
-    count->addWidget(lblTotal);
-    frame->addLayout(count);
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
@@ -77,15 +65,12 @@ frmSearch::frmSearch()
     buttons->addWidget(cmdSelect);
     buttons->addWidget(cmdCancel);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(txtSearchStr);
-    layout->addWidget(fraDispWinFrame, 1);
-    layout->addLayout(buttons);
+    mainLayout()->addLayout(buttons);
     setFixedSize(twipsToPx(7995, this), twipsToPx(7470, this));
 
     // Every typed character goes in upper case.
     onKeyPress(txtSearchStr, [](int &key) { key = UpperCaseKey(key); });
+    // Installed again, so the list's own keys are seen ahead of the upper-casing.
     txtSearchStr->installEventFilter(this);
     grdDispWindow->installEventFilter(this);
     // Only the user's typing searches: the text the list or the caller puts in does not.
@@ -155,7 +140,7 @@ void frmSearch::LoadSearchList()
         grdDispWindow->moveTo(1, std::min(1, grdDispWindow->Cols() - 1));
     grdDispWindow->setRedraw(true);
     cmdSelect->setEnabled(candidates > 0);
-    lblTotal->setText(QString::number(std::max(0, candidates)));
+    showTotal(std::max(0, candidates));
 }
 
 void frmSearch::setWidths()
@@ -240,7 +225,7 @@ bool frmSearch::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == txtSearchStr && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 void frmSearch::showEvent(QShowEvent *event)

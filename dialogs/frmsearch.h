@@ -6,14 +6,12 @@
 // picked row's second column comes back.
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 #include "dialogs/searchquery.h"
 
-#include <QDialog>
 #include <QStringList>
 
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,7 +19,7 @@ namespace ris {
 
 class FlexGrid;
 
-class frmSearch : public QDialog, public SharedInstance<frmSearch> {
+class frmSearch : public PickListDialog, public SharedInstance<frmSearch> {
     Q_OBJECT
     friend class SharedInstance<frmSearch>;
 
@@ -39,15 +37,11 @@ public:
     // statement that fails while the list first loads reaches the caller (db::DbError).
     int exec() override;
 
-    QLabel *lblHospital = nullptr;
-    QLabel *lblSTitle = nullptr;
-    QFrame *Shape2 = nullptr;
+    // The band (lblHospital over lblSTitle), the count (lblTotalCap, lblTotal) and Select:
+    // PickListDialog's; these are its search box, list frame and list under their own names.
     QLineEdit *txtSearchStr = nullptr;
     QGroupBox *fraDispWinFrame = nullptr;
     FlexGrid *grdDispWindow = nullptr;
-    QLabel *lblTotalCap = nullptr;
-    QLabel *lblTotal = nullptr;
-    QPushButton *cmdSelect = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdRegister = nullptr;
 

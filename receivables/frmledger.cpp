@@ -5,6 +5,7 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/soapatient.h"
@@ -13,7 +14,6 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/departmentbuttons.h"
-#include "reports/reportlayer.h"
 
 #include <QFormLayout>
 #include <QFrame>

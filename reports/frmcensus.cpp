@@ -5,12 +5,12 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "database/connection.h"
 #include "database/dberror.h"
-#include "reports/reportlayer.h"
 
 #include <QApplication>
 #include <QFrame>

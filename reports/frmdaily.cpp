@@ -4,16 +4,16 @@
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/modalshow.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "reports/modalshow.h"
-#include "reports/reportlayer.h"
 
 #include <QEvent>
 #include <QFrame>

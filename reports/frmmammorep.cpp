@@ -1,10 +1,10 @@
 #include "reports/frmmammorep.h"
 
 #include "core/controls.h"
+#include "core/modalshow.h"
 #include "core/twips.h"
 #include "reports/frmdaily.h"
 #include "reports/frmdaterange.h"
-#include "reports/modalshow.h"
 
 #include <QGridLayout>
 #include <QPushButton>

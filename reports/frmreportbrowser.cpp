@@ -3,22 +3,21 @@
 #include "core/failure.h"
 #include "core/icons.h"
 #include "core/mainwindowsignals.h"
+#include "core/modalshow.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/rightstable.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
 #include "core/twips.h"
-#include "films/frmborrowreport.h"
-#include "films/frmreturnreport.h"
 #include "reports/frmdaily.h"
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangeprocedure.h"
 #include "reports/frmmammorep.h"
-#include "reports/modalshow.h"
 #include "reports/reportcatalogue.h"
-#include "reports/reportlayer.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -555,10 +554,10 @@ void frmReportBrowser::run(const CatalogueButton &entry)
         OpenMammoRep();
         return;
     case BrowserAction::BorrowReport:
-        showModal(frmBorrowReport::instance());
+        openWindow(QStringLiteral("frmBorrowReport"), this);
         return;
     case BrowserAction::ReturnReport:
-        showModal(frmReturnReport::instance());
+        openWindow(QStringLiteral("frmReturnReport"), this);
         return;
     case BrowserAction::AssessmentPanel:
         HideSubPanels();

@@ -8,12 +8,12 @@
 #include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "reports/reportlayer.h"
 
 #include <QFrame>
 #include <QGridLayout>

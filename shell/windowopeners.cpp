@@ -1,6 +1,8 @@
 #include "shell/windowopeners.h"
 
 #include "cashiering/cashieringwindows.h"
+#include "films/filmswindows.h"
+#include "results/signing/resultswindows.h"
 #include "supplies/frmcathlabcon.h"
 
 namespace ris {
@@ -9,6 +11,8 @@ void registerWindowOpeners()
 {
     registerSupplyWindows();
     registerCashieringWindows();
+    registerResultsWindows();
+    registerFilmWindows();
 }
 
 } // namespace ris

@@ -7,12 +7,14 @@
 #include "core/filedialog.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/rights.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/showshared.h"
 #include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
@@ -25,8 +27,6 @@
 #include "database/revenues.h"
 #include "platform/mail/mailcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "results/signing/frmrequestnumentry.h"
-#include "core/showshared.h"
 
 #include <QDateTimeEdit>
 #include <QFile>
@@ -1117,7 +1117,7 @@ void frmSetup::cmdDeleteResult_Click()
 {
     MsgBox(QStringLiteral("You are about to cancel doctor's reading!"), vbInformation,
            QStringLiteral("ADMINISTRATOR RIGHT!"));
-    showShared<frmRequestNumEntry>();
+    openWindow(QStringLiteral("frmRequestNumEntry"), this);
 }
 
 } // namespace ris

@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/verifyuser.h"
+#include "core/widgets/clsrtftable.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/formbehaviours.h"
@@ -26,7 +27,6 @@
 #include "platform/components/components.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
-#include "results/editor/clsrtftable.h"
 
 #include <QEvent>
 #include <QGridLayout>

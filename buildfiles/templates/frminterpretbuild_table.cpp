@@ -8,12 +8,12 @@
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/widgets/clsrtftable.h"
 #include "core/widgets/richtextbox.h"
 #include "database/dberror.h"
 #include "database/interpretations.h"
 #include "database/recordset.h"
-#include "results/editor/clsrtftable.h"
-#include "results/editor/frmtables.h"
+#include "dialogs/frmtables.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "core/widgets/formattingtoolbar.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
-#include "results/editor/frmtables.h"
+#include "dialogs/frmtables.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QAction>

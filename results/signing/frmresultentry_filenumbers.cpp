@@ -1,14 +1,13 @@
 // The patient's file number in the request's section, and the films of the request.
 #include "core/failure.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/session.h"
 #include "database/connection.h"
 #include "dialogs/frmfilmsusedentry.h"
 #include "dialogs/frmfilmswasteentry.h"
 #include "dialogs/selectrequest.h"
 #include "entry/filenumberframe.h"
-#include "films/frmfilminventory.h"
-#include "films/frmfilmsreleased.h"
 #include "results/worklist/frmresultentry.h"
 
 #include <QGroupBox>
@@ -91,9 +90,8 @@ void frmResultEntry::UpdateFilmsUsed()
         const QString request = txtTransNo->text();
         if (request.isEmpty())
             return;
-        frmFilmInventory &films = frmFilmInventory::instance();
-        films.setRequestNum(request);
-        films.exec();
+        openWindow(QStringLiteral("frmFilmInventory"), this,
+                   {{QStringLiteral("requestNum"), request}});
     } catch (const std::exception &e) {
         ShowSaveFailure(e, QStringLiteral("films used"));
     }
@@ -101,9 +99,8 @@ void frmResultEntry::UpdateFilmsUsed()
 
 void frmResultEntry::cmdFilmsReleased_Click()
 {
-    frmFilmsReleased &released = frmFilmsReleased::instance();
-    released.setRequestNum(txtTransNo->text());
-    released.exec();
+    openWindow(QStringLiteral("frmFilmsReleased"), this,
+               {{QStringLiteral("requestNum"), txtTransNo->text()}});
     fraOptions->hide();
 }
 

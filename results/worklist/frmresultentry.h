@@ -2,9 +2,9 @@
 
 #include "core/filedialog.h"
 #include "core/forms.h"
+#include "core/widgets/clsrtftable.h"
 #include "core/widgets/richtextbox.h"
 #include "platform/dictation/speechreco.h"
-#include "results/editor/clsrtftable.h"
 #include "results/worklist/resultloadstate.h"
 
 #include <QDialog>

@@ -10,9 +10,9 @@
 #include "core/widgets/richtextbox.h"
 #include "database/connection.h"
 #include "database/interpretations.h"
+#include "dialogs/frmtables.h"
 #include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/clsradiosearch.h"
-#include "results/editor/frmtables.h"
 #include "tests/buildfiles/doctorsfixture.h"
 #include "tests/support/widgets.h"
 

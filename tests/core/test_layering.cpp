@@ -58,14 +58,8 @@ const QStringList Exceptions{"core/main.cpp"};
 // Includes of a sibling that are still to go, each one file and the folder it reaches; the
 // check fails on any other, and on a listed one that is gone, so the list only shrinks.
 const std::pair<const char *, const char *> SiblingIncludesLeft[] = {
-    {"buildfiles/settings/frmsetup.cpp", "results"},
-    {"buildfiles/templates/frminterpretbuild.cpp", "results"},
-    {"buildfiles/templates/frminterpretbuild_table.cpp", "results"},
     {"cashiering/frmcashpatient.cpp", "requests"},
     {"monitoring/frmnursingrequest_commands.cpp", "requests"},
-    {"receivables/frmledger.cpp", "reports"},
-    {"reports/frmreportbrowser.cpp", "films"},
-    {"results/signing/frmresultentry_filenumbers.cpp", "films"},
     {"scheduling/frmscheduling.cpp", "requests"},
     {"supplies/frmregisteredopd.h", "requests"},
 };

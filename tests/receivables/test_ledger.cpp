@@ -5,6 +5,7 @@
 #include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
@@ -18,12 +19,11 @@
 #include "receivables/frmledger.h"
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
-#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -4,12 +4,12 @@
 // showing it, and a modal show that records which dialog was opened with what set, shows it and
 // closes it again (so a dialog's own load and close run as they would).
 
+#include "core/modalshow.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "reports/frmdaily.h"
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangeprocedure.h"
-#include "reports/modalshow.h"
-#include "reports/reportlayer.h"
 
 #include <QDialog>
 #include <QStringList>

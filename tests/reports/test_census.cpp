@@ -6,11 +6,11 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "database/procedures.h"
 #include "platform/reportengine/reportengine.h"
 #include "reports/frmcensus.h"
-#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
 
 #include <QPushButton>

@@ -4,12 +4,12 @@
 #include "core/clock.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "reports/frmdaterange.h"
-#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 

@@ -7,11 +7,11 @@
 #include "core/forms.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "reports/frmdaterange.h"
 #include "reports/frmdaterangeprocedure.h"
 #include "reports/frmdaterangewithid.h"
-#include "reports/reportlayer.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,11 +4,11 @@
 #include "core/forms.h"
 #include "core/frmreport.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "database/demodata.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
-#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
 
 #include <QApplication>

@@ -4,15 +4,15 @@
 
 #include "core/frmreport.h"
 #include "core/reporthelpers.h"
+#include "core/reportlayer.h"
 #include "core/session.h"
 #include "database/demodata.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "reports/reportcodes.h"
-#include "reports/reportlayer.h"
 #include "tests/support/dbtest.h"
-#include "tests/support/widgets.h"
 #include "tests/support/papers.h"
+#include "tests/support/widgets.h"
 
 #include <QDate>
 #include <QFile>

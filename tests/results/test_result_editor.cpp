@@ -3,9 +3,9 @@
 #include "core/msgbox.h"
 #include "core/settings.h"
 #include "core/widgets/asruler.h"
+#include "core/widgets/clsrtftable.h"
 #include "core/widgets/richtextbox.h"
-#include "results/editor/clsrtftable.h"
-#include "results/editor/frmtables.h"
+#include "dialogs/frmtables.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/widgets.h"
 

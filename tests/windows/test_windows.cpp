@@ -18,10 +18,8 @@
 #include "cashiering/frmcashcommunication.h"
 #include "cashiering/frmcashlist.h"
 #include "cashiering/frmcashpatient.h"
-#include "cashiering/frmwalkin.h"
-#include "entry/frmcdfviewing.h"
 #include "cashiering/frmcreditmemo.h"
-#include "entry/frmpdaf.h"
+#include "cashiering/frmwalkin.h"
 #include "core/forms.h"
 #include "core/frmreport.h"
 #include "core/reporthelpers.h"
@@ -38,6 +36,9 @@
 #include "dialogs/frmsearchradtechrmaster.h"
 #include "dialogs/frmsearchrequest.h"
 #include "dialogs/frmsop.h"
+#include "dialogs/frmtables.h"
+#include "entry/frmcdfviewing.h"
+#include "entry/frmpdaf.h"
 #include "films/frmborrow.h"
 #include "films/frmborrowedfilmstatus.h"
 #include "films/frmborrowreport.h"
@@ -91,7 +92,6 @@
 #include "results/editor/frmspellcheckoptions.h"
 #include "results/editor/frmspellcheckword.h"
 #include "results/editor/frmsymbols.h"
-#include "results/editor/frmtables.h"
 #include "results/signing/frmcancelresult.h"
 #include "results/signing/frmdeletepassword.h"
 #include "results/signing/frmfingerprintscan.h"
@@ -127,10 +127,10 @@
 #include "tests/support/sections.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "results/editor/frmtables.h"
+#include "dialogs/frmtables.h"
 
 #include "core/compat.h"
 #include "core/controls.h"

@@ -1,4 +1,4 @@
-#include "results/editor/clsrtftable.h"
+#include "core/widgets/clsrtftable.h"
 
 #include "core/widgets/richtextbox.h"
 

@@ -1,4 +1,4 @@
-#include "reports/modalshow.h"
+#include "core/modalshow.h"
 
 #include <QDialog>
 

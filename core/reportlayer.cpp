@@ -1,4 +1,4 @@
-#include "reports/reportlayer.h"
+#include "core/reportlayer.h"
 
 #include "core/frmreport.h"
 #include "core/reporthelpers.h"
