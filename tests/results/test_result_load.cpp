@@ -8,6 +8,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/widgets.h"
 
 #include "core/widgets/flexgrid.h"
@@ -67,7 +68,7 @@ protected:
     void TearDown() override
     {
         components::setWebAddressOpener({});
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_settingsEnv.restore();
         DbTest::TearDown();
         setSettingsFolder(QString());
     }
@@ -123,6 +124,7 @@ protected:
             .text(QStringLiteral("m"));
     }
     QTemporaryDir m_dir;
+    SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
     std::vector<std::unique_ptr<frmResultEntry>> m_windows;
     QStringList m_opened;
     bool m_loaded = false;

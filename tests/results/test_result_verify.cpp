@@ -13,6 +13,7 @@
 #include "results/worklist/frmresultentry.h"
 #include "shell/frmdeletepassword.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/papers.h"
 #include "tests/support/widgets.h"
 
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_settingsEnv.restore();
         DbTest::TearDown();
         setSettingsFolder(QString());
     }
@@ -114,6 +115,7 @@ protected:
             .toInt();
     }
     QTemporaryDir m_dir;
+    SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
 };
 
 TEST_P(ResultVerifyTest, RefusalsSaveNothing)

@@ -7,6 +7,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -28,6 +29,7 @@ QString classOf(ComponentKind kind)
 
 class ComponentsTest : public test::DbTest {
 protected:
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
     void SetUp() override
     {
         DbTest::SetUp();
@@ -45,7 +47,7 @@ protected:
     void TearDown() override
     {
         clearComponentHooks();
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // The start-up as the program runs it, on a fresh window, with program setting 42 and

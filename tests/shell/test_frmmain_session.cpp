@@ -9,6 +9,7 @@
 #include "shell/frmmain.h"
 #include "shell/frmstandby.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -26,6 +27,7 @@ namespace {
 
 class FrmMainSessionTest : public test::DbTest {
 protected:
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
     void SetUp() override
     {
         DbTest::SetUp();
@@ -57,7 +59,7 @@ protected:
     {
         IdleMonitor::instance().setClockForTests({});
         main.reset();
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // The start-up as CLERK, on a window of its own.

@@ -4,6 +4,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -21,6 +22,7 @@ namespace {
 
 class FrmMainStartupTest : public test::DbTest {
 protected:
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
     void SetUp() override
     {
         DbTest::SetUp();
@@ -43,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // A second connection, because the start-up's own closes with the window.
