@@ -44,11 +44,8 @@ private:
 
 class DoctorsBuildTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),

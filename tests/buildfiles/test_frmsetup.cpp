@@ -31,11 +31,8 @@ const QString App = QStringLiteral("VORIVARIDIRAVAD");
 
 class SetupWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         addUser(QStringLiteral("VERIFIER"), QStringLiteral("pw"));

@@ -28,11 +28,8 @@ const QString App = QStringLiteral("VORIVARIDIRAVAD");
 
 class SetupPictureEmailTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

@@ -33,11 +33,8 @@ using A = frmAssess;
 
 class AssessLinesTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // A Wednesday within the regular hours: no mark-up applies by itself.
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));

@@ -63,11 +63,8 @@ template <class T> void answerNext(std::function<void(T *)> handler)
 
 class AssessTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
         conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "

@@ -29,11 +29,8 @@ namespace {
 
 class BackLogTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 1);
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, "

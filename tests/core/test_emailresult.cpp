@@ -35,11 +35,8 @@ QString run(const QString &program, const QStringList &args)
 
 class EmailResultTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // The demo's verified chest X-ray of MENDOZA, PEDRO, with a formatted result text.
         conn().execute(

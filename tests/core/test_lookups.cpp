@@ -20,11 +20,8 @@ protected:
 
 class LookupsTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::Connection &c = conn();
         serverNow = QDateTime(QDate(2026, 3, 9), QTime(14, 5, 30));
         c.dialect().setFixedServerTime(serverNow);

@@ -10,12 +10,8 @@ namespace {
 
 class SectionsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

@@ -71,11 +71,8 @@ QString flag(const char *flags, char f)
 
 class WorkListTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 19), QTime(12, 0)));
         for (const Line &l : kLines) {
             conn().execute(

@@ -26,11 +26,8 @@ const QString kSearch = QStringLiteral("RADIOLOGY..spRadio_SearchRequest");
 
 class FrmSearchRequestTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.SectionForm = QStringLiteral("XRAY");
         s.CurrentRevenueID = QStringLiteral("XR");

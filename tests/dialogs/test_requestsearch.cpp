@@ -31,11 +31,8 @@ const QString kFileNum = QStringLiteral("RADIOLOGY..spRadio_SearchRequestFileNum
 
 class RequestSearchTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.SectionForm = QStringLiteral("XRAY");
         s.CurrentRevenueID = QStringLiteral("XR");

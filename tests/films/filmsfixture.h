@@ -22,11 +22,8 @@ namespace ris::test {
 
 class FilmsFixture : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));

@@ -52,11 +52,8 @@ using Col = frmOutPatient::Column;
 
 class MainRoadTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // The program's folder as installed: its report files, and the folder the mailed
         // results are written to.

@@ -32,11 +32,8 @@ using Kind = frmCancellation::ItemKind;
 
 class CancellationTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         if (demo()) {
             db::loadDemoData(conn());
             ASSERT_EQ(

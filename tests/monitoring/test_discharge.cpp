@@ -37,11 +37,8 @@ const QDateTime Now(QDate(2026, 12, 21), QTime(9, 30));
 
 class DischargeTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");

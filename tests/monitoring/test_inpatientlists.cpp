@@ -24,11 +24,8 @@ using Col = frmInPatient::Column;
 // schedules of admitted patients.
 class InpatientListsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 2);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "

@@ -43,11 +43,8 @@ QString pdfText(const QString &path)
 // table lacks) and two out-patient visits, one of them with no registered doctor.
 class NursingRequestTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 2);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "

@@ -49,11 +49,8 @@ struct Line {
 
 class RequestStatusTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),

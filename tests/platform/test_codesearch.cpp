@@ -36,11 +36,8 @@ private:
 
 class CodeSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute(QStringLiteral(
             "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, SectionName) VALUES "
             "('XR', 'XRAY', 'X-RAY'), ('CT', 'CTSCAN', 'C.T. SCAN'), ('US', 'ULTRA', "

@@ -16,11 +16,8 @@ using components::RadiologySearchComponent;
 
 class OutpatientListingTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
         conn().execute(QStringLiteral(
             "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "

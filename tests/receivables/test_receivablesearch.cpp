@@ -21,11 +21,8 @@ namespace {
 
 class ReceivableSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSetupRow(conn(), QStringLiteral("XR"));
         session().CurrentRevenueID = QStringLiteral("XR");

@@ -25,11 +25,8 @@ namespace {
 
 class DailyReports : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         addUser(QStringLiteral("TECH"), QStringLiteral("pw"));
         Session &s = session();

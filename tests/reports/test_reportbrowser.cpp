@@ -41,11 +41,8 @@ void grant(db::Connection &c, const QString &employee, const QString &codeList)
 
 class ReportBrowser : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         MsgBoxScript::start();
         setReportLayer(&reports);
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));

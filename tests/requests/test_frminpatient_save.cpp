@@ -37,11 +37,8 @@ QString joined(const QStringList &values)
 
 class InpatientSaveTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

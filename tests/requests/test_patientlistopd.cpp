@@ -22,11 +22,8 @@ const PatientListQuery kVisits{QStringLiteral("RADIOLOGY..spRadio_OutPatientList
 
 class PatientListOpdTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
             "('H1', 'O`BRIEN', 'ANA', 'CRUZ'), ('H2', 'OCAMPO', 'BEN', 'LIM'), "
             "('H3', 'REYES', 'CARLA', 'DY')");

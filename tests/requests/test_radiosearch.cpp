@@ -17,11 +17,8 @@ namespace {
 
 class RadioSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         run("INSERT INTO radiology.tbRadInterpretations (RevenueID, Code, Description, "
             "SectionID) VALUES ('XR', 'N01', 'NORMAL CHEST', ''), ('XR', 'N02', 'NORMAL SKULL', "
             "'S2'), ('XR', 'F01', 'FRACTURE', 'S1'), ('CT', 'N01', 'NORMAL BRAIN', '')");

@@ -24,11 +24,8 @@ using Col = frmOutPatient::Column;
 
 class SendForPaymentTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

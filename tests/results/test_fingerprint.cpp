@@ -27,11 +27,8 @@ using fingerprint::ScriptedReader;
 
 class FingerPrintTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("RADIO"), QStringLiteral("pw"));
         ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RADIO"), QStringLiteral("pw")),
                   UserComponent::LogInResult::Connected);

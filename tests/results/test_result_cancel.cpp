@@ -28,11 +28,8 @@ namespace {
 // drafts, REYES, LUIS (H2) with P2 verified by OTHER, and P3, a draft of H1 with no verifier.
 class ResultCancelTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
         addSetupRow(conn(), QStringLiteral("XR"));

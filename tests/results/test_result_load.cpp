@@ -31,11 +31,8 @@ const QString kRtf = QStringLiteral(
 
 class ResultLoadTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "

@@ -123,11 +123,8 @@ TEST(ResultPageGeometryTest, TheRectanglesFollowTheLayoutWithTheirSignsAndOffset
 
 class ResultPagesTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
         m_pdf = m_dir.filePath(QStringLiteral("printed.pdf"));

@@ -75,11 +75,8 @@ TEST(ResultPanels, ToolTipsShowTheWholeLongTextOneAtATime)
 
 class ResultPanelsTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('US', 'ULTRA', 3, 'ULTRASOUND')");

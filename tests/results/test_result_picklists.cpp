@@ -23,11 +23,8 @@ namespace {
 
 class ResultPickListTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         MsgBoxScript::start();
         session().CurrentRevenueID = QStringLiteral("XR");
         session().SectionForm = QStringLiteral("XRAY");

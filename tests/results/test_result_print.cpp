@@ -25,11 +25,8 @@ namespace {
 
 class ResultPrintTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY')");

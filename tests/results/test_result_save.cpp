@@ -35,11 +35,8 @@ namespace {
 
 class ResultSaveTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('NU', 'NUCLEAR', 7, 'NUCLEAR'), "

@@ -32,11 +32,8 @@ namespace {
 
 class ResultVerifyTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "

@@ -30,11 +30,8 @@ struct Mailed {
 
 class WorkListEmailTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         setSettingsFolder(m_dir.path());
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));

@@ -33,11 +33,8 @@ using components::CodeSearchComponent;
 
 class SchedulingTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 2);
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "

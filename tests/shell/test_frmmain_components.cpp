@@ -30,11 +30,8 @@ QString classOf(ComponentKind kind)
 class ComponentsTest : public test::DbTest {
 protected:
     test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
         conn().execute(

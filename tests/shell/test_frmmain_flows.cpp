@@ -38,11 +38,8 @@ const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/d
 
 class FrmMainFlowsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");

@@ -150,11 +150,8 @@ const Entry Entries[] = {
 
 class FrmMainNavigationTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true, QStringLiteral("A"));
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         session().PatientSearch = std::make_unique<components::RadiologySearchComponent>();

@@ -58,11 +58,8 @@ private:
 
 class OutpatientEntryTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1);
         test::addSetupRow(conn(), QStringLiteral("XR"));

@@ -42,11 +42,8 @@ const QStringList MerlinScript = {"Show", "MoveTo 330,1", "Play announce",
 
 class FrmMainPollsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.RightPendingRequest = true;

@@ -28,11 +28,8 @@ namespace {
 class FrmMainSessionTest : public test::DbTest {
 protected:
     test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("RADIO"), QStringLiteral("radiopw"), false, QString(),
                 QStringLiteral("30"));

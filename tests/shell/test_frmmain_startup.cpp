@@ -23,12 +23,8 @@ namespace {
 class FrmMainStartupTest : public test::DbTest {
 protected:
     test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
         addUser(QStringLiteral("NODEPT"), QStringLiteral("pw"), false, QString(),

@@ -12,11 +12,8 @@ namespace {
 
 class FrmMainUpdateTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(program.isValid());
         ASSERT_TRUE(settingsDir.isValid());
         setSettingsFolder(settingsDir.path());

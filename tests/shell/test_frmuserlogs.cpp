@@ -26,11 +26,8 @@ namespace {
 
 class FrmUserLogsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("RADIO"), QStringLiteral("pw"), false, QString(),
                 QStringLiteral("30"));

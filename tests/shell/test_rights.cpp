@@ -158,12 +158,8 @@ void grant(db::Connection &c, const QString &employee, const QString &codeList, 
 
 class RightsFixture : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser("CLERK", "pw");
         addUser("NURSE", "pw");
         ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"),

@@ -62,11 +62,8 @@ void type(QLineEdit *box, const QString &text)
 
 class RightsAdminTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser("ADMIN", "pw", true);
         addUser("CLERK", "pw");
         addUser("RADIO", "pw");

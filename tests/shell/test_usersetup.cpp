@@ -16,12 +16,8 @@ namespace {
 
 class UserSetupTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(settingsDir.isValid());
         setSettingsFolder(settingsDir.path());
         Clock::setNow([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });

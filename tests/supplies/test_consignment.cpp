@@ -21,11 +21,8 @@ namespace {
 
 class ConsignmentTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));

@@ -30,11 +30,8 @@ using Col = RequestItemGrid::Column;
 
 class RequestWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
             "BirthDate, CivilStatus) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-01-02 "
             "00:00:00', 'M'), ('H2', 'VILLA', 'JOSE', 'LIM', NULL, NULL), ('H3', 'VILLAR', "

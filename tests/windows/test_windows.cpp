@@ -427,11 +427,8 @@ public:
 
     db::Engine engine() const override { return m_engine; }
 
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         // Windows that size themselves to the screen must be measured on the one they must fit.
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(ScreenWidth, ScreenHeight))
             << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/windows/screen-1366x768.json";
