@@ -37,8 +37,7 @@ protected:
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         addUser(QStringLiteral("VERIFIER"), QStringLiteral("pw"));
         s.UserVerifier = components::createComponent<components::UserVerifierComponent>();
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         s.CurrentEmployeeID = QStringLiteral("ADMIN");
         s.WindowsUserName = QStringLiteral("WS-01");
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);

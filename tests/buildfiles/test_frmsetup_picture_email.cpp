@@ -31,8 +31,7 @@ protected:
     void arrange() override
     {
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         session().CurrentEmployeeID = QStringLiteral("ADMIN");
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSetupRow(conn(), QStringLiteral("XR"), {{QStringLiteral("BGImage"), "0"}});

@@ -57,8 +57,7 @@ protected:
     {
         db::loadDemoData(conn());
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK"), QStringLiteral("clerk")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -40,9 +40,7 @@ class ActivityLogTest : public DbTest {
 protected:
     void arrange() override
     {
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         session().CurrentEmployeeID = QStringLiteral("CLERK");
     }
 

@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "database/worklist.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -112,8 +113,7 @@ protected:
                  orNull(l.verifyDate), orNull(l.released), QString::fromLatin1(l.transDate), rad(0),
                  rad(1), rad(2), QString::fromLatin1(l.interpretation)});
         }
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                      "FileNum) VALUES ('XR', 'H12345B', '777')"));
+        test::addFileNumber(conn(), "XR", "H12345B", "777");
     }
 
     static db::WorkListFilter dayOfXr()

@@ -49,8 +49,7 @@ protected:
         modals.install();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         Session &s = session();
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         s.InstitutionName = QStringLiteral("GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("MAIN ST");

@@ -44,9 +44,7 @@ protected:
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");
         s.SectionForm = QStringLiteral("XRAY");
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         main = std::make_unique<frmMain>();
         // The request the pickers hand over, which the film windows load.
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),

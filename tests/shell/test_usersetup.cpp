@@ -39,10 +39,7 @@ protected:
         setSettingsFolder(QString());
         DbTest::TearDown();
     }
-    void logIn(const QString &code)
-    {
-        ASSERT_EQ(session().CurrentUser->logIn(code, "pw"), UserComponent::LogInResult::Connected);
-    }
+    void logIn(const QString &code) { ASSERT_NO_FATAL_FAILURE(logInAs(code)); }
     int loginRows()
     {
         return conn()

@@ -123,14 +123,13 @@
 #include "supplies/frmregisteredopd.h"
 #include "supplies/frmrequestformpackage.h"
 #include "supplies/frmrequestprinting.h"
-#include "tests/support/dbtest.h"
-#include "tests/support/sections.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -421,7 +420,7 @@ Opened open(QWidget *w)
     return seen;
 }
 
-class WindowsTest : public test::DbTest {
+class WindowsTest : public test::WindowTest {
 public:
     WindowsTest(db::Engine engine, const WindowRow &row) : m_engine(engine), m_row(row) {}
 
@@ -432,24 +431,6 @@ public:
         // Windows that size themselves to the screen must be measured on the one they must fit.
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(ScreenWidth, ScreenHeight))
             << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/windows/screen-1366x768.json";
-        ASSERT_NO_FATAL_FAILURE(logInClerk());
-        recordClerkLogIn();
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
-                         QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
-        for (const char *rev : {"XR", "US"})
-            test::addSetupRow(conn(), QString::fromLatin1(rev));
-        LoadRevenueSections(true);
-        SetCurrentRevenue(QStringLiteral("XR"));
-        session().CurrentRevenueID = QStringLiteral("XR");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        dropAllSharedInstances();
-        setProgramFolder(QString());
-        DbTest::TearDown();
     }
 
     void TestBody() override
