@@ -2,7 +2,8 @@
 # ./ris.sh run   installs what is missing, builds, creates the demo data folder on first use
 #                and starts the client.
 # ./ris.sh test  installs what is missing, builds and runs every test, on SQLite and on a private
-#                PostgreSQL server that it starts and stops itself.
+#                PostgreSQL server that it starts and stops itself. With RIS_TEST_WHOLE=1 it
+#                then runs each test binary whole, in one process, as CI does.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -37,6 +38,36 @@ build() {
     cmake --build build
 }
 
+# ctest runs each test in a process of its own, so what one test leaves behind for the next (a
+# shared window, a session field, a setting, an event filter) shows only when a binary runs all
+# of its tests in one process. The binaries run side by side; a failing one prints its failures.
+run_binaries_whole() {
+    local logs bin failed=0
+    logs=$(mktemp -d /tmp/ris-whole.XXXXXX)
+    find build/tests -maxdepth 1 -type f -executable -name 'test_*' -print0 |
+        RIS_WHOLE_LOGS="$logs" xargs -0 -r -n 1 -P "$(nproc)" bash -c '
+            name=$(basename "$0")
+            platform=offscreen
+            # The window sizes are checked on the screen the client must fit.
+            [ "$name" = test_windows ] &&
+                platform="offscreen:configfile=$PWD/tests/windows/screen-1366x768.json"
+            if QT_QPA_PLATFORM="$platform" LC_ALL=C.UTF-8 timeout 900 "$0" --gtest_brief=1 \
+                    >"$RIS_WHOLE_LOGS/$name.log" 2>&1; then
+                echo "$name: passed whole"
+            else
+                echo "$name: FAILED when run whole"
+                touch "$RIS_WHOLE_LOGS/$name.failed"
+            fi'
+    for bin in "$logs"/*.failed; do
+        [ -e "$bin" ] || continue
+        failed=1
+        echo "----- ${bin%.failed}.log"
+        cat "${bin%.failed}.log"
+    done
+    rm -rf "$logs"
+    return "$failed"
+}
+
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -63,6 +94,9 @@ test)
     # A PostgreSQL test that cannot reach the server fails instead of being skipped.
     export RIS_TEST_REQUIRE_POSTGRES=1
     ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+    if [ "${RIS_TEST_WHOLE:-}" = 1 ]; then
+        run_binaries_whole
+    fi
     ;;
 bench)
     install_missing

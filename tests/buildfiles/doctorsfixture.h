@@ -10,6 +10,7 @@
 #include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -44,15 +45,11 @@ private:
 
 class DoctorsBuildTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         s.CurrentEmployeeID = QStringLiteral("ADMIN");
         s.CurrentRevenueID = QStringLiteral("XR");
         s.SectionForm = QStringLiteral("XRAY");
@@ -64,20 +61,25 @@ protected:
         addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
         addSection(conn(), QStringLiteral("MR"), QStringLiteral("MRI"), 4);
         addSection(conn(), QStringLiteral("NU"), QStringLiteral("NUCLEAR"), 5);
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status) "
-            "VALUES ('XR', 'XR001', 'CHEST PA', 'A'), ('XR', 'XR002', 'CHEST LATERAL', 'A'), "
-            "('CT', 'CT001', 'CT BRAIN', 'A'), ('US', 'US001', 'WHOLE ABDOMEN', 'A'), "
-            "('MR', 'MR001', 'MRI BRAIN', 'A'), ('NU', 'NU001', 'BONE SCAN', 'A')"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist, Resident, userid) VALUES "
-            "('D100', 'CRUZ', 'JUAN', 'DELA', 'N', 'N', NULL), "
-            "('D200', 'CRUZ', 'MARIA', 'SANTOS', 'Y', 'Y', NULL), "
-            "('D300', 'REYES', 'ANA', 'DIAZ', 'N', 'N', 'DOCTOR'), "
-            "('D400', 'LIM', 'ROSA', 'TAN', 'Y', 'N', 'ADMIN')"));
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                      "EmployeeID, Remarks) VALUES (7, 'ADMIN', '')"));
+        test::addExam(conn(), "XR", "XR001", "CHEST PA");
+        test::addExam(conn(), "XR", "XR002", "CHEST LATERAL");
+        test::addExam(conn(), "CT", "CT001", "CT BRAIN");
+        test::addExam(conn(), "US", "US001", "WHOLE ABDOMEN");
+        test::addExam(conn(), "MR", "MR001", "MRI BRAIN");
+        test::addExam(conn(), "NU", "NU001", "BONE SCAN");
+        test::addDoctor(conn(), "D100", "CRUZ", "JUAN",
+                        {{"MiddleName", "DELA"}, {"radiologist", "N"}, {"Resident", "N"}});
+        test::addDoctor(conn(), "D200", "CRUZ", "MARIA",
+                        {{"MiddleName", "SANTOS"}, {"radiologist", "Y"}, {"Resident", "Y"}});
+        test::addDoctor(conn(), "D300", "REYES", "ANA",
+                        {{"MiddleName", "DIAZ"},
+                         {"radiologist", "N"},
+                         {"Resident", "N"},
+                         {"userid", "DOCTOR"}});
+        test::addDoctor(
+            conn(), "D400", "LIM", "ROSA",
+            {{"MiddleName", "TAN"}, {"radiologist", "Y"}, {"Resident", "N"}, {"userid", "ADMIN"}});
+        test::addLogIn(conn(), 7, "ADMIN", {{"Remarks", ""}});
         s.LogSequence = 7;
     }
 

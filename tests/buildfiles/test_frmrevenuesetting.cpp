@@ -22,11 +22,8 @@ namespace {
 
 class RevenueSettingTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CTSCAN"), 1);
         conn().execute(QStringLiteral("UPDATE radiology.tbRadiologyRevenues SET Description = "

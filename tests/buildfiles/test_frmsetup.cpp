@@ -31,17 +31,13 @@ const QString App = QStringLiteral("VORIVARIDIRAVAD");
 
 class SetupWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         addUser(QStringLiteral("VERIFIER"), QStringLiteral("pw"));
         s.UserVerifier = components::createComponent<components::UserVerifierComponent>();
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         s.CurrentEmployeeID = QStringLiteral("ADMIN");
         s.WindowsUserName = QStringLiteral("WS-01");
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);

@@ -28,14 +28,10 @@ const QString App = QStringLiteral("VORIVARIDIRAVAD");
 
 class SetupPictureEmailTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("ADMIN"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         session().CurrentEmployeeID = QStringLiteral("ADMIN");
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSetupRow(conn(), QStringLiteral("XR"), {{QStringLiteral("BGImage"), "0"}});

@@ -33,17 +33,13 @@ using A = frmAssess;
 
 class AssessLinesTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // A Wednesday within the regular hours: no mark-up applies by itself.
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
         // The demo clerk's sections: pricing a line makes its section current.
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK"), QStringLiteral("clerk")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         SetCurrentRevenue(QStringLiteral("XR"));

@@ -9,6 +9,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/cashassessments.h"
 #include "database/connection.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 
@@ -25,29 +26,23 @@ using Col = frmAssess::Column;
 
 class AssessSaveTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
         test::addSetupRow(conn(), QStringLiteral("XR"), {{"UnifiedSections", "1"}});
         test::addSetupRow(conn(), QStringLiteral("US"), {{"UnifiedSections", "1"}});
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'O''HARA', 'PEDRO', 'SANTOS'), ('R1', 'CRUZ', 'JOSE', 'LIM')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "isEmailCharge) VALUES ('XR', 'X1', 'CHEST PA', 'A', '0'), ('XR', 'XM', 'CHEST BY "
-            "MAIL', 'A', '1'), ('US', 'U1', 'WHOLE ABDOMEN', 'A', NULL)");
+        test::addDoctor(conn(), "D1", "O'HARA", "PEDRO", {{"MiddleName", "SANTOS"}});
+        test::addDoctor(conn(), "R1", "CRUZ", "JOSE", {{"MiddleName", "LIM"}});
+        test::addExam(conn(), "XR", "X1", "CHEST PA", {{"isEmailCharge", "0"}});
+        test::addExam(conn(), "XR", "XM", "CHEST BY MAIL", {{"isEmailCharge", "1"}});
+        test::addExam(conn(), "US", "U1", "WHOLE ABDOMEN");
         run("INSERT INTO radiology.tbRISPatientEmailAddresses (HospNum, SortOrder, EmailAddress, "
             "RefNum) VALUES ('H1', 0, 'old@example.com', '')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("UPDATE billing.tbAssessmentNum SET AssessmentNum = 57");
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");

@@ -16,6 +16,7 @@
 #include "dialogs/frmsop.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -63,15 +64,11 @@ template <class T> void answerNext(std::function<void(T *)> handler)
 
 class AssessTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                      "EmployeeID, Remarks) VALUES (9001, 'CLERK', '')"));
+        test::addLogIn(conn(), 9001, "CLERK", {{"Remarks", ""}});
         DeleteSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("FORMASSESS"));
         AssessmentInfo() = clsAssessInfo();
         Session &s = session();

@@ -14,6 +14,7 @@
 #include "database/cashassessments.h"
 #include "database/connection.h"
 #include "platform/reportengine/reportengine.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -37,11 +38,8 @@ using test::pdfText;
 
 class AssessStatusTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
@@ -49,10 +47,8 @@ protected:
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
         test::addSetupRow(conn(), QStringLiteral("XR"));
         test::addSetupRow(conn(), QStringLiteral("US"));
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('R1', "
-            "'CRUZ', 'JOSE')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status) "
-            "VALUES ('XR', 'X1', 'CHEST PA', 'A')");
+        test::addDoctor(conn(), "R1", "CRUZ", "JOSE");
+        test::addExam(conn(), "XR", "X1", "CHEST PA");
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S1', 'SYRINGE 5CC')");
         recordClerkLogIn();
         Session &s = session();

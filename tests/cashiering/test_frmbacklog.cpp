@@ -14,6 +14,7 @@
 #include "database/connection.h"
 #include "platform/components/components.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -29,21 +30,18 @@ namespace {
 
 class BackLogTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 1);
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, "
             "BirthDate, CivilStatus, Age, Sex) VALUES ('T1', 'REYES', 'ANA', 'LIM', "
             "'1980-05-01 00:00:00', '2', '46', 'F')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', "
-            "350), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'Y', 600)");
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"}, {"FixRate", "Y"}, {"RateA", 600}});
         recordClerkLogIn();
         Session &s = session();
         s.SetupLoginID = false;

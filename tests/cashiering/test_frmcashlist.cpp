@@ -12,6 +12,7 @@
 #include "database/connection.h"
 #include "platform/components/components.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -40,21 +41,17 @@ TEST(CashPatientSearchText, IsTheListedNamesFirstPart)
 
 class CashListTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 1);
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, MiddleName, "
             "HouseStreet, Barangay, BirthDate, CivilStatus, Age, Sex) VALUES ('T1', 'REYES', "
             "'ANA', 'LIM', '4 RIZAL', 'POBLACION', '1980-05-01 13:45:00', '3', '46', 'F')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'B', 'Y', "
-            "150), ('XR', 'X2', 'SKULL APL', 'A', NULL, 'Y', 600)");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "B"}, {"FixRate", "Y"}, {"RateA", 150}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL", {{"FixRate", "Y"}, {"RateA", 600}});
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         paid("A1", "OR-1", "X1", 150);
         paid("A1", "OR-1", "X2", 600);
         paid("A2", "OR-EMPTY", "D1", 250, QStringLiteral("MD"));

@@ -12,11 +12,8 @@ namespace {
 
 class ChargeSlipTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, RefNumSuffix, "
                        "ChargeSlipNum) VALUES ('XR', 'XRAY', 'X', 40), ('DX', 'DENTAL', 'D', 77), "
                        "('NL', 'OTHER', 'L', NULL)");

@@ -6,6 +6,7 @@
 #include "database/demodata.h"
 #include "platform/mail/mailcomponent.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/smtpsink.h"
 
 #include <QDir>
@@ -34,11 +35,8 @@ QString run(const QString &program, const QStringList &args)
 
 class EmailResultTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // The demo's verified chest X-ray of MENDOZA, PEDRO, with a formatted result text.
         conn().execute(
@@ -65,7 +63,7 @@ protected:
     {
         MsgBoxScript::stop();
         setProgramFolder(QString());
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_settingsEnv.restore();
         Session &s = session();
         s.EntryMode.clear();
         s.RisEmailSender.clear();
@@ -107,6 +105,7 @@ protected:
 
     QTemporaryDir m_program;
     QTemporaryDir m_settings;
+    SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
 };
 
 TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)

@@ -12,11 +12,8 @@ db::Money money(const char *text)
 
 class FeesTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::Connection &c = conn();
         // Each family's column n holds a distinct amount, so a wrong column shows.
         c.execute("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, "

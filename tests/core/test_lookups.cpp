@@ -20,11 +20,8 @@ protected:
 
 class LookupsTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::Connection &c = conn();
         serverNow = QDateTime(QDate(2026, 3, 9), QTime(14, 5, 30));
         c.dialect().setFixedServerTime(serverNow);
@@ -124,8 +121,7 @@ TEST_P(LookupsTest, StockCardPositions)
     auto recorder = std::make_unique<RecordingDrugInfo>();
     RecordingDrugInfo *drug = recorder.get();
     s.DrugInfoComponent = std::move(recorder);
-    addUser("CLERK", "pw");
-    ASSERT_EQ(s.CurrentUser->logIn("CLERK", "pw"), UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInClerk());
     s.SetupLoginID = true;
     s.VerifiedEmployeeID = QStringLiteral("VERIFIER");
     Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 7)); });

@@ -6,11 +6,8 @@ namespace {
 
 class PatientInfoTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::Connection &c = conn();
         c.dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
         c.execute("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form) VALUES "

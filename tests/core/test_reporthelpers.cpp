@@ -38,11 +38,8 @@ const char *kFiveFields = R"({
 
 class ReportHelpersTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(QDir().mkpath(folder.path() + "/Reports/customised"));
         setProgramFolder(folder.path());
         write("five.rpt", "standard");

@@ -10,16 +10,7 @@ namespace {
 
 class SectionsTest : public test::DbTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-    }
+    void arrange() override { ASSERT_NO_FATAL_FAILURE(logInClerk()); }
     void addRevenueCode(const QString &code, const QString &department, bool active = true)
     {
         conn().execute(

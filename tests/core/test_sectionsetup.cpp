@@ -9,12 +9,8 @@ namespace {
 
 class SectionSetupTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         SetAppointmentTimerStarter([this]() { ++m_timerStarts; });
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "tests/support/env.h"
 
 #include <QDir>
 #include <QSettings>
@@ -119,7 +120,7 @@ TEST_F(Settings, DeleteKeyOrSection)
 
 TEST(SettingsFolder, EnvironmentThenOverride)
 {
-    const QByteArray saved = qgetenv("RIS_SETTINGS_DIR");
+    const test::SavedEnv saved("RIS_SETTINGS_DIR");
     setSettingsFolder(QString());
     qputenv("RIS_SETTINGS_DIR", "/tmp/ris-env-settings");
     EXPECT_EQ(settingsFolder(), "/tmp/ris-env-settings");
@@ -128,8 +129,6 @@ TEST(SettingsFolder, EnvironmentThenOverride)
     setSettingsFolder(QString());
     qunsetenv("RIS_SETTINGS_DIR");
     EXPECT_TRUE(settingsFolder().endsWith("/ris")) << settingsFolder().toStdString();
-    if (!saved.isNull())
-        qputenv("RIS_SETTINGS_DIR", saved);
 }
 
 TEST(SettingValues, BoolAndInt)

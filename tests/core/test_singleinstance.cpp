@@ -1,4 +1,5 @@
 #include "core/singleinstance.h"
+#include "tests/support/env.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,12 +23,11 @@ TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds)
 
 TEST(SingleInstanceTest, LockIsPerDesktopSession)
 {
-    const QByteArray old = qgetenv("XDG_SESSION_ID");
+    const test::SavedEnv saved("XDG_SESSION_ID");
     qputenv("XDG_SESSION_ID", "7");
     const QString a = SingleInstance::defaultLockPath();
     qputenv("XDG_SESSION_ID", "8");
     const QString b = SingleInstance::defaultLockPath();
-    qputenv("XDG_SESSION_ID", old);
     EXPECT_NE(a, b);
 }
 

@@ -43,11 +43,8 @@ struct KeyPair {
 
 class UpdateBatchTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_GE(sodium_init(), 0);
         ASSERT_TRUE(program.isValid());
         ASSERT_TRUE(settingsDir.isValid());

@@ -18,11 +18,8 @@ namespace {
 
 class VerifyUserLoginTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
         addUser(QStringLiteral("NURSE"), QStringLiteral("pw one"));
         addUser(QStringLiteral("GONE"), QStringLiteral("gone"));

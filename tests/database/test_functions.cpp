@@ -1,4 +1,5 @@
 #include "database/functions.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -9,9 +10,8 @@ class FunctionsTest : public test::DbTest {};
 
 TEST_P(FunctionsTest, DisplayNamesOfDoctorsAndEmployees)
 {
-    conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
-                                  "FirstName, MiddleName) VALUES ('D1', 'CRUZ', 'ANA', 'B'), "
-                                  "('D2', 'REYES', 'JOSE', '')"));
+    test::addDoctor(conn(), "D1", "CRUZ", "ANA", {{"MiddleName", "B"}});
+    test::addDoctor(conn(), "D2", "REYES", "JOSE");
     addUser(QStringLiteral("E1"), QStringLiteral("pw"));
     EXPECT_EQ(db::doctorsName(conn(), QStringLiteral("D1")), QStringLiteral("CRUZ, ANA B"));
     EXPECT_EQ(db::doctorsName(conn(), QStringLiteral("D2")), QStringLiteral("REYES, JOSE"))

@@ -1,9 +1,11 @@
+#include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/dialect.h"
 #include "core/widgets/flexgrid.h"
 #include "database/statementtext.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 namespace ris {
@@ -28,11 +30,11 @@ protected:
     }
     QStringList lastNamesLike(const QString &pattern)
     {
-        db::RecordSet rs = conn().query(
-            QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE ") +
-                conn().dialect().likeAnyCaseSql(QStringLiteral("LastName")) +
-                QStringLiteral(" ORDER BY LastName"),
-            {pattern});
+        db::RecordSet rs =
+            conn().query(QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE ") +
+                             conn().dialect().likeAnyCaseSql(QStringLiteral("LastName")) +
+                             QStringLiteral(" ORDER BY LastName"),
+                         {pattern});
         QStringList names;
         for (; !rs.eof(); rs.moveNext())
             names << rs.text(QStringLiteral("LastName"));
@@ -96,7 +98,9 @@ TEST_P(HostileTextTest, EachTextIsKeptAsTypedOrRefusedAloneAndAlike)
             db::RecordSet rs = conn().query(
                 QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE HospNum = ?"),
                 {hosp});
-            EXPECT_EQ(update ? rs.text(QStringLiteral("LastName")) : rs.eof() ? QString() : "?",
+            EXPECT_EQ(update     ? rs.text(QStringLiteral("LastName"))
+                      : rs.eof() ? QString()
+                                 : "?",
                       update ? QStringLiteral("SANTOS") : QString());
             conn().execute(QStringLiteral("DELETE FROM patient_data.tbMaster WHERE HospNum = ?"),
                            {hosp});
@@ -221,8 +225,7 @@ class ReconnectTest : public DbTest {};
 // next statement, which connects again instead of failing for the rest of the session.
 TEST_P(ReconnectTest, TheNextActionReconnectsAfterTheHandleWentAwayButNotInsideATransaction)
 {
-    conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES "
-                                  "('H1', 'SANTOS')"));
+    test::addPatient(conn(), "H1", "SANTOS", QString());
     db::Connection *before = &conn();
     conn().database().close();
     EXPECT_TRUE(conn().isOpen());
@@ -235,11 +238,9 @@ TEST_P(ReconnectTest, TheNextActionReconnectsAfterTheHandleWentAwayButNotInsideA
     // Cut off inside a save: the save fails as lost, nothing of it stays, and it is not run again.
     try {
         db::Transaction t(conn());
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName) "
-                                      "VALUES ('H2', 'REYES')"));
+        test::addPatient(conn(), "H2", "REYES", QString());
         conn().database().close();
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName) "
-                                      "VALUES ('H3', 'CRUZ')"));
+        test::addPatient(conn(), "H3", "CRUZ", QString());
         t.commit();
         FAIL() << "saved";
     } catch (const db::DbError &e) {
@@ -268,8 +269,7 @@ class FieldNamesTest : public test::DbTest {};
 // them on both engines, although PostgreSQL folds unquoted names to lower case.
 TEST_P(FieldNamesTest, FieldsAndBoundGridHeadingsAreSpelledAsTheStatementWritesThem)
 {
-    conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES "
-                                  "('H1', 'SANTOS')"));
+    test::addPatient(conn(), "H1", "SANTOS", QString());
     db::RecordSet rs = conn().query(QStringLiteral(
         "SELECT DISTINCT m.LastName AS Name, HospNum AS \"Code\", COUNT(*) AS TotalCount, "
         "UPPER(m.FirstName), m.HospNum FROM patient_data.tbMaster m GROUP BY m.LastName, "

@@ -4,6 +4,7 @@
 
 #include "database/dberror.h"
 #include "database/manualbills.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 namespace ris::test {
@@ -14,10 +15,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        conn().execute(QStringLiteral(
-            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist) VALUES ('D1', 'REYES', 'ANA', 'M', 'Y'), ('D2', 'CRUZ', 'BEN', 'T', "
-            "'Y')"));
+        test::addDoctor(conn(), "D1", "REYES", "ANA", {{"MiddleName", "M"}, {"radiologist", "Y"}});
+        test::addDoctor(conn(), "D2", "CRUZ", "BEN", {{"MiddleName", "T"}, {"radiologist", "Y"}});
         line("E1", "E", "XR", "C1", "V1", "", 500, "2026-03-10 09:00:00", "O`BRIEN", "LEO", "CRUZ",
              "CHEST PA");
         line("F1", "F", "XR", "C1", "V1", "D1", 300, "2026-03-10 09:00:00", "O`BRIEN", "LEO",

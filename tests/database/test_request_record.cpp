@@ -2,6 +2,7 @@
 #include "database/requestletters.h"
 #include "database/sqlfunctions.h"
 #include "database/statusletters.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -98,11 +99,9 @@ TEST_P(RequestRecordTest, JoinsExamTimesAdmissionFileNumberAndResultColumns)
     conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioDateofProcedureDone (RequestNum, "
                                   "DeptID, StartDate, DateandTime) VALUES ('R03', 3, "
                                   "'2026-12-19 08:30:00', '2026-12-19 08:45:00')"));
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                  "FileNum) VALUES ('XR', '100001', 'XR-77'), ('US', '100001', "
-                                  "'US-12')"));
-    conn().execute(QStringLiteral("INSERT INTO patient_data.tbPatient (IDNum, HospNum, DcrDate) "
-                                  "VALUES ('500123B', '100001', '2026-12-21 07:00:00')"));
+    test::addFileNumber(conn(), "XR", "100001", "XR-77");
+    test::addFileNumber(conn(), "US", "100001", "US-12");
+    test::admit(conn(), "500123B", "100001", {{"DcrDate", "2026-12-21 07:00:00"}});
     db::RecordSet rs = conn().query(QStringLiteral("SELECT * FROM ") + view() +
                                     QStringLiteral(" WHERE RequestNum = 'R03'"));
     ASSERT_FALSE(rs.eof());
@@ -212,8 +211,11 @@ TEST(WorkListLetterTest, FollowsTheRulesInOrder)
 
 TEST(AssessmentShownAsTest, EachStateAsTheStatusWindowShowsIt)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"", "12/26/2026"}, {"1", "OR-5521"}, {"R", "REVOKED"}, {"C", "CANCELLED"}, {"X", "EXPIRED"}};
+    const std::pair<const char *, const char *> cases[] = {{"", "12/26/2026"},
+                                                           {"1", "OR-5521"},
+                                                           {"R", "REVOKED"},
+                                                           {"C", "CANCELLED"},
+                                                           {"X", "EXPIRED"}};
     for (const auto &[status, shown] : cases)
         EXPECT_EQ(db::assessmentShownAs(status, "12/26/2026", "OR-5521"), shown) << status;
 }

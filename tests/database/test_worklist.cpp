@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "database/worklist.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -71,11 +72,8 @@ QString flag(const char *flags, char f)
 
 class WorkListTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 19), QTime(12, 0)));
         for (const Line &l : kLines) {
             conn().execute(
@@ -115,8 +113,7 @@ protected:
                  orNull(l.verifyDate), orNull(l.released), QString::fromLatin1(l.transDate), rad(0),
                  rad(1), rad(2), QString::fromLatin1(l.interpretation)});
         }
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                      "FileNum) VALUES ('XR', 'H12345B', '777')"));
+        test::addFileNumber(conn(), "XR", "H12345B", "777");
     }
 
     static db::WorkListFilter dayOfXr()

@@ -20,11 +20,8 @@ Money m(const char *text)
 // the wrong table finds the wrong discount.
 class ComputeDiscountTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute("INSERT INTO patient_data.tbPatient (IDNum, HospNum, DiscType) VALUES "
                        "('300001', 'H2', 'SM'), ('V2B', 'HX', 'GE')");
         conn().execute("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DiscType) VALUES "

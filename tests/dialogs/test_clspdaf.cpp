@@ -43,11 +43,8 @@ void PrintTo(const Payment &p, std::ostream *os)
 // registered one (when given) and the others in account order.
 class PdafTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) "
                        "VALUES ('V1B', 'H1', 'REG')");
         session().CurrentRevenueID = "XR";

@@ -32,11 +32,8 @@ const QString kApp = QStringLiteral("VORIVARIDIRAVAD");
 
 class PatientListTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         DeleteSetting(kApp, QStringLiteral("CURRENTREGSETTINGS"));
         DeleteSetting(kApp, QStringLiteral("OPTIONSETTINGS"));

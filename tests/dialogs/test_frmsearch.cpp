@@ -32,11 +32,8 @@ db::RecordSet spTest_SearchNames(db::Connection &c, const db::ProcArgs &a)
 
 class FrmSearchTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::ProcedureRegistry::instance().add(QStringLiteral("RADIOLOGY..spTest_SearchNames"), {3},
                                               spTest_SearchNames);
         conn().execute("CREATE TABLE radiology.tbTestNames (Name VARCHAR(40), Code VARCHAR(10))");

@@ -26,11 +26,8 @@ const QString kSearch = QStringLiteral("RADIOLOGY..spRadio_SearchRequest");
 
 class FrmSearchRequestTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.SectionForm = QStringLiteral("XRAY");
         s.CurrentRevenueID = QStringLiteral("XR");
@@ -394,9 +391,7 @@ protected:
         FrmSearchRequestTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addUser("CLERK", "pw");
-        ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         addSection(conn(), "CT", "CTSCAN", 1, "20", true, "C.T. SCAN");
         addSection(conn(), "XR", "XRAY", 2, "20", true, "X-RAY");
         addSection(conn(), "MR", "MRI", 4, "20", false, "MRI");

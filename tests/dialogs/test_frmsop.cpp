@@ -21,11 +21,8 @@ namespace {
 
 class SopTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addSop("XR", "XR-01", "CHEST POSITIONING", "QP-001", "Stand the patient erect.");
         addSop("XR", "XR-02", "PORTABLE UNITS", "QP-002", "Wear a lead apron.");
         addSop("XR", "XR-03", "PREGNANCY SCREENING", "QP-003", "Ask before every exposure.");

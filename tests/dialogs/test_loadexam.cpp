@@ -18,11 +18,8 @@ QVariant nullable(const char *text)
 
 class LoadExamTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addSection(conn(), "XR", "XRAY", 2, "20", true, "X-RAY");
         addSection(conn(), "CT", "CTSCAN", 1);
         addSection(conn(), "MG", "MAMMO", 5);

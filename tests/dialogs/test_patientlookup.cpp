@@ -20,11 +20,8 @@ const QString kLookup = QStringLiteral("RADIOLOGY..Radio_CashAssessmentInfo_With
 
 class PatientLookupTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0)));
         conn().setRecordCalls(true);

@@ -19,11 +19,8 @@ namespace {
 
 class RequestMasterTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         session().CurrentRevenueID = QStringLiteral("XR");
         session().SetupUnifiedSections = false;
         test::addRequestLine(conn(), {QStringLiteral("A1"), QStringLiteral("XR"),

@@ -11,6 +11,7 @@
 #include "dialogs/frmsearchrequest.h"
 #include "dialogs/searchquery.h"
 #include "tests/dialogs/requestrows.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -31,18 +32,13 @@ const QString kFileNum = QStringLiteral("RADIOLOGY..spRadio_SearchRequestFileNum
 
 class RequestSearchTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.SectionForm = QStringLiteral("XRAY");
         s.CurrentRevenueID = QStringLiteral("XR");
         s.SetupUnifiedSections = false;
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, SectionID) "
-            "VALUES ('XR', 'XR001', 'CHEST PA', 'H')"));
+        test::addExam(conn(), "XR", "XR001", "CHEST PA", {{"SectionID", "H"}});
         // R1, R2 and the fee line F5 share a slip; R3 is paid (an official receipt) and has a
         // verified result with a file number; R4 is cancelled; R6 is of another section.
         addRequestLine(conn(), {"R1", "XR", "C100X", "DELA CRUZ"});
@@ -275,8 +271,7 @@ TEST_P(RequestSearchTest, NoPickAndAPickGoneByItsLoadBothLeaveTheResultsAsTheyWe
 // never one chosen in an earlier opening.
 TEST_P(RequestSearchTest, ThePickIsLoadedFromTheSectionOfThisOpening)
 {
-    addUser("CLERK", "pw");
-    ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"), UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInClerk());
     addSection(conn(), "CT", "CTSCAN", 1);
     addSection(conn(), "XR", "XRAY", 2);
     conn().setRecordCalls(true);

@@ -16,11 +16,8 @@ namespace {
 
 class RevenueCodeTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addSection(conn(), "XR", "XRAY", 2);
         addSection(conn(), "CT", "CTSCAN", 1);
         addUser("CLERK", "x");

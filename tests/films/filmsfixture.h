@@ -10,6 +10,7 @@
 #include "platform/components/components.h"
 #include "platform/components/verifierdialog.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -22,19 +23,14 @@ namespace ris::test {
 
 class FilmsFixture : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
         s.CurrentEmployeeID = QStringLiteral("CLERK");
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                      "EmployeeID, Remarks) VALUES (7, 'CLERK', '')"));
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         s.LogSequence = 7;
         addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         addSection(conn(), QStringLiteral("CT"), QStringLiteral("CTSCAN"), 1);

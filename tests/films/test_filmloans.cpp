@@ -18,6 +18,7 @@
 #include "platform/search/codesearchdialog.h"
 #include "tests/dialogs/requestrows.h"
 #include "tests/films/filmsfixture.h"
+#include "tests/support/builders.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/papers.h"
 
@@ -251,9 +252,8 @@ TEST_P(FilmLoanTest, TheDoctorLookUpsFillTheBoxesTheyName)
     Session &s = session();
     s.CodeSearch = components::createComponent<components::CodeSearchComponent>();
     s.CodeSearch->setConnection(&conn());
-    conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
-                                  "FirstName, MiddleName) VALUES ('D1', 'CRUZ', 'JUAN', 'DELA'), "
-                                  "('D3', 'REYES', 'ANA', 'DIAZ')"));
+    test::addDoctor(conn(), "D1", "CRUZ", "JUAN", {{"MiddleName", "DELA"}});
+    test::addDoctor(conn(), "D3", "REYES", "ANA", {{"MiddleName", "DIAZ"}});
     // The doctor list, when it opens: the first row picked, or closed without a pick.
     auto listAnswered = [](bool pick) {
         test::answerNextModal([pick](QWidget *w) {

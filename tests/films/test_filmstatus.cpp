@@ -9,6 +9,7 @@
 #include "films/frmborrowedfilmstatus.h"
 #include "tests/dialogs/requestrows.h"
 #include "tests/films/filmsfixture.h"
+#include "tests/support/builders.h"
 #include "tests/support/qtprint.h"
 
 #include <QComboBox>
@@ -64,9 +65,7 @@ protected:
                                       QStringLiteral("C5X"), QStringLiteral("O`BRIEN")});
         conn().execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET HospNum = 'H5' "
                                       "WHERE RequestNum = 'R5'"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES "
-            "('XR', 'H1', 'XR-0007')"));
+        test::addFileNumber(conn(), "XR", "H1", "XR-0007");
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
     }
 

@@ -20,6 +20,7 @@
 #include "results/worklist/frmstatuspatientlist.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
@@ -51,11 +52,8 @@ using Col = frmOutPatient::Column;
 
 class MainRoadTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         // The program's folder as installed: its report files, and the folder the mailed
         // results are written to.
@@ -72,8 +70,8 @@ protected:
     {
         main.reset();
         dropAllSharedInstances();
-        qunsetenv("RIS_DATABASE");
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_databaseEnv.restore();
+        m_settingsEnv.restore();
         setProgramFolder(QString());
         DbTest::TearDown();
     }
@@ -147,6 +145,8 @@ protected:
     std::unique_ptr<frmMain> main;
     QTemporaryDir programDir;
     QTemporaryDir settingsDir;
+    test::SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
     QTemporaryDir paperDir;
     QStringList requests;
 };

@@ -32,16 +32,11 @@ using Kind = frmCancellation::ItemKind;
 
 class CancellationTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         if (demo()) {
             db::loadDemoData(conn());
-            ASSERT_EQ(
-                session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")),
-                UserComponent::LogInResult::Connected);
+            ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK"), QStringLiteral("clerk")));
         } else {
             ASSERT_NO_FATAL_FAILURE(logInClerk());
             test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
@@ -329,7 +324,8 @@ TEST_P(CancellationTest, AFailedItemLeavesNothingAndTheOthersStandCancelled)
     w.chkAll->setValue(1);
     proceed(w);
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
-    EXPECT_TRUE(messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item D1"))))
+    EXPECT_TRUE(
+        messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item D1"))))
         << messages()[0].toStdString();
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("request 102 has no such line"))
@@ -368,7 +364,8 @@ TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
     }
     proceed(w);
     ASSERT_EQ(messages().size(), 3) << messages().join('\n').toStdString();
-    EXPECT_TRUE(messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item XR1"))));
+    EXPECT_TRUE(
+        messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item XR1"))));
     // The other workstation was first: the procedure's own words say so under the first line.
     EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("This line has already been cancelled.")));
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("This line has already been cancelled."))

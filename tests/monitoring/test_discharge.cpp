@@ -16,6 +16,7 @@
 #include "platform/components/verifierdialog.h"
 #include "platform/reportengine/reportengine.h"
 #include "shell/frmmain.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -38,24 +39,18 @@ const QDateTime Now(QDate(2026, 12, 21), QTime(9, 30));
 
 class DischargeTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");
         s.SectionForm = QStringLiteral("XRAY");
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("1 HEALTH AVENUE, QUEZON CITY");
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         conn().dialect().setFixedServerTime(Now);
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                      "EmployeeID, Remarks) VALUES (7, 'CLERK', '')"));
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         s.LogSequence = 7;
         s.Agent1 = std::make_unique<Agent>(Agent::Kind::Recording);
         wizard = static_cast<RecordingCharacter *>(

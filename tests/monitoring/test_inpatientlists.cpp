@@ -8,6 +8,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "scheduling/frmscheduling.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -24,28 +25,29 @@ using Col = frmInPatient::Column;
 // schedules of admitted patients.
 class InpatientListsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 2);
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, Town) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ', "
-            "'1990-02-01 00:00:00', 'F', 'M', 'PASIG'), ('H2', 'REYES', 'JOSE', '', NULL, 'M', "
-            "'S', '')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA",
+                         {{"MiddleName", "CRUZ"},
+                          {"BirthDate", "1990-02-01 00:00:00"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "M"},
+                          {"Town", "PASIG"}});
+        test::addPatient(conn(), "H2", "REYES", "JOSE",
+                         {{"Sex", "M"}, {"CivilStatus", "S"}, {"Town", ""}});
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
             "('R-C', 'c', 'W1')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, AdmDate) "
-            "VALUES ('A1', 'H1', 'R-C', 'D1', '2026-01-05 09:00:00')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1) VALUES "
-            "('V1B', 'H2', 'D1')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA, RateC) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', "
-            "'Y', 350, 400), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600, 1200)");
+        test::admit(
+            conn(), "A1", "H1",
+            {{"RoomID", "R-C"}, {"AttendingDR1", "D1"}, {"AdmDate", "2026-01-05 09:00:00"}});
+        test::addVisit(conn(), "V1B", "H2", {{"DoctorID1", "D1"}});
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}, {"RateC", 400}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"}, {"FixRate", "N"}, {"RateA", 600}, {"RateC", 1200}});
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1')");

@@ -13,6 +13,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -38,32 +39,47 @@ using test::pdfText;
 // table lacks) and two out-patient visits, one of them with no registered doctor.
 class NursingRequestTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addXRaySection(conn(), 2);
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town) VALUES "
-            "('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-02-01 00:00:00', 'F', 'M', '1 MAIN', 'SAN "
-            "ROQUE', "
-            "'PASIG'), ('H2', 'REYES', 'JOSE', '', NULL, 'M', '', '', '', ''), "
-            "('H3', 'O`NEIL', 'MARY', '', NULL, 'F', '9', '', '', '')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA",
+                         {{"MiddleName", "CRUZ"},
+                          {"BirthDate", "1990-02-01 00:00:00"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "M"},
+                          {"HouseStreet", "1 MAIN"},
+                          {"Barangay", "SAN ROQUE"},
+                          {"Town", "PASIG"}});
+        test::addPatient(conn(), "H2", "REYES", "JOSE",
+                         {{"Sex", "M"},
+                          {"CivilStatus", ""},
+                          {"HouseStreet", ""},
+                          {"Barangay", ""},
+                          {"Town", ""}});
+        test::addPatient(conn(), "H3", "O`NEIL", "MARY",
+                         {{"Sex", "F"},
+                          {"CivilStatus", "9"},
+                          {"HouseStreet", ""},
+                          {"Barangay", ""},
+                          {"Town", ""}});
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
             "('R-C', 'c', 'W1')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, AdmDate) "
-            "VALUES ('A1', 'H1', 'R-C', 'D1', '2026-01-05 09:00:00'), "
-            "('A2', 'H1', 'NOWHERE', 'D1', '2026-01-06 09:00:00')");
+        test::admit(
+            conn(), "A1", "H1",
+            {{"RoomID", "R-C"}, {"AttendingDR1", "D1"}, {"AdmDate", "2026-01-05 09:00:00"}});
+        test::admit(
+            conn(), "A2", "H1",
+            {{"RoomID", "NOWHERE"}, {"AttendingDR1", "D1"}, {"AdmDate", "2026-01-06 09:00:00"}});
         run("INSERT INTO patient_data.tbPatient2 (IDNum, OkeyXRay) VALUES ('A1', 1), ('A2', 1)");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1) VALUES "
-            "('V1B', 'H2', 'D1'), ('V2B', 'H3', NULL)");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'GARCIA', 'PEDRO', 'L'), ('D2', 'LIM', 'ROSA', 'T')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA, RateC) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', "
-            "'Y', 350, 400), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600, 1200)");
+        test::addVisit(conn(), "V1B", "H2", {{"DoctorID1", "D1"}});
+        test::addVisit(conn(), "V2B", "H3");
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO", {{"MiddleName", "L"}});
+        test::addDoctor(conn(), "D2", "LIM", "ROSA", {{"MiddleName", "T"}});
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}, {"RateC", 400}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"}, {"FixRate", "N"}, {"RateA", 600}, {"RateC", 1200}});
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1')");

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "monitoring/frmadmitteder.h"
 #include "monitoring/frmchangerequestdoc.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -21,15 +22,10 @@ namespace {
 
 class RequestDoctorTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
@@ -39,13 +35,14 @@ protected:
         test::addSetupRow(conn(), QStringLiteral("CT"));
         LoadRevenueSections(true);
         SetCurrentRevenue(QStringLiteral("XR"));
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('1004', 'SANTOS', 'LOURDES', 'PASCUAL'), ('2001', 'O`HARA', 'JOSE', 'M')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AdmDate, ERPatient) "
-            "VALUES ('260003', 'H1', '214', '2026-12-27 07:45:00', '1'), ('260004', 'H2', "
-            "'301', '2026-12-27 08:00:00', '0')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, ERPatient, AdmDate) VALUES "
-            "('260011B', 'H1', '1', '2026-12-27 06:10:00')");
+        test::addDoctor(conn(), "1004", "SANTOS", "LOURDES", {{"MiddleName", "PASCUAL"}});
+        test::addDoctor(conn(), "2001", "O`HARA", "JOSE", {{"MiddleName", "M"}});
+        test::admit(conn(), "260003", "H1",
+                    {{"RoomID", "214"}, {"AdmDate", "2026-12-27 07:45:00"}, {"ERPatient", "1"}});
+        test::admit(conn(), "260004", "H2",
+                    {{"RoomID", "301"}, {"AdmDate", "2026-12-27 08:00:00"}});
+        test::addVisit(conn(), "260011B", "H1",
+                       {{"ERPatient", "1"}, {"AdmDate", "2026-12-27 06:10:00"}});
         line("1", "XR", "C9X", "260003", "O`NEIL", "420", "2026-12-27 08:20:00", "1");
         line("2", "XR", "C9X", "260003", "O`NEIL", "600.5", "2026-12-27 08:25:00", "0");
         line("3", "CT", "C9X", "260003", "O`NEIL", "4000", "2026-12-26 09:00:00", "0");

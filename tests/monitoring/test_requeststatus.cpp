@@ -14,6 +14,7 @@
 #include "monitoring/frmrequeststatus.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -50,15 +51,10 @@ struct Line {
 
 class RequestStatusTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         conn().dialect().setFixedServerTime(Now);
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
@@ -73,8 +69,7 @@ protected:
             test::addSetupRow(conn(), QString::fromLatin1(rev));
         LoadRevenueSections(true);
         SetCurrentRevenue(QStringLiteral("XR"));
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('1004', 'SANTOS', 'LOURDES', 'PASCUAL')");
+        test::addDoctor(conn(), "1004", "SANTOS", "LOURDES", {{"MiddleName", "PASCUAL"}});
         s.CodeSearch = std::make_unique<components::CodeSearchComponent>();
         s.CodeSearch->setConnection(&conn());
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));

@@ -1,5 +1,6 @@
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -36,32 +37,37 @@ private:
 
 class CodeSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute(QStringLiteral(
             "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, SectionName) VALUES "
             "('XR', 'XRAY', 'X-RAY'), ('CT', 'CTSCAN', 'C.T. SCAN'), ('US', 'ULTRA', "
             "'ULTRASOUND'), "
             "('NU', 'NUCLEAR', 'NUCLEAR MEDICINE'), ('MR', 'MRI', 'MRI')"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES "
-            "('CT', 'CT001', 'CT BRAIN PLAIN', 'A', 'B', 1, 2, 3, 4, 5, 6, 7, 8.5, 9), "
-            "('CT', 'CT009', 'CT BRAIN OLD', 'I', 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('NU', 'NU001', 'BONE SCAN', 'A', NULL, 10, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('MR', 'MR001', 'MRI BRAIN', 'A', 'A', 20, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('US', 'US001', 'WHOLE ABDOMEN', 'A', NULL, 30, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('XR', 'XR001', 'CHEST PA', 'A', 'A', 40, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('XR', 'XR002', 'CHEST PA AND LATERAL', 'A', 'A', 50, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('XR', 'XR050', '50% CHEST PROMO', 'A', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0), "
-            "('XR', 'XR500', '500 SERIES', 'A', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
-            "('D100', 'CRUZ', 'JUAN', 'DELA'), ('D200', 'CRUZ', 'MARIA', 'SANTOS'), "
-            "('D300', 'O`NEIL', 'ANA', '')"));
+        test::addExam(conn(), "CT", "CT001", "CT BRAIN PLAIN",
+                      {{"Classification", "B"},
+                       {"RateA", 1},
+                       {"RateB", 2},
+                       {"RateC", 3},
+                       {"RateD", 4},
+                       {"RateE", 5},
+                       {"RateF", 6},
+                       {"RateG", 7},
+                       {"RateH", 8.5},
+                       {"RateI", 9}});
+        test::addExam(conn(), "CT", "CT009", "CT BRAIN OLD",
+                      {{"Status", "I"}, {"Classification", "B"}});
+        test::addExam(conn(), "NU", "NU001", "BONE SCAN", {{"RateA", 10}});
+        test::addExam(conn(), "MR", "MR001", "MRI BRAIN", {{"Classification", "A"}, {"RateA", 20}});
+        test::addExam(conn(), "US", "US001", "WHOLE ABDOMEN", {{"RateA", 30}});
+        test::addExam(conn(), "XR", "XR001", "CHEST PA", {{"Classification", "A"}, {"RateA", 40}});
+        test::addExam(conn(), "XR", "XR002", "CHEST PA AND LATERAL",
+                      {{"Classification", "A"}, {"RateA", 50}});
+        test::addExam(conn(), "XR", "XR050", "50% CHEST PROMO", {{"Classification", "A"}});
+        test::addExam(conn(), "XR", "XR500", "500 SERIES", {{"Classification", "A"}});
+        test::addDoctor(conn(), "D100", "CRUZ", "JUAN", {{"MiddleName", "DELA"}});
+        test::addDoctor(conn(), "D200", "CRUZ", "MARIA", {{"MiddleName", "SANTOS"}});
+        test::addDoctor(conn(), "D300", "O`NEIL", "ANA");
         conn().execute(
             QStringLiteral("INSERT INTO build_file.tbCoCompany (AccountNum, Company) VALUES "
                            "('HMO-1', 'MEDICARE PLUS'), ('HMO-2', 'MAXICARE')"));

@@ -17,11 +17,8 @@ using components::SupplyListDialog;
 
 class DrugListTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute(QStringLiteral(
             "INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES "
             "('1001', 'SYRINGE 10CC', 0, 1), ('1002', 'syringe 20cc', 0, 1), "

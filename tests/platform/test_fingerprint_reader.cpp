@@ -2,6 +2,7 @@
 // its fingers as commands on a socket: enrolment with a sample to take again, and a finger
 // compared with templates the device enrolled. Skipped where the device cannot start.
 #include "platform/fingerprint/libfprintreader.h"
+#include "tests/support/env.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,9 +23,11 @@ protected:
             GTEST_SKIP() << "built without libfprint";
         ASSERT_TRUE(m_dir.isValid());
         m_socket = m_dir.filePath(QStringLiteral("device"));
-        qputenv("FP_VIRTUAL_DEVICE", m_socket.toLocal8Bit());
-        m_reader = openLibfprintReader(nullptr);
-        qunsetenv("FP_VIRTUAL_DEVICE");
+        {
+            const test::SavedEnv device("FP_VIRTUAL_DEVICE");
+            qputenv("FP_VIRTUAL_DEVICE", m_socket.toLocal8Bit());
+            m_reader = openLibfprintReader(nullptr);
+        }
         if (!m_reader)
             GTEST_SKIP() << "the virtual device is not there";
         QSignalSpy connected(m_reader.get(), &Reader::connected);

@@ -1,5 +1,6 @@
 #include "platform/components/components.h"
 #include "platform/components/outpatientpickdialog.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -16,27 +17,29 @@ using components::RadiologySearchComponent;
 
 class OutpatientListingTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
-        conn().execute(QStringLiteral(
-            "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town, Province) VALUES "
-            "('H1', 'O`NEIL', 'MARY', 'REYES', '1985-03-08 00:00:00', 'F', '2', '45 Mabini', "
-            "'Poblacion', 'Makati', 'Metro Manila'), "
-            "('H2', 'CRUZ', 'JUAN', 'DELA', NULL, 'M', NULL, NULL, NULL, NULL, NULL)"));
+        test::addPatient(conn(), "H1", "O`NEIL", "MARY",
+                         {{"MiddleName", "REYES"},
+                          {"BirthDate", "1985-03-08 00:00:00"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "2"},
+                          {"HouseStreet", "45 Mabini"},
+                          {"Barangay", "Poblacion"},
+                          {"Town", "Makati"},
+                          {"Province", "Metro Manila"}});
+        test::addPatient(conn(), "H2", "CRUZ", "JUAN", {{"MiddleName", "DELA"}, {"Sex", "M"}});
         conn().execute(
             QStringLiteral("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES "
                            "('HMO-1', 'MEDICARE PLUS', 'P')"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, BillingDate, "
-            "AdmDate, DcrDate) VALUES "
-            "('260011B', 'H1', 'HMO-1', '2026-03-07 11:30:00', '2026-03-07 08:00:00', NULL), "
-            "('260012B', 'H2', NULL, NULL, '2026-03-06 09:00:00', NULL), "
-            "('250090B', 'H2', NULL, NULL, '2025-11-20 10:00:00', '2025-11-20 15:00:00')"));
+        test::addVisit(conn(), "260011B", "H1",
+                       {{"AccountNum", "HMO-1"},
+                        {"BillingDate", "2026-03-07 11:30:00"},
+                        {"AdmDate", "2026-03-07 08:00:00"}});
+        test::addVisit(conn(), "260012B", "H2", {{"AdmDate", "2026-03-06 09:00:00"}});
+        test::addVisit(conn(), "250090B", "H2",
+                       {{"AdmDate", "2025-11-20 10:00:00"}, {"DcrDate", "2025-11-20 15:00:00"}});
         search.setInitConnection(&conn());
     }
 

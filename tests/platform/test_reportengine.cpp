@@ -217,11 +217,8 @@ TEST(ReportFileTest, EveryReportFileOpensAndItsProcedureIsRegistered)
 
 class ReportDataTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ANA"), QStringLiteral("x"));
         conn().execute(QStringLiteral("UPDATE password.tbPasswordMain SET LastName = 'Reyes', "
                                       "FirstName = 'Ana' WHERE EmployeeID = 'ANA'"));

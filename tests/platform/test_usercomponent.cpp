@@ -23,12 +23,8 @@ using Result = UserComponent::LogInResult;
 
 class UserComponentTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("s3cret"), true, QStringLiteral("AS"));
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         conn().execute(QStringLiteral("INSERT INTO password.tbPasswordMain (EmployeeID, "

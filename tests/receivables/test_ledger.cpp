@@ -19,6 +19,7 @@
 #include "receivables/frmledger.h"
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
@@ -74,11 +75,8 @@ int buttonOf(const ControlArray<OptionButton> &buttons, const char *revenueID)
 
 class LedgerTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-ray"));
@@ -86,22 +84,18 @@ protected:
                          QStringLiteral("20"), true, QStringLiteral("Ultrasound"));
         test::addSetupRow(conn(), QStringLiteral("XR"));
         test::addSetupRow(conn(), QStringLiteral("US"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, HouseStreet, Town) "
-            "VALUES ('H1', 'SANTOS', 'ANA', '12 RIZAL ST', 'MAKATI'), ('H2', 'REYES', 'JOSE', "
-            "NULL, NULL)");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AccountNum) VALUES "
-            "('A1', 'H1', 'R-B', 'ACME')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) VALUES ('V1B', "
-            "'H2', 'H2')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA",
+                         {{"HouseStreet", "12 RIZAL ST"}, {"Town", "MAKATI"}});
+        test::addPatient(conn(), "H2", "REYES", "JOSE");
+        test::admit(conn(), "A1", "H1", {{"RoomID", "R-B"}, {"AccountNum", "ACME"}});
+        test::addVisit(conn(), "V1B", "H2", {{"AccountNum", "H2"}});
         run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('ACME', "
             "'ACME CORP', 'C')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO')");
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         s.LogSequence = 7;
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("MANILA");

@@ -12,6 +12,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
 #include "receivables/entry/frmreceivableentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -32,14 +33,9 @@ using E = frmReceivableEntry;
 
 class ReceivableEntryTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         // STAT and ER mark-ups; no portable one (its box is hidden); a holiday mark-up of 0, so
@@ -53,21 +49,38 @@ protected:
                            {"PMarkUp", "0"}});
         run("INSERT INTO radiology.tbRadioMarkUpOptions (DepartmentID, Markup, Operator) VALUES "
             "('XR', 50, '+')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'SANTOS', 'ANA')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA");
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES ('R-B', "
             "'B', 'W1')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1, "
-            "Latecharges) VALUES ('A1', 'H1', 'R-B', 'D1', '1')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) VALUES ('V1B', "
-            "'H1', 'H1'), ('V2B', 'H1', 'CORP-1')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) "
-            "VALUES ('XR', 'XR010', 'SKULL APL', 'A', 'B', 'N', 100, 200, 300, 400, 500, 600, "
-            "700, 800), ('XR', 'XR001', 'CHEST PA', 'A', 'A', 'Y', 110, 220, 330, 440, 550, 660, "
-            "770, 880), ('XR', 'XR020', 'ABDOMEN', 'A', 'A', 'N', 120, 240, 0, 0, 0, 0, 0, 0)");
+        test::admit(conn(), "A1", "H1",
+                    {{"RoomID", "R-B"}, {"AttendingDR1", "D1"}, {"Latecharges", "1"}});
+        test::addVisit(conn(), "V1B", "H1", {{"AccountNum", "H1"}});
+        test::addVisit(conn(), "V2B", "H1", {{"AccountNum", "CORP-1"}});
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO", {{"MiddleName", "SANTOS"}});
+        test::addExam(conn(), "XR", "XR010", "SKULL APL",
+                      {{"Classification", "B"},
+                       {"FixRate", "N"},
+                       {"RateA", 100},
+                       {"RateB", 200},
+                       {"RateC", 300},
+                       {"RateD", 400},
+                       {"RateE", 500},
+                       {"RateF", 600},
+                       {"RateG", 700},
+                       {"RateH", 800}});
+        test::addExam(conn(), "XR", "XR001", "CHEST PA",
+                      {{"Classification", "A"},
+                       {"FixRate", "Y"},
+                       {"RateA", 110},
+                       {"RateB", 220},
+                       {"RateC", 330},
+                       {"RateD", 440},
+                       {"RateE", 550},
+                       {"RateF", 660},
+                       {"RateG", 770},
+                       {"RateH", 880}});
+        test::addExam(conn(), "XR", "XR020", "ABDOMEN",
+                      {{"Classification", "A"}, {"FixRate", "N"}, {"RateA", 120}, {"RateB", 240}});
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1'), ('MD', 'MEDICAL DOCTOR', NULL, 'XR', 'A', '1')");

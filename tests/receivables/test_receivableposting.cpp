@@ -16,6 +16,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "receivables/entry/frmreceivableentry.h"
 #include "entry/filenumberframe.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -49,14 +50,9 @@ QString joined(const QStringList &values)
 
 class ReceivablePostingTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
@@ -67,23 +63,23 @@ protected:
                           {{"FileNoSetup", "1"}, {"FileNoPrefix", "XR-"}, {"HMOFileNum", "H"}});
         test::addSetupRow(conn(), QStringLiteral("US"));
         test::addSetupRow(conn(), QStringLiteral("CT"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'SANTOS', 'ANA'), ('H9', 'REYES', 'JOSE')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, Latecharges) VALUES "
-            "('A1', 'H1', 'R-B', '1')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, Latecharges) "
-            "VALUES ('V1B', 'H1', 'H1', NULL), ('V2B', 'H1', 'A-HMO', NULL)");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA");
+        test::addPatient(conn(), "H9", "REYES", "JOSE");
+        test::admit(conn(), "A1", "H1", {{"RoomID", "R-B"}, {"Latecharges", "1"}});
+        test::addVisit(conn(), "V1B", "H1", {{"AccountNum", "H1"}});
+        test::addVisit(conn(), "V2B", "H1", {{"AccountNum", "A-HMO"}});
         run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES ('A-HMO', "
             "'MEDICARE', 'P')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO'), ('D2', 'LIM', 'ROSA')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350), "
-            "('US', 'U1', 'WHOLE ABDOMEN', 'A', 'A', 'Y', 1800), ('CT', 'C1', 'CT BRAIN', 'A', "
-            "'A', 'Y', 4000)");
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
+        test::addDoctor(conn(), "D2", "LIM", "ROSA");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
+        test::addExam(conn(), "US", "U1", "WHOLE ABDOMEN",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 1800}});
+        test::addExam(conn(), "CT", "C1", "CT BRAIN",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 4000}});
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
         run("UPDATE radiology.tbULOpd SET CSlip = 40");
         run("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES ('FILENO:XR', "
@@ -432,9 +428,16 @@ TEST_P(ReceivablePostingTest, TheFeeReportTakesEachFeeOnce)
     shownBy([&] { w.PostReceivableLines(ref); });
     ASSERT_EQ(ref, "C523X");
     // An entry's fee has its line and its posting: it is read once, from the line.
-    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, ItemID, "
-        "LineKind, RefNum, IdNum, ProfID, Amount, TransDate, LastName) VALUES ('900', 'MD', 'XR', "
-        "'D1', 'F', 'C9X', 'A1', 'D1', 250, '2026-06-01 10:00:00', 'SANTOS')");
+    test::addRequestLine(conn(), "900", "MD",
+                         {{"SectionRevenueID", "XR"},
+                          {"ItemID", "D1"},
+                          {"LineKind", "F"},
+                          {"RefNum", "C9X"},
+                          {"IdNum", "A1"},
+                          {"ProfID", "D1"},
+                          {"Amount", 250},
+                          {"TransDate", "2026-06-01 10:00:00"},
+                          {"LastName", "SANTOS"}});
     run("INSERT INTO billing.tbBillDailyBill (IDNum, HospNum, RefNum, RevenueID, ItemID, "
         "Description, Quantity, Amount, TransDate, DrCr) VALUES ('A1', 'H1', 'C9X', 'MD', 'D1', "
         "'GARCIA, PEDRO', 1, 250, '2026-06-01 10:00:00', 'D')");
@@ -592,8 +595,9 @@ TEST_P(ReceivablePostingTest, FileNumbersTakeTheSectionsPrefixesAndTheOneSave)
     Session &s = session();
     s.RisFileNumber = true;
     LoadRadioSetup(QStringLiteral("XR"));
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, "
-        "MiddleName, ControlNum) VALUES ('XR', 'H9', 'XR-0900', 'REYES', 'JOSE', 'A', '123')");
+    test::addFileNumber(
+        conn(), "XR", "H9", "XR-0900",
+        {{"LastName", "REYES"}, {"FirstName", "JOSE"}, {"MiddleName", "A"}, {"ControlNum", "123"}});
     struct Case {
         const char *idNum, *proposal;
     };

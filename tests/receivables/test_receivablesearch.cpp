@@ -8,6 +8,7 @@
 #include "platform/components/components.h"
 #include "receivables/entry/frmreceivableentry.h"
 #include "receivables/entry/frmreceivablesearch.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -21,11 +22,8 @@ namespace {
 
 class ReceivableSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSetupRow(conn(), QStringLiteral("XR"));
         session().CurrentRevenueID = QStringLiteral("XR");
@@ -38,19 +36,46 @@ protected:
             [](components::RadiologySearchComponent &, const QString &, int, bool) {
                 return false;
             });
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town, Province) VALUES "
-            "('H1', 'O`NEIL', 'ANA', 'DE', '1980-03-04', 'F', '0', '1 A St.', 'Brgy 1', 'Pasig', "
-            "NULL), ('H2', 'OCAMPO', 'BEN', '', '1990-01-01', 'M', '3', '', '', 'Tarlac', "
-            "'Tarlac'), ('H3', 'SANTOS', 'CORA', '', NULL, 'X', 'Z', '', '', '', '')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, "
-            "BillingDate, Latecharges) VALUES ('A1', 'H1', 'R1', '2026-01-01 08:00:00', "
-            "'2026-01-05 08:00:00', '2026-01-05 07:00:00', '1'), ('A2', 'H2', 'R2', "
-            "'2026-02-01 08:00:00', NULL, '2026-02-03 07:00:00', NULL), ('A9', 'H2', 'R2', "
-            "'2026-03-01 08:00:00', NULL, NULL, '1')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, "
-            "BillingDate, Latecharges) VALUES ('V1B', 'H3', 'H3', '2026-04-01 08:00:00', "
-            "'2026-04-01 12:00:00', '0')");
+        test::addPatient(conn(), "H1", "O`NEIL", "ANA",
+                         {{"MiddleName", "DE"},
+                          {"BirthDate", "1980-03-04"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "0"},
+                          {"HouseStreet", "1 A St."},
+                          {"Barangay", "Brgy 1"},
+                          {"Town", "Pasig"}});
+        test::addPatient(conn(), "H2", "OCAMPO", "BEN",
+                         {{"BirthDate", "1990-01-01"},
+                          {"Sex", "M"},
+                          {"CivilStatus", "3"},
+                          {"HouseStreet", ""},
+                          {"Barangay", ""},
+                          {"Town", "Tarlac"},
+                          {"Province", "Tarlac"}});
+        test::addPatient(conn(), "H3", "SANTOS", "CORA",
+                         {{"Sex", "X"},
+                          {"CivilStatus", "Z"},
+                          {"HouseStreet", ""},
+                          {"Barangay", ""},
+                          {"Town", ""},
+                          {"Province", ""}});
+        test::admit(conn(), "A1", "H1",
+                    {{"RoomID", "R1"},
+                     {"AdmDate", "2026-01-01 08:00:00"},
+                     {"DcrDate", "2026-01-05 08:00:00"},
+                     {"BillingDate", "2026-01-05 07:00:00"},
+                     {"Latecharges", "1"}});
+        test::admit(conn(), "A2", "H2",
+                    {{"RoomID", "R2"},
+                     {"AdmDate", "2026-02-01 08:00:00"},
+                     {"BillingDate", "2026-02-03 07:00:00"}});
+        test::admit(conn(), "A9", "H2",
+                    {{"RoomID", "R2"}, {"AdmDate", "2026-03-01 08:00:00"}, {"Latecharges", "1"}});
+        test::addVisit(conn(), "V1B", "H3",
+                       {{"AccountNum", "H3"},
+                        {"AdmDate", "2026-04-01 08:00:00"},
+                        {"BillingDate", "2026-04-01 12:00:00"},
+                        {"Latecharges", "0"}});
     }
     void TearDown() override
     {
@@ -112,14 +137,15 @@ TEST_P(ReceivableSearchTest, ASearchWithoutMatchesLeavesTheHeadersAndSelectOff)
 
 TEST_P(ReceivableSearchTest, TheClosedAccountCases)
 {
-    run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, Latecharges) VALUES ('A11', 'H1', "
-        "'1'), ('A10', 'H1', '0'), ('A12', 'H1', NULL)");
-    run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, Latecharges) VALUES ('V11B', "
-        "'H1', '1'), ('V10B', 'H1', '0'), ('V12B', 'H1', NULL)");
+    test::admit(conn(), "A11", "H1", {{"Latecharges", "1"}});
+    test::admit(conn(), "A10", "H1", {{"Latecharges", "0"}});
+    test::admit(conn(), "A12", "H1");
+    test::addVisit(conn(), "V11B", "H1", {{"Latecharges", "1"}});
+    test::addVisit(conn(), "V10B", "H1", {{"Latecharges", "0"}});
+    test::addVisit(conn(), "V12B", "H1");
     // A number that ends in a digit is an admission; a visit row of the same number does not
     // answer for it.
-    run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, Latecharges) VALUES ('A13', "
-        "'H1', '1')");
+    test::addVisit(conn(), "A13", "H1", {{"Latecharges", "1"}});
     const std::pair<const char *, bool> cases[] = {{"A11", false}, {"A10", true},   {"A12", false},
                                                    {"A17", true},  {"A13", true},   {"V11B", false},
                                                    {"V10B", true}, {"V12B", false}, {"V17B", true}};

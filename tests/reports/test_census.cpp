@@ -11,6 +11,7 @@
 #include "database/procedures.h"
 #include "platform/reportengine/reportengine.h"
 #include "reports/frmcensus.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QPushButton>
@@ -30,21 +31,30 @@ protected:
     {
         DbTest::SetUp();
         setReportLayer(&rec);
-        conn().execute(QStringLiteral(
-            "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
-            "VALUES ('H1', 'ZAMORA', 'ANA', 'B', 'F'), ('H2', 'O`BRIEN', 'LEO', 'C', 'M'), "
-            "('H3', 'ABAD', 'JOSE', 'D', 'M'), ('H4', 'GONE', 'PAT', 'E', 'M')"));
+        test::addPatient(conn(), "H1", "ZAMORA", "ANA", {{"MiddleName", "B"}, {"Sex", "F"}});
+        test::addPatient(conn(), "H2", "O`BRIEN", "LEO", {{"MiddleName", "C"}, {"Sex", "M"}});
+        test::addPatient(conn(), "H3", "ABAD", "JOSE", {{"MiddleName", "D"}, {"Sex", "M"}});
+        test::addPatient(conn(), "H4", "GONE", "PAT", {{"MiddleName", "E"}, {"Sex", "M"}});
         conn().execute(QStringLiteral("INSERT INTO build_file.tbCoRoom (RoomID, stationID) VALUES "
                                       "('301', '3N'), ('410', '4S')"));
         // In the house on 2026-03-15: H1 and H3 in 3N, H2 by the admission's own station; H4
         // left the day before.
-        conn().execute(QStringLiteral(
-            "INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, stationID, AdmDate, "
-            "DcrDate) VALUES ('A1', 'H1', '301', '', '2026-03-15 08:00:00', NULL), "
-            "('A2', 'H2', '999', '2F', '2026-03-10 09:00:00', NULL), "
-            "('A3', 'H3', '301', '', '2026-03-12 10:00:00', '2026-03-16 10:00:00'), "
-            "('A4', 'H4', '410', '', '2026-03-01 10:00:00', '2026-03-14 10:00:00'), "
-            "('A5', 'H1', '410', '', '2026-03-16 10:00:00', NULL)"));
+        test::admit(conn(), "A1", "H1",
+                    {{"RoomID", "301"}, {"stationID", ""}, {"AdmDate", "2026-03-15 08:00:00"}});
+        test::admit(conn(), "A2", "H2",
+                    {{"RoomID", "999"}, {"stationID", "2F"}, {"AdmDate", "2026-03-10 09:00:00"}});
+        test::admit(conn(), "A3", "H3",
+                    {{"RoomID", "301"},
+                     {"stationID", ""},
+                     {"AdmDate", "2026-03-12 10:00:00"},
+                     {"DcrDate", "2026-03-16 10:00:00"}});
+        test::admit(conn(), "A4", "H4",
+                    {{"RoomID", "410"},
+                     {"stationID", ""},
+                     {"AdmDate", "2026-03-01 10:00:00"},
+                     {"DcrDate", "2026-03-14 10:00:00"}});
+        test::admit(conn(), "A5", "H1",
+                    {{"RoomID", "410"}, {"stationID", ""}, {"AdmDate", "2026-03-16 10:00:00"}});
     }
     void TearDown() override
     {

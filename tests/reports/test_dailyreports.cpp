@@ -25,16 +25,12 @@ namespace {
 
 class DailyReports : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         addUser(QStringLiteral("TECH"), QStringLiteral("pw"));
         Session &s = session();
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("TECH"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("TECH")));
         MsgBoxScript::start();
         setReportLayer(&reports);
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));

@@ -8,6 +8,7 @@
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "reports/frmdoctorpf.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QLineEdit>
@@ -22,12 +23,36 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "LineKind, RefNum, IdNum, HospNum, ProfID, Amount, TransDate, LastName) VALUES "
-            "('F1', 'MD', 'XR', 'F', 'C1', 'V1', 'H1', 'D1', 300, '2026-03-10 09:00:00', 'A'), "
-            "('F2', 'MD', 'XR', 'F', 'C1', 'V1', 'H1', 'D2', 200, '2026-03-10 09:00:00', 'A'), "
-            "('F3', 'MD', 'CT', 'F', 'C2', 'V2', 'H2', 'D1', 900, '2026-03-10 10:00:00', 'B')"));
+        test::addRequestLine(conn(), "F1", "MD",
+                             {{"SectionRevenueID", "XR"},
+                              {"LineKind", "F"},
+                              {"RefNum", "C1"},
+                              {"IdNum", "V1"},
+                              {"HospNum", "H1"},
+                              {"ProfID", "D1"},
+                              {"Amount", 300},
+                              {"TransDate", "2026-03-10 09:00:00"},
+                              {"LastName", "A"}});
+        test::addRequestLine(conn(), "F2", "MD",
+                             {{"SectionRevenueID", "XR"},
+                              {"LineKind", "F"},
+                              {"RefNum", "C1"},
+                              {"IdNum", "V1"},
+                              {"HospNum", "H1"},
+                              {"ProfID", "D2"},
+                              {"Amount", 200},
+                              {"TransDate", "2026-03-10 09:00:00"},
+                              {"LastName", "A"}});
+        test::addRequestLine(conn(), "F3", "MD",
+                             {{"SectionRevenueID", "CT"},
+                              {"LineKind", "F"},
+                              {"RefNum", "C2"},
+                              {"IdNum", "V2"},
+                              {"HospNum", "H2"},
+                              {"ProfID", "D1"},
+                              {"Amount", 900},
+                              {"TransDate", "2026-03-10 10:00:00"},
+                              {"LastName", "B"}});
         conn().setRecordCalls(true);
     }
     void TearDown() override
@@ -88,7 +113,8 @@ TEST_P(DoctorPFTest, FewerColumnsTakeTheirWidthsAndAFailureLeavesTheGridCleared)
         });
     find(w, QStringLiteral("C9"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The list could not be read.")));
+    EXPECT_TRUE(
+        MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The list could not be read.")));
     EXPECT_EQ(MsgBoxScript::shown()[0].details, QStringLiteral("the slip look-up failed"));
     EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QString());
 }

@@ -11,6 +11,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
 #include "reports/frmpfstat.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -33,10 +34,9 @@ protected:
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CodeSearch = std::make_unique<components::CodeSearchComponent>();
         s.CodeSearch->setConnection(&conn());
-        conn().execute(QStringLiteral(
-            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist) VALUES ('D100', 'REYES', 'ANA', 'M', 'Y'), ('D200', 'CRUZ', 'BEN', "
-            "'T', 'Y')"));
+        test::addDoctor(conn(), "D100", "REYES", "ANA",
+                        {{"MiddleName", "M"}, {"radiologist", "Y"}});
+        test::addDoctor(conn(), "D200", "CRUZ", "BEN", {{"MiddleName", "T"}, {"radiologist", "Y"}});
         fee("F1", "XR", "V1", "D100", "2026-03-10 09:00:00");
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 3, 10), QTime(15, 0)));
         conn().setRecordCalls(true);

@@ -41,19 +41,15 @@ void grant(db::Connection &c, const QString &employee, const QString &codeList)
 
 class ReportBrowser : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         MsgBoxScript::start();
         setReportLayer(&reports);
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
         modals.install();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         Session &s = session();
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         s.InstitutionName = QStringLiteral("GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("MAIN ST");

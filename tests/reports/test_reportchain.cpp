@@ -10,6 +10,7 @@
 #include "platform/search/codesearchdialog.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "reports/frmdaterange.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -100,8 +101,7 @@ protected:
 
 TEST_P(ReportChain, EveryReachableCodeOpensItsRow)
 {
-    conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
-                                  "FirstName, MiddleName) VALUES ('D100', 'REYES', 'ANA', 'M')"));
+    test::addDoctor(conn(), "D100", "REYES", "ANA", {{"MiddleName", "M"}});
     const QString emp = session().CurrentUser->employeecode();
     const QString name = session().CurrentUser->employeename();
     const QString h = QStringLiteral("GENERAL HOSPITAL"), a = QStringLiteral("MAIN ST");

@@ -9,6 +9,7 @@
 #include "entry/filenumberframe.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 
@@ -28,14 +29,9 @@ const QString kCancelled = QStringLiteral("User cancelled the transaction!");
 
 class FileNumberTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1);
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 2);
         test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CTSCAN"), 3);
@@ -50,11 +46,13 @@ protected:
             "('FILENO:XR', 1234), ('FILENO:ALL', 77)");
         run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class) VALUES "
             "('A-HMO', 'MEDICARE', 'P')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) VALUES "
-            "('V1', 'H1', NULL), ('V2', 'H2', 'A-HMO')");
-        run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, "
-            "FirstName, MiddleName, ControlNum) VALUES ('XR', 'H9', 'XR-0900', 'SANTOS', "
-            "'ANA', 'CRUZ', '123')");
+        test::addVisit(conn(), "V1", "H1");
+        test::addVisit(conn(), "V2", "H2", {{"AccountNum", "A-HMO"}});
+        test::addFileNumber(conn(), "XR", "H9", "XR-0900",
+                            {{"LastName", "SANTOS"},
+                             {"FirstName", "ANA"},
+                             {"MiddleName", "CRUZ"},
+                             {"ControlNum", "123"}});
         recordClerkLogIn();
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
@@ -261,8 +259,7 @@ TEST_P(FileNumberTest, TwoWorkstationsShownOneProposalStoreTwoNumbers)
     EXPECT_EQ(counter("FILENO:XR"), 1236);
 
     // A proposal skips a number someone typed meanwhile.
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES "
-        "('XR', 'H7', 'XR-1237')");
+    test::addFileNumber(conn(), "XR", "H7", "XR-1237");
     theirs.HospNum = QStringLiteral("H3");
     EXPECT_EQ(db::reserveFileNumber(*other, theirs).FileNum, QStringLiteral("XR-1238"));
 }

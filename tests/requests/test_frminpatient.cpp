@@ -13,6 +13,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "requests/inpatient/frminpatient.h"
 #include "requests/inpatient/inpatienthandover.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -36,14 +37,9 @@ using Col = frmInPatient::Column;
 
 class InpatientWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
@@ -53,18 +49,26 @@ protected:
                                            {"BeyondRegHrsTo", "2000-01-01 17:00:00"}};
         test::addSetupRow(conn(), QStringLiteral("XR"), hours);
         test::addSetupRow(conn(), QStringLiteral("US"), hours);
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'SANTOS', 'ANA')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA");
         run("INSERT INTO build_file.tbCoRoom (RoomID, RoomClassID, stationID) VALUES "
             "('R-C', 'c', 'W1'), ('R-H', 'H', 'W1'), ('R-ICU', 'B', 'ICU'), ('R-X', NULL, 'W1')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1) VALUES "
-            "('A1', 'H1', 'R-C', 'D1'), ('A2', 'H1', 'R-H', NULL), ('A3', 'H1', 'R-ICU', NULL), "
-            "('A4', 'H1', 'R-X', NULL)");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA, RateC, RateG) VALUES ('XR', 'X1', 'CHEST PA', 'A', "
-            "'A', 'Y', 350, 400, 500), ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600, 1200, 1600)");
+        test::admit(conn(), "A1", "H1", {{"RoomID", "R-C"}, {"AttendingDR1", "D1"}});
+        test::admit(conn(), "A2", "H1", {{"RoomID", "R-H"}});
+        test::admit(conn(), "A3", "H1", {{"RoomID", "R-ICU"}});
+        test::admit(conn(), "A4", "H1", {{"RoomID", "R-X"}});
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO", {{"MiddleName", "SANTOS"}});
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"},
+                       {"FixRate", "Y"},
+                       {"RateA", 350},
+                       {"RateC", 400},
+                       {"RateG", 500}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"},
+                       {"FixRate", "N"},
+                       {"RateA", 600},
+                       {"RateC", 1200},
+                       {"RateG", 1600}});
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1'), ('US', 'ULTRASOUND', NULL, 'US', 'A', '1'), ('RD', 'RADIOLOGIST FEE', NULL, "
@@ -391,9 +395,8 @@ TEST_P(InpatientWindowTest, EveryHandOverPricesItsLinesAsATypedLine)
 {
     // The loads bring each exam in at its out-patient rate; the room's class is C. X3 has no
     // out-patient rate at all.
-    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-        "Classification, FixRate, RateA, RateC) VALUES ('XR', 'X3', 'PELVIS AP', 'A', 'A', 'N', "
-        "0, 700)");
+    test::addExam(conn(), "XR", "X3", "PELVIS AP",
+                  {{"Classification", "A"}, {"FixRate", "N"}, {"RateC", 700}});
     run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
         "RecordStatus) VALUES ('A1', 'NR1', 'X1', 'XR', NULL), ('A1', 'NR1', 'X3', 'XR', NULL)");
     run("INSERT INTO radiology.tbRadioSchedule (RevenueID, HospNum, IDNum, ItemID, DoctorID, "
@@ -917,9 +920,14 @@ TEST_P(InpatientMarkUpTest, TheDoctorBoxesAndTheFileNumberCheck)
     // The file number: the patient's own passes; another patient's is never kept silently.
     s.PatientSearch = components::createComponent<components::RadiologySearchComponent>();
     s.PatientSearch->setInitConnection(&conn());
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName, FirstName, "
-        "MiddleName, ControlNum) VALUES ('XR', 'H1', 'XR-0001', 'SANTOS', 'ANA', '', '40'), "
-        "('XR', 'H9', 'XR-0041', 'REYES', 'JOSE', 'CRUZ', '41')");
+    test::addFileNumber(
+        conn(), "XR", "H1", "XR-0001",
+        {{"LastName", "SANTOS"}, {"FirstName", "ANA"}, {"MiddleName", ""}, {"ControlNum", "40"}});
+    test::addFileNumber(conn(), "XR", "H9", "XR-0041",
+                        {{"LastName", "REYES"},
+                         {"FirstName", "JOSE"},
+                         {"MiddleName", "CRUZ"},
+                         {"ControlNum", "41"}});
     MsgBoxScript::clear();
     w.txtHospNo()->setText(QStringLiteral("H1"));
     w.txtFileNumber()->setText(QStringLiteral("XR-0001"));

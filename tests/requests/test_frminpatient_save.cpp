@@ -7,6 +7,7 @@
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "requests/inpatient/frminpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -37,14 +38,9 @@ QString joined(const QStringList &values)
 
 class InpatientSaveTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
@@ -53,20 +49,19 @@ protected:
                                            {"BeyondRegHrsTo", "2000-01-01 23:59:59"}};
         test::addSetupRow(conn(), QStringLiteral("XR"), hours);
         test::addSetupRow(conn(), QStringLiteral("US"), hours);
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'SANTOS', 'ANA'), ('H2', 'REYES', 'JOSE')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID) VALUES ('A1', 'H1', "
-            "'R-C')");
+        test::addPatient(conn(), "H1", "SANTOS", "ANA");
+        test::addPatient(conn(), "H2", "REYES", "JOSE");
+        test::admit(conn(), "A1", "H1", {{"RoomID", "R-C"}});
         run("INSERT INTO patient_data.tbPatient2 (IDNum, OkeyXRay, OkeyUltra) VALUES ('A1', 1, "
             "1)");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO'), ('D2', 'LIM', 'ROSA')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350), "
-            "('US', 'U1', 'WHOLE ABDOMEN', 'A', 'A', 'Y', 1800)");
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
+        test::addDoctor(conn(), "D2", "LIM", "ROSA");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
+        test::addExam(conn(), "US", "U1", "WHOLE ABDOMEN",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 1800}});
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
@@ -456,8 +451,7 @@ TEST_P(InpatientSaveTest, AddressesAreReplacedOnlyByTypedOnesAndAHeldFileNumberI
         EXPECT_EQ(next.txtFileNumber()->text(), "XR-42");
         dropAllSharedInstances();
     }
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES ('XR', 'H2', "
-        "'XR-77')");
+    test::addFileNumber(conn(), "XR", "H2", "XR-77");
     run("DELETE FROM radiology.tbRISRequestLine");
     frmInPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
     w.txtFileNumber()->setText(QStringLiteral("XR-77"));
@@ -526,9 +520,17 @@ TEST_P(InpatientSaveTest, F12FromAnyControlOpensOneDialogAndTheFirstActivationUn
 TEST_P(InpatientSaveTest, TheCostCentreSlipPreviewsTheSavedRequestWithItsValues)
 {
     frmInPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}});
-    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-        "LineKind, RefNum, SlipNum, IdNum, HospNum, ItemID, Description, Quantity, Amount) "
-        "VALUES ('901', 'XR', 'XR', 'E', 'C77X', 'C77X', 'A1', 'H1', 'X1', 'CHEST PA', 1, 350)");
+    test::addRequestLine(conn(), "901", "XR",
+                         {{"SectionRevenueID", "XR"},
+                          {"LineKind", "E"},
+                          {"RefNum", "C77X"},
+                          {"SlipNum", "C77X"},
+                          {"IdNum", "A1"},
+                          {"HospNum", "H1"},
+                          {"ItemID", "X1"},
+                          {"Description", "CHEST PA"},
+                          {"Quantity", 1},
+                          {"Amount", 350}});
     run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) "
         "VALUES ('N5', 'LIM', 'ROSA', 'TAN')");
     w.setRequestingNurse(QStringLiteral("N5"));

@@ -7,6 +7,7 @@
 #include "dialogs/frmfilms.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -34,30 +35,26 @@ const QString kZeroFund = QStringLiteral(
 
 class OutpatientWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 2,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
         test::addSetupRow(conn(), QStringLiteral("XR"));
         test::addSetupRow(conn(), QStringLiteral("US"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'O`NEIL', 'MARY')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, Brovask) VALUES "
-            "('V1B', 'H1', 'D1', NULL), ('V2B', 'H1', NULL, '1')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'GARCIA', 'PEDRO', 'SANTOS'), ('D2', 'REYES', 'ANA', 'DIAZ')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350), "
-            "('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600.5), ('US', 'U1', 'WHOLE ABDOMEN', 'A', "
-            "'', 'N', 1200)");
+        test::addPatient(conn(), "H1", "O`NEIL", "MARY");
+        test::addVisit(conn(), "V1B", "H1", {{"DoctorID1", "D1"}});
+        test::addVisit(conn(), "V2B", "H1", {{"Brovask", "1"}});
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO", {{"MiddleName", "SANTOS"}});
+        test::addDoctor(conn(), "D2", "REYES", "ANA", {{"MiddleName", "DIAZ"}});
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"}, {"FixRate", "N"}, {"RateA", 600.5}});
+        test::addExam(conn(), "US", "U1", "WHOLE ABDOMEN",
+                      {{"Classification", ""}, {"FixRate", "N"}, {"RateA", 1200}});
         run("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, LocationID, "
             "DepartmentCode, RecordStatus, risactive) VALUES ('XR', 'X-RAY', NULL, 'XR', 'A', "
             "'1'), ('RD', 'RADIOLOGIST FEE', NULL, NULL, 'A', '1'), ('C2', 'CONTRAST MEDIA', "
@@ -772,14 +769,18 @@ protected:
             return;
         run("UPDATE radiology.tbBillExamListing SET RateB = 700, HMORateA = 450, HMORateB = 480 "
             "WHERE ItemID = 'X2'");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA, isFreeItem, OpenQuantity, ChargeCount) VALUES "
-            "('XR', 'X0', 'FREE READING', 'A', 'A', 'N', 0, '1', '1', 4), ('XR', 'XZ', "
-            "'UNPRICED', 'A', 'A', 'N', 0, '0', '0', NULL)");
+        test::addExam(conn(), "XR", "X0", "FREE READING",
+                      {{"Classification", "A"},
+                       {"FixRate", "N"},
+                       {"isFreeItem", "1"},
+                       {"OpenQuantity", "1"},
+                       {"ChargeCount", 4}});
+        test::addExam(conn(), "XR", "XZ", "UNPRICED",
+                      {{"Classification", "A"}, {"FixRate", "N"}, {"isFreeItem", "0"}});
         run("INSERT INTO build_file.tbCoCompany (AccountNum, Company, Class, SpecialHMO) VALUES "
             "('HMO-1', 'MEDICARE', 'P', 'B')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum, ERPatient) VALUES "
-            "('V3B', 'H1', 'HMO-1', '0'), ('V4B', 'H1', NULL, '1')");
+        test::addVisit(conn(), "V3B", "H1", {{"AccountNum", "HMO-1"}});
+        test::addVisit(conn(), "V4B", "H1", {{"ERPatient", "1"}});
     }
     // Types the code into the current line's Code cell and confirms it.
     void enterCode(frmOutPatient &w, int row, const char *code)
@@ -1141,8 +1142,7 @@ TEST_P(OutpatientPanelsTest, CompanyDoctorAndTheDoctorCodesKeys)
     EXPECT_EQ(MsgBoxScript::shown().last().title, "DoctorId");
 
     // Enter on a doctor code looks it up; codes holding a 0 can be typed.
-    run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
-        "('D10', 'CRUZ', 'JOSE', 'REYES')");
+    test::addDoctor(conn(), "D10", "CRUZ", "JOSE", {{"MiddleName", "REYES"}});
     struct Case {
         bool outside;
         const char *code;
@@ -1174,9 +1174,12 @@ TEST_P(OutpatientPanelsTest, EmailDetailsAndTheChargeSlipCheck)
     MsgBoxScript::start();
     run("UPDATE radiology.tbBillExamListing SET isEmailCharge = '1' WHERE ItemID = 'X2'");
     run("UPDATE radiology.tbRadiologyRevenues SET RefNumSuffix = 'X' WHERE RevenueID = 'XR'");
-    run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, RefNum, SlipNum, ItemID) "
-        "VALUES ('1', 'XR', '000123X', '', 'X1'), ('2', 'XR', '000123X', '', 'X2'), "
-        "('3', 'XR', '000124X', '', 'X1')");
+    test::addRequestLine(conn(), "1", "XR",
+                         {{"RefNum", "000123X"}, {"SlipNum", ""}, {"ItemID", "X1"}});
+    test::addRequestLine(conn(), "2", "XR",
+                         {{"RefNum", "000123X"}, {"SlipNum", ""}, {"ItemID", "X2"}});
+    test::addRequestLine(conn(), "3", "XR",
+                         {{"RefNum", "000124X"}, {"SlipNum", ""}, {"ItemID", "X1"}});
     frmOutPatient &w = openAsMainWindow();
     show(w);
     w.cmdEmailDetails()->click();

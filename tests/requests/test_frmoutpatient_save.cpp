@@ -10,6 +10,7 @@
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -40,28 +41,19 @@ struct Line {
 
 class OutpatientSaveTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSetupRow(conn(), QStringLiteral("XR"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', "
-            "'CRUZ', 'MARY')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1) VALUES ('V1B', "
-            "'H1', 'D1')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', "
-            "'GARCIA', 'PEDRO')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350)");
+        test::addPatient(conn(), "H1", "CRUZ", "MARY");
+        test::addVisit(conn(), "V1B", "H1", {{"DoctorID1", "D1"}});
+        test::addDoctor(conn(), "D1", "GARCIA", "PEDRO");
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
@@ -400,8 +392,8 @@ TEST_P(OutpatientSaveTest, SaveAndPrintPreviewsTheChargeSlipOfTheSavedLines)
 
 TEST_P(OutpatientSaveTest, TheTotalIsWhatIsChargedAndPrintedAndSavePrintClosesTheWindow)
 {
-    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-        "Classification, FixRate, RateA) VALUES ('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 100)");
+    test::addExam(conn(), "XR", "X2", "SKULL APL",
+                  {{"Classification", "B"}, {"FixRate", "N"}, {"RateA", 100}});
     // The first exam's reader is named; the second exam's fees have no doctor to go to.
     frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00", "D1", "250"},
                              {"XR", "X2", "SKULL APL", "1", "100.00", "", "300", "0", "50"},
@@ -587,8 +579,8 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
     test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CT"), 3, QStringLiteral("20"),
                      true, QStringLiteral("CT-SCAN"));
     test::addSetupRow(conn(), QStringLiteral("CT"));
-    run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-        "Classification, FixRate, RateA) VALUES ('CT', 'C1', 'CT BRAIN', 'A', 'A', 'Y', 4000)");
+    test::addExam(conn(), "CT", "C1", "CT BRAIN",
+                  {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 4000}});
     LoadRevenueSections(false);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "platform/components/registrationdialog.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/frmpatientlistopd.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -22,17 +23,15 @@ const PatientListQuery kVisits{QStringLiteral("RADIOLOGY..spRadio_OutPatientList
 
 class PatientListOpdTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
-            "('H1', 'O`BRIEN', 'ANA', 'CRUZ'), ('H2', 'OCAMPO', 'BEN', 'LIM'), "
-            "('H3', 'REYES', 'CARLA', 'DY')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
-            "('5001B', 'H1', '2026-03-01', NULL), ('5002B', 'H2', '2026-03-02', '2026-03-03'), "
-            "('5003B', 'H3', '2026-03-04', NULL)");
+        test::addPatient(conn(), "H1", "O`BRIEN", "ANA", {{"MiddleName", "CRUZ"}});
+        test::addPatient(conn(), "H2", "OCAMPO", "BEN", {{"MiddleName", "LIM"}});
+        test::addPatient(conn(), "H3", "REYES", "CARLA", {{"MiddleName", "DY"}});
+        test::addVisit(conn(), "5001B", "H1", {{"AdmDate", "2026-03-01"}});
+        test::addVisit(conn(), "5002B", "H2",
+                       {{"AdmDate", "2026-03-02"}, {"DcrDate", "2026-03-03"}});
+        test::addVisit(conn(), "5003B", "H3", {{"AdmDate", "2026-03-04"}});
         ListingRevenueID = QStringLiteral("CT");
     }
     void TearDown() override
@@ -197,8 +196,7 @@ TEST_P(PatientListOpdTest, RegisterHandsOverTheTextOrSaysWhyNot)
 
 TEST_P(PatientListOpdTest, FacadeValidatesThenListsAndFillsTheRecord)
 {
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum, LastName) VALUES "
-        "('XR', 'H3', 'XR-7', 'REYES')");
+    test::addFileNumber(conn(), "XR", "H3", "XR-7", {{"LastName", "REYES"}});
     session().CurrentRevenueID = QStringLiteral("XR");
     clsRadioSearch::Initialize_Classes();
     clsRadioSearch search;

@@ -6,6 +6,7 @@
 #include "platform/components/components.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "requests/outpatient/frmpatientlistopd.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -17,23 +18,21 @@ namespace {
 
 class RadioSearchTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         run("INSERT INTO radiology.tbRadInterpretations (RevenueID, Code, Description, "
             "SectionID) VALUES ('XR', 'N01', 'NORMAL CHEST', ''), ('XR', 'N02', 'NORMAL SKULL', "
             "'S2'), ('XR', 'F01', 'FRACTURE', 'S1'), ('CT', 'N01', 'NORMAL BRAIN', '')");
         run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, IsActive) "
             "VALUES ('E1', 'O`HARA', 'ANA', '1'), ('E2', 'OCAMPO', 'BEN', '1'), "
             "('E3', 'OLIVA', 'CARL', '0')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Town, "
-            "Province) VALUES ('H7', 'REYES', 'PIA', 'LIM', 'TOWN', 'PROV'), "
-            "('H8', 'RAMOS', 'LEO', 'DY', '', '')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate) VALUES "
-            "('700001', 'H7', '301', '2026-03-01', NULL), "
-            "('700002', 'H8', '302', '2026-03-02', '2026-03-05')");
+        test::addPatient(conn(), "H7", "REYES", "PIA",
+                         {{"MiddleName", "LIM"}, {"Town", "TOWN"}, {"Province", "PROV"}});
+        test::addPatient(conn(), "H8", "RAMOS", "LEO",
+                         {{"MiddleName", "DY"}, {"Town", ""}, {"Province", ""}});
+        test::admit(conn(), "700001", "H7", {{"RoomID", "301"}, {"AdmDate", "2026-03-01"}});
+        test::admit(conn(), "700002", "H8",
+                    {{"RoomID", "302"}, {"AdmDate", "2026-03-02"}, {"DcrDate", "2026-03-05"}});
         clsRadioSearch::Initialize_Classes();
         clsRadioSearch::setSearchList([this](frmSearch &list) {
             ++shown;

@@ -24,11 +24,8 @@ namespace {
 
 class SearchPatientTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         AssessmentInfo() = clsAssessInfo();
     }

@@ -16,11 +16,8 @@ namespace {
 
 class SelectExamTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         session().CurrentRevenueID = QStringLiteral("XR");
     }
     void TearDown() override

@@ -9,6 +9,7 @@
 #include "platform/components/verifierdialog.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -24,32 +25,25 @@ using Col = frmOutPatient::Column;
 
 class SendForPaymentTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                          QStringLiteral("20"), true, QStringLiteral("X-RAY"));
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
                          QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
         test::addSetupRow(conn(), QStringLiteral("XR"), {{"UnifiedSections", "1"}});
         test::addSetupRow(conn(), QStringLiteral("US"), {{"UnifiedSections", "1"}});
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
-            "('H1', 'O`NEIL', 'MARY', 'ANN')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1) VALUES ('V1B', "
-            "'H1', 'D1')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) "
-            "VALUES ('D1', 'O''HARA', 'PEDRO', 'SANTOS')");
-        run("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, Status, "
-            "Classification, FixRate, RateA) VALUES ('XR', 'X1', 'CHEST PA', 'A', 'A', 'Y', 350), "
-            "('XR', 'X2', 'SKULL APL', 'A', 'B', 'N', 600.5), ('US', 'U1', 'WHOLE ABDOMEN', 'A', "
-            "'', 'N', 1200)");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addPatient(conn(), "H1", "O`NEIL", "MARY", {{"MiddleName", "ANN"}});
+        test::addVisit(conn(), "V1B", "H1", {{"DoctorID1", "D1"}});
+        test::addDoctor(conn(), "D1", "O'HARA", "PEDRO", {{"MiddleName", "SANTOS"}});
+        test::addExam(conn(), "XR", "X1", "CHEST PA",
+                      {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 350}});
+        test::addExam(conn(), "XR", "X2", "SKULL APL",
+                      {{"Classification", "B"}, {"FixRate", "N"}, {"RateA", 600.5}});
+        test::addExam(conn(), "US", "U1", "WHOLE ABDOMEN",
+                      {{"Classification", ""}, {"FixRate", "N"}, {"RateA", 1200}});
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         for (const char *item : {"X1", "X2"}) {
             conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
                                           "RequestNum, ItemID, RevenueID, Stat, RecordStatus) "

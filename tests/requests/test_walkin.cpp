@@ -13,6 +13,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "platform/search/codesearchdialog.h"
 #include "requests/outpatient/frmwalkinupdate.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -30,18 +31,12 @@ namespace {
 
 class WalkInTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSetupRow(conn(), QStringLiteral("XR"));
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("INSERT INTO build_file.tbCoZipCode (ZipCode, Town, Province) VALUES ('1100', "
             "'QUEZON CITY', 'METRO MANILA')");
         run("UPDATE patient_data.tbLastWalkInNum SET lastopd = 'Q099', transnum = '99'");

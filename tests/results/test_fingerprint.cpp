@@ -11,6 +11,7 @@
 #include "results/signing/frmfingerprintscan.h"
 #include "results/signing/frmregfingerprint.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -27,14 +28,10 @@ using fingerprint::ScriptedReader;
 
 class FingerPrintTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("RADIO"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RADIO"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RADIO")));
         session().CurrentEmployeeID = QStringLiteral("RADIO");
         conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, "
                                       "ClientName) VALUES (1, 'X')"));
@@ -278,11 +275,13 @@ TEST_P(FingerPrintTest, TheResultWindowPanelVerifiesWithTheMatchedCode)
 
 TEST_P(FingerPrintTest, TheVerifierMustReadTheLatestResultWhereOnlyRadiologistsChangeResults)
 {
-    conn().execute(QStringLiteral(
-        "INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, ResultDate, RadCode, RadCode2) "
-        "VALUES ('XR', '7001', '2026-12-02 08:00:00', 'DOC1', 'RADIO'), "
-        "('XR', '7002', '2026-12-02 08:00:00', NULL, 'DOC2'), "
-        "('XR', '7003', '2026-12-02 08:00:00', 'DOC1', NULL)"));
+    test::addResultRow(
+        conn(), "XR", "7001",
+        {{"ResultDate", "2026-12-02 08:00:00"}, {"RadCode", "DOC1"}, {"RadCode2", "RADIO"}});
+    test::addResultRow(conn(), "XR", "7002",
+                       {{"ResultDate", "2026-12-02 08:00:00"}, {"RadCode2", "DOC2"}});
+    test::addResultRow(conn(), "XR", "7003",
+                       {{"ResultDate", "2026-12-02 08:00:00"}, {"RadCode", "DOC1"}});
     struct Case {
         bool restricted;
         const char *request;

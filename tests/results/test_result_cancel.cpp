@@ -10,6 +10,7 @@
 #include "results/signing/frmcancelresult.h"
 #include "results/signing/frmrequestnumentry.h"
 #include "results/signing/frmresulthistory.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -28,11 +29,8 @@ namespace {
 // drafts, REYES, LUIS (H2) with P2 verified by OTHER, and P3, a draft of H1 with no verifier.
 class ResultCancelTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
         addSetupRow(conn(), QStringLiteral("XR"));
@@ -40,10 +38,9 @@ protected:
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"), true);
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true);
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, radiologist, "
-            "userid) VALUES ('D1', 'SY', 'RAMON', 'Y', 'RAD')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, Sex) VALUES "
-            "('H1', 'CRUZ', 'ANA', 'F'), ('H2', 'REYES', 'LUIS', 'M')");
+        test::addDoctor(conn(), "D1", "SY", "RAMON", {{"radiologist", "Y"}, {"userid", "RAD"}});
+        test::addPatient(conn(), "H1", "CRUZ", "ANA", {{"Sex", "F"}});
+        test::addPatient(conn(), "H2", "REYES", "LUIS", {{"Sex", "M"}});
         addResult("P1", "XR", "H1", "RAD");
         addResult("P2", "XR", "H2", "OTHER");
         addResult("P3", "XR", "H1", "");
@@ -57,8 +54,7 @@ protected:
             "('XR', 'P2', 1, 'D', '{\\rtf1\\ansi Other.\\par}', 'OTHER', '2026-12-20 09:00:00'), "
             "('US', 'P4', 1, 'D', '{\\rtf1\\ansi Ultrasound.\\par}', 'RAD', '2026-12-20 "
             "09:00:00')");
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'RAD', '')");
+        test::addLogIn(conn(), 7, "RAD", {{"Remarks", ""}});
         Session &s = session();
         s.LogSequence = 7;
         s.CurrentRevenueID = s.BaseRevenueID = QStringLiteral("XR");
@@ -95,8 +91,7 @@ protected:
     void logIn(const char *code)
     {
         Session &s = session();
-        ASSERT_EQ(s.CurrentUser->logIn(QString::fromLatin1(code), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QString::fromLatin1(code)));
         s.CurrentEmployeeID = QString::fromLatin1(code);
         s.UserDoctorID = s.UserDoctorEmployeeID = QString();
     }

@@ -7,7 +7,9 @@
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/widgets.h"
 
 #include "core/widgets/flexgrid.h"
@@ -30,28 +32,32 @@ const QString kRtf = QStringLiteral(
 
 class ResultLoadTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('US', 'ULTRA', 3, 'ULTRASOUND'), "
             "('MG', 'MAMMO', 6, 'MAMMOGRAPHY'), ('MS', 'MAMMO', 6, 'MAMMO SCREENING')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RAD'), "
-            "('D2', 'REYES', 'ANA', 'DIAZ', 'N', 'DOC'), ('R9', 'SANTOS', 'PEDRO', '', 'N', NULL)");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province) VALUES "
-            "('H1', 'CRUZ', 'ANA', 'MARIA', '1980-02-03', 'F', '2', '12 Main St.', 'San Roque', "
-            "'', 'MARIKINA', 'METRO MANILA')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
+        test::addDoctor(conn(), "D2", "REYES", "ANA",
+                        {{"MiddleName", "DIAZ"}, {"radiologist", "N"}, {"userid", "DOC"}});
+        test::addDoctor(conn(), "R9", "SANTOS", "PEDRO", {{"radiologist", "N"}});
+        test::addPatient(conn(), "H1", "CRUZ", "ANA",
+                         {{"MiddleName", "MARIA"},
+                          {"BirthDate", "1980-02-03"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "2"},
+                          {"HouseStreet", "12 Main St."},
+                          {"Barangay", "San Roque"},
+                          {"ZipCode", ""},
+                          {"Town", "MARIKINA"},
+                          {"Province", "METRO MANILA"}});
         run("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES "
             "('CONTROLNUM:XR', 41)");
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("RAD");
         s.CurrentRevenueID = QStringLiteral("XR");
@@ -67,7 +73,7 @@ protected:
     void TearDown() override
     {
         components::setWebAddressOpener({});
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_settingsEnv.restore();
         DbTest::TearDown();
         setSettingsFolder(QString());
     }
@@ -123,6 +129,7 @@ protected:
             .text(QStringLiteral("m"));
     }
     QTemporaryDir m_dir;
+    SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
     std::vector<std::unique_ptr<frmResultEntry>> m_windows;
     QStringList m_opened;
     bool m_loaded = false;
@@ -383,8 +390,7 @@ TEST_P(ResultLoadTest, TheViewerOpensOnItsAddressAndUnloadsUnsavedStudies)
 
 TEST_P(ResultLoadTest, PatientAgeAndMammographyNumber)
 {
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES "
-        "('MG', 'H1', 'MG-0007')");
+    test::addFileNumber(conn(), "MG", "H1", "MG-0007");
     frmResultEntry w;
     w.txtHospNo->setText(QStringLiteral("NOBODY"));
     w.GetPatientAge();

@@ -11,6 +11,7 @@
 #include "results/editor/frmpreview.h"
 #include "results/editor/modprinting.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QComboBox>
@@ -123,11 +124,8 @@ TEST(ResultPageGeometryTest, TheRectanglesFollowTheLayoutWithTheirSignsAndOffset
 
 class ResultPagesTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
         m_pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
@@ -140,18 +138,30 @@ protected:
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, "
             "resultTableName) VALUES ('XR', 'XRAY', 2, 'X-RAY', 'tbXRResult'), ('US', 'ULTRA', "
             "3, 'ULTRASOUND', 'tbULResult')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, "
-            "Specialization, radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'FPCR', "
-            "'RADIOLOGIST', 'Y', 'RAD')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-            "BirthDate) VALUES ('H1', 'PEÑA', 'ANA', 'MARIA', 'F', '1980-02-03')");
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, RoomID, "
-            "LastName, FirstName, MiddleName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', 'H1', '26A', "
-            "'X001', 'CHEST PA', '2026-12-20 08:00:00', '301', 'PEÑA', 'ANA', 'MARIA')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"},
+                         {"Title", "FPCR"},
+                         {"Specialization", "RADIOLOGIST"},
+                         {"radiologist", "Y"},
+                         {"userid", "RAD"}});
+        test::addPatient(conn(), "H1", "PEÑA", "ANA",
+                         {{"MiddleName", "MARIA"}, {"Sex", "F"}, {"BirthDate", "1980-02-03"}});
+        test::addRequestLine(conn(), "P1", "XR",
+                             {{"SectionRevenueID", "XR"},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"HospNum", "H1"},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"RoomID", "301"},
+                              {"LastName", "PEÑA"},
+                              {"FirstName", "ANA"},
+                              {"MiddleName", "MARIA"}});
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("RAD");
         s.CurrentRevenueID = QStringLiteral("XR");

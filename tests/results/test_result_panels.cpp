@@ -8,6 +8,7 @@
 #include "results/worklist/frmprevious.h"
 #include "results/worklist/frmresultentry.h"
 #include "results/worklist/frmsearchinterpret.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QApplication>
@@ -75,16 +76,13 @@ TEST(ResultPanels, ToolTipsShowTheWholeLongTextOneAtATime)
 
 class ResultPanelsTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('US', 'ULTRA', 3, 'ULTRASOUND')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"}, {"radiologist", "Y"}});
         session().CurrentRevenueID = QStringLiteral("XR");
     }
     void TearDown() override

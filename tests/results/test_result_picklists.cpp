@@ -8,6 +8,7 @@
 #include "results/worklist/frmresultmaster.h"
 #include "results/worklist/frmresultsfile.h"
 #include "results/worklist/selectresult.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -23,11 +24,8 @@ namespace {
 
 class ResultPickListTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         MsgBoxScript::start();
         session().CurrentRevenueID = QStringLiteral("XR");
         session().SectionForm = QStringLiteral("XRAY");
@@ -65,8 +63,7 @@ protected:
                 {l.section, l.num, l.hosp, verified ? l.verifier : "1005", l.verifier,
                  verified ? QVariant(when) : QVariant(), l.released});
         }
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                      "FileNum) VALUES ('XR', 'H2', 'XR-9')"));
+        test::addFileNumber(conn(), "XR", "H2", "XR-9");
     }
     void TearDown() override
     {

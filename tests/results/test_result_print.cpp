@@ -9,6 +9,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/papers.h"
 #include "tests/support/widgets.h"
@@ -25,33 +26,43 @@ namespace {
 
 class ResultPrintTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, "
-            "Specialization, radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'FPCR', "
-            "'RADIOLOGIST', 'Y', 'RAD'), ('D2', 'REYES', 'ANA', 'DIAZ', '', '', 'Y', NULL)");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"},
+                         {"Title", "FPCR"},
+                         {"Specialization", "RADIOLOGIST"},
+                         {"radiologist", "Y"},
+                         {"userid", "RAD"}});
+        test::addDoctor(conn(), "D2", "REYES", "ANA",
+                        {{"MiddleName", "DIAZ"}, {"Specialization", ""}, {"radiologist", "Y"}});
         run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
             "BirthDate, HouseStreet, ZipCode) VALUES ('H1', 'PEÑA', 'ANA', 'MARIA', 'F', "
             "'1980-02-03', ?, '')",
             {QStringLiteral(
                 "Lot 4 O'Donnell Compound, Sitio Malinis, Barangay San Isidro Labrador")});
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, RoomID, "
-            "LastName, FirstName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', 'H1', '26A', 'X001', "
-            "'CHEST PA', '2026-12-20 08:00:00', '301', 'PEÑA', 'ANA')");
+        test::addRequestLine(conn(), "P1", "XR",
+                             {{"SectionRevenueID", "XR"},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"HospNum", "H1"},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"RoomID", "301"},
+                              {"LastName", "PEÑA"},
+                              {"FirstName", "ANA"}});
         run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
             "Interpretation, InterpretationText, RadCode, ResultDate, VerifyByID, VerifyDate) "
             "VALUES ('XR', 'P1', 2, 'H1', '26A', '{\\rtf1 Old.\\par}', 'Old.', 'D1', "
             "'2026-12-21 09:00:00', 'RAD', '2026-12-21 09:00:00')");
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("RAD");
         s.CurrentRevenueID = QStringLiteral("XR");

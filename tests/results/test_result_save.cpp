@@ -10,6 +10,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/widgets.h"
@@ -35,30 +36,26 @@ namespace {
 
 class ResultSaveTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('NU', 'NUCLEAR', 7, 'NUCLEAR'), "
             "('C1', 'CATH', 8, 'CATH LAB')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RAD')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex) VALUES ('H1', 'CRUZ', 'ANA', 'MARIA', '1980-02-03', 'F'), "
-            "('H2', 'REYES', 'JOSE', 'GARCIA', '1970-01-01', 'M')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
+        test::addPatient(conn(), "H1", "CRUZ", "ANA",
+                         {{"MiddleName", "MARIA"}, {"BirthDate", "1980-02-03"}, {"Sex", "F"}});
+        test::addPatient(conn(), "H2", "REYES", "JOSE",
+                         {{"MiddleName", "GARCIA"}, {"BirthDate", "1970-01-01"}, {"Sex", "M"}});
         run("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, FirstName, BirthDate) "
             "VALUES ('T0001', 'ROSALES', 'ANA', '1999-09-09')");
         run("INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, "
             "Initial, StaffKind) VALUES ('RT1', 'BAUTISTA', 'RAMON', 'SILVA', 'RSB', 'RT'), "
             "('NM1', 'PASCUAL', 'ROSA', 'DIAZ', 'RDP', 'NM')");
-        run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES "
-            "('XR', 'H2', 'XR-9')");
+        test::addFileNumber(conn(), "XR", "H2", "XR-9");
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("RAD");
         s.CurrentRevenueID = QStringLiteral("XR");
@@ -253,8 +250,12 @@ TEST_P(ResultSaveTest, DraftRefusalsWriteNothing)
     // Another workstation's draft since the window opened: asked, and No changes nothing; an
     // unchanged text is refused; a verified result takes no draft.
     auto w = open(QStringLiteral("P1"), QStringLiteral("X"));
-    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, Interpretation, "
-        "InterpretationText, VerifyByID) VALUES ('XR', 'P1', 2, 'H1', 'Normal.', 'Normal.', '')");
+    test::addResultRow(conn(), "XR", "P1",
+                       {{"GType", 2},
+                        {"HospNum", "H1"},
+                        {"Interpretation", "Normal."},
+                        {"InterpretationText", "Normal."},
+                        {"VerifyByID", ""}});
     w->txtRadioID->setText(QStringLiteral("D1"));
     w->txtRadiologist->setText(QStringLiteral("JOSE CRUZ"));
     w->txtRadTech->setText(QStringLiteral("RAMON BAUTISTA"));
@@ -367,9 +368,15 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
 {
     session().RisFileNumber = true;
     addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
-    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
-        "Interpretation, InterpretationText, VerifyByID, VerifyDate, EditCount) VALUES ('XR', "
-        "'P1', 2, 'H1', '26A', 'Old.', 'Old.', 'D1', '2026-12-21 09:00:00', 1)");
+    test::addResultRow(conn(), "XR", "P1",
+                       {{"GType", 2},
+                        {"HospNum", "H1"},
+                        {"IdNum", "26A"},
+                        {"Interpretation", "Old."},
+                        {"InterpretationText", "Old."},
+                        {"VerifyByID", "D1"},
+                        {"VerifyDate", "2026-12-21 09:00:00"},
+                        {"EditCount", 1}});
     auto w = open(QStringLiteral("P1"), QStringLiteral("V"));
     w->show();
     w->txtInterpretation->setPlainText(QStringLiteral("New wording."));
@@ -585,9 +592,14 @@ TEST_P(ResultSaveTest, TwoRadiologistsSavingAVerifiedEditAtOnceAddOneVersionARou
 {
     constexpr int kRounds = 20;
     addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2);
-    run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
-        "Interpretation, InterpretationText, VerifyByID, VerifyDate, EditCount) VALUES ('XR', "
-        "'P1', 2, 'H1', '26A', 'Before.', 'Before.', 'D1', '2026-12-21 09:00:00', 0)");
+    test::addResultRow(conn(), "XR", "P1",
+                       {{"GType", 2},
+                        {"HospNum", "H1"},
+                        {"IdNum", "26A"},
+                        {"Interpretation", "Before."},
+                        {"InterpretationText", "Before."},
+                        {"VerifyByID", "D1"},
+                        {"VerifyDate", "2026-12-21 09:00:00"}});
     const auto text = [](int round, int who) {
         return QStringLiteral("Edit %1 of radiologist %2.").arg(round).arg(who);
     };

@@ -5,6 +5,7 @@
 #include "database/connection.h"
 #include "platform/components/components.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QLineEdit>
@@ -17,21 +18,28 @@ namespace {
 
 class ResultSuppliesTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
-            "VALUES ('H1', 'CRUZ', 'ANA', 'MARIA', 'F'), ('H2', 'REYES', 'JOSE', '', 'M')");
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, RefNum, HospNum, IdNum, ItemID, Description, TransDate, "
-            "RoomID, LastName, FirstName, MiddleName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', "
-            "'REF1', 'H1', '26A', 'X001', 'CHEST PA', '2026-12-20 08:00:00', '301', 'CRUZ', "
-            "'ANA', 'MARIA')");
+        test::addPatient(conn(), "H1", "CRUZ", "ANA", {{"MiddleName", "MARIA"}, {"Sex", "F"}});
+        test::addPatient(conn(), "H2", "REYES", "JOSE", {{"Sex", "M"}});
+        test::addRequestLine(conn(), "P1", "XR",
+                             {{"SectionRevenueID", "XR"},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"RefNum", "REF1"},
+                              {"HospNum", "H1"},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"RoomID", "301"},
+                              {"LastName", "CRUZ"},
+                              {"FirstName", "ANA"},
+                              {"MiddleName", "MARIA"}});
         run("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, ExamCode, LineNo, "
             "DeptRevenueID, ItemID, ItemDesc, Quantity, Location, InventoryCode) VALUES ('XR', "
             "'X001', 1, 'C2', '9001', 'CONTRAST', 3, '33', 'CSR')");
@@ -123,8 +131,7 @@ TEST_P(ResultSuppliesTest, TheExamsSuppliesLoadMarkedAndOnlyPickedOnesArePosted)
 TEST_P(ResultSuppliesTest, NewFileNumbersComeFromTheSectionsCounterAndSaveReservesThem)
 {
     run("INSERT INTO radiology.tbRISCounter (CounterKey, CounterValue) VALUES ('FILENO:XR', 122)");
-    run("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, FileNum) VALUES ('XR', 'H2', "
-        "'X-500')");
+    test::addFileNumber(conn(), "XR", "H2", "X-500");
     auto w = open();
     w->txtFileNo->clear();
     MsgBoxScript::clear();

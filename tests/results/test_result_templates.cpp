@@ -22,11 +22,8 @@ namespace {
 
 class ResultTemplatesTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         // Normal templates of X-ray for either sex, for each, for one radiologist; a coded one;
         // one normal template of ultrasound; a template whose code is no number.
         conn().execute(QStringLiteral(

@@ -12,7 +12,9 @@
 #include "platform/search/codesearchcomponent.h"
 #include "results/signing/frmdeletepassword.h"
 #include "results/worklist/frmresultentry.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/papers.h"
 #include "tests/support/widgets.h"
 
@@ -31,20 +33,17 @@ namespace {
 
 class ResultVerifyTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
         run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
             "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('C1', 'CATH', 8, 'CATH LAB')");
-        run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RAD'), "
-            "('D2', 'REYES', 'ANA', 'DIAZ', 'Y', 'OTHER')");
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
-            "VALUES ('H1', 'CRUZ', 'ANA', 'MARIA', 'F')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
+        test::addDoctor(conn(), "D2", "REYES", "ANA",
+                        {{"MiddleName", "DIAZ"}, {"radiologist", "Y"}, {"userid", "OTHER"}});
+        test::addPatient(conn(), "H1", "CRUZ", "ANA", {{"MiddleName", "MARIA"}, {"Sex", "F"}});
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
         addUser(QStringLiteral("OTHER"), QStringLiteral("pw2"));
         run("UPDATE password.tbPasswordMain SET VerifyCipher = ? WHERE EmployeeID = 'RAD'",
@@ -55,15 +54,29 @@ protected:
             "VALUES ('RAD', '|6', '1'), ('OTHER', '|6', '1')");
         run("INSERT INTO radiology.tbVerifyRights (EmployeeId, Access) VALUES ('RAD', '|2'), "
             "('OTHER', '|2')");
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, "
-            "RoomID, LastName, FirstName) VALUES ('P1', 'XR', 'XR', 2, 'E', 'X', 'H1', '26A', "
-            "'X001', 'CHEST PA', '2026-12-20 08:00:00', '301', 'CRUZ', 'ANA')");
-        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
-            "Interpretation, InterpretationText, RadCode, RadTech, VerifyByID, EditCount) VALUES "
-            "('XR', 'P1', 2, 'H1', '26A', 'Draft.', 'Draft.', 'D1', 'RT1', '', 0)");
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("RAD"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        test::addRequestLine(conn(), "P1", "XR",
+                             {{"SectionRevenueID", "XR"},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"HospNum", "H1"},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"RoomID", "301"},
+                              {"LastName", "CRUZ"},
+                              {"FirstName", "ANA"}});
+        test::addResultRow(conn(), "XR", "P1",
+                           {{"GType", 2},
+                            {"HospNum", "H1"},
+                            {"IdNum", "26A"},
+                            {"Interpretation", "Draft."},
+                            {"InterpretationText", "Draft."},
+                            {"RadCode", "D1"},
+                            {"RadTech", "RT1"},
+                            {"VerifyByID", ""}});
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("RAD");
         s.CurrentRevenueID = s.BaseRevenueID = QStringLiteral("XR");
@@ -77,7 +90,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("RIS_SETTINGS_DIR");
+        m_settingsEnv.restore();
         DbTest::TearDown();
         setSettingsFolder(QString());
     }
@@ -114,6 +127,7 @@ protected:
             .toInt();
     }
     QTemporaryDir m_dir;
+    SavedEnv m_settingsEnv{"RIS_SETTINGS_DIR"};
 };
 
 TEST_P(ResultVerifyTest, RefusalsSaveNothing)
@@ -275,8 +289,7 @@ TEST_P(ResultVerifyTest, EveryRouteToAVerifiedSaveChecksAlikeAndPostsTheSupplies
     run("UPDATE radiology.tbRISRequestLine SET RefNum = 'REF1'");
     run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('9002', 'SYRINGE')");
     run("INSERT INTO inventory.tbInvLocationItems (LocationID, ItemID) VALUES ('33', '9002')");
-    run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) VALUES "
-        "(7, 'RAD', '')");
+    test::addLogIn(conn(), 7, "RAD", {{"Remarks", ""}});
     Session &s = session();
     s.LogSequence = 7;
     s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();

@@ -30,11 +30,8 @@ struct Mailed {
 
 class WorkListEmailTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db::loadDemoData(conn());
         setSettingsFolder(m_dir.path());
         setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
@@ -168,8 +165,7 @@ TEST_P(WorkListEmailTest, EmailOnAnotherSectionsRowSwitchesWithItsSetup)
     session().SetupLoginID = false;
     // A user of the demo department, whose sections the switch chooses from.
     addUser(QStringLiteral("MAILER"), QStringLiteral("pw"), false, QString(), QStringLiteral("20"));
-    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("MAILER"), QStringLiteral("pw")),
-              UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("MAILER")));
     frmStatusPatientList &w = window();
     w.grdRequest->setRows(2);
     const std::pair<int, const char *> cells[] = {

@@ -24,11 +24,8 @@ namespace {
 
 class WorkListSelectTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         MsgBoxScript::start();
         Session &s = session();

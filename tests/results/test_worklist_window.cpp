@@ -66,11 +66,8 @@ TEST(WorkListStatusLook, TextsColoursAndImages)
 
 class WorkListWindowTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         setSettingsFolder(m_dir.path());
         MsgBoxScript::start();
         session().CurrentRevenueID = QStringLiteral("XR");

@@ -6,6 +6,7 @@
 #include "platform/components/verifierdialog.h"
 #include "scheduling/frmappointment.h"
 #include "scheduling/frmeditappointment.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -19,16 +20,10 @@ namespace {
 
 class AppointmentTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
-        run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-            "VALUES (7, 'CLERK', '')");
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("INSERT INTO radiology.tbUltraAppointment (PatientName, Procedure, Doctor, AppDate, "
             "Time, ContactNo, Recordedby, RevenueID, Status) VALUES "
             "('BRAVO, ANA', 'WHOLE ABDOMEN', 'DR. CRUZ', '2026-10-02 00:00:00', '09:00 AM', "

@@ -7,6 +7,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -28,11 +29,9 @@ QString classOf(ComponentKind kind)
 
 class ComponentsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
         conn().execute(
@@ -45,7 +44,7 @@ protected:
     void TearDown() override
     {
         clearComponentHooks();
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // The start-up as the program runs it, on a fresh window, with program setting 42 and

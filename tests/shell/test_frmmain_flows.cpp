@@ -38,18 +38,13 @@ const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/d
 
 class FrmMainFlowsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");
         s.SectionForm = QStringLiteral("XRAY");
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         main = std::make_unique<frmMain>();
         // The request the pickers hand over, which the film windows load.
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),

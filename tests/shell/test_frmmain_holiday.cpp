@@ -18,12 +18,8 @@ namespace {
 // The main window on the fixture's log-in, without its start-up.
 class FrmMainHolidayTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         conn().execute(QStringLiteral(
             "INSERT INTO build_file.tbcoHolidays (HolidayDate, isFixed, HolidayName) "
             "VALUES ('2026-12-25 00:00:00', '0', 'Christmas Day'), "

@@ -418,11 +418,8 @@ TEST_F(FrmColorSchemeTest, CloseSavesNothing)
 // With the second log-in asked for, Apply saves only after the verifier accepted someone.
 class FrmColorSchemeApplyTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         session().UserVerifier = components::createComponent<components::UserVerifierComponent>();
         addUser(QStringLiteral("NURSE"), QStringLiteral("pw"));
         session().SetupLoginID = true;

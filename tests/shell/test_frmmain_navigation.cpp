@@ -18,6 +18,7 @@
 #include "shell/frmmain.h"
 #include "supplies/frmrequestformpackage.h"
 #include "tests/dialogs/requestrows.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -150,11 +151,8 @@ const Entry Entries[] = {
 
 class FrmMainNavigationTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"), true, QStringLiteral("A"));
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         session().PatientSearch = std::make_unique<components::RadiologySearchComponent>();
@@ -180,8 +178,7 @@ protected:
     }
     void logIn(const char *code)
     {
-        ASSERT_EQ(session().CurrentUser->logIn(QString::fromLatin1(code), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QString::fromLatin1(code)));
         session().CurrentEmployeeID = QString::fromLatin1(code);
     }
     // Chooses the control or item `name` and gives the window that showed, if any.
@@ -436,8 +433,7 @@ TEST_P(FrmMainNavigationTest, ProfessionalFeesNeedTheVerificationAndRightOne)
 TEST_P(FrmMainNavigationTest, RefusedCancelResultLeavesItsPhraseInTheActivityLog)
 {
     logIn("CLERK");
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                  "EmployeeID, Remarks) VALUES (7, 'CLERK', 'Log in; ')"));
+    test::addLogIn(conn(), 7, "CLERK", {{"Remarks", "Log in; "}});
     session().LogSequence = 7;
     // The doctors' button refuses a user without right 35 even past the check.
     session().RightsGranted = {};

@@ -5,6 +5,7 @@
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "shell/frmmain.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -58,28 +59,26 @@ private:
 
 class OutpatientEntryTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 1);
         test::addSetupRow(conn(), QStringLiteral("XR"));
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
-        conn().execute(QStringLiteral(
-            "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex, CivilStatus, HouseStreet, Barangay, Town, Province) VALUES ('H1', "
-            "'O`NEIL', 'MARY', 'REYES', '1985-03-08 00:00:00', 'F', '2', '45 Mabini', "
-            "'Poblacion', 'Makati', 'Metro Manila')"));
+        test::addPatient(conn(), "H1", "O`NEIL", "MARY",
+                         {{"MiddleName", "REYES"},
+                          {"BirthDate", "1985-03-08 00:00:00"},
+                          {"Sex", "F"},
+                          {"CivilStatus", "2"},
+                          {"HouseStreet", "45 Mabini"},
+                          {"Barangay", "Poblacion"},
+                          {"Town", "Makati"},
+                          {"Province", "Metro Manila"}});
         conn().execute(QStringLiteral("INSERT INTO build_file.tbCoCompany (AccountNum, Company, "
                                       "Class) VALUES ('HMO-1', 'MEDICARE PLUS', 'P')"));
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, "
-                                      "DoctorID1, AccountNum) VALUES ('V1', 'H1', 'D1', 'HMO-1')"));
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                      "FileNum) VALUES ('XR', 'H1', 'XR-1')"));
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                      "EmployeeID, Remarks) VALUES (7, 'CLERK', 'Log in; ')"));
+        test::addVisit(conn(), "V1", "H1", {{"DoctorID1", "D1"}, {"AccountNum", "HMO-1"}});
+        test::addFileNumber(conn(), "XR", "H1", "XR-1");
+        test::addLogIn(conn(), 7, "CLERK", {{"Remarks", "Log in; "}});
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         s.LogSequence = 7;

@@ -6,6 +6,7 @@
 #include "database/procedures.h"
 #include "platform/characters/character.h"
 #include "shell/frmmain.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/widgets.h"
@@ -42,11 +43,8 @@ const QStringList MerlinScript = {"Show", "MoveTo 330,1", "Play announce",
 
 class FrmMainPollsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.RightPendingRequest = true;
@@ -191,8 +189,7 @@ TEST_P(FrmMainPollsTest, EachStepShowsItsAlertAndAStepSwitchedOffLeavesItsButton
     conn().execute(QStringLiteral("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, ItemID, "
                                   "ReferenceNum, RevenueID, PackageID) VALUES ('260001', 'K1', "
                                   "'XR001', 'C10X', 'XR', 'PKG1')"));
-    conn().execute(QStringLiteral("INSERT INTO patient_data.tbPatient (IDNum, HospNum) "
-                                  "VALUES ('260001', '100001')"));
+    test::admit(conn(), "260001", "100001");
     conn().execute(QStringLiteral("INSERT INTO patient_data.tbOPDCommunicationFile (IdNum, "
                                   "RevenueID, RequestNum, Printed) VALUES ('260011B', 'XR', 'O1', "
                                   "NULL), ('260012B', 'XR', 'O2', 'Y')"));

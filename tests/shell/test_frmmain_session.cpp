@@ -9,6 +9,7 @@
 #include "shell/frmmain.h"
 #include "shell/frmstandby.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -26,11 +27,9 @@ namespace {
 
 class FrmMainSessionTest : public test::DbTest {
 protected:
-    void SetUp() override
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("RADIO"), QStringLiteral("radiopw"), false, QString(),
                 QStringLiteral("30"));
@@ -57,7 +56,7 @@ protected:
     {
         IdleMonitor::instance().setClockForTests({});
         main.reset();
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // The start-up as CLERK, on a window of its own.

@@ -4,6 +4,7 @@
 #include "platform/usercomponent/logindialog.h"
 #include "shell/frmmain.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/env.h"
 #include "tests/support/login.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -21,12 +22,9 @@ namespace {
 
 class FrmMainStartupTest : public test::DbTest {
 protected:
-    void SetUp() override
+    test::SavedEnv m_databaseEnv{"RIS_DATABASE"};
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("clerkpw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("adminpw"), true);
         addUser(QStringLiteral("NODEPT"), QStringLiteral("pw"), false, QString(),
@@ -43,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("RIS_DATABASE");
+        m_databaseEnv.restore();
         DbTest::TearDown();
     }
     // A second connection, because the start-up's own closes with the window.

@@ -12,11 +12,8 @@ namespace {
 
 class FrmMainUpdateTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(program.isValid());
         ASSERT_TRUE(settingsDir.isValid());
         setSettingsFolder(settingsDir.path());
@@ -48,9 +45,7 @@ TEST_P(FrmMainUpdateTest, TheExitRunsTheApprovedUpdateFromTheProgramFolderOnce)
     conn().execute(QStringLiteral("INSERT INTO radiology.tblBatchLineCodes (lineNumber, "
                                   "lineCode) VALUES (1, 'echo update')"));
     SignUpdateBatch(conn(), QDir(program.path()).filePath(QStringLiteral("ris-update.key")));
-    addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-              UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInClerk());
 
     frmMain main;
     main.setProgramFolder(program.path());

@@ -6,6 +6,7 @@
 #include "database/dberror.h"
 #include "platform/reportengine/reportengine.h"
 #include "shell/frmuserlogs.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
 #include "tests/support/widgets.h"
@@ -26,11 +27,8 @@ namespace {
 
 class FrmUserLogsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("RADIO"), QStringLiteral("pw"), false, QString(),
                 QStringLiteral("30"));
@@ -40,15 +38,33 @@ protected:
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2);
         test::addSection(conn(), QStringLiteral("CT"), QStringLiteral("CTSCAN"), 1,
                          QStringLiteral("30"));
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, LogInDate, "
-            "LogOutDate, Remarks, Workstation) VALUES "
-            "(101, 'CLERK', '2024-03-04 08:00:00', '2024-03-04 17:00:00', 'Open A; ', 'WS1'), "
-            "(102, 'CLERK', '2024-03-06 08:00:00', '2024-03-06 12:00:00', 'Open B; ', 'WS1'), "
-            "(203, 'RADIO', '2024-03-05 09:00:00', '2024-03-05 11:00:00', 'Open C; ', 'WS2'), "
-            "(104, 'CLERK', '2024-03-08 08:00:00', NULL, 'Open D; ', 'WS1'), "
-            "(305, 'O''NEIL', '2024-03-05 10:00:00', '2024-03-05 10:30:00', 'Open E; ', 'WS1'), "
-            "(900, 'ADMIN', '2024-01-01 08:00:00', NULL, '', 'WS9')"));
+        test::addLogIn(conn(), 101, "CLERK",
+                       {{"LogInDate", "2024-03-04 08:00:00"},
+                        {"LogOutDate", "2024-03-04 17:00:00"},
+                        {"Remarks", "Open A; "},
+                        {"Workstation", "WS1"}});
+        test::addLogIn(conn(), 102, "CLERK",
+                       {{"LogInDate", "2024-03-06 08:00:00"},
+                        {"LogOutDate", "2024-03-06 12:00:00"},
+                        {"Remarks", "Open B; "},
+                        {"Workstation", "WS1"}});
+        test::addLogIn(conn(), 203, "RADIO",
+                       {{"LogInDate", "2024-03-05 09:00:00"},
+                        {"LogOutDate", "2024-03-05 11:00:00"},
+                        {"Remarks", "Open C; "},
+                        {"Workstation", "WS2"}});
+        test::addLogIn(conn(), 104, "CLERK",
+                       {{"LogInDate", "2024-03-08 08:00:00"},
+                        {"Remarks", "Open D; "},
+                        {"Workstation", "WS1"}});
+        test::addLogIn(conn(), 305, "O'NEIL",
+                       {{"LogInDate", "2024-03-05 10:00:00"},
+                        {"LogOutDate", "2024-03-05 10:30:00"},
+                        {"Remarks", "Open E; "},
+                        {"Workstation", "WS1"}});
+        test::addLogIn(
+            conn(), 900, "ADMIN",
+            {{"LogInDate", "2024-01-01 08:00:00"}, {"Remarks", ""}, {"Workstation", "WS9"}});
         Session &s = session();
         s.CurrentEmployeeID = QStringLiteral("ADMIN");
         s.LogSequence = 900;

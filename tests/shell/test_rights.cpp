@@ -158,16 +158,11 @@ void grant(db::Connection &c, const QString &employee, const QString &codeList, 
 
 class RightsFixture : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser("CLERK", "pw");
         addUser("NURSE", "pw");
-        ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
         main = std::make_unique<frmMain>();
     }
     void TearDown() override
@@ -365,7 +360,7 @@ TEST_P(RightsBehaviourTest, LogOffClearsTheRightsForTheNextUser)
     DisableAllRights();
     EXPECT_FALSE(s.RightESend);
     EXPECT_FALSE(frmSpellCheckWord::instance().cmdAdd->isEnabled());
-    ASSERT_EQ(s.CurrentUser->logIn("NURSE", "pw"), UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("NURSE")));
     ApplyUserRights();
     EXPECT_FALSE(s.RightESend);
     EXPECT_FALSE(s.RightEditDictionary);

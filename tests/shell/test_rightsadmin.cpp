@@ -62,11 +62,8 @@ void type(QLineEdit *box, const QString &text)
 
 class RightsAdminTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         addUser("ADMIN", "pw", true);
         addUser("CLERK", "pw");
         addUser("RADIO", "pw");
@@ -80,8 +77,7 @@ protected:
         conn().execute(
             "INSERT INTO radiology.tbRadioSection (RadioSectionID, RadioSection, Status) "
             "VALUES ('01', 'X-RAY', 'A'), ('02', 'C.T. SCAN', 'A'), ('09', 'OLD', 'I')");
-        ASSERT_EQ(session().CurrentUser->logIn("ADMIN", "pw"),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN")));
         Session &s = session();
         s.CurrentEmployeeID = "ADMIN";
         s.BaseRevenueID = "XR ";
@@ -154,7 +150,7 @@ TEST_P(RightsAdminTest, SavedGrantIsWhatTheEmployeeGetsAtTheNextLogIn)
                   .text("Action"),
               "SAVE/EDIT USER RIGHTS; EMPLOYEEID:CLERK");
 
-    ASSERT_EQ(session().CurrentUser->logIn("CLERK", "pw"), UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
     frmMain main;
     ApplyUserRights();
     EXPECT_TRUE(main.cmdUserlogs->isEnabled());

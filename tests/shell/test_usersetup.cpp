@@ -16,12 +16,8 @@ namespace {
 
 class UserSetupTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        // A skipped engine (no server) has no connection to set up on.
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(settingsDir.isValid());
         setSettingsFolder(settingsDir.path());
         Clock::setNow([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
@@ -43,10 +39,7 @@ protected:
         setSettingsFolder(QString());
         DbTest::TearDown();
     }
-    void logIn(const QString &code)
-    {
-        ASSERT_EQ(session().CurrentUser->logIn(code, "pw"), UserComponent::LogInResult::Connected);
-    }
+    void logIn(const QString &code) { ASSERT_NO_FATAL_FAILURE(logInAs(code)); }
     int loginRows()
     {
         return conn()

@@ -228,8 +228,7 @@ TEST_P(Dictionary, AdminSettingsRevealReCreation)
     w.cmdAdmin_Click();
     EXPECT_TRUE(w.fraOptions->isHidden());
     addUser(QStringLiteral("ADMIN2"), QStringLiteral("pw"), true);
-    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("ADMIN2"), QStringLiteral("pw")),
-              UserComponent::LogInResult::Connected);
+    ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("ADMIN2")));
     w.cmdAdmin_Click();
     EXPECT_FALSE(w.fraOptions->isHidden());
 }

@@ -21,16 +21,12 @@ namespace {
 
 class ConsignmentTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         addUser(QStringLiteral("ADMIN"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("CLERK")));
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         conn().execute(
             QStringLiteral("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES "

@@ -14,6 +14,7 @@
 #include "supplies/frmcsentry.h"
 #include "supplies/frmphentry.h"
 #include "supplies/frmregisteredopd.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -30,25 +31,35 @@ using Col = RequestItemGrid::Column;
 
 class RequestWindowTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, CivilStatus) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ', '1990-01-02 "
-            "00:00:00', 'M'), ('H2', 'VILLA', 'JOSE', 'LIM', NULL, NULL), ('H3', 'VILLAR', "
-            "'EDNA', 'SY', NULL, ''), ('H4', 'TAN', 'ROY', 'GO', NULL, 'S')");
+        test::addPatient(
+            conn(), "H1", "SANTOS", "ANA",
+            {{"MiddleName", "CRUZ"}, {"BirthDate", "1990-01-02 00:00:00"}, {"CivilStatus", "M"}});
+        test::addPatient(conn(), "H2", "VILLA", "JOSE", {{"MiddleName", "LIM"}});
+        test::addPatient(conn(), "H3", "VILLAR", "EDNA",
+                         {{"MiddleName", "SY"}, {"CivilStatus", ""}});
+        test::addPatient(conn(), "H4", "TAN", "ROY", {{"MiddleName", "GO"}, {"CivilStatus", "S"}});
         run("INSERT INTO build_file.tbCoRoom (RoomID, Description, RoomClassID, stationID) "
             "VALUES ('305', 'SEMI-PRIVATE 305', 'B', '3N')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID, AttendingDR1) VALUES "
-            "('260001', 'H1', '305', 'D7'), ('260002', 'H4', '305', 'D8')");
-        run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, OPDStatus, "
-            "AdmDate, DcrDate, BillingDate) VALUES "
-            "('V1B', 'H2', 'D9', 'A', '2026-03-04 14:05:00', NULL, NULL), "
-            "('V2B', 'H3', 'D9', 'R', '2026-03-04 08:00:00', NULL, NULL), "
-            "('V3B', 'H3', 'D9', 'A', '2026-03-05 09:30:00', NULL, '2026-03-05 12:00:00'), "
-            "('V0B', 'H2', 'D9', 'D', '2025-01-01 09:00:00', '2025-01-01 17:45:00', NULL)");
+        test::admit(conn(), "260001", "H1", {{"RoomID", "305"}, {"AttendingDR1", "D7"}});
+        test::admit(conn(), "260002", "H4", {{"RoomID", "305"}, {"AttendingDR1", "D8"}});
+        test::addVisit(
+            conn(), "V1B", "H2",
+            {{"DoctorID1", "D9"}, {"OPDStatus", "A"}, {"AdmDate", "2026-03-04 14:05:00"}});
+        test::addVisit(
+            conn(), "V2B", "H3",
+            {{"DoctorID1", "D9"}, {"OPDStatus", "R"}, {"AdmDate", "2026-03-04 08:00:00"}});
+        test::addVisit(conn(), "V3B", "H3",
+                       {{"DoctorID1", "D9"},
+                        {"OPDStatus", "A"},
+                        {"AdmDate", "2026-03-05 09:30:00"},
+                        {"BillingDate", "2026-03-05 12:00:00"}});
+        test::addVisit(conn(), "V0B", "H2",
+                       {{"DoctorID1", "D9"},
+                        {"OPDStatus", "D"},
+                        {"AdmDate", "2025-01-01 09:00:00"},
+                        {"DcrDate", "2025-01-01 17:45:00"}});
         run("INSERT INTO billing.tbBillOPDailyOut (IDNum, HospNum, Amount, DrCr) VALUES "
             "('V0B', 'H2', 640.50, 'D')");
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName, IsDrug, IsActive) VALUES "
@@ -267,8 +278,7 @@ TEST_P(RequestWindowTest, ARefusedPickEmptiesTheBoxesAndTurnsSaveOff)
         {true, 2, "260002", "Patient's account has been placed under cash basis."},
         {true, 2, "260003", "Patient's account has already been closed."},
     };
-    run("INSERT INTO patient_data.tbPatient (IDNum, HospNum, RoomID) VALUES ('260003', 'H4', "
-        "'305')");
+    test::admit(conn(), "260003", "H4", {{"RoomID", "305"}});
     run("INSERT INTO patient_data.tbPatient2 (IDNum, OkeyPH, AskCashbasis) VALUES "
         "('260002', 1, 1), ('260003', 0, 0)");
     for (const Case &c : cases) {

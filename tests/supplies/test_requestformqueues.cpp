@@ -16,6 +16,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "supplies/frmrequestformpackage.h"
 #include "supplies/frmrequestprinting.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -47,15 +48,10 @@ struct Preview {
 
 class RequestFormQueuesTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Session &s = session();
-        addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-        ASSERT_EQ(s.CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-                  UserComponent::LogInResult::Connected);
+        ASSERT_NO_FATAL_FAILURE(logInClerk());
         s.CurrentEmployeeID = QStringLiteral("CLERK");
         conn().dialect().setFixedServerTime(Now);
         test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
@@ -66,12 +62,15 @@ protected:
             test::addSetupRow(conn(), QString::fromLatin1(rev));
         LoadRevenueSections(true);
         SetCurrentRevenue(QStringLiteral("XR"));
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-            "BirthDate, Sex) VALUES ('100001', 'DELA CRUZ', 'JUAN', 'SANTOS', "
-            "'1970-12-28 00:00:00', 'M'), ('100002', 'SANTOS', 'ANA', 'REYES', "
-            "'1990-05-01 00:00:00', 'F')");
-        run("INSERT INTO patient_data.tbPatient (IDNum, HospNum) VALUES ('260001', '100001'), "
-            "('260002', '100002'), ('260009', '999999')");
+        test::addPatient(
+            conn(), "100001", "DELA CRUZ", "JUAN",
+            {{"MiddleName", "SANTOS"}, {"BirthDate", "1970-12-28 00:00:00"}, {"Sex", "M"}});
+        test::addPatient(
+            conn(), "100002", "SANTOS", "ANA",
+            {{"MiddleName", "REYES"}, {"BirthDate", "1990-05-01 00:00:00"}, {"Sex", "F"}});
+        test::admit(conn(), "260001", "100001");
+        test::admit(conn(), "260002", "100002");
+        test::admit(conn(), "260009", "999999");
         run("INSERT INTO build_file.tbcoAdmPackage (PackageId, Package) VALUES ('EXEC-A', "
             "'PACKAGE A')");
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
@@ -608,8 +607,7 @@ TEST_P(RequestFormQueuesTest, TheQueuesWriteTheirPhrasesToTheActivityLog)
 
 TEST_P(RequestFormQueuesTest, TheRequestingDoctorIsTheDoctorFilesUnlessTyped)
 {
-    run("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
-        "('1004', 'SANTOS', 'LOURDES', 'PASCUAL')");
+    test::addDoctor(conn(), "1004", "SANTOS", "LOURDES", {{"MiddleName", "PASCUAL"}});
     run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RefNum, IdNum, HospNum, "
         "RequestDoctorCode, RequestDoctorName) VALUES ('1', 'C1X', '260001', '100001', '1004', "
         "'AS TYPED ONCE'), ('2', 'C2X', '260011B', '100001', '0', 'REYES, ANA'), ('3', 'C3X', "

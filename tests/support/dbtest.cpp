@@ -164,6 +164,13 @@ std::string engineName(const ::testing::TestParamInfo<db::Engine> &info)
 
 void DbTest::SetUp()
 {
+    openDatabase();
+    if (ready())
+        arrange();
+}
+
+void DbTest::openDatabase()
+{
     session().reset();
     MsgBoxScript::start();
     FileDialogScript::start();
@@ -241,8 +248,13 @@ void DbTest::addUser(const QString &code, const QString &password, bool settings
 void DbTest::logInClerk()
 {
     addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
-    ASSERT_EQ(session().CurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("pw")),
-              UserComponent::LogInResult::Connected);
+    logInAs(QStringLiteral("CLERK"));
+}
+
+void DbTest::logInAs(const QString &code, const QString &password)
+{
+    ASSERT_EQ(session().CurrentUser->logIn(code, password), UserComponent::LogInResult::Connected)
+        << code.toStdString();
 }
 
 void DbTest::recordClerkLogIn()

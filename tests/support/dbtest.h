@@ -17,8 +17,18 @@ namespace ris::test {
 // Message boxes are scripted for the whole test.
 class DbTest : public ::testing::TestWithParam<db::Engine> {
 protected:
+    // Opens the test's database, then runs arrange(); a fixture's own set-up goes in arrange(),
+    // which is left out when the engine is skipped (no server) or the database could not be
+    // made.
     void SetUp() override;
     void TearDown() override;
+    // The fixture's data and session, on the open database.
+    virtual void arrange() {}
+    // The database is there and nothing in the set-up so far failed.
+    static bool ready() { return !IsSkipped() && !HasFatalFailure(); }
+    // The database of SetUp() without arrange(), for a base fixture that adds set-up of its own
+    // before its tests' arrange().
+    void openDatabase();
 
     db::Connection &conn() { return *session().CurrentUser->SQLConnection(); }
     // The engine under test; a fixture registered without the parameter machinery (one test per
@@ -34,6 +44,8 @@ protected:
     // The user CLERK (password "pw") logged in as the session's user. Use it under
     // ASSERT_NO_FATAL_FAILURE: a refused log-in ends the set-up.
     void logInClerk();
+    // A user already added logged in as the session's user; under ASSERT_NO_FATAL_FAILURE too.
+    void logInAs(const QString &code, const QString &password = QStringLiteral("pw"));
     // CLERK's log-in 7 on record and as the session's employee and log sequence.
     void recordClerkLogIn();
     // The connection settings of this test's database.

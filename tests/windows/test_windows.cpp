@@ -123,8 +123,7 @@
 #include "supplies/frmregisteredopd.h"
 #include "supplies/frmrequestformpackage.h"
 #include "supplies/frmrequestprinting.h"
-#include "tests/support/dbtest.h"
-#include "tests/support/sections.h"
+#include "tests/support/windowtest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -421,38 +420,17 @@ Opened open(QWidget *w)
     return seen;
 }
 
-class WindowsTest : public test::DbTest {
+class WindowsTest : public test::WindowTest {
 public:
     WindowsTest(db::Engine engine, const WindowRow &row) : m_engine(engine), m_row(row) {}
 
     db::Engine engine() const override { return m_engine; }
 
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         // Windows that size themselves to the screen must be measured on the one they must fit.
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(ScreenWidth, ScreenHeight))
             << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/windows/screen-1366x768.json";
-        ASSERT_NO_FATAL_FAILURE(logInClerk());
-        recordClerkLogIn();
-        test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
-                         QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-        test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3,
-                         QStringLiteral("20"), true, QStringLiteral("ULTRASOUND"));
-        for (const char *rev : {"XR", "US"})
-            test::addSetupRow(conn(), QString::fromLatin1(rev));
-        LoadRevenueSections(true);
-        SetCurrentRevenue(QStringLiteral("XR"));
-        session().CurrentRevenueID = QStringLiteral("XR");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        dropAllSharedInstances();
-        setProgramFolder(QString());
-        DbTest::TearDown();
     }
 
     void TestBody() override
