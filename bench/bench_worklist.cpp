@@ -203,22 +203,9 @@ void BM_WorkListBareQuery(benchmark::State &state)
     const ris::db::WorkListStatement st = ris::db::workListStatement(c.dialect(), w.filter());
     int rows = 0;
     for (auto _ : state) {
-        QSqlQuery q(c.database());
-        q.setForwardOnly(true);
-        q.prepare(st.sql);
-        for (const QVariant &v : st.binds)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            state.SkipWithError("the statement failed");
+        rows = ris::bench::readBare(state, c, st.sql, st.binds);
+        if (rows < 0)
             return;
-        }
-        const int cols = q.record().count();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < cols; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
     }
     state.counters["rows"] = rows;
     ris::bench::expectCount(state, "work list statement read bare, forward only", rows, lines);

@@ -1,5 +1,8 @@
 #include "bench/benchdb.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace ris::bench {
 
 BenchDatabase openBenchDatabase(db::Engine engine, const QString &name)
@@ -53,6 +56,28 @@ bool expectCount(benchmark::State &state, const char *what, double got, double w
                                 ", the fixture made " + std::to_string(qint64(wanted));
     state.SkipWithError(message.c_str());
     return false;
+}
+
+int readBare(benchmark::State &state, db::Connection &c, const QString &sql,
+             const QVariantList &binds)
+{
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        state.SkipWithError("the statement failed");
+        return -1;
+    }
+    const int cols = q.record().count();
+    int rows = 0;
+    while (q.next()) {
+        for (int i = 0; i < cols; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+        ++rows;
+    }
+    return rows;
 }
 
 } // namespace ris::bench

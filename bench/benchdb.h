@@ -39,4 +39,10 @@ BenchUser &benchUser(BenchUser (&users)[2], db::Engine engine, const QString &na
 // never a fast figure. True when the count is the one wanted.
 bool expectCount(benchmark::State &state, const char *what, double got, double wanted);
 
+// The floor of a list: its statement run once and read forward only, every column of every row
+// fetched and nothing else done with them. The rows read, or -1 (the run stopped with an error)
+// when the statement failed.
+int readBare(benchmark::State &state, db::Connection &c, const QString &sql,
+             const QVariantList &binds);
+
 } // namespace ris::bench
