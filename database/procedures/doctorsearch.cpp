@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/dialect.h"
 #include "database/procedures.h"
 #include "database/textmatch.h"
 
@@ -53,20 +54,21 @@ struct Candidates {
     QVariantList values;
 };
 
-Candidates candidates(const Kind &k, const QString &text)
+Candidates candidates(const Dialect &d, const Kind &k, const QString &text)
 {
     Candidates c{QStringLiteral(" FROM %1 WHERE %2").arg(k.table, k.condition), {}};
     if (text.isEmpty())
         return c;
-    const QString like = QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'");
-    QStringList any{like.arg(kName)};
+    // The engine's own case-blind LIKE: on SQLite it folds every letter itself, so an UPPER() on
+    // both sides would only fold each name twice more per keystroke.
+    QStringList any{d.likeAnyCaseSql(kName)};
     c.values << likeBeginsWith(text);
     // Names are stored with a backtick for an apostrophe: O'NEIL finds a doctor entered either way.
     if (text.contains(QLatin1Char('\''))) {
-        any << like.arg(kName);
+        any << d.likeAnyCaseSql(kName);
         c.values << likeBeginsWith(withStoredApostrophes(text));
     }
-    any << like.arg(k.id);
+    any << d.likeAnyCaseSql(k.id);
     c.values << likeBeginsWith(text);
     c.sql += QStringLiteral(" AND (") + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     return c;
@@ -102,7 +104,7 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
             {text, text, text, withStoredApostrophes(text), text});
     }
     case Kinds::Count: {
-        const Candidates w = candidates(k, value);
+        const Candidates w = candidates(c.dialect(), k, value);
         return c.query(QStringLiteral("SELECT COUNT(*) AS RecCount") + w.sql, w.values);
     }
     case Kinds::List:
@@ -112,7 +114,7 @@ RecordSet run(Connection &c, const Mode &m, const QString &value)
                 ? QStringLiteral("%1 AS Name, %2 AS Code").arg(kName, k.id)
                 : QStringLiteral("%1 AS Name, %2 AS %3, LastName, FirstName, MiddleName")
                       .arg(kName, k.id, k.idAlias);
-        Candidates w = candidates(k, value);
+        Candidates w = candidates(c.dialect(), k, value);
         const bool record = m.kind == Kinds::ListRecord;
         if (record)
             w.values << value;
