@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ris {
@@ -150,7 +149,7 @@ void frmCreditMemo::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it.
-    QTimer::singleShot(0, this, [] { frmCreditMemo::dropInstance(); });
+    dropInstanceLater();
 }
 
 void frmCreditMemo::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,19 @@ public:
     {
         delete s_instance;
         s_instance = nullptr;
+    }
+    // Forgets this instance once the event that closes it has returned (a window that unloads
+    // itself from done()). Nothing happens when it was dropped meanwhile: the timer belongs to
+    // the instance, so a newer instance made in between is never touched.
+    static void dropInstanceLater()
+    {
+        T *const current = s_instance;
+        if (!current)
+            return;
+        QTimer::singleShot(0, current, [current] {
+            if (s_instance == current)
+                dropInstance();
+        });
     }
 
 private:

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ris {
@@ -75,7 +74,7 @@ void frmCdfViewing::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it, so the next opening starts from unset amounts.
-    QTimer::singleShot(0, this, [] { frmCdfViewing::dropInstance(); });
+    dropInstanceLater();
 }
 
 } // namespace ris

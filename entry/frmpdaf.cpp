@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ris {
@@ -95,7 +94,7 @@ bool frmPDAF::Form_Load()
 int frmPDAF::exec()
 {
     if (!Form_Load()) {
-        QTimer::singleShot(0, this, [] { frmPDAF::dropInstance(); });
+        dropInstanceLater();
         return QDialog::Rejected;
     }
     return QDialog::exec();
@@ -105,7 +104,7 @@ void frmPDAF::done(int result)
 {
     QDialog::done(result);
     // Closing unloads it.
-    QTimer::singleShot(0, this, [] { frmPDAF::dropInstance(); });
+    dropInstanceLater();
 }
 
 } // namespace ris
