@@ -10,6 +10,7 @@
 #include "database/recordset.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ public:
     {
         m_held = std::move(ris::session().CurrentUser);
         ris::session().CurrentUser = std::move(f.user);
-        ris::setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        ris::setProgramFolder(ris::test::sourceDir());
     }
     ~AsSessionUser()
     {

@@ -11,6 +11,7 @@
 #include "platform/usercomponent/usercomponent.h"
 #include "results/editor/frmpreview.h"
 #include "results/editor/modprinting.h"
+#include "tests/support/sourcedir.h"
 
 #include <QFile>
 #include <QTextDocument>
@@ -69,7 +70,7 @@ void BM_PreviewResultPages(benchmark::State &state)
                                           QStringLiteral("XR"), QStringLiteral("12/26/2026"),
                                           QStringLiteral("12/26/2026"),
                                           QStringLiteral("12/27/2026"), QString(), false));
-        QFile logo(QStringLiteral(RIS_SOURCE_DIR "/Reports/Logo.png"));
+        QFile logo(ris::test::sourcePath("/Reports/Logo.png"));
         logo.open(QIODevice::ReadOnly);
         blocks.setRtf(11, logoRtf(logo.readAll()));
         ResultBlocks list{};

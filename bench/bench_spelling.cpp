@@ -10,6 +10,7 @@
 #include "platform/spelling/spellingengine.h"
 #include "results/editor/frmspellcheckoptions.h"
 #include "results/editor/spellcheckloop.h"
+#include "tests/support/sourcedir.h"
 
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
@@ -27,7 +28,7 @@ void BM_SpellCheckTwoPages(benchmark::State &state)
     }
     db::Connection &c = *d.connection;
     const QStringList list =
-        frmSpellCheckOptions::readWordList(QStringLiteral(RIS_SOURCE_DIR "/dictionaries/wl.txt"));
+        frmSpellCheckOptions::readWordList(ris::test::sourcePath("/dictionaries/wl.txt"));
     qsizetype next = 0;
     db::dictionaryRecreate(c, [&]() -> std::optional<db::DictionaryEntry> {
         if (next >= list.size())

@@ -1,4 +1,5 @@
 #include "platform/reportengine/reportlayout.h"
+#include "platform/reportengine/composedtext.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/richtext/rtf.h"
 
@@ -555,32 +556,19 @@ void Layout::paintLine(QPainter &p, const Line &line, double y, int page)
     }
 }
 
-const Layout::Shaped &Layout::shaped(QPainter &p, QHash<QString, Shaped> &cache,
-                                     const QString &text)
+const Layout::Shaped &Layout::shaped(QPainter &p, DetailShapes &shapes, const QString &text)
 {
+    QHash<QString, Shaped> &cache = shapes.texts;
     if (cache.size() > 100000)
         cache.clear();
     auto it = cache.find(text);
     if (it != cache.end())
         return *it;
-    // Laid out as QPainter::drawText lays out one line of a box, so the glyphs land where they
-    // always did.
-    QTextLayout tl(text, p.font(), p.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    tl.setTextOption(option);
-    tl.beginLayout();
-    QTextLine tline = tl.createLine();
+    // Put together afresh each time: cheaper than keeping the census's every patient name.
+    if (shapes.characters.compose(p, text, m_composed.runs, m_composed.advance))
+        return m_composed;
     Shaped s;
-    if (tline.isValid()) {
-        tline.setLineWidth(0x01000000);
-        tline.setPosition(QPointF(0, 0));
-    }
-    tl.endLayout();
-    if (tline.isValid()) {
-        s.runs = tline.glyphRuns();
-        s.advance = tline.horizontalAdvance();
-    }
+    layOutLine(p, text, s.runs, s.advance);
     return *cache.insert(text, s);
 }
 
@@ -592,7 +580,7 @@ void Layout::paintDetail(QPainter &p, const Line &line, double y)
     p.setFont(font(r, d.detailSize, false));
     p.setPen(kInk);
     const double pad = (detailHeight(d.detailSize) - d.detailSize * 11.5) / 2;
-    QHash<QString, Shaped> &cache = m_shaped[&r];
+    DetailShapes &shapes = m_shaped[&r];
     // The whole row's glyphs go out as one run per font: every text item the PDF writer gets
     // costs it a state change and a text object of its own.
     struct Run {
@@ -616,7 +604,7 @@ void Layout::paintDetail(QPainter &p, const Line &line, double y)
             p.drawText(box, flags | Qt::AlignTop | qtAlign(col.align), text);
             continue;
         }
-        const Shaped &s = shaped(p, cache, text);
+        const Shaped &s = shaped(p, shapes, text);
         double x = box.left();
         if (col.align == Align::Right)
             x = box.right() - s.advance;

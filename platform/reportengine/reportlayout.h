@@ -4,6 +4,7 @@
 // pages. Units are "dots" of 1/720 inch (a tenth of a point), so layout never depends on the
 // device that paints it.
 
+#include "platform/reportengine/composedtext.h"
 #include "platform/reportengine/reportdefinition.h"
 
 #include <QDateTime>
@@ -82,10 +83,15 @@ private:
         QList<QGlyphRun> runs; // positions from the line's top left
         double advance = 0;
     };
-    const Shaped &shaped(QPainter &p, QHash<QString, Shaped> &cache, const QString &text);
+    struct DetailShapes {
+        QHash<QString, Shaped> texts;
+        CharacterShapes characters;
+    };
+    const Shaped &shaped(QPainter &p, DetailShapes &shapes, const QString &text);
     void paintDetail(QPainter &p, const Line &line, double y);
     // Each report's detail texts, shaped in its detail font at m_shapedDpi.
-    QHash<const Report *, QHash<QString, Shaped>> m_shaped;
+    QHash<const Report *, DetailShapes> m_shaped;
+    Shaped m_composed;
     int m_shapedDpi = 0;
     std::vector<int> outerGroupLine; // body lines that open an outermost group
     std::vector<QString> outerGroupValue;

@@ -14,6 +14,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "tests/buildfiles/doctorsfixture.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -461,7 +462,7 @@ TEST_P(InterpretBuildTest, PrintPreviewsTheProgramsOwnReportWithFourValues)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/Reports/customised")));
-    QFile::copy(QStringLiteral(RIS_SOURCE_DIR "/Reports/CodedInterpretation.rpt"),
+    QFile::copy(ris::test::sourcePath("/Reports/CodedInterpretation.rpt"),
                 folder.path() + QStringLiteral("/Reports/CodedInterpretation.rpt"));
     QFile site(folder.path() + QStringLiteral("/Reports/customised/CodedInterpretation.rpt"));
     ASSERT_TRUE(site.open(QIODevice::WriteOnly));

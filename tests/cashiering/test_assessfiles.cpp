@@ -20,6 +20,7 @@
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -423,7 +424,7 @@ private:
 
 TEST_P(AssessFilesTest, SavePrintGivesTheSlipAndTheCashFormByRightAndSetting)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     Session &s = session();
     const QString user = s.CurrentUser->employeename();
     struct Case {
@@ -470,7 +471,7 @@ TEST_P(AssessFilesTest, SavePrintGivesTheSlipAndTheCashFormByRightAndSetting)
     QTemporaryDir folder;
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Reports"))));
     ASSERT_TRUE(
-        QFile::copy(QStringLiteral(RIS_SOURCE_DIR "/Reports/RadioConsultationChargedCash.rpt"),
+        QFile::copy(ris::test::sourcePath("/Reports/RadioConsultationChargedCash.rpt"),
                     folder.filePath(QStringLiteral("Reports/RadioConsultationChargedCash.rpt"))));
     setProgramFolder(folder.path());
     MsgBoxScript::clear();
@@ -486,7 +487,7 @@ TEST_P(AssessFilesTest, SavePrintGivesTheSlipAndTheCashFormByRightAndSetting)
 
 TEST_P(AssessFilesTest, TheQuotationPrintsItsLinesThenIsRevokedEvenWhenRefused)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     Session &s = session();
     s.SiteCode = QStringLiteral("VORN");
     s.SetupImagingReason = false;
@@ -551,7 +552,7 @@ TEST_P(AssessFilesTest, TheQuotationPrintsItsLinesThenIsRevokedEvenWhenRefused)
 
 TEST_P(AssessFilesTest, TheAssessmentSlipTakesItsValuesByName)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     Session &s = session();
     s.SectionForm = QStringLiteral("XRAY");
     frmAssess &w =
@@ -609,7 +610,7 @@ TEST_P(AssessFilesTest, TheAssessmentSlipTakesItsValuesByName)
 
 TEST_P(AssessFilesTest, TheDumpedSlipsReprintTheUsersOwnForTheVisit)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     Session &s = session();
     s.SetupAutoPrintForms = true;
     s.SetupCashRequestForm = true;

@@ -17,6 +17,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -57,7 +58,7 @@ protected:
         SetCurrentRevenue(QStringLiteral("XR"));
         LoadRadioSetup(QStringLiteral("XR"));
         conn().dialect().setFixedServerTime(QDateTime(QDate(2027, 1, 2), QTime(9, 30)));
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {

@@ -17,6 +17,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
@@ -49,7 +50,7 @@ protected:
         SetCurrentRevenue(QStringLiteral("XR"));
         s.SectionForm = QStringLiteral("XRAY");
         s.PdafEnabled = QStringLiteral("0");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
         s.DrugInfoComponent->InitConnect(&conn());
         MsgBoxScript::start();

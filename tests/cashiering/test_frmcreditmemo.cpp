@@ -17,6 +17,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -50,7 +51,7 @@ protected:
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CurrentGType = QStringLiteral("2");
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
         s.DrugInfoComponent->InitConnect(&conn());
     }

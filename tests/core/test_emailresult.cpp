@@ -8,6 +8,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/env.h"
 #include "tests/support/smtpsink.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ protected:
                 "RequestNum = '280104'"),
             {QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b "
                             "FINDINGS:\\b0\\par The heart is not enlarged.\\par}")});
-        ASSERT_TRUE(QFile::link(QStringLiteral(RIS_SOURCE_DIR "/Reports"),
+        ASSERT_TRUE(QFile::link(ris::test::sourcePath("/Reports"),
                                 m_program.filePath(QStringLiteral("Reports"))));
         ASSERT_TRUE(QDir(m_program.path()).mkdir(QStringLiteral("Results_PDF")));
         setProgramFolder(m_program.path());

@@ -5,6 +5,8 @@
 // and itself, never a sibling: it reaches a sibling's window through core/openers.h and the main
 // window through core/mainwindowsignals.h. shell/, the tests and the benchmarks take everything.
 
+#include "tests/support/sourcedir.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -129,13 +131,13 @@ QSet<std::pair<QString, QString>> siblingIncludesLeft()
 TEST(LayeringTest, NoLayerIncludesAFolderAboveIt)
 {
     const QStringList violations =
-        layerViolations(QStringLiteral(RIS_SOURCE_DIR), siblingIncludesLeft());
+        layerViolations(ris::test::sourceDir(), siblingIncludesLeft());
     EXPECT_TRUE(violations.isEmpty()) << violations.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(LayeringTest, EveryFolderOfTheClientHasARow)
 {
-    QFile cmake(QStringLiteral(RIS_SOURCE_DIR "/CMakeLists.txt"));
+    QFile cmake(ris::test::sourcePath("/CMakeLists.txt"));
     ASSERT_TRUE(cmake.open(QIODevice::ReadOnly | QIODevice::Text));
     static const QRegularExpression appDirs(R"(set\(RIS_APP_DIRS([^)]*)\))");
     const QRegularExpressionMatch m = appDirs.match(QString::fromUtf8(cmake.readAll()));

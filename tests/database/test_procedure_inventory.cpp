@@ -1,5 +1,6 @@
 #include "database/procedures.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ std::vector<Named> inventoryNames(const QString &markdown)
 
 QString readInventory()
 {
-    QFile f(QStringLiteral(RIS_SOURCE_DIR "/docs/database.md"));
+    QFile f(ris::test::sourcePath("/docs/database.md"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -74,7 +75,8 @@ TEST(ProcedureInventoryTest, ReadsNamesWithTheDatabaseOfTheirCell)
 TEST(ProcedureInventoryTest, NamesEveryRegisteredProcedureAndNoOther)
 {
     const QString markdown = readInventory();
-    ASSERT_FALSE(markdown.isEmpty()) << "docs/database.md was not found under " << RIS_SOURCE_DIR;
+    ASSERT_FALSE(markdown.isEmpty())
+        << "docs/database.md was not found under " << ris::test::sourceDir().toStdString();
     const std::vector<Named> documented = inventoryNames(markdown);
     QSet<QString> seen;
     for (const Named &n : documented) {

@@ -1,5 +1,6 @@
 #include "database/procedures.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,7 +82,7 @@ struct SourceFile {
 // the benchmarks and the build output.
 std::vector<SourceFile> clientSources()
 {
-    const QDir root(QStringLiteral(RIS_SOURCE_DIR));
+    const QDir root(ris::test::sourceDir());
     static const QStringList notClient = {QStringLiteral("database"), QStringLiteral("tests"),
                                           QStringLiteral("bench"), QStringLiteral("docs"),
                                           QStringLiteral("scripts")};
@@ -147,7 +148,8 @@ TEST(SourceScanTest, EveryProcedureTheClientCallsIsRegistered)
                 << " but not registered";
         }
     }
-    EXPECT_GT(scanned, 20) << "the sources were not found under " << RIS_SOURCE_DIR;
+    EXPECT_GT(scanned, 20) << "the sources were not found under "
+                           << ris::test::sourceDir().toStdString();
     EXPECT_GT(named, 10);
 }
 

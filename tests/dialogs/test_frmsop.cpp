@@ -7,6 +7,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
@@ -32,7 +33,7 @@ protected:
         s.CurrentRevenueID = "XR";
         s.InstitutionName = "DEMO GENERAL HOSPITAL";
         s.InstitutionAddress = "1 Hospital Road, Demo City";
-        setProgramFolder(RIS_SOURCE_DIR);
+        setProgramFolder(ris::test::sourceDir());
         report::ReportEngine::setPrinterFactory([this] {
             ++printers;
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);

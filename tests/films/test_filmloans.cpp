@@ -21,6 +21,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/papers.h"
+#include "tests/support/sourcedir.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -557,7 +558,7 @@ using test::pdfText;
 
 TEST_P(FilmLoanTest, TheLoanReportsTakeTheSectionAndTheSortLetter)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     lend(QStringLiteral("R1"), QString());
     conn().execute(QStringLiteral(
         "INSERT INTO radiology.tbRadioBorrowedFilm (RevenueID, RequestNum, HospNum, BorrowedBy, "

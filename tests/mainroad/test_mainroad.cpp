@@ -25,6 +25,7 @@
 #include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/smtpsink.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ protected:
         db::loadDemoData(conn());
         // The program's folder as installed: its report files, and the folder the mailed
         // results are written to.
-        ASSERT_TRUE(QFile::link(QStringLiteral(RIS_SOURCE_DIR "/Reports"),
+        ASSERT_TRUE(QFile::link(ris::test::sourcePath("/Reports"),
                                 programDir.filePath(QStringLiteral("Reports"))));
         ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("Results_PDF")));
         setProgramFolder(programDir.path());

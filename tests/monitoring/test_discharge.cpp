@@ -20,6 +20,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -34,7 +35,7 @@
 namespace ris {
 namespace {
 
-const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/data");
+const QString DataFolder = ris::test::sourcePath("/platform/characters/data");
 const QDateTime Now(QDate(2026, 12, 21), QTime(9, 30));
 
 class DischargeTest : public test::DbTest {
@@ -56,7 +57,7 @@ protected:
         wizard = static_cast<RecordingCharacter *>(
             s.Agent1->Load(QStringLiteral("merlin"), DataFolder + QStringLiteral("/merlin.acs")));
         main = std::make_unique<frmMain>();
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {

@@ -16,6 +16,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -607,7 +608,7 @@ TEST_P(NursingRequestTest, PrintingMarksEveryLineAndTheThreeReportsCarryTheirVal
     Session &s = session();
     s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
     s.InstitutionAddress = QStringLiteral("1 HEALTH AVENUE");
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     QTemporaryDir out;
     struct Printout {
         QString caption, text;

@@ -17,6 +17,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -72,7 +73,7 @@ protected:
         test::addDoctor(conn(), "1004", "SANTOS", "LOURDES", {{"MiddleName", "PASCUAL"}});
         s.CodeSearch = std::make_unique<components::CodeSearchComponent>();
         s.CodeSearch->setConnection(&conn());
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 #include "platform/characters/character.h"
 #include "platform/characters/screencharacter.h"
+#include "tests/support/sourcedir.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -10,7 +11,7 @@
 namespace ris {
 namespace {
 
-const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/data");
+const QString DataFolder = ris::test::sourcePath("/platform/characters/data");
 
 bool runUntilIdle(AnimatedCharacter &c, int ms = 5000)
 {

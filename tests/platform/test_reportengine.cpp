@@ -1,11 +1,14 @@
 #include "database/procedures.h"
+#include "platform/reportengine/composedtext.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +24,7 @@
 namespace ris::report {
 namespace {
 
-const QString kReports = QStringLiteral(RIS_SOURCE_DIR "/Reports");
+const QString kReports = ris::test::sourcePath("/Reports");
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -410,6 +413,58 @@ TEST_P(ReportDataTest, APagePaintsTheSameFromItsShapedTextsAtEachResolution)
         << text.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b3\\s+WS-0\\s+7\\.50\\b")).match(text).hasMatch())
         << text.toStdString();
+}
+
+// A text put together from its characters has the glyphs, places and advance of the whole text
+// shaped, in each font and resolution the reports paint with; a text with a pair that kerns or
+// joins, or a character outside printable ASCII, is left to whole shaping.
+TEST(ComposedTextTest, ComposedTextsAreWhatWholeShapingGives)
+{
+    const char *texts[] = {"2026-03-01", "900010602", "PATIENT 102, MARIA CRUZ", "CHEST PA",
+                           "1,234.50", "Dr. Jose P. Rizal", "AVATAR To Ta. WAVE", "office fifty",
+                           "  leading and trailing  ", "x", "(100%) [a/b] {c}: ~#&*"};
+    int composedTexts = 0;
+    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                 QStringLiteral("Courier New")})
+        for (int dpi : {96, 300, 1200}) {
+            QImage image(200, 50, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            QPainter p(&image);
+            for (bool bold : {false, true}) {
+                QFont font(family, 9);
+                font.setBold(bold);
+                p.setFont(font);
+                report::CharacterShapes shapes;
+                for (const char *t : texts) {
+                    const QString text = QString::fromLatin1(t);
+                    QList<QGlyphRun> whole, parts;
+                    double wholeAdvance = 0, partsAdvance = -1;
+                    report::layOutLine(p, text, whole, wholeAdvance);
+                    if (!shapes.compose(p, text, parts, partsAdvance))
+                        continue;
+                    ++composedTexts;
+                    SCOPED_TRACE(family.toStdString() + " " + std::to_string(dpi) + " " + t);
+                    ASSERT_EQ(parts.size(), 1);
+                    QList<quint32> glyphs;
+                    QList<QPointF> places;
+                    for (const QGlyphRun &run : whole) {
+                        EXPECT_EQ(run.rawFont(), parts[0].rawFont());
+                        glyphs += run.glyphIndexes();
+                        places += run.positions();
+                    }
+                    EXPECT_EQ(parts[0].glyphIndexes(), glyphs);
+                    EXPECT_EQ(parts[0].positions(), places);
+                    EXPECT_EQ(partsAdvance, wholeAdvance);
+                }
+                QList<QGlyphRun> runs;
+                double advance = 0;
+                EXPECT_FALSE(shapes.compose(p, QString::fromUtf8("NI\xc3\x91O"), runs, advance));
+                EXPECT_FALSE(shapes.compose(p, QString(), runs, advance));
+            }
+        }
+    // The dates and numbers of a long report at least.
+    EXPECT_GT(composedTexts, 3 * 3 * 2 * 2);
 }
 
 TEST_P(ReportDataTest, ARichTextRowRunsOverPagesLineByLine)

@@ -24,6 +24,7 @@
 #include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ protected:
         s.InstitutionInfoLine = QStringLiteral("TEL 123");
         LoadRevenueSections(false);
         SetCurrentRevenue(QStringLiteral("XR"));
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {

@@ -20,6 +20,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -94,7 +95,7 @@ protected:
         s.DrugInfoComponent->InitConnect(&conn());
         s.PatientSearch = components::createComponent<components::RadiologySearchComponent>();
         s.PatientSearch->setInitConnection(&conn());
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {
@@ -567,7 +568,7 @@ TEST_P(ReceivablePostingTest, AMissingReportFileIsSkipped)
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("Reports"));
     ASSERT_TRUE(
-        QFile::copy(QStringLiteral(RIS_SOURCE_DIR "/Reports/RadioConsultationCharged.rpt"),
+        QFile::copy(ris::test::sourcePath("/Reports/RadioConsultationCharged.rpt"),
                     folder.filePath(QStringLiteral("Reports/RadioConsultationCharged.rpt"))));
     setProgramFolder(folder.path());
     int printed = 0;

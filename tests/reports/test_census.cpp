@@ -13,6 +13,7 @@
 #include "reports/frmcensus.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 
 #include <QPushButton>
 
@@ -184,7 +185,7 @@ TEST_P(CensusTest, ReportFilesReadTheDaysRows)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        auto r = report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") +
+        auto r = report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") +
                                                   QString::fromLatin1(c.file));
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QString::fromLatin1(c.database));

@@ -12,6 +12,7 @@
 #include "reports/frmdaily.h"
 #include "tests/reports/reportrecorder.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,7 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("TECH")));
         MsgBoxScript::start();
         setReportLayer(&reports);
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("1 Hospital Road");
         s.CurrentRevenueID = QStringLiteral("XR");
@@ -267,7 +268,7 @@ TEST_P(DailyReports, TheReportFilesPrintTheDemoDay)
     };
     for (const auto &rc : cases) {
         SCOPED_TRACE(rc.file);
-        auto r = report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") +
+        auto r = report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") +
                                                   QString::fromLatin1(rc.file));
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QString::fromLatin1(rc.database));

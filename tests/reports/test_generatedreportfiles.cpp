@@ -2,6 +2,8 @@
 // run into an empty folder gives each marked file of Reports/ byte for byte, and every file that
 // names a generator is one its generator still writes.
 
+#include "tests/support/sourcedir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -13,7 +15,7 @@
 
 namespace {
 
-const QString Source = QStringLiteral(RIS_SOURCE_DIR);
+const QString Source = ris::test::sourceDir();
 
 QByteArray contents(const QString &path)
 {

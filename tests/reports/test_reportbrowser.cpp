@@ -14,6 +14,7 @@
 #include "tests/reports/reportrecorder.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,7 +46,7 @@ protected:
     {
         MsgBoxScript::start();
         setReportLayer(&reports);
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         modals.install();
         addUser(QStringLiteral("CLERK"), QStringLiteral("pw"));
         Session &s = session();

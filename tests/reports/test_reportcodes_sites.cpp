@@ -13,6 +13,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "tests/reports/reportrecorder.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ protected:
     {
         MsgBoxScript::start();
         setReportLayer(&rec);
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         Clock::setNow([] { return QDateTime(QDate(2016, 3, 15), QTime(10, 0)); });
         setUpSession();
     }
@@ -384,7 +385,7 @@ TEST_F(SiteCodes, CustomisedOnlyFileIsMissingButForGrossIncome)
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Reports/customised")));
     for (const char *file : {"RadioGrossIncomeVORN.rpt", "RadioStatVORN.rpt", "PetCtReport.rpt"})
-        QFile(QStringLiteral(RIS_SOURCE_DIR "/Reports/") + QString::fromLatin1(file))
+        QFile(ris::test::sourcePath("/Reports/") + QString::fromLatin1(file))
             .copy(folder.path() + QStringLiteral("/Reports/customised/") +
                   QString::fromLatin1(file));
     setProgramFolder(folder.path());
@@ -430,7 +431,7 @@ protected:
         db::loadDemoData(conn());
         setReportLayer(&rec);
         ASSERT_TRUE(folder.isValid());
-        QFile::link(QStringLiteral(RIS_SOURCE_DIR "/Reports"),
+        QFile::link(ris::test::sourcePath("/Reports"),
                     folder.path() + QStringLiteral("/Reports"));
         setProgramFolder(folder.path());
         setSettingsFolder(folder.path() + QStringLiteral("/settings"));
@@ -604,7 +605,7 @@ protected:
     std::unique_ptr<report::Report> open(const QString &file, const QVariantList &values)
     {
         auto r =
-            report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") + file);
+            report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") + file);
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));
         r->setConnection(&conn());

@@ -10,6 +10,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 
 #include <QApplication>
 #include <QDate>
@@ -56,7 +57,7 @@ TEST_P(ReportFiles, EachFileRendersRows)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        auto r = report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") +
+        auto r = report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") +
                                                   QString::fromLatin1(c.file));
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));
@@ -80,7 +81,7 @@ TEST_P(ReportFiles, UnsettledFeesLeaveSettledOnesOut)
     int counts[2] = {};
     const char *files[] = {"DiagnosticLog.rpt", "DailyUnsettledProfFees.rpt"};
     for (int i = 0; i < 2; ++i) {
-        auto r = report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") +
+        auto r = report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") +
                                                   QString::fromLatin1(files[i]));
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));
@@ -103,7 +104,7 @@ TEST_P(ReportFiles, NamedFieldsMatchExactlyAndTheWindowKeepsTheReport)
     dialog.show();
     ReportLaunch l;
     l.kind = ReportLaunch::Kind::Named;
-    l.path = QStringLiteral(RIS_SOURCE_DIR "/Reports/RadioAudit_MM.rpt");
+    l.path = ris::test::sourcePath("/Reports/RadioAudit_MM.rpt");
     l.database = QStringLiteral("RADIOLOGY");
     l.title = QStringLiteral("Audit Report");
     l.modal = false;

@@ -12,6 +12,7 @@
 #include "reports/reportcodes.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/papers.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QDate>
@@ -77,7 +78,7 @@ protected:
     std::unique_ptr<report::Report> open(const QString &file, const QVariantList &values)
     {
         auto r =
-            report::ReportEngine::openReport(QStringLiteral(RIS_SOURCE_DIR "/Reports/") + file);
+            report::ReportEngine::openReport(ris::test::sourcePath("/Reports/") + file);
         for (report::ReportTable *t : r->Tables())
             SetTableLogOn(*t, QStringLiteral("RADIOLOGY"));
         r->setConnection(&conn());
@@ -146,7 +147,7 @@ TEST_P(StatisticsReportFiles, EachFileRendersRows)
     QSet<QString> seen;
     for (const ReportCodeRow *row : rows) {
         if (row->file.isEmpty() || seen.contains(row->file) ||
-            !QFile::exists(QStringLiteral(RIS_SOURCE_DIR "/Reports/") + row->file))
+            !QFile::exists(ris::test::sourcePath("/Reports/") + row->file))
             continue;
         seen.insert(row->file);
         SCOPED_TRACE(row->file.toStdString());
@@ -246,7 +247,7 @@ TEST_P(StatisticsReportFiles, TotalsEqualTheTablesCounts)
 // the preview shows the report.
 TEST_P(StatisticsReportFiles, TurnaroundSummaryOpensItsSubreportsBeforeThePreview)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     const QVariantList range{QStringLiteral("XR"), from(), to(), QStringLiteral("1")};
     ReportLaunch l;
     l.path = ReportsPrefix() + QStringLiteral("Report_TurnAroundTime_Summary.rpt");

@@ -16,6 +16,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -950,7 +951,7 @@ TEST_P(InpatientMarkUpTest, TheDoctorBoxesAndTheFileNumberCheck)
 
 TEST_P(InpatientMarkUpTest, SavePrintsTheChargeSlipAndTheFormWithRight44)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     QTemporaryDir out;
     int printed = 0;
     report::ReportEngine::setPrinterFactory([&] {

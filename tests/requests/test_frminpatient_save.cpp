@@ -10,6 +10,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -536,7 +537,7 @@ TEST_P(InpatientSaveTest, TheCostCentreSlipPreviewsTheSavedRequestWithItsValues)
     w.setRequestingNurse(QStringLiteral("N5"));
     w.setNursingRequest(true);
     session().InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     QTemporaryDir out;
     QString caption, printed;
     test::answerNextModal([&](QWidget *dialog) {

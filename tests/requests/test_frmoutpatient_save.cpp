@@ -14,6 +14,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -66,7 +67,7 @@ protected:
         s.PdafEnabled = QStringLiteral("0");
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.CurrentSectionName = QStringLiteral("X-RAY");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
         s.DrugInfoComponent->InitConnect(&conn());
     }

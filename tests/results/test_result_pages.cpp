@@ -13,6 +13,7 @@
 #include "results/worklist/frmresultentry.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -127,7 +128,7 @@ protected:
     void arrange() override
     {
         setSettingsFolder(m_dir.path());
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         m_pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
         report::ReportEngine::setPrinterFactory([path = m_pdf] {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);

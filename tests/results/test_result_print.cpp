@@ -12,6 +12,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/papers.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QLineEdit>
@@ -213,7 +214,7 @@ TEST_P(ResultPrintTest, DirectPrintVerifyRefusalsChangeNothing)
 
 TEST_P(ResultPrintTest, TheFormattedReportPrintsOnlyTheCopiesSetAndItsPreviewPrintsNothing)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     auto w = open();
     MsgBoxScript::clear();
     PaperCapture paper(m_dir);
@@ -248,7 +249,7 @@ QString pdfText(report::Report &r, const QString &path)
 
 TEST_P(ResultPrintTest, TheBlocksComeFromTheRequestAndTheLogosFromTheInstallation)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     auto w = open();
     // After the load: the letterhead picture in the first logo's place, the second empty.
     bool picture = false;
@@ -288,7 +289,7 @@ TEST_P(ResultPrintTest, TheResultReportsPrintTheirRowsWithTheSignatures)
     run("INSERT INTO radiology.tbRISResultVersion (RevenueID, RequestNum, Version, Kind, "
         "VerifyDate, VerifybyID, Interpretation, RadCode) VALUES ('XR', 'P1', 1, 'V', "
         "'2026-12-19 10:00:00', 'D2', '{\\rtf1 First wording.\\par}', 'D2')");
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     auto w = open();
     w->txtRadioID->setText(QStringLiteral(" D1 "));
     w->txtRadTechID->setText(QStringLiteral("RT1"));

@@ -16,6 +16,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/env.h"
 #include "tests/support/papers.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -294,7 +295,7 @@ TEST_P(ResultVerifyTest, EveryRouteToAVerifiedSaveChecksAlikeAndPostsTheSupplies
     s.LogSequence = 7;
     s.DrugInfoComponent = components::createComponent<components::DrugInfoComponent>();
     s.DrugInfoComponent->InitConnect(&conn());
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     PaperCapture paper(m_dir);
 
     const auto finger = [] {

@@ -9,6 +9,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "results/worklist/frmstatuspatientlist.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ protected:
     {
         db::loadDemoData(conn());
         setSettingsFolder(m_dir.path());
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
         MsgBoxScript::start();
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");

@@ -17,6 +17,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QDateEdit>
@@ -618,7 +619,7 @@ TEST_P(SchedulingTest, PrintGridShowsTheRangesRowsOnlyWhenTheFileIsThere)
     EXPECT_EQ(test::answeredModals(), answered);
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
 
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     QTemporaryDir out;
     QString caption, printed;
     QStringList values;

@@ -22,6 +22,7 @@
 #include "tests/dialogs/requestrows.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@
 namespace ris {
 namespace {
 
-const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/data");
+const QString DataFolder = ris::test::sourcePath("/platform/characters/data");
 
 class FrmMainFlowsTest : public test::DbTest {
 protected:

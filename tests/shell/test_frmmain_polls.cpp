@@ -9,6 +9,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@
 namespace ris {
 namespace {
 
-const QString DataFolder = QStringLiteral(RIS_SOURCE_DIR "/platform/characters/data");
+const QString DataFolder = ris::test::sourcePath("/platform/characters/data");
 
 const QStringList BonziScript = {"Play Wave",
                                  "Hide",

@@ -9,6 +9,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 
 #include <QFileInfo>
@@ -334,7 +335,7 @@ TEST_P(FrmUserLogsTest, TheProcedureTakesSixValues)
 
 TEST_P(FrmUserLogsTest, ThePrintGivesAPrintedCopyAndAPreviewOfTheRealReport)
 {
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     QTemporaryDir out;
     int printed = 0;
     report::ReportEngine::setPrinterFactory([&] {

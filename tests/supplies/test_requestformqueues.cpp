@@ -20,6 +20,7 @@
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
 #include "tests/support/papers.h"
 
@@ -75,7 +76,7 @@ protected:
             "'PACKAGE A')");
         s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
         s.InstitutionAddress = QStringLiteral("1 HEALTH AVENUE");
-        setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+        setProgramFolder(ris::test::sourceDir());
     }
     void TearDown() override
     {
@@ -513,7 +514,7 @@ TEST_P(RequestFormQueuesTest, PrintMarksOnlyTheShownRequestOfItsOwnSection)
               "OPDRequestPrinting.rpt not exists. Please contact IT Department.");
     MsgBoxScript::stop();
     EXPECT_EQ(printedOf("XR"), "");
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
 
     QTemporaryDir out;
     Preview p;

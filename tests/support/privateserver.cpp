@@ -1,17 +1,14 @@
 #include "tests/support/privateserver.h"
+#include "tests/support/sourcedir.h"
 
 #include <QProcess>
 #include <QUrl>
-
-#ifndef RIS_SOURCE_DIR
-#error "RIS_SOURCE_DIR names the project's folder"
-#endif
 
 namespace ris::test {
 
 static QString script()
 {
-    return QStringLiteral(RIS_SOURCE_DIR "/scripts/pg-test-cluster.sh");
+    return ris::test::sourcePath("/scripts/pg-test-cluster.sh");
 }
 
 bool PrivateServer::run(const QString &command, QString *out)

@@ -1,4 +1,5 @@
 #include "tests/support/smtpsink.h"
+#include "tests/support/sourcedir.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ bool SmtpSink::start(const QStringList &options)
 {
     m_process.setProgram(QStringLiteral("/usr/bin/python3"));
     m_process.setArguments(
-        QStringList{QStringLiteral(RIS_SOURCE_DIR "/tests/support/smtpsink.py"), m_dir.path()} +
+        QStringList{ris::test::sourcePath("/tests/support/smtpsink.py"), m_dir.path()} +
         options);
     m_process.start();
     if (!m_process.waitForStarted(10000))

@@ -4,6 +4,7 @@
 #include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "tests/support/sections.h"
+#include "tests/support/sourcedir.h"
 
 namespace ris::test {
 
@@ -23,7 +24,7 @@ void WindowTest::SetUp()
     LoadRevenueSections(true);
     SetCurrentRevenue(QStringLiteral("XR"));
     session().CurrentRevenueID = QStringLiteral("XR");
-    setProgramFolder(QStringLiteral(RIS_SOURCE_DIR));
+    setProgramFolder(ris::test::sourceDir());
     if (ready())
         arrange();
 }
