@@ -9,15 +9,15 @@
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/money.h"
-#include "dialogs/clsloadexam.h"
+#include "entry/requesthandover.h"
 #include "platform/components/components.h"
-#include "requests/outpatient/frmoutpatient.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
-#include <vector>
 
 namespace ris {
 
@@ -56,10 +55,6 @@ QString birthDateText(const QString &stored)
         d = compat::cdate(t).value_or(QDate());
     return d.isValid() ? compat::formatDate(d, QStringLiteral("mm/dd/yyyy")) : t;
 }
-
-struct ListedExam {
-    QString code, description, price, quantity, amount;
-};
 
 components::RadiologySearchComponent &patientSearch()
 {
@@ -194,13 +189,6 @@ QString frmCashPatient::SearchTextOf(const QString &listedName)
     return end < 0 ? listedName : listedName.left(end);
 }
 
-clsLoadExam &frmCashPatient::examRecord()
-{
-    if (!m_exam)
-        m_exam = std::make_unique<clsLoadExam>();
-    return *m_exam;
-}
-
 int frmCashPatient::exec()
 {
     Form_Load();
@@ -235,9 +223,7 @@ void frmCashPatient::cboSearchBy_Click()
 
 void frmCashPatient::failed(const std::exception &e, const QString &firstLine)
 {
-    // An out-patient entry the failure left half filled is never shown.
-    if (frmOutPatient::exists())
-        frmOutPatient::instance().Unload();
+    // The out-patient entry dropped whatever the failure left half filled.
     ShowFailure(e, firstLine, QStringLiteral("Diagnostic Imaging System"));
 }
 
@@ -363,7 +349,7 @@ void frmCashPatient::cmdDisplay_Click()
 void frmCashPatient::showOutPatient()
 {
     done(QDialog::Accepted);
-    frmOutPatient::instance().exec();
+    openWindow(QStringLiteral("frmOutPatient"), this);
 }
 
 bool frmCashPatient::FillOutPatient(const Patient &p)
@@ -372,99 +358,43 @@ bool frmCashPatient::FillOutPatient(const Patient &p)
     const QString orNumber = compat::trim(txtAssessNum->text());
     // The exam list is read before anything is written, so an item without exams leaves the
     // shared entry window as it was.
-    std::vector<ListedExam> exams;
+    CashPatientRequest r;
     if (!orNumber.isEmpty()) {
         for (db::RecordSet rs =
                  s.connection().call(QStringLiteral("RADIOLOGY..spRadio_ListOutExams"),
                                      {orNumber, QString::number(s.CurrentGType.toInt())});
              !rs.eof(); rs.moveNext())
-            exams.push_back({rs.text(QStringLiteral("Code")),
-                             rs.text(QStringLiteral("Description")),
-                             rs.text(QStringLiteral("Price")), rs.text(QStringLiteral("Quantity")),
-                             rs.text(QStringLiteral("Amount"))});
-        if (exams.empty() && p.source == WalkInMode)
+            r.exams.push_back({rs.text(QStringLiteral("Code")),
+                               rs.text(QStringLiteral("Description")),
+                               moneyCell(rs.text(QStringLiteral("Price"))),
+                               moneyCell(rs.text(QStringLiteral("Amount"))),
+                               rs.text(QStringLiteral("Quantity"))});
+        if (r.exams.empty() && p.source == WalkInMode)
             return false;
     }
-
-    frmOutPatient &w = frmOutPatient::instance();
-    // 1. Before any box: the entry's load reads it.
-    w.setIdNum(p.idNum);
-    if (p.source == InPatientMode)
-        w.lblRequestCaption()->setText(QStringLiteral("In-Patient Cash Request Entry"));
-    // 3 to 12.
-    w.txtHospNo()->setText(p.hospNum);
-    w.setHospNum(p.hospNum);
-    w.txtOPDNo()->setText(p.idNum);
-    w.txtSname()->setText(p.lastName);
-    w.txtFname()->setText(p.firstName);
-    w.txtMname()->setText(p.middleName);
-    w.txtRoomNo()->setText(p.roomNo);
-    w.txtBirth()->setText(p.birthDate);
-    w.txtAge()->setText(p.age);
-    w.txtAccountName()->setText(GetAccountAndCompany(p.idNum));
-    w.txtAccountNum()->setText(GetAccountNum(p.idNum));
-    w.txtAccount()->setText(GetAccountCompany(p.idNum));
-    w.lblAccountName()->setText(w.txtAccount()->text());
-    w.txtPhilhealth()->setText(GetOPDPhilhealthNum(p.idNum));
-    // 13. Exactly "M" is male.
-    const bool male = p.sex == QLatin1String("M");
-    w.optSex()[male ? 0 : 1]->setValue(true);
-    w.txtGender()->setText(male ? QStringLiteral("Male") : QStringLiteral("Female"));
-    // 14. No code: Single, the box left alone; a code without an option is taken as Single.
-    if (p.civilStatus.isEmpty()) {
-        w.optCivil()[1]->setValue(true);
-    } else {
-        int index = compat::isNumeric(p.civilStatus) ? compat::cint(p.civilStatus) : 1;
-        if (index < 0 || index > 5)
-            index = 1;
-        OptionButton *civil = w.optCivil()[index];
-        civil->setValue(true);
-        w.txtCivil()->setText(civil->text());
-    }
-    // 15 to 17.
-    w.txtHouse()->setText(p.house);
-    w.txtBarangay()->setText(p.barangay);
-    w.txtTown()->setText(p.town);
-    if (p.source == InPatientMode) {
-        w.txtDoctor()->setText(p.doctor);
-        w.txtDoctorID()->setText(p.doctorId);
-    }
-    // 18, 19.
-    w.txtAgeSex()->setText(w.txtAge()->text() + QStringLiteral("/") + w.txtGender()->text());
-    w.txtAddress()->setText(w.txtHouse()->text() + QStringLiteral(" ") + w.txtBarangay()->text() +
-                            QStringLiteral(" ") + w.txtTown()->text());
-    if (compat::trim(w.txtDoctorID()->text()).isEmpty()) {
-        const QString doctor = GetAttendingDoctor(p.idNum);
-        w.txtDoctorID()->setText(doctor);
-        if (!compat::trim(doctor).isEmpty())
-            w.txtDoctor()->setText(GetDoctorName(compat::trim(doctor)));
-    }
-    if (orNumber.isEmpty())
-        return true;
-    w.txtORNo()->setText(orNumber);
-    FlexGrid *g = w.grdTable();
-    g->setRows(int(exams.size()) + 1);
-    int row = 0;
-    for (const ListedExam &e : exams) {
-        ++row;
-        g->setTextMatrix(row, frmOutPatient::colDepartment, s.CurrentRevenueID);
-        g->setTextMatrix(row, frmOutPatient::colCode, e.code);
-        g->setTextMatrix(row, frmOutPatient::colExam, e.description);
-        g->setTextMatrix(row, frmOutPatient::colPrice, moneyCell(e.price));
-        g->setTextMatrix(row, frmOutPatient::colQuantity, e.quantity);
-        g->setTextMatrix(row, frmOutPatient::colAmount, moneyCell(e.amount));
-        clsLoadExam &exam = examRecord();
-        exam.LoadExam(e.code);
-        const QString classification = exam.Found() ? exam.Classification() : QString();
-        g->setTextMatrix(row, frmOutPatient::colClassification,
-                         classification.isEmpty() ? QStringLiteral("A") : classification);
-    }
-    // An item without exams marks nothing: the entry is an ordinary one of the receipt.
-    if (exams.empty())
-        return true;
-    if (p.source != OutPatientMode)
-        w.setNursingRequest(false);
-    w.setCashRequest(true);
+    r.found = p.source == OutPatientMode  ? CashPatientRequest::Found::OutPatientVisit
+              : p.source == InPatientMode ? CashPatientRequest::Found::Admission
+                                          : CashPatientRequest::Found::WalkIn;
+    r.idNum = p.idNum;
+    r.hospNum = p.hospNum;
+    r.lastName = p.lastName;
+    r.firstName = p.firstName;
+    r.middleName = p.middleName;
+    r.roomNo = p.roomNo;
+    r.birthDate = p.birthDate;
+    r.age = p.age;
+    r.sex = p.sex;
+    r.civilStatus = p.civilStatus;
+    r.house = p.house;
+    r.barangay = p.barangay;
+    r.town = p.town;
+    r.doctor = p.doctor;
+    r.doctorId = p.doctorId;
+    r.orNumber = orNumber;
+    // Filled now, shown by showOutPatient once this window has closed.
+    openWindow(
+        QStringLiteral("frmOutPatient"), this,
+        {{QStringLiteral("handOver"), QVariant::fromValue(r)}, {QStringLiteral("show"), false}});
     return true;
 }
 
@@ -479,7 +409,6 @@ void frmCashPatient::done(int result)
     if (m_loaded) {
         m_loaded = false;
         log(QStringLiteral("Exit Cash Patient Listing; "));
-        m_exam.reset();
     }
     QDialog::done(result);
 }

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QString>
 #include <exception>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -20,7 +19,6 @@ class QPushButton;
 namespace ris {
 
 class FlexGrid;
-class clsLoadExam;
 
 class frmCashPatient : public QDialog, public SharedInstance<frmCashPatient> {
     Q_OBJECT
@@ -95,14 +93,12 @@ protected:
 
 private:
     frmCashPatient();
-    clsLoadExam &examRecord();
     // Closes this window, then shows the out-patient entry.
     void showOutPatient();
     // The failure box under `firstLine`.
     void failed(const std::exception &e, const QString &firstLine);
 
     QString m_PatientName;
-    std::unique_ptr<clsLoadExam> m_exam;
     bool m_loaded = false;
 };
 

@@ -8,19 +8,17 @@
 #include "core/failure.h"
 #include "core/frmreport.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/nurserequests.h"
+#include "entry/requesthandover.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/inpatient/frminpatient.h"
-#include "requests/inpatient/inpatienthandover.h"
-#include "requests/outpatient/frmoutpatient.h"
-#include "requests/outpatient/outpatienthandover.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -94,18 +92,15 @@ template <class Request, class Cell> Request requestOfRow(const Cell &at)
 
 // The list closes before the entry shows; the user comes back to the main window. Whatever a
 // failed hand-over prepared is never shown, and the list stays as it is.
-template <class Entry, class Request> void showEntry(QDialog &list, const Request &r)
+template <class Request> void showEntry(QDialog &list, const QString &entry, const Request &r)
 {
     try {
-        handOverNurseRequest(Entry::instance(), r);
+        openWindow(entry, &list,
+                   {{QStringLiteral("handOver"), QVariant::fromValue(r)},
+                    {QStringLiteral("closes"), QVariant::fromValue<QObject *>(&list)}});
     } catch (const std::exception &e) {
-        Entry::dropInstance();
         ShowFailure(e, QStringLiteral("The request could not be opened in the entry window."));
-        return;
     }
-    list.done(QDialog::Accepted);
-    Entry::instance().exec();
-    Entry::dropInstance();
 }
 
 } // namespace
@@ -166,7 +161,7 @@ void frmNursingRequest::HandOverInPatient(int row)
     auto r = requestOfRow<InpatientNurseRequest>(at);
     r.roomID = at(RoomID);
     r.admDate = at(AdmDate);
-    showEntry<frmInPatient>(*this, r);
+    showEntry(*this, QStringLiteral("frmInPatient"), r);
 }
 
 void frmNursingRequest::HandOverOutPatient(int row)
@@ -175,7 +170,7 @@ void frmNursingRequest::HandOverOutPatient(int row)
     auto r = requestOfRow<OutpatientNurseRequest>(at);
     r.doctorID = at(DoctorID);
     r.doctorName = at(DoctorName);
-    showEntry<frmOutPatient>(*this, r);
+    showEntry(*this, QStringLiteral("frmOutPatient"), r);
 }
 
 void frmNursingRequest::cmdOK_Click()

@@ -6,6 +6,7 @@
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -26,11 +27,9 @@
 #include "database/statusletters.h"
 #include "dialogs/clsassessinfo.h"
 #include "dialogs/frmpatientlist.h"
+#include "entry/requesthandover.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "requests/inpatient/frminpatient.h"
-#include "requests/inpatient/inpatienthandover.h"
-#include "requests/outpatient/frmoutpatient.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -786,26 +785,12 @@ void frmScheduling::cmdProcess_Click()
     Session &s = session();
     s.NurseRequestRevenueID = s.CurrentRevenueID;
     try {
-        if (inPatient) {
-            frmInPatient &w = frmInPatient::instance();
-            w.setSchedRequest(true);
-            w.setIdNum(idNum);
+        if (inPatient)
             ProcessInPatientSchedule();
-        } else {
-            frmOutPatient &w = frmOutPatient::instance();
-            w.setSchedRequest(true);
-            w.setIdNum(idNum);
-            // Walk-ins share "TEMP"; the start-up narrows the load by this hospital number.
-            if (idNum == QLatin1String("TEMP"))
-                w.setHospNum(grdSchedule->TextMatrix(row, colHospNum));
+        else
             ProcessOutPatientSchedule();
-        }
     } catch (const std::exception &e) {
-        // A half-filled entry window is never shown; the list stays open.
-        if (inPatient && frmInPatient::exists())
-            frmInPatient::dropInstance();
-        if (!inPatient && frmOutPatient::exists())
-            frmOutPatient::instance().Unload();
+        // The entry dropped what it had half filled; the list stays open.
         ShowFailure(e, QStringLiteral("The schedule could not be processed into a request."));
     }
 }
@@ -814,7 +799,6 @@ void frmScheduling::ProcessInPatientSchedule()
 {
     const int row = grdSchedule->Row();
     auto col = [&](int c) { return grdSchedule->TextMatrix(row, c); };
-    frmInPatient &w = frmInPatient::instance();
     InpatientSchedule r;
     r.idNum = col(colIdNum);
     r.requestingNurse = col(colNurse);
@@ -828,54 +812,31 @@ void frmScheduling::ProcessInPatientSchedule()
     r.civilStatus = col(colCivil);
     r.gender = col(colGender);
     r.doctorID = col(colDoctorID);
-    // The lines are priced as the entry prices a typed one.
-    handOverSchedule(w, r);
-    // As for a ward's request taken over.
-    if (session().RisSendForPayment)
-        w.cmdSendPayment()->setVisible(true);
-    done(QDialog::Accepted);
-    w.exec();
-    frmInPatient::dropInstance();
+    openWindow(QStringLiteral("frmInPatient"), this,
+               {{QStringLiteral("handOver"), QVariant::fromValue(r)},
+                {QStringLiteral("closes"), QVariant::fromValue<QObject *>(this)}});
 }
 
 void frmScheduling::ProcessOutPatientSchedule()
 {
     const int row = grdSchedule->Row();
     auto col = [&](int c) { return grdSchedule->TextMatrix(row, c); };
-    frmOutPatient &w = frmOutPatient::instance();
-    const QString idNum = col(colIdNum);
-    w.setIdNum(idNum);
-    w.setRequestingNurse(col(colNurse));
-    w.txtHospNo()->setText(col(colHospNum)); // the window loads here
-    w.setHospNum(col(colHospNum));
-    w.txtOPDNo()->setText(idNum);
-    w.txtSname()->setText(col(colLastName));
-    w.txtFname()->setText(col(colFirstName));
-    w.txtMname()->setText(col(colMiddleName));
-    w.txtRoomNo()->setText(QStringLiteral("OPD"));
-    w.txtAge()->setText(col(colAge));
-    w.txtAccountName()->setText(GetAccountAndCompany(idNum));
-    w.txtAccountNum()->setText(GetAccountNum(idNum));
-    w.txtAccount()->setText(GetAccountCompany(idNum));
-    w.lblAccountName()->setText(GetAccountCompany(idNum));
-    w.txtPhilhealth()->setText(GetOPDPhilhealthNum(idNum));
-    w.txtTown()->setText(col(colTown));
-    w.txtCivil()->setText(col(colCivil));
-    w.txtBarangay()->setText(col(colBarangay));
-    w.txtDoctorID()->setText(col(colDoctorID));
-    w.txtDoctor()->setText(GetDoctorName(w.txtDoctorID()->text().trimmed()));
-    w.setAccount(QString());
-    w.txtAddress()->setText(col(colHouse) + QLatin1Char(' ') + col(colBarangay) + QLatin1Char(' ') +
-                            col(colTown));
-    w.setCashRequest(false);
-    w.setSchedRequest(true);
-    w.setNursingRequest(false);
-    for (QLineEdit *b :
-         {w.txtHospNo(), w.txtOPDNo(), w.txtSname(), w.txtFname(), w.txtMname(), w.txtRoomNo(),
-          w.txtBirth(), w.txtAge(), w.txtHouse(), w.txtBarangay(), w.txtTown()})
-        b->setEnabled(false);
-    done(QDialog::Accepted);
-    w.exec();
+    OutpatientSchedule r;
+    r.idNum = col(colIdNum);
+    r.requestingNurse = col(colNurse);
+    r.hospNum = col(colHospNum);
+    r.lastName = col(colLastName);
+    r.firstName = col(colFirstName);
+    r.middleName = col(colMiddleName);
+    r.age = col(colAge);
+    r.house = col(colHouse);
+    r.barangay = col(colBarangay);
+    r.town = col(colTown);
+    r.civilStatus = col(colCivil);
+    r.doctorID = col(colDoctorID);
+    openWindow(QStringLiteral("frmOutPatient"), this,
+               {{QStringLiteral("handOver"), QVariant::fromValue(r)},
+                {QStringLiteral("closes"), QVariant::fromValue<QObject *>(this)}});
 }
 
 } // namespace ris

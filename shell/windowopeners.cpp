@@ -2,6 +2,7 @@
 
 #include "cashiering/cashieringwindows.h"
 #include "films/filmswindows.h"
+#include "requests/requestwindows.h"
 #include "results/signing/resultswindows.h"
 #include "supplies/frmcathlabcon.h"
 
@@ -13,6 +14,7 @@ void registerWindowOpeners()
     registerCashieringWindows();
     registerResultsWindows();
     registerFilmWindows();
+    registerRequestWindows();
 }
 
 } // namespace ris

@@ -6,7 +6,7 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
-#include "requests/outpatient/frmpatientlistopd.h"
+#include "dialogs/patientlistquery.h"
 
 #include <QDialog>
 

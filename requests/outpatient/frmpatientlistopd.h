@@ -5,9 +5,10 @@
 // "#2" (the search field) and "#3" (the typed text). The placeholders are replaced inside the
 // bound values, so nothing typed can change the statement itself.
 
+#include "dialogs/patientlistquery.h"
+
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -21,12 +22,6 @@ namespace ris {
 
 // The section code of the listing shown last; the list colours closed registrations by it.
 inline QString ListingRevenueID;
-
-// A caller's list statement: a registered procedure and its values.
-struct PatientListQuery {
-    QString procedure;
-    QStringList values;
-};
 
 class frmPatientListOPD : public QDialog {
     Q_OBJECT

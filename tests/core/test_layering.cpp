@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -57,21 +56,9 @@ const Layer Layers[] = {
 // core/main.cpp starts the main window: it is the client program, not part of core's library.
 const QStringList Exceptions{"core/main.cpp"};
 
-// Includes of a sibling that are still to go, each one file and the folder it reaches; the
-// check fails on any other, and on a listed one that is gone, so the list only shrinks.
-const std::pair<const char *, const char *> SiblingIncludesLeft[] = {
-    {"cashiering/frmcashpatient.cpp", "requests"},
-    {"monitoring/frmnursingrequest_commands.cpp", "requests"},
-    {"scheduling/frmscheduling.cpp", "requests"},
-    {"supplies/frmregisteredopd.h", "requests"},
-};
-
 // "file:line includes "x/y.h"" for every include of a project folder that its layer forbids.
-// A listed include left that no longer occurs is reported as "file no longer includes folder/".
-QStringList layerViolations(const QString &root,
-                            const QSet<std::pair<QString, QString>> &left = {})
+QStringList layerViolations(const QString &root)
 {
-    QSet<std::pair<QString, QString>> leftSeen;
     const QDir top(root);
     const QStringList folders = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     static const QRegularExpression include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
@@ -103,10 +90,6 @@ QStringList layerViolations(const QString &root,
                 if (!target.contains(QLatin1Char('/')) || !folders.contains(folder) ||
                     layer.allowed.contains(folder) || layer.allowed.contains(QStringLiteral("*")))
                     continue;
-                if (left.contains({file, folder})) {
-                    leftSeen.insert({file, folder});
-                    continue;
-                }
                 violations << QStringLiteral("%1:%2 includes \"%3\"")
                                   .arg(file)
                                   .arg(line)
@@ -114,24 +97,12 @@ QStringList layerViolations(const QString &root,
             }
         }
     }
-    for (const auto &[file, folder] : left)
-        if (!leftSeen.contains({file, folder}))
-            violations << QStringLiteral("%1 no longer includes %2/").arg(file, folder);
     return violations;
-}
-
-QSet<std::pair<QString, QString>> siblingIncludesLeft()
-{
-    QSet<std::pair<QString, QString>> left;
-    for (const auto &[file, folder] : SiblingIncludesLeft)
-        left.insert({QString::fromLatin1(file), QString::fromLatin1(folder)});
-    return left;
 }
 
 TEST(LayeringTest, NoLayerIncludesAFolderAboveIt)
 {
-    const QStringList violations =
-        layerViolations(ris::test::sourceDir(), siblingIncludesLeft());
+    const QStringList violations = layerViolations(ris::test::sourceDir());
     EXPECT_TRUE(violations.isEmpty()) << violations.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -189,22 +160,6 @@ TEST(LayeringTest, TheCheckFindsEachForbiddenInclude)
                                   "platform/login/dialog.cpp:2 includes \"shell/x.h\"",
                                   "reports/browser.h:1 includes \"films/x.h\"",
                                   "results/editor/frmx.h:1 includes \"shell/frmmain.h\""}));
-}
-
-TEST(LayeringTest, AnIncludeLeftThatIsGoneIsReported)
-{
-    QTemporaryDir dir;
-    for (const char *name : {"films/x.h", "reports/browser.h", "reports/list.h"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        if (QByteArray(name) == "reports/browser.h")
-            f.write("#include \"films/x.h\"\n");
-    }
-    const QStringList found =
-        layerViolations(dir.path(), {{"reports/browser.h", "films"}, {"reports/list.h", "films"}});
-    EXPECT_EQ(found, QStringList{"reports/list.h no longer includes films/"});
 }
 
 } // namespace

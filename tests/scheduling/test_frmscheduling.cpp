@@ -542,25 +542,33 @@ TEST_P(SchedulingTest, SavingTheVisitsRequestClosesBothOfItsRowsAndOnlyThem)
 
 TEST_P(SchedulingTest, AFailingHandOverDropsTheEntryWindowAndKeepsTheList)
 {
-    book("H1", "1001", "X2");
-    frmScheduling &w = opened();
-    chooseRow(w, 1);
     // The account look-up after the window has loaded finds no company table.
-    run("DROP TABLE build_file.tbCoCompany");
-    const int answered = test::answeredModals();
-    MsgBoxScript::clear();
-    w.cmdProcess_Click();
-    EXPECT_EQ(test::answeredModals(), answered);
-    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-    EXPECT_EQ(MsgBoxScript::shown().last().text,
-              "The schedule could not be processed into a request.");
-    EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
-    EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QLatin1String("tbCoCompany"),
-                                                              Qt::CaseInsensitive))
-        << MsgBoxScript::shown().last().details.toStdString();
-    EXPECT_FALSE(frmInPatient::exists());
-    EXPECT_NE(w.result(), QDialog::Accepted);
-    EXPECT_EQ(w.grdSchedule->Rows(), 2);
+    const std::pair<const char *, const char *> cases[] = {{"H1", "1001"}, {"H2", "V1B"}};
+    for (const auto &[hosp, id] : cases) {
+        SCOPED_TRACE(id);
+        run("DELETE FROM radiology.tbRadioSchedule");
+        book(hosp, id, "X2");
+        if (QByteArray(id) == "1001")
+            run("DROP TABLE build_file.tbCoCompany");
+        frmScheduling &w = opened();
+        chooseRow(w, 1);
+        const int answered = test::answeredModals();
+        MsgBoxScript::clear();
+        w.cmdProcess_Click();
+        EXPECT_EQ(test::answeredModals(), answered);
+        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
+        EXPECT_EQ(MsgBoxScript::shown().last().text,
+                  "The schedule could not be processed into a request.");
+        EXPECT_EQ(MsgBoxScript::shown().last().style, vbCritical);
+        EXPECT_TRUE(MsgBoxScript::shown().last().details.contains(QLatin1String("tbCoCompany"),
+                                                                  Qt::CaseInsensitive))
+            << MsgBoxScript::shown().last().details.toStdString();
+        EXPECT_FALSE(frmInPatient::exists());
+        EXPECT_FALSE(frmOutPatient::exists() && frmOutPatient::instance().isLoaded());
+        EXPECT_NE(w.result(), QDialog::Accepted);
+        EXPECT_EQ(w.grdSchedule->Rows(), 2);
+        frmScheduling::dropInstance();
+    }
 }
 
 TEST_P(SchedulingTest, VerifyBooksTheRowUnderThePickedNumberAfterYes)
