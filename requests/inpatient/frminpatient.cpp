@@ -17,6 +17,7 @@
 #include "database/outpatiententry.h"
 #include "entry/entryform.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QComboBox>
@@ -239,8 +240,8 @@ void frmInPatient::buildControls()
     c.fraExams = makeGroup(b, QStringLiteral("fraExams"), QStringLiteral("Examinations"));
     c.grdTable = new FlexGrid(c.fraExams);
     c.grdTable->setObjectName(QStringLiteral("grdTable"));
-    c.editor = new GridCellEditor(c.grdTable);
-    c.editor->setAutoShow(false);
+    c.lines = makeExamLines(c.grdTable);
+    c.editor = c.lines->cells();
     c.editor->textBox()->setObjectName(QStringLiteral("txtEntry"));
     c.editor->button()->setObjectName(QStringLiteral("cmdFilm"));
     c.editor->button()->setIcon(themeIcon(QStringLiteral("camera-photo"), QStyle::SP_FileIcon));
@@ -370,7 +371,8 @@ void frmInPatient::buildControls()
     connect(c.grdTable, &FlexGrid::LeaveCell, this, &frmInPatient::grdTable_LeaveCell);
     connect(c.grdTable, &FlexGrid::Click, this, &frmInPatient::grdTable_EnterCell);
     connect(c.grdTable, &FlexGrid::DblClick, this, &frmInPatient::grdTable_DblClick);
-    c.editor->setMoveHandler([this] { MoveToNextExamCell(); });
+    c.lines->setBoxes(
+        {c.txtTotal, nullptr, nullptr, c.chkStat, c.chkERPatient, c.chkHoliday, c.chkPortable});
     c.editor->setCodeHandler([this](int row, int, const QString &text) {
         QString criteria = text;
         QString department = m_controls->grdTable->TextMatrix(row, colDepartment);

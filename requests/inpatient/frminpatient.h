@@ -13,6 +13,7 @@
 #include "core/markupengine.h"
 #include "entry/examsupplies.h"
 #include "entry/requestsave.h"
+#include "requests/inpatient/roomclasspricing.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -29,6 +30,7 @@ class QToolButton;
 
 namespace ris {
 
+class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
@@ -36,6 +38,7 @@ class GridCellEditor;
 class frmInPatient : public QDialog, public SharedInstance<frmInPatient> {
     Q_OBJECT
     friend class SharedInstance<frmInPatient>;
+    friend class RoomClassPricing;
 
 public:
     ~frmInPatient() override;
@@ -316,8 +319,8 @@ private:
     bool FillProfFeeLine(QString &code);
     // The move step as its callers wrap it: leave, move, enter.
     void moveStep();
-    // Moves on with the Price, Quantity and Amount locks as they stood before the move.
-    void moveKeepingLocks();
+    // The grid's exam-line editor with this window's columns, options and steps.
+    ExamLineEditor *makeExamLines(FlexGrid *grid);
     // The engine sees the grid, the four boxes, the message and the total.
     void syncMarkUpState();
     // The type chosen in the combo of the current line (Enter), before the move.
@@ -348,6 +351,8 @@ private:
     // The opening found the section's setup row.
     bool m_markUpSetupFound = false;
     ExamSupplies m_supplies;
+    // Exams are priced by the admission's room class.
+    RoomClassPricing m_pricing{*this};
     std::unique_ptr<Controls> m_controls;
 };
 

@@ -52,7 +52,8 @@ struct frmInPatient::Controls {
 
     QGroupBox *fraExams = nullptr;
     FlexGrid *grdTable = nullptr;
-    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType
+    ExamLineEditor *lines = nullptr;
+    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType: the lines' cell editors
     QLineEdit *txtCSlip = nullptr;
     QLineEdit *txtTotal = nullptr;
     QLabel *lblOpenAddInfo = nullptr;

@@ -1,5 +1,5 @@
-// The exam grid of the in-patient entry: its columns and per-column tables, the in-cell editors,
-// the move step, the duplicate test, the line amount and the revoke of a ward request.
+// The exam grid of the in-patient entry: its column layout, the exam-line editor with this
+// window's columns, options and steps, and the revoke of a ward request.
 
 #include "core/compat.h"
 #include "core/failure.h"
@@ -11,6 +11,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QComboBox>
@@ -21,83 +22,129 @@ namespace ris {
 
 namespace {
 
-bool filmColumnOpen()
-{
-    const Session &s = session();
-    return s.SetupFilm && !s.SetupFilmStockCard;
-}
-
-// One column of the layout: heading, width in twips (-1: set by a setting below), locked at the
-// start, looked up on Enter, key filter.
+// One column of the layout: heading and width in twips (-1: set by a setting below).
 struct ColumnLayout {
     int col;
     const char *heading;
     int width;
-    bool locked;
-    bool lookUp;
-    int keys;
 };
 
-// Columns 0 to 40; those not listed are hidden, locked and plain (7, 12 to 18, 28 to 33).
+// Columns 0 to 40; those not listed are hidden (7, 12 to 18, 28 to 33).
 const ColumnLayout kColumns[] = {
-    {0, "", 200, false, false, gridKeyNone},
-    {frmInPatient::colDepartment, "Department", 1000, false, true, gridKeyUpperCase},
-    {frmInPatient::colCode, "Code", 900, false, true, gridKeyUpperCase},
-    {frmInPatient::colExam, "Exam", 3000, true, false, gridKeyNone},
-    {frmInPatient::colPrice, "Price", 1000, true, false, gridKeyNumber},
-    {frmInPatient::colQuantity, "Quantity", 1000, false, false, gridKeyNumber},
-    {frmInPatient::colAmount, "Amount", 1000, true, false, gridKeyNone},
-    {frmInPatient::colFilm, "Enter Film", -1, true, false, gridKeyNone},
-    {frmInPatient::colCanEdit, "Can Edit?", 0, true, false, gridKeyNone},
-    {frmInPatient::colRegular, "Regular Price", 0, true, false, gridKeyNone},
-    {frmInPatient::colPortable, "Portable Price", 0, true, false, gridKeyNone},
-    {frmInPatient::colFixRate, "FixRate", 0, true, false, gridKeyNone},
-    {frmInPatient::colLocation, "Location", 0, true, false, gridKeyNone},
-    {frmInPatient::colInventoryCode, "InventoryCode", 0, true, false, gridKeyNone},
-    {22, "Highest Mark-up Limit", 0, true, false, gridKeyNone},
-    {23, "Beyond Regular Hrs Mark-up", 0, true, false, gridKeyNone},
-    {24, "Company Mark-up", 0, true, false, gridKeyNone},
-    {25, "Stat Mark-up", 0, true, false, gridKeyNone},
-    {26, "ER Patient", 0, true, false, gridKeyNone},
-    {27, "Holiday", 0, true, false, gridKeyNone},
-    {frmInPatient::colReader, "Reader", -1, true, false, gridKeyNone},
-    {frmInPatient::colReaderName, "Reader Name", -1, true, false, gridKeyNone},
-    {frmInPatient::colReaderFee, "ReaderFee", -1, true, false, gridKeyNone},
-    {frmInPatient::colPF, "PF", -1, true, false, gridKeyNone},
-    {frmInPatient::colPFName, "PFName", -1, true, false, gridKeyNone},
-    {frmInPatient::colPFFee, "PFFee", -1, true, false, gridKeyNone},
-    {frmInPatient::colRoutine, "Routine", 0, true, false, gridKeyNone},
+    {0, "", 200},
+    {frmInPatient::colDepartment, "Department", 1000},
+    {frmInPatient::colCode, "Code", 900},
+    {frmInPatient::colExam, "Exam", 3000},
+    {frmInPatient::colPrice, "Price", 1000},
+    {frmInPatient::colQuantity, "Quantity", 1000},
+    {frmInPatient::colAmount, "Amount", 1000},
+    {frmInPatient::colFilm, "Enter Film", -1},
+    {frmInPatient::colCanEdit, "Can Edit?", 0},
+    {frmInPatient::colRegular, "Regular Price", 0},
+    {frmInPatient::colPortable, "Portable Price", 0},
+    {frmInPatient::colFixRate, "FixRate", 0},
+    {frmInPatient::colLocation, "Location", 0},
+    {frmInPatient::colInventoryCode, "InventoryCode", 0},
+    {22, "Highest Mark-up Limit", 0},
+    {23, "Beyond Regular Hrs Mark-up", 0},
+    {24, "Company Mark-up", 0},
+    {25, "Stat Mark-up", 0},
+    {26, "ER Patient", 0},
+    {27, "Holiday", 0},
+    {frmInPatient::colReader, "Reader", -1},
+    {frmInPatient::colReaderName, "Reader Name", -1},
+    {frmInPatient::colReaderFee, "ReaderFee", -1},
+    {frmInPatient::colPF, "PF", -1},
+    {frmInPatient::colPFName, "PFName", -1},
+    {frmInPatient::colPFFee, "PFFee", -1},
+    {frmInPatient::colRoutine, "Routine", 0},
 };
 
 } // namespace
 
+ExamLineEditor *frmInPatient::makeExamLines(FlexGrid *grid)
+{
+    ExamLineColumns cols;
+    cols.department = colDepartment;
+    cols.code = colCode;
+    cols.exam = colExam;
+    cols.price = colPrice;
+    cols.quantity = colQuantity;
+    cols.amount = colAmount;
+    cols.classification = colClassification;
+    cols.film = colFilm;
+    cols.canEdit = colCanEdit;
+    cols.location = colLocation;
+    cols.inventoryCode = colInventoryCode;
+    cols.type = colRoutine;
+    cols.reader = colReader;
+    cols.readerName = colReaderName;
+    cols.readerFee = colReaderFee;
+    cols.pf = colPF;
+    cols.pfName = colPFName;
+    cols.pfFee = colPFFee;
+    cols.count = ColumnCount;
+    ExamLineOptions o;
+    o.quantityCellStartsAtOne = true;
+    o.reopenDepartment = true;
+    o.settleBeforeEditor = true;
+    o.quantityOnFocus = ExamLineOptions::QuantityOnFocus::OneUnlessMri;
+    o.amountOnlyWhenEditable = true;
+    o.zeroQuantityIsOne = true;
+    o.amountOnEnter = true;
+    o.leaveBeforeMove = true;
+    ExamLineHooks h;
+    h.mayMove = [this] {
+        Controls &c = *m_controls;
+        if (session().SiteCode != QLatin1String("VORN"))
+            return true;
+        const QString department = c.grdTable->TextMatrix(c.grdTable->Row(), colDepartment);
+        const bool cleared = IsPatientCleared(department);
+        c.cmdSave->setEnabled(!cleared);
+        c.cmdPrint->setEnabled(!cleared);
+        if (cleared)
+            MsgBox(department + QStringLiteral(" is already cleared!"), vbOKOnly);
+        return !cleared;
+    };
+    h.amountChanged = [this](int row) { InitMarkUps(row); };
+    h.typeConfirmed = [this] { examTypeConfirmed(); };
+    h.stayOnFilmCell = [this] { return m_NursingRequest; };
+    h.statMarkUp = [this] { return m_markUps.settings.stat; };
+    h.lineFinished = [this](int row) {
+        ClearExamSupplies(row);
+        LoadExamBuildSupplies(m_controls->grdTable->TextMatrix(row, colCode),
+                              session().CurrentRevenueID, row);
+    };
+    auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
+    lines->setPricing(&m_pricing);
+    return lines;
+}
+
 bool frmInPatient::ColumnLocked(int col) const
 {
-    return m_controls && m_controls->editor->ColLocked(col);
+    return m_controls && m_controls->lines->locked(col);
 }
 
 void frmInPatient::setColumnLocked(int col, bool locked)
 {
-    controls().editor->setColLocked(col, locked);
+    controls().lines->setLocked(col, locked);
 }
 
 bool frmInPatient::ColumnLookUp(int col) const
 {
-    return m_controls && m_controls->editor->ColCodeEntry(col);
+    return m_controls && m_controls->lines->lookedUp(col);
 }
 
 int frmInPatient::ColumnKeyFilter(int col) const
 {
-    return m_controls ? m_controls->editor->ColKeyFilter(col) : 0;
+    return m_controls ? m_controls->lines->keyFilter(col) : 0;
 }
 
 void frmInPatient::InitInPatientExamGrid()
 {
     Controls &c = *m_controls;
-    const Session &s = session();
     FlexGrid *g = c.grdTable;
-    GridCellEditor *e = c.editor;
-    const bool reader = s.SetupItemReader, pf = s.SetupItemPF, film = filmColumnOpen();
+    const bool reader = c.lines->readerShown(), pf = c.lines->pfShown();
     g->setRedraw(false);
     g->setCols(ColumnCount);
     // A heading row and one empty line serve every step of the entry.
@@ -105,11 +152,9 @@ void frmInPatient::InitInPatientExamGrid()
         g->setRows(2);
     g->setFixedCols(1);
     g->setFixedRows(1);
-    e->clearColumnTables();
     for (int col = 1; col < ColumnCount; ++col) {
         g->setTextMatrix(0, col, QString());
         g->setColWidth(col, 0);
-        e->setColLocked(col, true);
     }
     for (const ColumnLayout &l : kColumns) {
         const bool readerCol = l.col >= colReader && l.col <= colReaderFee;
@@ -117,60 +162,14 @@ void frmInPatient::InitInPatientExamGrid()
         const bool shown = (!readerCol || reader) && (!pfCol || pf);
         int width = l.width;
         if (l.col == colFilm)
-            width = film ? 500 : 0;
+            width = ExamLineEditor::filmColumnOpen() ? 500 : 0;
         else if (readerCol || pfCol)
             width = !shown ? 0 : (l.col == colReaderName || l.col == colPFName ? 2500 : 1000);
         g->setColWidth(l.col, width);
-        if (l.col == 0)
-            continue;
-        if (shown)
+        if (l.col != 0 && shown)
             g->setTextMatrix(0, l.col, QString::fromLatin1(l.heading));
-        bool locked = l.locked;
-        if (l.col == colFilm)
-            locked = !film;
-        else if (l.col == colReader || l.col == colReaderFee || l.col == colPF || l.col == colPFFee)
-            locked = !shown;
-        e->setColLocked(l.col, locked);
-        e->setColCodeEntry(l.col, l.lookUp || ((l.col == colReader || l.col == colPF) && shown));
-        e->setColKeyFilter(l.col, l.keys);
     }
-    for (int col : {colPrice, colQuantity, colAmount})
-        g->setColAlignment(col, 7);
-    e->setButtonColumn(colFilm);
-    e->setComboColumn(colRoutine, {QStringLiteral("Stat"), QStringLiteral("Routine")});
-
-    // Enter on a column: its own step first, then the look-up or the move.
-    e->setEnterHandler(colPrice, [this](int, int, const QString &) {
-        ComputeExamRowAmount();
-        return true;
-    });
-    e->setEnterHandler(colQuantity, [this](int row, int, const QString &text) {
-        if (compat::val(text) == 0) {
-            m_controls->grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-            m_controls->editor->textBox()->setText(QStringLiteral("1"));
-        }
-        ComputeExamRowAmount();
-        return true;
-    });
-    e->setEnterHandler(colAmount, [this](int row, int, const QString &) {
-        FlexGrid *grid = m_controls->grdTable;
-        grid->setTextMatrix(row, colAmount,
-                            moneyText(moneyVal(grid->TextMatrix(row, colPrice)) *
-                                      moneyVal(grid->TextMatrix(row, colQuantity))));
-        // The line carries the mark-ups that apply now, not only when a box changes.
-        InitMarkUps(row);
-        return true;
-    });
-    // Enter in the type combo: its choice, then the move as after any entry.
-    e->setEnterHandler(colRoutine, [this](int, int, const QString &) {
-        examTypeConfirmed();
-        return true;
-    });
-    for (int col : {colReaderFee, colPFFee})
-        e->setEnterHandler(col, [this](int, int, const QString &) {
-            ComputeTotal();
-            return true;
-        });
+    c.lines->setUpColumns();
     g->setRow(1);
     g->setCol(colDepartment);
     g->setRedraw(true);
@@ -178,101 +177,19 @@ void frmInPatient::InitInPatientExamGrid()
 
 void frmInPatient::grdTable_EnterCell()
 {
-    if (!m_controls)
-        return;
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    const Session &s = session();
-    int row = g->Row(), col = g->Col();
-    if (row < 1 || row >= g->Rows())
-        return;
-    if (filmColumnOpen() && col == colFilm) {
-        if (g->TextMatrix(row, colClassification) == QLatin1String("A")) {
-            c.editor->showEditor();
-            return;
-        }
-        if (m_NursingRequest)
-            return;
-        // The move enters the cell it reaches itself.
-        MoveToNextExamCell();
-        return;
-    }
-    if (col == colDepartment && compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
-        g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-    if (col == colQuantity && g->TextMatrix(row, col).isEmpty())
-        g->setTextMatrix(row, col, QStringLiteral("1"));
-    if ((col == colReader || col == colPF) && g->TextMatrix(row, col).isEmpty())
-        g->setTextMatrix(row, col, QStringLiteral("0"));
-    // Entering a cell opens the Department column again, whatever a move locked.
-    c.editor->setColLocked(colDepartment, false);
-    c.editor->setColCodeEntry(colDepartment, true);
-    if (col == colRoutine) {
-        doEvents();
-        c.editor->showEditor(true);
-        // The section's own STAT text counts as STAT too, whatever its operator and value, so
-        // entering the cell of a STAT line never turns it back to "Routine".
-        const QString type = g->TextMatrix(row, colRoutine);
-        const bool stat = type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
-                          type == QLatin1String("* .25") ||
-                          (m_markUps.settings.stat.value != Money() &&
-                           type == statPriorityText(m_markUps.settings.stat));
-        c.editor->combo()->setCurrentText(stat ? QStringLiteral("Stat")
-                                               : QStringLiteral("Routine"));
-        doEvents();
-    } else if (!ColumnLocked(col)) {
-        doEvents();
-        c.editor->showEditor();
-    }
+    if (m_controls)
+        m_controls->lines->enterCell();
 }
 
 void frmInPatient::grdTable_LeaveCell()
 {
     if (m_controls)
-        m_controls->editor->hideAll();
+        m_controls->lines->leaveCell();
 }
 
 void frmInPatient::txtEntry_GotFocus()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    QLineEdit *box = c.editor->textBox();
-    const Session &s = session();
-    const int row = g->Row(), col = g->Col();
-    const QString department = g->TextMatrix(row, colDepartment);
-    c.editor->setColLocked(colDepartment, false);
-    c.editor->setColCodeEntry(colDepartment, true);
-    switch (col) {
-    case colDepartment:
-        if (department.isEmpty())
-            g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-        box->setText(g->TextMatrix(row, colDepartment));
-        return;
-    case colQuantity:
-        // An MRI section's typed quantity stands; every other section starts each visit at 1.
-        if (s.SectionForm != QLatin1String("MRI"))
-            box->setText(QStringLiteral("1"));
-        return;
-    case colAmount:
-        if (g->TextMatrix(row, colCanEdit) != QLatin1String("Y"))
-            moveStep();
-        return;
-    case colReader:
-    case colPF:
-        if (g->TextMatrix(row, col).isEmpty())
-            g->setTextMatrix(row, col, QStringLiteral("0"));
-        if (department != s.CurrentRevenueID)
-            moveStep();
-        return;
-    case colReaderFee:
-    case colPFFee: {
-        const int doctor = col == colReaderFee ? colReader : colPF;
-        if (department != s.CurrentRevenueID || g->TextMatrix(row, doctor) == QLatin1String("0"))
-            moveStep();
-        return;
-    }
-    default:
-        return;
-    }
+    m_controls->lines->entryFocused();
 }
 
 void frmInPatient::txtEntry_Change()
@@ -285,95 +202,22 @@ void frmInPatient::txtEntry_Change()
 
 void frmInPatient::moveStep()
 {
-    grdTable_LeaveCell();
-    MoveToNextExamCell();
-}
-
-void frmInPatient::moveKeepingLocks()
-{
-    GridCellEditor *e = m_controls->editor;
-    const bool l4 = e->ColLocked(colPrice), l5 = e->ColLocked(colQuantity),
-               l6 = e->ColLocked(colAmount);
-    moveStep();
-    e->setColLocked(colPrice, l4);
-    e->setColLocked(colQuantity, l5);
-    e->setColLocked(colAmount, l6);
+    m_controls->lines->step();
 }
 
 void frmInPatient::MoveToNextExamCell()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    GridCellEditor *e = c.editor;
-    const Session &s = session();
-    const int row = g->Row();
-    const QString department = g->TextMatrix(row, colDepartment);
-    if (s.SiteCode == QLatin1String("VORN")) {
-        const bool cleared = IsPatientCleared(department);
-        c.cmdSave->setEnabled(!cleared);
-        c.cmdPrint->setEnabled(!cleared);
-        if (cleared) {
-            MsgBox(department + QStringLiteral(" is already cleared!"), vbOKOnly);
-            return;
-        }
-    }
-    if (g->TextMatrix(row, colCanEdit) == QLatin1String("Y")) {
-        e->setColLocked(colAmount, true);
-        e->setColLocked(colPrice, true);
-    }
-    if (department == QLatin1String("C2") || isFeeDepartment(department))
-        e->setColLocked(colPrice, false);
-    if (department == s.CurrentRevenueID) {
-        e->setColLocked(colQuantity, false);
-        e->setColLocked(colAmount, false);
-    }
-    auto firstOpen = [&](int from) {
-        for (int col = from; col < ColumnCount; ++col)
-            if (!e->ColLocked(col))
-                return col;
-        return 0;
-    };
-    int nextRow = row;
-    int nextCol = g->Col() + 1 < ColumnCount ? firstOpen(g->Col() + 1) : 0;
-    if (nextCol == 0) {
-        nextCol = firstOpen(colDepartment);
-        if (row >= g->Rows() - 1)
-            g->setRows(g->Rows() + 1);
-        nextRow = row + 1;
-    }
-    e->hideAll();
-    g->moveTo(nextRow, nextCol);
-    if (s.SetupFilmStockCard && nextCol == colDepartment && nextRow > 1 &&
-        g->TextMatrix(nextRow - 1, colDepartment) == s.CurrentRevenueID) {
-        ClearExamSupplies(nextRow - 1);
-        LoadExamBuildSupplies(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, nextRow - 1);
-    }
+    m_controls->lines->moveNext();
 }
 
 bool frmInPatient::IsExamInGrid(int row, const QString &code, const QString &department)
 {
-    FlexGrid *g = m_controls->grdTable;
-    if (g->TextMatrix(g->Row(), colDepartment) != department)
-        return false;
-    // Any other line with the code, whatever its department: one exam is requested once.
-    g->setRedraw(false);
-    bool found = false;
-    for (int r = 1; r < g->Rows() && !found; ++r)
-        found = r != row && g->TextMatrix(r, colCode) == code;
-    g->setRedraw(true);
-    return found;
+    return m_controls->lines->isExamInGrid(row, code, department);
 }
 
 void frmInPatient::ComputeExamRowAmount()
 {
-    FlexGrid *g = m_controls->grdTable;
-    const int row = g->Row();
-    g->setTextMatrix(row, colAmount,
-                     moneyText(moneyVal(g->TextMatrix(row, colPrice)) *
-                               moneyVal(g->TextMatrix(row, colQuantity))));
-    // A line added or changed on a Sunday, after hours or with a box ticked carries its
-    // mark-ups at once; the pass ends with the total.
-    InitMarkUps(row);
+    m_controls->lines->computeRowAmount(m_controls->grdTable->Row());
 }
 
 void frmInPatient::grdTable_DblClick()

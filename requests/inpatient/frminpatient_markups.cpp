@@ -11,6 +11,7 @@
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QLineEdit>
@@ -45,9 +46,7 @@ void frmInPatient::GetMarkUps()
     if (!found)
         return;
     m_markUps.settings = found->settings;
-    Controls &c = *m_controls;
-    disableMarkUpBoxesWithoutValue(m_markUps.settings, c.chkStat, c.chkERPatient, c.chkHoliday,
-                                   c.chkPortable);
+    m_controls->lines->disableMarkUpBoxesWithoutValue(m_markUps.settings);
 }
 
 void frmInPatient::IsSundayToday()
@@ -145,12 +144,8 @@ void frmInPatient::EvaluateMarkUps()
 
 void frmInPatient::syncMarkUpState()
 {
-    Controls &c = *m_controls;
-    m_markUps.setGrid(c.grdTable);
-    m_markUps.state.stat = c.chkStat->value() == vbChecked;
-    m_markUps.state.er = c.chkERPatient->value() == vbChecked;
-    m_markUps.state.holiday = c.chkHoliday->value() == vbChecked;
-    m_markUps.state.portable = c.chkPortable->value() == vbChecked;
+    m_markUps.setGrid(m_controls->grdTable);
+    m_controls->lines->readMarkUpBoxes(m_markUps.state);
     if (!m_markUps.onUnknownOperator)
         m_markUps.onUnknownOperator = [] {
             MsgBox(QStringLiteral("Mark-up operator is not recognized. Check Radio Setup"));

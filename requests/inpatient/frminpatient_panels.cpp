@@ -13,6 +13,7 @@
 #include "database/connection.h"
 #include "dialogs/frmsop.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "entry/filenumberframe.h"
 #include "platform/search/codesearchcomponent.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -39,8 +40,7 @@ const QString kPhotoFailure =
 
 void frmInPatient::cmbType_Change()
 {
-    FlexGrid *g = controls().grdTable;
-    g->setTextMatrix(g->Row(), colRoutine, m_controls->editor->combo()->currentText());
+    controls().lines->typeChosen();
 }
 
 void frmInPatient::examTypeConfirmed()

@@ -9,6 +9,7 @@
 #include "core/widgets/gridcelleditor.h"
 #include "dialogs/clspdaf.h"
 #include "entry/entryform.h"
+#include "entry/examlineeditor.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <QComboBox>
@@ -219,8 +220,8 @@ void frmOutPatient::buildExaminationsGroup()
     c.Frame2 = makeGroup(b, QStringLiteral("Frame2"), QStringLiteral("Examinations"));
     c.grdTable = new FlexGrid(c.Frame2);
     c.grdTable->setObjectName(QStringLiteral("grdTable"));
-    c.editor = new GridCellEditor(c.grdTable);
-    c.editor->setAutoShow(false);
+    c.lines = makeExamLines(c.grdTable);
+    c.editor = c.lines->cells();
     c.editor->textBox()->setObjectName(QStringLiteral("txtEntry"));
     c.editor->button()->setObjectName(QStringLiteral("cmdFilm"));
     c.editor->button()->setIcon(themeIcon(QStringLiteral("camera-photo"), QStyle::SP_FileIcon));
@@ -502,7 +503,8 @@ void frmOutPatient::connectControls()
     connect(c.grdTable, &FlexGrid::LeaveCell, this, &frmOutPatient::grdTable_LeaveCell);
     connect(c.grdTable, &FlexGrid::Click, this, &frmOutPatient::grdTable_EnterCell);
     connect(c.grdTable, &FlexGrid::DblClick, this, &frmOutPatient::grdTable_DblClick);
-    c.editor->setMoveHandler([this] { MoveToNextExamCell(); });
+    c.lines->setBoxes({c.txtTotal, c.txtDiscount, c.txtNetAmount, c.chkStat, c.chkERPatient,
+                       c.chkHoliday, c.chkPortable});
     c.editor->setCodeHandler([this](int row, int, const QString &text) {
         EnterLineCode(text, m_controls->grdTable->TextMatrix(row, colDepartment));
     });

@@ -14,6 +14,7 @@
 #include "entry/emailframe.h"
 #include "entry/examsupplies.h"
 #include "entry/requestsave.h"
+#include "requests/outpatient/visitratepricing.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -38,6 +39,7 @@ namespace db {
 class RecordSet;
 }
 
+class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
@@ -46,6 +48,7 @@ class clsPDAF;
 class frmOutPatient : public QDialog, public SharedInstance<frmOutPatient> {
     Q_OBJECT
     friend class SharedInstance<frmOutPatient>;
+    friend class VisitRatePricing;
 
 public:
     ~frmOutPatient() override;
@@ -399,10 +402,10 @@ private:
     Money m_OptionMarkup;
     QString m_OptionOperator;
     void syncMarkUpState();
-    // Moves on with ColLocked 4 to 6 as they stand before the move.
-    void moveKeepingLocks();
-    // A refused exam: its Code cell emptied and the editor open on it again.
-    void refuseLine();
+    // Exams are priced at the visit's rate.
+    VisitRatePricing m_pricing{*this};
+    // The grid's exam-line editor with this window's columns, options and steps.
+    ExamLineEditor *makeExamLines(FlexGrid *grid);
     void connectPanels();
     ExamSupplies m_supplies;
     QString m_ChiefComplaint;

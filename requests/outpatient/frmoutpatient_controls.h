@@ -64,7 +64,8 @@ struct frmOutPatient::Controls {
 
     QGroupBox *Frame2 = nullptr;
     FlexGrid *grdTable = nullptr;
-    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType
+    ExamLineEditor *lines = nullptr;
+    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType: the lines' cell editors
     QLineEdit *txtCSlip = nullptr;
     QLineEdit *txtTotal = nullptr;
     QLineEdit *txtDiscount = nullptr;

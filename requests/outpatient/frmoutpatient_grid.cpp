@@ -1,5 +1,6 @@
-// The exam grid of the out-patient entry: its columns and per-column tables, the in-cell
-// editors, the moves, the section buttons and the revoke of a ward request.
+// The exam grid of the out-patient entry: its column layout, the exam-line editor with this
+// window's columns, options and steps, the removal of a line, the section buttons and the
+// revoke of a ward request.
 
 #include "core/compat.h"
 #include "core/failure.h"
@@ -13,6 +14,8 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
+#include "entry/requestsave.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 
@@ -70,40 +73,96 @@ const char *const kHeadings[frmOutPatient::ColumnCount] = {"",
                                                            "",
                                                            ""};
 
-bool filmColumnOpen()
-{
-    const Session &s = session();
-    return s.SetupFilm && !s.SetupFilmStockCard;
-}
-
 } // namespace
+
+ExamLineEditor *frmOutPatient::makeExamLines(FlexGrid *grid)
+{
+    ExamLineColumns cols;
+    cols.department = colDepartment;
+    cols.code = colCode;
+    cols.exam = colExam;
+    cols.price = colPrice;
+    cols.quantity = colQuantity;
+    cols.amount = colAmount;
+    cols.classification = colClassification;
+    cols.film = colFilm;
+    cols.canEdit = colCanEdit;
+    cols.location = colLocationID;
+    cols.inventoryCode = colInventoryCode;
+    cols.type = colRequestType;
+    cols.reader = colReader;
+    cols.readerName = colReaderName;
+    cols.readerFee = colReaderFee;
+    cols.pf = colPF;
+    cols.pfName = colPFName;
+    cols.pfFee = colPFFee;
+    cols.discount = colDiscount;
+    cols.netAmount = colNetAmount;
+    cols.count = ColumnCount;
+    ExamLineOptions o;
+    o.typeInitialText = QStringLiteral("Routine");
+    o.noEditorOnDisabledGrid = true;
+    o.quantityOnFocus = ExamLineOptions::QuantityOnFocus::OneWhenEmpty;
+    o.doctorZeroInBox = true;
+    o.quantityOpenOnEveryLine = true;
+    o.newLineOnlyAfterCode = true;
+    ExamLineHooks h;
+    h.amountChanged = [this](int row) {
+        InitMarkUps(row);
+        ComputeTotal();
+    };
+    // Confirming an amount recomputes the line and the totals before the move.
+    h.priceEntered = [this](int row) {
+        FlexGrid *g = m_controls->grdTable;
+        QString quantity = g->TextMatrix(row, colQuantity);
+        if (quantity.isEmpty())
+            quantity = QStringLiteral("1");
+        g->setTextMatrix(
+            row, colAmount,
+            compat::format(compat::val(g->TextMatrix(row, colPrice)) * compat::val(quantity),
+                           QStringLiteral("0.00")));
+        if (g->TextMatrix(row, colDepartment) == session().CurrentRevenueID)
+            ComputeExamRowAmount(row);
+        ComputeTotal();
+    };
+    h.typeConfirmed = [this] { requestTypeConfirmed(); };
+    h.lineFinished = [this](int row) {
+        ClearExamSupplies(row);
+        LoadExamSupplies(m_controls->grdTable->TextMatrix(row, colCode), session().CurrentRevenueID,
+                         row);
+    };
+    // The total is what the save charges and the charge slip lists: a fee the grid carries but
+    // no doctor takes (the reader's fee of an exam with no reader named) is charged to nobody.
+    h.chargedTotal = [this] { return ChargedTotal(saveEntry(), kOutPatientEntry); };
+    auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
+    lines->setPricing(&m_pricing);
+    return lines;
+}
 
 bool frmOutPatient::ColLocked(int col) const
 {
-    return m_controls && m_controls->editor->ColLocked(col);
+    return m_controls && m_controls->lines->locked(col);
 }
 
 void frmOutPatient::setColLocked(int col, bool locked)
 {
-    controls().editor->setColLocked(col, locked);
+    controls().lines->setLocked(col, locked);
 }
 
 bool frmOutPatient::ColCodeEntry(int col) const
 {
-    return m_controls && m_controls->editor->ColCodeEntry(col);
+    return m_controls && m_controls->lines->lookedUp(col);
 }
 
 int frmOutPatient::ColKeyFilter(int col) const
 {
-    return m_controls ? m_controls->editor->ColKeyFilter(col) : 0;
+    return m_controls ? m_controls->lines->keyFilter(col) : 0;
 }
 
 void frmOutPatient::InitExamGrid()
 {
     Controls &c = *m_controls;
-    const Session &s = session();
     FlexGrid *g = c.grdTable;
-    GridCellEditor *e = c.editor;
     g->setRedraw(false);
     g->setCols(ColumnCount);
     g->setRows(2);
@@ -113,15 +172,15 @@ void frmOutPatient::InitExamGrid()
         g->setTextMatrix(0, col, QString::fromLatin1(kHeadings[col]));
         g->setTextMatrix(1, col, QString());
     }
-    const bool reader = s.SetupItemReader;
-    const bool pf = s.SetupItemPF;
+    const bool reader = c.lines->readerShown();
+    const bool pf = c.lines->pfShown();
     const std::pair<int, int> widths[] = {{0, 200},
                                           {colCode, 1000},
                                           {colExam, 3000},
                                           {colPrice, 1000},
                                           {colQuantity, 1000},
                                           {colAmount, 1000},
-                                          {colFilm, filmColumnOpen() ? 500 : 0},
+                                          {colFilm, ExamLineEditor::filmColumnOpen() ? 500 : 0},
                                           {colReader, reader ? 1000 : 0},
                                           {colReaderName, reader ? 3000 : 0},
                                           {colReaderFee, reader ? 1000 : 0},
@@ -134,62 +193,7 @@ void frmOutPatient::InitExamGrid()
     g->setColWidth(colDepartment, 1300);
     for (const auto &[col, width] : widths)
         g->setColWidth(col, width);
-    for (int col : {colPrice, colQuantity, colAmount})
-        g->setColAlignment(col, 7);
-
-    e->clearColumnTables();
-    for (int col : {colExam, colPrice, colAmount, colClassification, colRequestType, colDiscount,
-                    colNetAmount})
-        e->setColLocked(col, true);
-    for (int col = colCanEdit; col <= 33; ++col)
-        e->setColLocked(col, true);
-    e->setColLocked(colFilm, !filmColumnOpen());
-    for (int col : {colReader, colReaderFee})
-        e->setColLocked(col, !reader);
-    e->setColLocked(colReaderName, true);
-    for (int col : {colPF, colPFFee})
-        e->setColLocked(col, !pf);
-    e->setColLocked(colPFName, true);
-    e->setColCodeEntry(colDepartment, true);
-    e->setColCodeEntry(colCode, true);
-    e->setColCodeEntry(colReader, reader);
-    e->setColCodeEntry(colPF, pf);
-    e->setColKeyFilter(colDepartment, gridKeyUpperCase);
-    e->setColKeyFilter(colCode, gridKeyUpperCase);
-    e->setColKeyFilter(colPrice, gridKeyNumber);
-    e->setColKeyFilter(colQuantity, gridKeyNumber);
-    e->setButtonColumn(colFilm);
-    e->setComboColumn(colRequestType, {QStringLiteral("Stat"), QStringLiteral("Routine")},
-                      QStringLiteral("Routine"));
-    // Confirming an amount recomputes the line and the totals before the move.
-    e->setEnterHandler(colPrice, [this](int row, int, const QString &) {
-        FlexGrid *grid = m_controls->grdTable;
-        QString quantity = grid->TextMatrix(row, colQuantity);
-        if (quantity.isEmpty())
-            quantity = QStringLiteral("1");
-        grid->setTextMatrix(
-            row, colAmount,
-            compat::format(compat::val(grid->TextMatrix(row, colPrice)) * compat::val(quantity),
-                           QStringLiteral("0.00")));
-        if (grid->TextMatrix(row, colDepartment) == session().CurrentRevenueID)
-            ComputeExamRowAmount(row);
-        ComputeTotal();
-        return true;
-    });
-    e->setEnterHandler(colQuantity, [this](int row, int, const QString &) {
-        ComputeExamRowAmount(row);
-        ComputeTotal();
-        return true;
-    });
-    for (int col : {colReaderFee, colPFFee})
-        e->setEnterHandler(col, [this](int, int, const QString &) {
-            ComputeTotal();
-            return true;
-        });
-    e->setEnterHandler(colRequestType, [this](int, int, const QString &) {
-        requestTypeConfirmed();
-        return true;
-    });
+    c.lines->setUpColumns();
     g->setRow(1);
     g->setCol(colDepartment);
     g->setRedraw(true);
@@ -197,142 +201,30 @@ void frmOutPatient::InitExamGrid()
 
 void frmOutPatient::ResetLoadedExamRows()
 {
-    FlexGrid *g = m_controls->grdTable;
-    g->setCols(ColumnCount);
-    for (int r = 1; r < g->Rows(); ++r) {
-        for (int col : {colFilm, colCanEdit, colLocationID, colInventoryCode})
-            g->setTextMatrix(r, col, QString());
-        g->setTextMatrix(
-            r, colRegular,
-            compat::format(compat::val(g->TextMatrix(r, colPrice)), QStringLiteral("0.00")));
-        g->setTextMatrix(r, colPortable, QStringLiteral("Portable"));
-        g->setTextMatrix(r, colFixedRate, QStringLiteral("Y"));
-    }
+    m_controls->lines->priceLoadedLines();
 }
 
 void frmOutPatient::grdTable_EnterCell()
 {
-    if (!m_controls)
-        return;
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    const Session &s = session();
-    const int row = g->Row(), col = g->Col();
-    if (row < 1 || row >= g->Rows())
-        return;
-    if (filmColumnOpen() && col == colFilm) {
-        if (g->TextMatrix(row, colClassification) == QLatin1String("A")) {
-            // The square film button over the cell.
-            c.editor->showEditor();
-            return;
-        }
-        // The move enters the next cell itself.
-        MoveToNextExamCell();
-        return;
-    }
-    if (col == colDepartment && compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
-        g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-    if ((col == colReader || col == colPF) && g->TextMatrix(row, col).isEmpty())
-        g->setTextMatrix(row, col, QStringLiteral("0"));
-    if (!g->isEnabled())
-        return;
-    if (col == colRequestType) {
-        doEvents();
-        c.editor->showEditor(true);
-        doEvents();
-    } else if (!ColLocked(col)) {
-        c.editor->showEditor();
-    }
+    if (m_controls)
+        m_controls->lines->enterCell();
 }
 
 void frmOutPatient::grdTable_LeaveCell()
 {
     if (m_controls)
-        m_controls->editor->hideAll();
+        m_controls->lines->leaveCell();
 }
 
 void frmOutPatient::txtEntry_GotFocus()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    QLineEdit *box = c.editor->textBox();
-    const QString current = session().CurrentRevenueID;
-    const int row = g->Row(), col = g->Col();
-    const QString department = g->TextMatrix(row, colDepartment);
     m_Saved = false;
-    if (col == colQuantity && box->text().isEmpty())
-        box->setText(QStringLiteral("1"));
-    if (col == colDepartment) {
-        if (department.isEmpty())
-            g->setTextMatrix(row, colDepartment, current);
-        box->setText(g->TextMatrix(row, colDepartment));
-    }
-    // A reader or professional-fee doctor belongs to the section's own exam lines only, and a
-    // fee only to a doctor.
-    for (const auto &[doctor, fee] : {std::pair{colReader, colReaderFee}, {colPF, colPFFee}}) {
-        if (col == doctor) {
-            box->setText(QStringLiteral("0"));
-            if (department != current)
-                MoveToNextExamCell();
-            return;
-        }
-        if (col == fee && (department != current || g->TextMatrix(row, doctor) == "0")) {
-            MoveToNextExamCell();
-            return;
-        }
-    }
+    m_controls->lines->entryFocused();
 }
 
 void frmOutPatient::MoveToNextExamCell()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    GridCellEditor *e = c.editor;
-    const int row = g->Row();
-    const QString department = g->TextMatrix(row, colDepartment);
-    if (g->TextMatrix(row, colCanEdit) == QLatin1String("Y")) {
-        e->setColLocked(colPrice, true);
-        e->setColLocked(colAmount, true);
-    }
-    e->setColLocked(colQuantity, false);
-    if (department == QLatin1String("C2") || isFeeDepartment(department))
-        e->setColLocked(colPrice, false);
-
-    auto firstOpen = [&](int from) {
-        for (int col = from; col < ColumnCount; ++col)
-            if (!e->ColLocked(col))
-                return col;
-        return -1;
-    };
-    int nextRow = row;
-    int nextCol = firstOpen(g->Col() + 1);
-    if (nextCol < 0) {
-        nextCol = firstOpen(colDepartment);
-        if (nextCol < 0)
-            return;
-        if (row >= g->Rows() - 1) {
-            // A new line only after one that holds something: Enter through an empty last
-            // line goes round it again instead of piling up empty lines.
-            if (compat::trim(g->TextMatrix(row, colCode)).isEmpty()) {
-                e->hideAll();
-                if (nextCol == g->Col())
-                    grdTable_EnterCell();
-                else
-                    g->moveTo(row, nextCol);
-                return;
-            }
-            g->setRows(g->Rows() + 1);
-        }
-        nextRow = row + 1;
-    }
-    e->hideAll();
-    g->moveTo(nextRow, nextCol);
-    const Session &s = session();
-    if (s.SetupFilmStockCard && nextCol == colDepartment && nextRow > 1 &&
-        g->TextMatrix(nextRow - 1, colDepartment) == s.CurrentRevenueID) {
-        ClearExamSupplies(nextRow - 1);
-        LoadExamSupplies(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, nextRow - 1);
-    }
+    m_controls->lines->moveNext();
 }
 
 bool frmOutPatient::isLineRemovalKey(QObject *watched, const QKeyEvent *key) const
@@ -395,8 +287,7 @@ void frmOutPatient::departmentEdited(int row, int col, const QString &text)
 
 void frmOutPatient::cmbType_Change()
 {
-    FlexGrid *g = controls().grdTable;
-    g->setTextMatrix(g->Row(), colRequestType, m_controls->editor->combo()->currentText());
+    controls().lines->typeChosen();
 }
 
 void frmOutPatient::requestTypeConfirmed()

@@ -21,6 +21,7 @@
 #include "dialogs/clsradiorevenuecode.h"
 #include "dialogs/doctorlookup.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
@@ -54,17 +55,6 @@ void noSetupMessage()
 
 // ---- Code entry --------------------------------------------------------------------------
 
-void frmOutPatient::moveKeepingLocks()
-{
-    GridCellEditor *e = m_controls->editor;
-    const bool l4 = e->ColLocked(colPrice), l5 = e->ColLocked(colQuantity),
-               l6 = e->ColLocked(colAmount);
-    MoveToNextExamCell();
-    e->setColLocked(colPrice, l4);
-    e->setColLocked(colQuantity, l5);
-    e->setColLocked(colAmount, l6);
-}
-
 void frmOutPatient::EnterLineCode(const QString &code, const QString &department)
 {
     Controls &c = *m_controls;
@@ -73,17 +63,10 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
     const int row = g->Row();
     try {
         switch (g->Col()) {
-        case colDepartment: {
-            if (s.RisExamRevenueCheck) {
-                // Another section's code on a later line belongs to that section's own entry.
-                const std::optional<QString> known = db::knownDepartment(s.connection(), code);
-                if (known && row != 1 && *known != s.CurrentRevenueID)
-                    return;
-            }
-            if (FillExamRevenueColumns(code))
+        case colDepartment:
+            if (c.lines->takeDepartment(row, code))
                 MoveToNextExamCell();
             return;
-        }
         case colCode: {
             SetCurrentRevenue(department);
             if (setupRowMissing()) {
@@ -97,17 +80,7 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
                         MsgBox(QStringLiteral("Invalid Code."), vbExclamation);
                         return;
                     }
-                    GridCellEditor *e = c.editor;
-                    const bool l4 = e->ColLocked(colPrice), l5 = e->ColLocked(colQuantity),
-                               l6 = e->ColLocked(colAmount);
-                    // The fee is typed into Price next.
-                    e->setColLocked(colPrice, false);
-                    e->setColLocked(colQuantity, true);
-                    e->setColLocked(colAmount, false);
-                    MoveToNextExamCell();
-                    e->setColLocked(colPrice, l4);
-                    e->setColLocked(colQuantity, l5);
-                    e->setColLocked(colAmount, l6);
+                    c.lines->moveToFeePrice();
                 } else if (!g->TextMatrix(row, colLocationID).isEmpty()) {
                     if (PickSupplyLine(code, g->TextMatrix(row, colLocationID)))
                         MoveToNextExamCell();
@@ -120,7 +93,7 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
             if (ValidateExams(criteria)) {
                 // The new line's mark-ups and the totals, before the cursor moves on.
                 ComputeExamRowAmount(row);
-                moveKeepingLocks();
+                c.lines->moveKeepingLocks();
             }
             const int at = g->Row();
             const QString dept = g->TextMatrix(at, colDepartment);
@@ -152,8 +125,7 @@ void frmOutPatient::EnterLineCode(const QString &code, const QString &department
 
 bool frmOutPatient::FillExamRevenueColumns(const QString &code)
 {
-    return fillRevenueColumns(m_controls->grdTable, code,
-                              {colDepartment, colExam, colLocationID, colInventoryCode});
+    return m_controls->lines->fillRevenueColumns(code);
 }
 
 bool frmOutPatient::PickSupplyLine(const QString &code, const QString &location)
@@ -186,127 +158,23 @@ bool frmOutPatient::ValidateFeeDoctor(QString &criteria)
 
 bool frmOutPatient::ValidateReader(const QString &code)
 {
-    return fillDoctorCells(m_controls->grdTable, code, colReader, colReaderName, colReaderFee);
+    return m_controls->lines->fillReader(code);
 }
 
 bool frmOutPatient::ValidatePF(const QString &code)
 {
-    return fillDoctorCells(m_controls->grdTable, code, colPF, colPFName, colPFFee);
+    return m_controls->lines->fillPF(code);
 }
 
 bool frmOutPatient::IsExamInGrid(int row, const QString &code, const QString &)
 {
-    FlexGrid *g = m_controls->grdTable;
-    if (g->TextMatrix(g->Row(), colDepartment) != session().CurrentRevenueID)
-        return false;
-    g->setRedraw(false);
-    bool found = false;
-    for (int r = 1; r < g->Rows() && !found; ++r)
-        found = r != row && g->TextMatrix(r, colCode) == code;
-    g->setRedraw(true);
-    return found;
+    // Only a line of the current section is compared with the others.
+    return m_controls->lines->isExamInGrid(row, code, session().CurrentRevenueID);
 }
-
-// ---- The exam look-up --------------------------------------------------------------------
 
 bool frmOutPatient::ValidateExams(QString &criteria)
 {
-    Controls &c = *m_controls;
-    Session &s = session();
-    FlexGrid *g = c.grdTable;
-    GridCellEditor *e = c.editor;
-    const int row = g->Row();
-    const QString visit = compat::trim(c.txtOPDNo->text());
-
-    // 1. The section of the exam.
-    if (s.SetupUnifiedSections) {
-        LoadMarkupSetup(s.ExamRevenueID);
-        SetCurrentRevenue(s.ExamRevenueID);
-        LoadRadioSetup(s.CurrentRevenueID);
-    } else {
-        LoadMarkupSetup(s.CurrentRevenueID);
-    }
-    // 2 to 5. The search of the section's form.
-    const QString department = g->TextMatrix(row, colDepartment);
-    const ExamSearchRule &rule =
-        chooseExamSearch(outpatientExamSearches(), s.SectionForm, s.ExamDepartment);
-    FoundExam exam;
-    if (!searchExam(codeSearch(), criteria, rule, department, exam))
-        return false;
-
-    // 6. Whether the quantity may be changed.
-    if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))
-        e->setColLocked(colQuantity, !*open);
-
-    // 7, 8. The rate and the fees for this patient.
-    PricingPatient patient;
-    patient.companyClass = GetCompanyClass(visit);
-    patient.specialHmo = s.SetupCompanyRates ? GetSpecialHMO(visit) : QString();
-    patient.emergency = s.SetupEROut && IsEmergencyPatient(visit);
-    patient.foundation = s.SetupBrovaskOut && CheckBrovaskPatient(visit);
-    RateRules rules;
-    rules.specialHmoRates = s.SetupCompanyRates;
-    rules.emergencyRate = s.SetupEROut;
-    rules.foundationRate = s.SetupBrovaskOut;
-    rules.hmoRate = s.SetupCompany == QLatin1String("4");
-    const Money rate = examRate(
-        exam, rules, patient,
-        [&] { return moneyOf(GetSpecialHMORate(exam.code, patient.specialHmo)); },
-        [&] { return GetHmoRate(exam.code, QStringLiteral("A")); });
-    const bool company = patient.companyClass == QLatin1String("P");
-    const Money readerFee = GetReaderFee(exam.code, QStringLiteral("A"),
-                                         company && m_markUps.settings.company == wholeMoney(4));
-    const Money profFee = GetProfFee(exam.code, QStringLiteral("A"));
-
-    // 10. A zero rate only for a free item. A refused exam leaves nothing on its line.
-    bool canEdit = rate == Money();
-    if (canEdit && !IsFreeExamItem(department, exam.code)) {
-        MsgBox(QStringLiteral("Cannot process Zero Amount. Contact IT department for details."),
-               vbCritical, kTitle);
-        refuseLine();
-        return false;
-    }
-    // 11, 12.
-    if (s.SectionForm == QLatin1String("ULTRA"))
-        canEdit = true;
-    CheckCurrentCharges(c.txtOPDNo->text(), s.CurrentRevenueID, exam.code, exam.description);
-    // 17 (before anything is written). The other lines are compared with the exam's code.
-    if (IsExamInGrid(row, exam.code, department)) {
-        MsgBox(QStringLiteral("Exam already selected."), vbExclamation, kTitle);
-        refuseLine();
-        return false;
-    }
-    // 9, 13 to 16. A portable exam starts at its regular price; its surcharge is the mark-up
-    // pass's.
-    const bool fixedRate = IsFixRateExam(exam.code);
-    g->setTextMatrix(row, colCode, exam.code);
-    g->setTextMatrix(row, colExam, exam.description);
-    g->setTextMatrix(row, colRegular, moneyText(rate));
-    g->setTextMatrix(row, colPrice, moneyText(rate));
-    g->setTextMatrix(row, colCanEdit,
-                     canEdit || fixedRate ? QStringLiteral("Y") : QStringLiteral("N"));
-    g->setTextMatrix(row, colClassification, exam.classification);
-    g->setTextMatrix(row, colReaderFee, moneyText(readerFee));
-    g->setTextMatrix(row, colPFFee, moneyText(profFee));
-    e->setColLocked(colPrice, fixedRate);
-    g->setTextMatrix(row, colFixedRate,
-                     fixedRate ? QStringLiteral("True") : QStringLiteral("False"));
-    if (g->TextMatrix(row, colQuantity).isEmpty())
-        g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-    Money quantity = moneyVal(g->TextMatrix(row, colQuantity));
-    if (quantity == Money())
-        quantity = wholeMoney(1);
-    g->setTextMatrix(row, colAmount, moneyText(moneyVal(g->TextMatrix(row, colPrice)) * quantity));
-    return true;
-}
-
-void frmOutPatient::refuseLine()
-{
-    // The Code cell is emptied and the editor opens on it again.
-    FlexGrid *g = m_controls->grdTable;
-    grdTable_LeaveCell();
-    g->setTextMatrix(g->Row(), colCode, QString());
-    grdTable_EnterCell();
+    return m_controls->lines->priceCode(criteria);
 }
 
 // ---- Mark-up settings and the clock ------------------------------------------------------
@@ -333,9 +201,7 @@ void frmOutPatient::GetMarkUps()
     s.SetupExER = ex.er;
     s.SetupExHoliday = ex.holiday;
     // A kind without a mark-up cannot be ticked for as long as the window is open.
-    Controls &c = *m_controls;
-    disableMarkUpBoxesWithoutValue(m_markUps.settings, c.chkStat, c.chkERPatient, c.chkHoliday,
-                                   c.chkPortable);
+    m_controls->lines->disableMarkUpBoxesWithoutValue(m_markUps.settings);
 }
 
 void frmOutPatient::ValidateSunday()
@@ -408,13 +274,9 @@ void frmOutPatient::EvaluateMarkUps()
 
 void frmOutPatient::syncMarkUpState()
 {
-    Controls &c = *m_controls;
     const Session &s = session();
-    m_markUps.setGrid(c.grdTable);
-    m_markUps.state.stat = c.chkStat->value() == vbChecked;
-    m_markUps.state.er = c.chkERPatient->value() == vbChecked;
-    m_markUps.state.holiday = c.chkHoliday->value() == vbChecked;
-    m_markUps.state.portable = c.chkPortable->value() == vbChecked;
+    m_markUps.setGrid(m_controls->grdTable);
+    m_controls->lines->readMarkUpBoxes(m_markUps.state);
     m_markUps.exclusions = {s.SetupExStat, s.SetupExPortable, s.SetupExBeyond, s.SetupExER,
                             s.SetupExHoliday};
     if (!m_markUps.onUnknownOperator)
@@ -446,30 +308,12 @@ void frmOutPatient::InitSpecializedRates(const QString &idNum)
 
 void frmOutPatient::ComputeExamRowAmount(int row)
 {
-    FlexGrid *g = m_controls->grdTable;
-    const Money quantity = moneyVal(g->TextMatrix(row, colQuantity));
-    g->setTextMatrix(row, colAmount, moneyText(moneyVal(g->TextMatrix(row, colPrice)) * quantity));
-    g->setTextMatrix(row, colNetAmount,
-                     moneyText(quantity * moneyVal(g->TextMatrix(row, colNetAmount))));
-    g->setTextMatrix(row, colDiscount,
-                     moneyText(quantity * moneyVal(g->TextMatrix(row, colDiscount))));
-    InitMarkUps(row);
-    ComputeTotal();
+    m_controls->lines->computeRowAmount(row);
 }
 
 void frmOutPatient::ComputeTotal()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    // The total is what the save charges and the charge slip lists: a fee the grid carries but
-    // no doctor takes (the reader's fee of an exam with no reader named) is charged to nobody.
-    const Money total = ChargedTotal(saveEntry(), kOutPatientEntry);
-    Money discount;
-    for (int r = 1; r < g->Rows(); ++r)
-        discount += moneyVal(g->TextMatrix(r, colDiscount));
-    c.txtTotal->setText(moneyText(total));
-    c.txtDiscount->setText(moneyText(discount));
-    c.txtNetAmount->setText(moneyText(total - discount));
+    m_controls->lines->showTotal();
 }
 
 void frmOutPatient::ComputeGrossTotal()
@@ -481,35 +325,12 @@ void frmOutPatient::ComputeGrossTotal()
 
 void frmOutPatient::ComputeTotalReaderFee()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    Money total, discount, net;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const Money reader = moneyVal(g->TextMatrix(r, colReaderFee));
-        total += moneyVal(g->TextMatrix(r, colAmount)) + reader;
-        discount += moneyVal(g->TextMatrix(r, colDiscount));
-        net += moneyVal(g->TextMatrix(r, colNetAmount)) + reader;
-    }
-    c.txtTotal->setText(moneyText(total));
-    c.txtDiscount->setText(moneyText(discount));
-    c.txtNetAmount->setText(moneyText(net));
+    m_controls->lines->showLinesTotal(true, false, false);
 }
 
 void frmOutPatient::ComputeTotalAllFees()
 {
-    Controls &c = *m_controls;
-    FlexGrid *g = c.grdTable;
-    Money total, discount, net;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const Money fees =
-            moneyVal(g->TextMatrix(r, colReaderFee)) + moneyVal(g->TextMatrix(r, colPFFee));
-        total += moneyVal(g->TextMatrix(r, colAmount)) + fees;
-        discount += moneyVal(g->TextMatrix(r, colDiscount));
-        net += moneyVal(g->TextMatrix(r, colNetAmount)) + fees;
-    }
-    c.txtTotal->setText(moneyText(total));
-    c.txtDiscount->setText(moneyText(discount));
-    c.txtNetAmount->setText(moneyText(net));
+    m_controls->lines->showLinesTotal(true, true, false);
 }
 
 void frmOutPatient::chkStat_Click()

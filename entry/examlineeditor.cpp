@@ -1,0 +1,521 @@
+#include "entry/examlineeditor.h"
+
+#include "core/compat.h"
+#include "core/controls.h"
+#include "core/markupengine.h"
+#include "core/session.h"
+#include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
+#include "core/widgets/gridcelleditor.h"
+#include "database/connection.h"
+#include "database/outpatiententry.h"
+#include "entry/entrylines.h"
+#include "entry/linepricing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace ris {
+
+ExamLineEditor::ExamLineEditor(FlexGrid *grid, const ExamLineColumns &columns,
+                               ExamLineOptions options, ExamLineHooks hooks)
+    : QObject(grid), m_grid(grid), m_cells(new GridCellEditor(grid)), m_cols(columns),
+      m_opt(std::move(options)), m_hooks(std::move(hooks))
+{
+    // The window opens the editors from its own cell events, after its own rules ran.
+    m_cells->setAutoShow(false);
+    m_cells->setMoveHandler([this] { moveNext(); });
+}
+
+bool ExamLineEditor::filmColumnOpen()
+{
+    const Session &s = session();
+    return s.SetupFilm && !s.SetupFilmStockCard;
+}
+
+bool ExamLineEditor::readerShown() const
+{
+    return m_cols.reader >= 0 && session().SetupItemReader;
+}
+
+bool ExamLineEditor::pfShown() const
+{
+    return m_cols.pf >= 0 && session().SetupItemPF;
+}
+
+// ---- The column spec ---------------------------------------------------------------------
+
+bool ExamLineEditor::locked(int col) const
+{
+    return m_cells->ColLocked(col);
+}
+
+void ExamLineEditor::setLocked(int col, bool on)
+{
+    if (col >= 0)
+        m_cells->setColLocked(col, on);
+}
+
+bool ExamLineEditor::lookedUp(int col) const
+{
+    return m_cells->ColCodeEntry(col);
+}
+
+int ExamLineEditor::keyFilter(int col) const
+{
+    return m_cells->ColKeyFilter(col);
+}
+
+void ExamLineEditor::setUpColumns()
+{
+    GridCellEditor *e = m_cells;
+    const bool reader = readerShown(), pf = pfShown();
+    e->clearColumnTables();
+    // Only the cells a clerk types into are open; the rest are the line's own bookkeeping.
+    for (int col = 1; col < m_cols.count; ++col)
+        e->setColLocked(col, true);
+    for (int col : {m_cols.department, m_cols.code, m_cols.quantity})
+        setLocked(col, false);
+    setLocked(m_cols.film, !filmColumnOpen());
+    for (int col : {m_cols.reader, m_cols.readerFee})
+        setLocked(col, !reader);
+    for (int col : {m_cols.pf, m_cols.pfFee})
+        setLocked(col, !pf);
+    auto lookUp = [e](int col, bool on) {
+        if (col >= 0)
+            e->setColCodeEntry(col, on);
+    };
+    lookUp(m_cols.department, true);
+    lookUp(m_cols.code, true);
+    lookUp(m_cols.reader, reader);
+    lookUp(m_cols.pf, pf);
+    auto keys = [e](int col, int filter) {
+        if (col >= 0)
+            e->setColKeyFilter(col, filter);
+    };
+    keys(m_cols.department, gridKeyUpperCase);
+    keys(m_cols.code, gridKeyUpperCase);
+    keys(m_cols.price, gridKeyNumber);
+    keys(m_cols.quantity, gridKeyNumber);
+    if (m_cols.film >= 0)
+        e->setButtonColumn(m_cols.film);
+    if (m_cols.type >= 0)
+        e->setComboColumn(m_cols.type, {QStringLiteral("Stat"), QStringLiteral("Routine")},
+                          m_opt.typeInitialText);
+    for (int col : {m_cols.price, m_cols.quantity, m_cols.amount})
+        if (col >= 0)
+            m_grid->setColAlignment(col, 7);
+    installEnterSteps();
+}
+
+void ExamLineEditor::installEnterSteps()
+{
+    GridCellEditor *e = m_cells;
+    // Enter on a column: its own step first, then the look-up or the move.
+    e->setEnterHandler(m_cols.price, [this](int row, int, const QString &) {
+        if (m_hooks.priceEntered)
+            m_hooks.priceEntered(row);
+        else
+            computeRowAmount(row);
+        return true;
+    });
+    e->setEnterHandler(m_cols.quantity, [this](int row, int, const QString &text) {
+        if (m_opt.zeroQuantityIsOne && compat::val(text) == 0) {
+            m_grid->setTextMatrix(row, m_cols.quantity, QStringLiteral("1"));
+            m_cells->textBox()->setText(QStringLiteral("1"));
+        }
+        computeRowAmount(row);
+        return true;
+    });
+    if (m_opt.amountOnEnter)
+        // The line carries the mark-ups that apply now, not only when a box changes.
+        e->setEnterHandler(m_cols.amount, [this](int row, int, const QString &) {
+            computeRowAmount(row);
+            return true;
+        });
+    if (m_cols.type >= 0)
+        // Enter in the type combo: its choice, then the move as after any entry.
+        e->setEnterHandler(m_cols.type, [this](int, int, const QString &) {
+            if (m_hooks.typeConfirmed)
+                m_hooks.typeConfirmed();
+            return true;
+        });
+    for (int col : {m_cols.readerFee, m_cols.pfFee})
+        if (col >= 0)
+            e->setEnterHandler(col, [this](int, int, const QString &) {
+                showTotal();
+                return true;
+            });
+}
+
+// ---- The cursor --------------------------------------------------------------------------
+
+void ExamLineEditor::enterCell()
+{
+    FlexGrid *g = m_grid;
+    const Session &s = session();
+    const int row = g->Row(), col = g->Col();
+    if (row < 1 || row >= g->Rows())
+        return;
+    if (filmColumnOpen() && col == m_cols.film) {
+        if (g->TextMatrix(row, m_cols.classification) == QLatin1String("A")) {
+            // The square film button over the cell.
+            m_cells->showEditor();
+            return;
+        }
+        if (m_hooks.stayOnFilmCell && m_hooks.stayOnFilmCell())
+            return;
+        // The move enters the cell it reaches itself.
+        moveNext();
+        return;
+    }
+    if (col == m_cols.department && compat::trim(g->TextMatrix(row, col)).isEmpty())
+        g->setTextMatrix(row, col, s.CurrentRevenueID);
+    if (m_opt.quantityCellStartsAtOne && col == m_cols.quantity &&
+        g->TextMatrix(row, col).isEmpty())
+        g->setTextMatrix(row, col, QStringLiteral("1"));
+    if ((col == m_cols.reader || col == m_cols.pf) && g->TextMatrix(row, col).isEmpty())
+        g->setTextMatrix(row, col, QStringLiteral("0"));
+    if (m_opt.reopenDepartment) {
+        // Entering a cell opens the Department column again, whatever a move locked.
+        m_cells->setColLocked(m_cols.department, false);
+        m_cells->setColCodeEntry(m_cols.department, true);
+    }
+    if (m_opt.noEditorOnDisabledGrid && !g->isEnabled())
+        return;
+    if (col == m_cols.type) {
+        doEvents();
+        m_cells->showEditor(true);
+        if (m_hooks.statMarkUp) {
+            // The section's own STAT text counts as STAT too, whatever its operator and value,
+            // so entering the cell of a STAT line never turns it back to "Routine".
+            const MarkUp stat = m_hooks.statMarkUp();
+            const QString type = g->TextMatrix(row, col);
+            const bool isStat = type.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0 ||
+                                type == QLatin1String("* .25") ||
+                                (stat.value != Money() && type == statPriorityText(stat));
+            m_cells->combo()->setCurrentText(isStat ? QStringLiteral("Stat")
+                                                    : QStringLiteral("Routine"));
+        }
+        doEvents();
+    } else if (!locked(col)) {
+        if (m_opt.settleBeforeEditor)
+            doEvents();
+        m_cells->showEditor();
+    }
+}
+
+void ExamLineEditor::leaveCell()
+{
+    m_cells->hideAll();
+}
+
+void ExamLineEditor::entryFocused()
+{
+    FlexGrid *g = m_grid;
+    QLineEdit *box = m_cells->textBox();
+    const QString current = session().CurrentRevenueID;
+    const int row = g->Row(), col = g->Col();
+    const QString department = g->TextMatrix(row, m_cols.department);
+    if (m_opt.reopenDepartment) {
+        m_cells->setColLocked(m_cols.department, false);
+        m_cells->setColCodeEntry(m_cols.department, true);
+    }
+    if (col == m_cols.department) {
+        if (department.isEmpty())
+            g->setTextMatrix(row, col, current);
+        box->setText(g->TextMatrix(row, col));
+        return;
+    }
+    if (col == m_cols.quantity) {
+        if (m_opt.quantityOnFocus == ExamLineOptions::QuantityOnFocus::OneUnlessMri) {
+            // An MRI section's typed quantity stands; every other section starts each visit
+            // at 1.
+            if (session().SectionForm != QLatin1String("MRI"))
+                box->setText(QStringLiteral("1"));
+        } else if (box->text().isEmpty()) {
+            box->setText(QStringLiteral("1"));
+        }
+        return;
+    }
+    if (col == m_cols.amount) {
+        if (m_opt.amountOnlyWhenEditable &&
+            g->TextMatrix(row, m_cols.canEdit) != QLatin1String("Y"))
+            step();
+        return;
+    }
+    // A reader or professional-fee doctor belongs to the section's own exam lines only, and a
+    // fee only to a doctor.
+    for (const auto &[doctor, fee] :
+         {std::pair{m_cols.reader, m_cols.readerFee}, {m_cols.pf, m_cols.pfFee}}) {
+        if (doctor < 0)
+            continue;
+        if (col == doctor) {
+            if (m_opt.doctorZeroInBox)
+                box->setText(QStringLiteral("0"));
+            else if (g->TextMatrix(row, col).isEmpty())
+                g->setTextMatrix(row, col, QStringLiteral("0"));
+            if (department != current)
+                step();
+            return;
+        }
+        if (col == fee &&
+            (department != current || g->TextMatrix(row, doctor) == QLatin1String("0"))) {
+            step();
+            return;
+        }
+    }
+}
+
+void ExamLineEditor::moveNext()
+{
+    FlexGrid *g = m_grid;
+    GridCellEditor *e = m_cells;
+    const Session &s = session();
+    const int row = g->Row();
+    const QString department = g->TextMatrix(row, m_cols.department);
+    if (m_hooks.mayMove && !m_hooks.mayMove())
+        return;
+    if (g->TextMatrix(row, m_cols.canEdit) == QLatin1String("Y")) {
+        setLocked(m_cols.amount, true);
+        setLocked(m_cols.price, true);
+    }
+    if (m_opt.quantityOpenOnEveryLine)
+        setLocked(m_cols.quantity, false);
+    if (department == QLatin1String("C2") || isFeeDepartment(department))
+        setLocked(m_cols.price, false);
+    if (!m_opt.quantityOpenOnEveryLine && department == s.CurrentRevenueID) {
+        setLocked(m_cols.quantity, false);
+        setLocked(m_cols.amount, false);
+    }
+    auto firstOpen = [&](int from) {
+        for (int col = from; col < m_cols.count; ++col)
+            if (!e->ColLocked(col))
+                return col;
+        return -1;
+    };
+    int nextRow = row;
+    int nextCol = firstOpen(g->Col() + 1);
+    if (nextCol < 0) {
+        nextCol = firstOpen(m_cols.department);
+        if (nextCol < 0)
+            return;
+        if (row >= g->Rows() - 1) {
+            // A new line only after one that holds something: Enter through an empty last
+            // line goes round it again instead of piling up empty lines.
+            if (m_opt.newLineOnlyAfterCode &&
+                compat::trim(g->TextMatrix(row, m_cols.code)).isEmpty()) {
+                e->hideAll();
+                if (nextCol == g->Col())
+                    enterCell();
+                else
+                    g->moveTo(row, nextCol);
+                return;
+            }
+            g->setRows(g->Rows() + 1);
+        }
+        nextRow = row + 1;
+    }
+    e->hideAll();
+    g->moveTo(nextRow, nextCol);
+    if (s.SetupFilmStockCard && nextCol == m_cols.department && nextRow > 1 &&
+        g->TextMatrix(nextRow - 1, m_cols.department) == s.CurrentRevenueID && m_hooks.lineFinished)
+        m_hooks.lineFinished(nextRow - 1);
+}
+
+void ExamLineEditor::step()
+{
+    if (m_opt.leaveBeforeMove)
+        leaveCell();
+    moveNext();
+}
+
+void ExamLineEditor::moveKeepingLocks()
+{
+    const bool price = locked(m_cols.price), quantity = locked(m_cols.quantity),
+               amount = locked(m_cols.amount);
+    step();
+    setLocked(m_cols.price, price);
+    setLocked(m_cols.quantity, quantity);
+    setLocked(m_cols.amount, amount);
+}
+
+void ExamLineEditor::moveToFeePrice()
+{
+    const bool price = locked(m_cols.price), quantity = locked(m_cols.quantity),
+               amount = locked(m_cols.amount);
+    // The fee is typed into Price next.
+    setLocked(m_cols.price, false);
+    setLocked(m_cols.quantity, true);
+    setLocked(m_cols.amount, false);
+    step();
+    setLocked(m_cols.price, price);
+    setLocked(m_cols.quantity, quantity);
+    setLocked(m_cols.amount, amount);
+}
+
+// ---- The cells a code fills --------------------------------------------------------------
+
+bool ExamLineEditor::takeDepartment(int row, const QString &code)
+{
+    Session &s = session();
+    if (s.RisExamRevenueCheck) {
+        // Another section's code on a later line belongs to that section's own entry.
+        const std::optional<QString> known = db::knownDepartment(s.connection(), code);
+        if (known && row != 1 && *known != s.CurrentRevenueID)
+            return false;
+    }
+    return fillRevenueColumns(code);
+}
+
+bool ExamLineEditor::fillRevenueColumns(const QString &code)
+{
+    return ris::fillRevenueColumns(
+        m_grid, code, {m_cols.department, m_cols.exam, m_cols.location, m_cols.inventoryCode});
+}
+
+bool ExamLineEditor::fillReader(const QString &code)
+{
+    return fillDoctorCells(m_grid, code, m_cols.reader, m_cols.readerName, m_cols.readerFee);
+}
+
+bool ExamLineEditor::fillPF(const QString &code)
+{
+    return fillDoctorCells(m_grid, code, m_cols.pf, m_cols.pfName, m_cols.pfFee);
+}
+
+void ExamLineEditor::typeChosen()
+{
+    m_grid->setTextMatrix(m_grid->Row(), m_cols.type, m_cells->combo()->currentText());
+}
+
+// ---- Lines and totals --------------------------------------------------------------------
+
+bool ExamLineEditor::isExamInGrid(int row, const QString &code, const QString &department) const
+{
+    FlexGrid *g = m_grid;
+    if (g->TextMatrix(g->Row(), m_cols.department) != department)
+        return false;
+    // Any other line with the code, whatever its department: one exam is requested once.
+    g->setRedraw(false);
+    bool found = false;
+    for (int r = 1; r < g->Rows() && !found; ++r)
+        found = r != row && g->TextMatrix(r, m_cols.code) == code;
+    g->setRedraw(true);
+    return found;
+}
+
+void ExamLineEditor::computeRowAmount(int row)
+{
+    FlexGrid *g = m_grid;
+    const Money quantity = moneyVal(g->TextMatrix(row, m_cols.quantity));
+    g->setTextMatrix(row, m_cols.amount,
+                     moneyText(moneyVal(g->TextMatrix(row, m_cols.price)) * quantity));
+    for (int col : {m_cols.netAmount, m_cols.discount})
+        if (col >= 0)
+            g->setTextMatrix(row, col, moneyText(quantity * moneyVal(g->TextMatrix(row, col))));
+    // A line added or changed on a Sunday, after hours or with a box ticked carries its
+    // mark-ups at once.
+    if (m_hooks.amountChanged)
+        m_hooks.amountChanged(row);
+}
+
+bool ExamLineEditor::priceCode(QString &criteria)
+{
+    return m_pricing && m_pricing->priceCode(criteria);
+}
+
+bool ExamLineEditor::priceLoadedLines()
+{
+    return m_pricing && m_pricing->priceLoadedLines(*this);
+}
+
+bool ExamLineEditor::priceEveryLine()
+{
+    FlexGrid *g = m_grid;
+    bool all = true;
+    for (int row = 1; row < g->Rows(); ++row) {
+        QString code = compat::trim(g->TextMatrix(row, m_cols.code));
+        if (code.isEmpty())
+            continue;
+        g->setRow(row);
+        g->setCol(m_cols.code);
+        if (priceCode(code)) {
+            if (compat::val(g->TextMatrix(row, m_cols.quantity)) <= 0)
+                g->setTextMatrix(row, m_cols.quantity, QStringLiteral("1"));
+        } else {
+            all = false;
+        }
+        computeRowAmount(g->Row());
+    }
+    g->setRow(1);
+    g->setCol(m_cols.department);
+    showTotal();
+    return all;
+}
+
+void ExamLineEditor::showTotal()
+{
+    const Money total =
+        m_hooks.chargedTotal
+            ? m_hooks.chargedTotal()
+            : linesTotal(m_grid, {m_cols.code, m_cols.amount, m_cols.readerFee, m_cols.pfFee},
+                         false);
+    Money discount;
+    if (m_cols.discount >= 0)
+        for (int r = 1; r < m_grid->Rows(); ++r)
+            discount += moneyVal(m_grid->TextMatrix(r, m_cols.discount));
+    if (m_boxes.total)
+        m_boxes.total->setText(moneyText(total));
+    if (m_boxes.discount)
+        m_boxes.discount->setText(moneyText(discount));
+    if (m_boxes.netAmount)
+        m_boxes.netAmount->setText(moneyText(total - discount));
+}
+
+void ExamLineEditor::showLinesTotal(bool readerFees, bool pfFees, bool toFirstBlankCode)
+{
+    const int reader = readerFees ? m_cols.readerFee : -1, pf = pfFees ? m_cols.pfFee : -1;
+    const Money total =
+        linesTotal(m_grid, {m_cols.code, m_cols.amount, reader, pf}, toFirstBlankCode);
+    if (m_boxes.total)
+        m_boxes.total->setText(moneyText(total));
+    if (!m_boxes.discount && !m_boxes.netAmount)
+        return;
+    Money discount, net;
+    for (int r = 1; r < m_grid->Rows(); ++r) {
+        if (toFirstBlankCode && m_grid->TextMatrix(r, m_cols.code).isEmpty())
+            break;
+        if (m_cols.discount >= 0)
+            discount += moneyVal(m_grid->TextMatrix(r, m_cols.discount));
+        if (m_cols.netAmount >= 0)
+            net += moneyVal(m_grid->TextMatrix(r, m_cols.netAmount));
+        for (int fee : {reader, pf})
+            if (fee >= 0)
+                net += moneyVal(m_grid->TextMatrix(r, fee));
+    }
+    if (m_boxes.discount)
+        m_boxes.discount->setText(moneyText(discount));
+    if (m_boxes.netAmount)
+        m_boxes.netAmount->setText(moneyText(net));
+}
+
+// ---- Mark-up boxes -----------------------------------------------------------------------
+
+void ExamLineEditor::disableMarkUpBoxesWithoutValue(const MarkUpSettings &settings) const
+{
+    const ExamLineBoxes &b = m_boxes;
+    if (b.stat && b.er && b.holiday && b.portable)
+        ris::disableMarkUpBoxesWithoutValue(settings, b.stat, b.er, b.holiday, b.portable);
+}
+
+void ExamLineEditor::readMarkUpBoxes(MarkUpState &state) const
+{
+    auto ticked = [](const CheckBox *box) { return box && box->value() == vbChecked; };
+    state.stat = ticked(m_boxes.stat);
+    state.er = ticked(m_boxes.er);
+    state.holiday = ticked(m_boxes.holiday);
+    state.portable = ticked(m_boxes.portable);
+}
+
+} // namespace ris

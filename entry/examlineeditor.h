@@ -1,0 +1,201 @@
+#pragma once
+
+// The exam grid of an entry window and its in-cell editors: which columns are open, looked up or
+// filtered, where Enter goes next, a line's amount, the duplicate test, the total boxes and the
+// mark-up boxes. The windows differ only in their columns, their options and the hooks below;
+// what a code costs is the window's LinePricing.
+
+#include "core/markupengine.h"
+#include "core/money.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+
+namespace ris {
+
+class CheckBox;
+class FlexGrid;
+class GridCellEditor;
+class LinePricing;
+
+// The grid's columns by position; -1 where the window has no such column.
+struct ExamLineColumns {
+    int department = -1;
+    int code = -1;
+    int exam = -1;
+    int price = -1;
+    int quantity = -1;
+    int amount = -1;
+    int classification = -1;
+    int film = -1;
+    int canEdit = -1;
+    // A supply revenue's stock location and inventory code.
+    int location = -1;
+    int inventoryCode = -1;
+    // The Stat / Routine combo.
+    int type = -1;
+    int reader = -1;
+    int readerName = -1;
+    int readerFee = -1;
+    int pf = -1;
+    int pfName = -1;
+    int pfFee = -1;
+    // Per-line discount and net amount, scaled with the quantity and summed into their boxes.
+    int discount = -1;
+    int netAmount = -1;
+    int count = 0;
+};
+
+// The boxes under and beside the grid; any may be null.
+struct ExamLineBoxes {
+    QLineEdit *total = nullptr;
+    QLineEdit *discount = nullptr;
+    QLineEdit *netAmount = nullptr;
+    CheckBox *stat = nullptr;
+    CheckBox *er = nullptr;
+    CheckBox *holiday = nullptr;
+    CheckBox *portable = nullptr;
+};
+
+// How one window's grid behaves where the entry windows part ways.
+struct ExamLineOptions {
+    // The combo's text on a line that has no type yet.
+    QString typeInitialText;
+    // Entering a cell: an empty Quantity cell starts at "1"; the Department column is opened
+    // again whatever a move locked; events settle before an editor opens; no editor opens on a
+    // disabled grid.
+    bool quantityCellStartsAtOne = false;
+    bool reopenDepartment = false;
+    bool settleBeforeEditor = false;
+    bool noEditorOnDisabledGrid = false;
+    // The entry box taking the focus in Quantity: "1" unless the section is an MRI section
+    // (an MRI quantity stands), or "1" only when the box is empty.
+    enum class QuantityOnFocus { OneUnlessMri, OneWhenEmpty };
+    QuantityOnFocus quantityOnFocus = QuantityOnFocus::OneWhenEmpty;
+    // The entry box in Amount passes on to the next cell unless the line may be edited.
+    bool amountOnlyWhenEditable = false;
+    // The entry box in a reader or PF column: "0" into the box, or into an empty cell.
+    bool doctorZeroInBox = false;
+    // Enter in Quantity turns a zero quantity into 1; Enter in Amount computes it again.
+    bool zeroQuantityIsOne = false;
+    bool amountOnEnter = false;
+    // The move opens Quantity on every line; otherwise it opens Quantity and Amount on the
+    // section's own lines.
+    bool quantityOpenOnEveryLine = false;
+    // The move adds a line only after one that holds a code.
+    bool newLineOnlyAfterCode = false;
+    // The editor is taken down before each of its own moves.
+    bool leaveBeforeMove = false;
+};
+
+// What the window does at the editor's steps; every hook may be left empty.
+struct ExamLineHooks {
+    // Asked before every move; false stops it.
+    std::function<bool()> mayMove;
+    // A line's amount changed: its mark-ups and the total.
+    std::function<void(int row)> amountChanged;
+    // Enter in Price, in place of the line's amount.
+    std::function<void(int row)> priceEntered;
+    // Enter in the type combo, before the move.
+    std::function<void()> typeConfirmed;
+    // Entering the film cell of a line without films: true keeps the cursor there.
+    std::function<bool()> stayOnFilmCell;
+    // The section's STAT mark-up: when given, entering the type cell shows the line's own type.
+    std::function<MarkUp()> statMarkUp;
+    // The move left a finished line of the section's own on the way to the next one.
+    std::function<void(int row)> lineFinished;
+    // What the total box shows; the lines' amounts and fees when empty.
+    std::function<Money()> chargedTotal;
+};
+
+class ExamLineEditor : public QObject {
+public:
+    // Lays its cell editors over the grid (a child of the grid, it goes with it).
+    ExamLineEditor(FlexGrid *grid, const ExamLineColumns &columns, ExamLineOptions options,
+                   ExamLineHooks hooks);
+
+    FlexGrid *grid() const { return m_grid; }
+    GridCellEditor *cells() const { return m_cells; }
+    const ExamLineColumns &columns() const { return m_cols; }
+    void setBoxes(const ExamLineBoxes &boxes) { m_boxes = boxes; }
+    void setPricing(LinePricing *pricing) { m_pricing = pricing; }
+    LinePricing *pricing() const { return m_pricing; }
+
+    // The film column is open when the section counts films on the line, not on the stock card.
+    static bool filmColumnOpen();
+    bool readerShown() const;
+    bool pfShown() const;
+
+    // ---- the column spec
+    bool locked(int col) const;
+    void setLocked(int col, bool on);
+    bool lookedUp(int col) const;
+    int keyFilter(int col) const;
+    // The tables of a fresh grid (locks, look-ups, key filters, the button and the combo, the
+    // Enter steps) and the alignment of the amounts.
+    void setUpColumns();
+
+    // ---- the cursor
+    void enterCell();
+    void leaveCell();
+    // The entry box took the focus: a cell the line cannot take passes on.
+    void entryFocused();
+    // The first open cell after the current one, or the first of the next line (added after
+    // the last one).
+    void moveNext();
+    // The move as the window's own steps take it (the editor taken down first when asked).
+    void step();
+    // Moves on with Price, Quantity and Amount locked as they stood before the move.
+    void moveKeepingLocks();
+    // A doctor's fee line: the move goes to Price, where the fee is typed.
+    void moveToFeePrice();
+
+    // ---- the cells a code fills
+    // The revenue code typed in Department on `row`: false, with nothing filled, for an unknown
+    // code, or (with the section's revenue check) for another section's code on a later line.
+    bool takeDepartment(int row, const QString &code);
+    bool fillRevenueColumns(const QString &code);
+    bool fillReader(const QString &code);
+    bool fillPF(const QString &code);
+    // The type picked in the combo goes into the current line.
+    void typeChosen();
+
+    // ---- lines and totals
+    // Another line holding the code, checked only when the current line belongs to the
+    // department.
+    bool isExamInGrid(int row, const QString &code, const QString &department) const;
+    // Amount = Price x Quantity (with the discount and net amount scaled), then amountChanged.
+    void computeRowAmount(int row);
+    // The code on the current line priced by the window's pricing.
+    bool priceCode(QString &criteria);
+    // The pricing's own pass over the lines a request or an appointment brought in.
+    bool priceLoadedLines();
+    // Every line with a code priced again as if typed, its amount computed; true when every
+    // line was priced.
+    bool priceEveryLine();
+    // The total (charged total, or the lines') with the discount and net boxes.
+    void showTotal();
+    // The lines' amounts and the fees asked for, to the first line without a code if asked.
+    void showLinesTotal(bool readerFees, bool pfFees, bool toFirstBlankCode);
+
+    // ---- mark-up boxes
+    // A mark-up kind without a value cannot be ticked while the entry is open.
+    void disableMarkUpBoxesWithoutValue(const MarkUpSettings &settings) const;
+    void readMarkUpBoxes(MarkUpState &state) const;
+
+private:
+    void installEnterSteps();
+
+    FlexGrid *m_grid;
+    GridCellEditor *m_cells;
+    ExamLineColumns m_cols;
+    ExamLineBoxes m_boxes;
+    ExamLineOptions m_opt;
+    ExamLineHooks m_hooks;
+    LinePricing *m_pricing = nullptr;
+};
+
+} // namespace ris
