@@ -4,7 +4,6 @@
 // beside out-patients) are columns of the statement, so a report only sums them.
 
 #include "database/connection.h"
-#include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/procedures.h"
 #include "database/procedures/reportsql.h"
@@ -36,16 +35,17 @@ QVariantList range(const ProcArgs &a, int fromValue = 1)
 // without a result, "LATE" and "ON TIME" those read after or within the exam's turnaround time,
 // 24 hours where the section set none), and for the logbook the account's company ('' any) and
 // the patients ("I" admitted, "O" the others, "A" or '' all): the section's exam requests with
-// their result and exam times, read through the department's request view.
+// their result and exam times, read from the lines' own tables: the department's request view
+// would join each line to itself again, a third of the work of a month's census.
 RecordSet spRadio_ReportRequestLines(Connection &c, const ProcArgs &a)
 {
-    const QString done = QStringLiteral("COALESCE(V.ExamEnd, L.TransDate)");
+    const QString done = QStringLiteral("COALESCE(D.DateandTime, L.TransDate)");
     const QString target = QStringLiteral(
         "CASE WHEN L.PatientType = 'I' THEN CAST(COALESCE(NULLIF(T.InHours, ''), '24') AS "
         "INTEGER) * 60 + CAST(COALESCE(NULLIF(T.InMinutes, ''), '0') AS INTEGER) ELSE "
         "CAST(COALESCE(NULLIF(T.OutHours, ''), '24') AS INTEGER) * 60 + "
         "CAST(COALESCE(NULLIF(T.OutMinutes, ''), '0') AS INTEGER) END");
-    const QString minutes = minutesSql(c, done, QStringLiteral("V.ResultDate"));
+    const QString minutes = minutesSql(c, done, QStringLiteral("R.ResultDate"));
     const QString section = a[3].trimmed(), doctor = a[4].trimmed(), timeliness = a[5].trimmed();
     const QString company = a[6].trimmed();
     QString patients = a[7].trimmed().toUpper();
@@ -73,27 +73,29 @@ RecordSet spRadio_ReportRequestLines(Connection &c, const ProcArgs &a)
             "CASE WHEN L.PatientType = 'I' THEN 0 ELSE 1 END AS OutPatients, 1 AS Exams, "
             "L.ItemID, COALESCE(L.Description, '') AS Description, COALESCE(L.RoomID, '') AS "
             "RoomID, COALESCE(L.RequestDoctorName, %3) AS RequestingDoctor, "
-            "COALESCE(V.RadCode, L.ProfID, '') AS RadCode, %4 AS Radiologist, "
-            "CASE WHEN V.ResultDate IS NULL THEN 0 ELSE 1 END AS WithResult, "
-            "CASE WHEN V.ResultDate IS NULL THEN 1 ELSE 0 END AS WithoutResult, "
+            "COALESCE(R.RadCode, L.ProfID, '') AS RadCode, %4 AS Radiologist, "
+            "CASE WHEN R.ResultDate IS NULL THEN 0 ELSE 1 END AS WithResult, "
+            "CASE WHEN R.ResultDate IS NULL THEN 1 ELSE 0 END AS WithoutResult, "
             "COALESCE(NULLIF(R.Resultcode, ''), 'UNCLASSIFIED') AS Classification, "
-            "V.ExamStart, V.ExamEnd, V.ResultDate, CASE WHEN V.ResultDate IS NULL THEN NULL "
-            "ELSE %5 END AS TatMinutes, CASE WHEN V.ResultDate IS NULL THEN 'PENDING' WHEN %5 > "
+            "D.StartDate AS ExamStart, D.DateandTime AS ExamEnd, R.ResultDate, CASE WHEN "
+            "R.ResultDate IS NULL THEN NULL ELSE %5 END AS TatMinutes, CASE WHEN R.ResultDate IS "
+            "NULL THEN 'PENDING' WHEN %5 > "
             "%6 THEN 'LATE' ELSE 'ON TIME' END AS Timeliness, L.Amount "
-            "FROM radiology.tbRISRequestLine L INNER JOIN %7 V ON V.RequestNum = L.RequestNum "
-            "LEFT JOIN radiology.tbRISResult R ON R.RevenueID = L.RevenueID AND R.RequestNum = "
-            "L.RequestNum LEFT JOIN build_file.tbCoDoctor RD ON RD.DoctorID = L.RequestDoctorCode "
-            "LEFT JOIN build_file.tbCoDoctor XD ON XD.DoctorID = COALESCE(V.RadCode, L.ProfID) "
+            "FROM radiology.tbRISRequestLine L LEFT JOIN radiology.tbRISResult R ON R.RevenueID = "
+            "L.RevenueID AND R.RequestNum = L.RequestNum LEFT JOIN "
+            "radiology.tbRadioDateofProcedureDone D ON D.RequestNum = L.RequestNum AND D.DeptID "
+            "= L.GType LEFT JOIN build_file.tbCoDoctor RD ON RD.DoctorID = L.RequestDoctorCode "
+            "LEFT JOIN build_file.tbCoDoctor XD ON XD.DoctorID = COALESCE(R.RadCode, L.ProfID) "
             "LEFT JOIN radiology.tbBuildTAT T ON T.RevenueID = L.RevenueID AND T.ItemID = "
             "L.ItemID WHERE L.LineKind = ? AND (L.LineState IS NULL OR L.LineState <> ?) AND "
             "L.TransDate >= ? AND L.TransDate < ? AND (? = '' OR L.SectionRevenueID = ?) AND "
-            "(? = '' OR COALESCE(V.RadCode, L.ProfID) = ?) AND (? = '' OR (? = 'I' AND "
-            "L.PatientType = 'I') OR (? = 'O' AND COALESCE(L.PatientType, '') <> 'I'))%8) q "
+            "(? = '' OR COALESCE(R.RadCode, L.ProfID) = ?) AND (? = '' OR (? = 'I' AND "
+            "L.PatientType = 'I') OR (? = 'O' AND COALESCE(L.PatientType, '') <> 'I'))%7) q "
             "WHERE (? = '' OR q.Timeliness = ?) ORDER BY q.TransDate, q.RequestNum")
             .arg(daySql(c, QStringLiteral("L.TransDate")), kPatient,
                  doctorName(QStringLiteral("RD"), QStringLiteral("L.RequestDoctorCode")),
-                 doctorName(QStringLiteral("XD"), QStringLiteral("COALESCE(V.RadCode, L.ProfID)")),
-                 minutes, target, radiologyRequestsView(c.engine()), account),
+                 doctorName(QStringLiteral("XD"), QStringLiteral("COALESCE(R.RadCode, L.ProfID)")),
+                 minutes, target, account),
         binds);
 }
 
