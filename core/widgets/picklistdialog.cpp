@@ -104,7 +104,8 @@ PickListDialog::PickListDialog(const PickListLook &look, QWidget *parent)
 
     if (!look.nameFrameName.isEmpty()) {
         m_nameFrame = makeGroup(this, look.nameFrameName);
-        lblName = makeLabel(m_nameFrame, QStringLiteral("lblName"), QStringLiteral("Patient's Name"));
+        lblName =
+            makeLabel(m_nameFrame, QStringLiteral("lblName"), QStringLiteral("Patient's Name"));
         auto *name = new QHBoxLayout(m_nameFrame);
         name->addWidget(lblName);
     }

@@ -4,8 +4,9 @@
 // with the search box and its picture button, and the "Records List" frame with the list and its
 // count. Down in the search box moves to the list. The window adds its own Select and Close
 // buttons, lays them out under the frames and runs the search and the pick. A PickListLook gives
-// the older lists' shape: the hospital over the heading, the bare search box or one in the band,
-// none at all, the patient's name over the list, the list's own caption, their own names.
+// the other lists' shapes: the hospital over the heading, the bare search box or one in the band,
+// none at all, the patient's name over the list, the list's own caption or none around it, no
+// count, their own names, or the parts alone for a window that lays them out beside its own.
 
 #include <QDialog>
 #include <QList>
@@ -84,14 +85,6 @@ public:
 
     // The count under the list: "Total Records Listed :  n", or n after its caption.
     void showTotal(int count);
-    // A control of the window's own after the search box (and its button), or just before the
-    // box, in the search frame or the band that holds the box; the keyboard goes through that
-    // row in its order and then to the list.
-    void addToSearch(QWidget *control, bool beforeBox = false);
-    // The window's buttons in a row at the right under the frames (not with ownLayout).
-    void addButtons(std::initializer_list<QPushButton *> buttons);
-    // Double-click and Enter on the list run `pick` while Select is enabled.
-    void pickFromList(const std::function<void()> &pick);
 
 protected:
     // The frames carry the window's own object names.
@@ -111,6 +104,14 @@ protected:
     QVBoxLayout *listLayout() const { return m_listLayout; }
     // The band and the frames, top to bottom; the window adds the rest below them.
     QVBoxLayout *mainLayout() const { return m_layout; }
+    // A control of the window's own after the search box (and its button), or just before the
+    // box, in the search frame or the band that holds the box; the keyboard goes through that
+    // row in its order and then to the list.
+    void addToSearch(QWidget *control, bool beforeBox = false);
+    // The window's buttons in a row at the right under the frames (not with ownLayout).
+    void addButtons(std::initializer_list<QPushButton *> buttons);
+    // Double-click and Enter on the list run `pick` while Select is enabled.
+    void pickFromList(const std::function<void()> &pick);
     // The keyboard goes through these in this order (the base's parts are made before the
     // window's own, so a window puts its controls back in reading order with it).
     void setKeyboardOrder(std::initializer_list<QWidget *> order);
