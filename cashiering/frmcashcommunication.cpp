@@ -15,13 +15,11 @@
 #include "database/dberror.h"
 
 #include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
 
@@ -32,63 +30,50 @@ void log(const QString &phrase)
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID, phrase);
 }
 
+PickListLook paidListLook()
+{
+    PickListLook look;
+    look.heading = QStringLiteral("Paid Cash Assessment");
+    look.headingGrowth = 4;
+    look.searchFrameName = QStringLiteral("fraSearch");
+    look.searchCaption = QStringLiteral("Search Patient");
+    look.searchButton = false;
+    look.downToList = false;
+    look.listFrameName = QStringLiteral("fraListing");
+    look.listCaption = QStringLiteral("Listing");
+    look.gridName = QStringLiteral("grdListing");
+    look.count = false;
+    look.modal = false;
+    return look;
+}
+
 } // namespace
 
-frmCashCommunication::frmCashCommunication()
+frmCashCommunication::frmCashCommunication() : PickListDialog(paidListLook())
 {
     setObjectName(QStringLiteral("frmCashCommunication"));
     setWindowTitle(QStringLiteral("Paid Assessment"));
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::StyledPanel);
-    Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Paid Cash Assessment"));
-    QFont big = Label6->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    Label6->setFont(big);
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(Label6);
-    band->addStretch();
-
-    QGroupBox *search =
-        makeGroup(this, QStringLiteral("fraSearch"), QStringLiteral("Search Patient"));
-    txtSearch = new QLineEdit(search);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    Shape2->setFrameShape(QFrame::StyledPanel);
     txtSearch->setMinimumWidth(twipsToPx(4000, this));
-    cmdSearch = makeButton(search, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch = makeButton(searchFrame(), QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
     cmdSearch->setToolTip(QStringLiteral("Search"));
-    auto *searchRow = new QHBoxLayout(search);
-    searchRow->addWidget(txtSearch, 1);
-    searchRow->addWidget(cmdSearch);
+    addToSearch(cmdSearch);
 
-    QGroupBox *listing = makeGroup(this, QStringLiteral("fraListing"), QStringLiteral("Listing"));
-    grdListing = new FlexGrid(listing);
-    grdListing->setObjectName(QStringLiteral("grdListing"));
+    grdListing = grdSelect;
     grdListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdListing->setFixedCols(1);
     grdListing->setFixedRows(1);
     grdListing->setRows(1);
-    auto *listingBox = new QVBoxLayout(listing);
-    listingBox->addWidget(grdListing);
 
     cmdProcess = makeButton(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
     cmdProcess->setIcon(themeIcon(QStringLiteral("go-next"), QStyle::SP_ArrowForward));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdSearch, cmdProcess, cmdClose}) {
+    for (QPushButton *b : {cmdSearch, cmdProcess, cmdClose})
         b->setAutoDefault(false);
-        if (b != cmdSearch)
-            buttons->addWidget(b);
-    }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(search);
-    layout->addWidget(listing, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdProcess, cmdClose});
     resize(1100, 560);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmCashCommunication::cmdSearch_Click);
@@ -107,7 +92,7 @@ bool frmCashCommunication::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 int frmCashCommunication::exec()

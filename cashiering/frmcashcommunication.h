@@ -5,20 +5,17 @@
 // it behaves as shown here when it is shown.
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
-#include <QDialog>
 #include <QString>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmCashCommunication : public QDialog, public SharedInstance<frmCashCommunication> {
+class frmCashCommunication : public PickListDialog, public SharedInstance<frmCashCommunication> {
     Q_OBJECT
     friend class SharedInstance<frmCashCommunication>;
 
@@ -46,13 +43,10 @@ public:
     void cmdProcess_Click();
     void cmdClose_Click();
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band (Shape2, Label6), the search box, its button and Close: PickListDialog's;
+    // grdListing is its list under its own name.
     FlexGrid *grdListing = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     QPushButton *cmdProcess = nullptr;
-    QPushButton *cmdClose = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

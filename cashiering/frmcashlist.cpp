@@ -40,15 +40,24 @@ db::RecordSet cashList(const QString &text)
                                {s.CurrentGType, text});
 }
 
+PickListLook cashListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.listInFrame = false;
+    look.gridName = QStringLiteral("grdResult");
+    look.ownLayout = true;
+    look.modal = false;
+    return look;
+}
+
 } // namespace
 
-frmCashList::frmCashList()
+frmCashList::frmCashList() : PickListDialog(cashListLook())
 {
     setObjectName(QStringLiteral("frmCashList"));
     setWindowTitle(QStringLiteral("List of Cash Patient"));
 
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setMinimumWidth(twipsToPx(4000, this));
     cmdSearch = makeButton(this, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
@@ -59,9 +68,10 @@ frmCashList::frmCashList()
     search->addWidget(txtSearch);
     search->addWidget(cmdSearch);
     search->addStretch();
+    // The list's parts come first from the base: the keyboard still goes in reading order.
+    setKeyboardOrder({txtSearch, cmdSearch, grdSelect});
 
-    grdResult = new FlexGrid(this);
-    grdResult->setObjectName(QStringLiteral("grdResult"));
+    grdResult = grdSelect;
     grdResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdResult->setFixedCols(1);
     grdResult->setFixedRows(1);
@@ -88,6 +98,7 @@ frmCashList::frmCashList()
     connect(cmdClose, &QPushButton::clicked, this, &frmCashList::cmdClose_Click);
     connect(grdResult, &FlexGrid::DblClick, this, &frmCashList::grdResult_DblClick);
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
+    // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
     grdResult->installEventFilter(this);
 }
@@ -101,16 +112,12 @@ bool frmCashList::eventFilter(QObject *watched, QEvent *event)
             cmdSearch_Click();
             return true;
         }
-        if (watched == txtSearch && key == Qt::Key_Down) {
-            grdResult->setFocus();
-            return true;
-        }
         if (watched == grdResult && enter) {
             grdResult_DblClick();
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 void frmCashList::setWidths()

@@ -5,18 +5,15 @@
 // Nothing in the program opens it; it behaves as shown here when it is shown.
 
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmCashList : public QDialog, public SharedInstance<frmCashList> {
+class frmCashList : public PickListDialog, public SharedInstance<frmCashList> {
     Q_OBJECT
     friend class SharedInstance<frmCashList>;
 
@@ -40,9 +37,8 @@ public:
     void grdResult_DblClick();
     void cmdClose_Click();
 
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
-    QPushButton *cmdClose = nullptr;
+    // The search box, its button and Close: PickListDialog's; grdResult is its list under its
+    // own name.
     FlexGrid *grdResult = nullptr;
     QLabel *Label3 = nullptr;
 

@@ -73,28 +73,34 @@ QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString 
     return b;
 }
 
+PickListLook patientListLook()
+{
+    PickListLook look;
+    look.heading = QStringLiteral("Patient List");
+    look.headingGrowth = 4;
+    // Up on row 1 goes back to the search box at the second press, or the first after a click.
+    look.patientKeys = true;
+    look.listCaption = QStringLiteral("Select A Patient from the grid then click SELECT button.");
+    look.gridName = QStringLiteral("flexMSHList");
+    look.count = false;
+    look.ownLayout = true;
+    return look;
+}
+
 } // namespace
 
-frmPatientList::frmPatientList()
+frmPatientList::frmPatientList() : PickListDialog(patientListLook())
 {
     setObjectName(QStringLiteral("frmPatientList"));
     // The window has no caption of its own: its title is the list its band names.
     setWindowTitle(QStringLiteral("Patient List"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
     Shape2->setFixedHeight(twipsToPx(600, this));
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient List"));
-    QFont title = Label6->font();
-    title.setBold(true);
-    title.setPointSize(title.pointSize() + 4);
-    Label6->setFont(title);
-    auto *band = new QHBoxLayout(Shape2);
-    band->setContentsMargins(twipsToPx(150, this), 0, twipsToPx(150, this), 0);
-    band->addWidget(Label6);
+    Shape2->layout()->setContentsMargins(twipsToPx(150, this), 0, twipsToPx(150, this), 0);
+    // The heading fills the band, whatever its length.
+    delete Shape2->layout()->takeAt(1);
 
     // The search side.
     QGroupBox *side = fraSearch.add(0, makeGroup(this, QString()));
@@ -115,8 +121,6 @@ frmPatientList::frmPatientList()
     options->addWidget(optHosp);
     options->addWidget(optAdm);
     options->addWidget(optLastName);
-    txtSearch = new QLineEdit(side);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     QPalette yellow = txtSearch->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 192));
     yellow.setColor(QPalette::Text, QColor(Qt::black));
@@ -154,14 +158,12 @@ frmPatientList::frmPatientList()
     side->setFixedWidth(twipsToPx(4200, this));
 
     // The list side.
-    QGroupBox *list = fraSearch.add(
-        1, makeGroup(this, QString(),
-                     QStringLiteral("Select A Patient from the grid then click SELECT button.")));
-    flexMSHList = new FlexGrid(list);
-    flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
+    QGroupBox *list = fraSearch.add(1, listFrame());
+    flexMSHList = grdSelect;
     flexMSHList->setToolTip(QStringLiteral("Click Header to Sort |      Double click to select"));
-    auto *listLayout = new QVBoxLayout(list);
-    listLayout->addWidget(flexMSHList);
+    // The list's parts come first from the base: the keyboard still goes in reading order.
+    setKeyboardOrder({optLastName, txtSearch, cmdSearch});
+    setKeyboardOrder({cmdCancel, flexMSHList});
 
     // Resizing keeps the search side's width and gives the list what the window gains.
     auto *body = new QHBoxLayout;
@@ -200,7 +202,6 @@ frmPatientList::frmPatientList()
         key = UpperCaseKey(key);
     });
 
-    m_pickList = new PickListGrid(flexMSHList, txtSearch);
     connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
@@ -265,7 +266,7 @@ void frmPatientList::Form_Load()
     setTitle();
     // Nothing is searched at load: the list shows its headings until the first search.
     designGrid();
-    m_pickList->reset();
+    pickListGrid()->reset();
 }
 
 void frmPatientList::setTitle()

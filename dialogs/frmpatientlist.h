@@ -8,23 +8,18 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace ris {
 
-class PickListGrid;
-
 class FlexGrid;
 
-class frmPatientList : public QDialog, public SharedInstance<frmPatientList> {
+class frmPatientList : public PickListDialog, public SharedInstance<frmPatientList> {
     Q_OBJECT
     friend class SharedInstance<frmPatientList>;
 
@@ -67,8 +62,8 @@ public:
     int exec() override;
     void reject() override;
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band (Shape2, Label6), the search box and its button: PickListDialog's; fraSearch 1
+    // is its list frame, flexMSHList its list.
     ControlArray<QGroupBox> fraSearch{"fraSearch"};
     QLabel *Label1 = nullptr;
     QComboBox *cmbPatientCode = nullptr;
@@ -78,8 +73,6 @@ public:
     OptionButton *optHosp = nullptr;
     OptionButton *optAdm = nullptr;
     OptionButton *optLastName = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdAddWalkIn = nullptr;
@@ -116,8 +109,6 @@ private:
     bool m_isCancel = false;
     QString m_SearchOption1;
     bool m_SearchNow = false;
-    // Up on row 1 goes back to the search box at the second press, or the first after a click.
-    PickListGrid *m_pickList = nullptr;
 };
 
 } // namespace ris

@@ -10,60 +10,50 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
 
-frmRequestFile::frmRequestFile()
+namespace {
+
+PickListLook requestFileLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.searchBox = false;
+    look.nameFrameName = QStringLiteral("Frame2");
+    look.listFrameName = QStringLiteral("Frame1");
+    look.listCaption = QStringLiteral("Exams");
+    look.gridName = QStringLiteral("grdTable");
+    look.count = false;
+    return look;
+}
+
+} // namespace
+
+frmRequestFile::frmRequestFile() : PickListDialog(requestFileLook())
 {
     setObjectName(QStringLiteral("frmRequestFile"));
     setWindowTitle(QStringLiteral("Requests File"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
-    lblName = makeLabel(Frame2, QStringLiteral("lblName"), QStringLiteral("Patient's Name"));
-    auto *name = new QHBoxLayout(Frame2);
-    name->addWidget(lblName);
-
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Exams"));
-    grdTable = new FlexGrid(Frame1);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
+    Frame2 = nameFrame();
+    Frame1 = listFrame();
+    grdTable = grdSelect;
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     // The heading row alone until the list is loaded.
     grdTable->setRows(1);
-    auto *list = new QVBoxLayout(Frame1);
-    list->addWidget(grdTable);
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame1, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(8800), twipsToPx(4800));
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmRequestFile::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRequestFile::cmdClose_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
-        if (cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 13 && cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
+    pickFromList([this] { cmdSelect_Click(); });
     QAbstractItemModel *rows = grdTable->model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, &frmRequestFile::updateSelect);
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &frmRequestFile::updateSelect);

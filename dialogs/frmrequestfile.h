@@ -7,18 +7,15 @@
 // list holds one, and Valid is True only after Select of a listed request.
 
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmRequestFile : public QDialog, public SharedInstance<frmRequestFile> {
+class frmRequestFile : public PickListDialog, public SharedInstance<frmRequestFile> {
     Q_OBJECT
     friend class SharedInstance<frmRequestFile>;
 
@@ -33,12 +30,11 @@ public:
     int exec() override;
     void reject() override;
 
+    // The patient's name (lblName), Select and Close: PickListDialog's; these are its name
+    // frame, list frame and list under their own names.
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;
     QGroupBox *Frame2 = nullptr;
-    QLabel *lblName = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void cmdSelect_Click();
     void cmdClose_Click();

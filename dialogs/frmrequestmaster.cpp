@@ -40,13 +40,27 @@ const QString kPlacement = QStringLiteral("frmRequestMaster");
 const QString kNoRadiologist = QStringLiteral("No Logged In Radiologist detected. Kindly select a Radiologist to further filter search");
 // clang-format on
 
+PickListLook requestMasterLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.searchFrameName = QStringLiteral("Frame6");
+    look.searchCaption = QString();
+    look.searchButton = false;
+    look.listFrameName = QStringLiteral("Frame1");
+    look.listCaption = QStringLiteral("Patient List");
+    look.gridName = QStringLiteral("grdTable");
+    look.count = false;
+    look.ownLayout = true;
+    return look;
+}
+
 } // namespace
 
-frmRequestMaster::frmRequestMaster()
+frmRequestMaster::frmRequestMaster() : PickListDialog(requestMasterLook())
 {
     setObjectName(QStringLiteral("frmRequestMaster"));
     setWindowTitle(QStringLiteral("Requests Master File"));
-    setModal(true);
 
     Frame5 = makeGroup(this, QStringLiteral("Frame5"));
     auto *sections = new QHBoxLayout(Frame5);
@@ -84,16 +98,12 @@ frmRequestMaster::frmRequestMaster()
     filters->addStretch();
 
     Frame2 = makeGroup(this, QStringLiteral("Frame2"));
-    Frame6 = makeGroup(Frame2, QStringLiteral("Frame6"));
+    Frame6 = searchFrame();
     Frame6->setFlat(true);
-    txtSearch = new QLineEdit(Frame6);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     lblLabel_1 = makeCaptionLabel(Frame6, QStringLiteral("lblLabel_1"),
                                   QStringLiteral("Search by HospNum or  LastName"), txtSearch);
-    auto *searchRow = new QHBoxLayout(Frame6);
-    searchRow->setContentsMargins(0, 0, 0, 0);
-    searchRow->addWidget(lblLabel_1);
-    searchRow->addWidget(txtSearch, 1);
+    Frame6->layout()->setContentsMargins(0, 0, 0, 0);
+    addToSearch(lblLabel_1, true);
     txtRadsCode = new QLineEdit(Frame2);
     txtRadsCode->setObjectName(QStringLiteral("txtRadsCode"));
     txtRadsCode->setMaximumWidth(twipsToPx(1400, this));
@@ -113,9 +123,8 @@ frmRequestMaster::frmRequestMaster()
     search->setColumnStretch(2, 1);
     setDoctorBoxes(false);
 
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
-    grdTable = new FlexGrid(Frame1);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
+    Frame1 = listFrame();
+    grdTable = grdSelect;
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     // The heading row alone until the first search.
@@ -123,8 +132,6 @@ frmRequestMaster::frmRequestMaster()
     grdTable->setFormatString(
         QStringLiteral("  |Code |Last Name |First Name |Middle Name |Request Number"));
     setListWidths();
-    auto *list = new QVBoxLayout(Frame1);
-    list->addWidget(grdTable);
 
     Frame4 = makeGroup(this, QStringLiteral("Frame4"));
     cmdSelect = makeButton(Frame4, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
@@ -137,6 +144,8 @@ frmRequestMaster::frmRequestMaster()
         b->setMinimumWidth(twipsToPx(1200, this));
         buttons->addWidget(b);
     }
+    // The list's parts come first from the base: the keyboard still goes in reading order.
+    setKeyboardOrder({rbCashPatients, txtSearch, txtRadsCode, txtRadsName, cmdSearchRad, grdTable});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Frame5);
@@ -147,6 +156,7 @@ frmRequestMaster::frmRequestMaster()
     resize(twipsToPx(9600, this), twipsToPx(7200, this));
 
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
+    // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
     txtRadsCode->installEventFilter(this);
     connect(txtRadsCode, &QLineEdit::textChanged, this, &frmRequestMaster::txtRadsCode_Change);
@@ -160,14 +170,7 @@ frmRequestMaster::frmRequestMaster()
             &frmRequestMaster::optDepartment_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmRequestMaster::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRequestMaster::cmdClose_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
-        if (cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 13 && cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
+    pickFromList([this] { cmdSelect_Click(); });
 }
 
 int frmRequestMaster::exec()
@@ -392,12 +395,6 @@ bool frmRequestMaster::eventFilter(QObject *watched, QEvent *event)
             SearchRequestMaster();
             return true;
         }
-        if (watched == txtSearch && key == Qt::Key_Down) {
-            if (grdTable->Rows() > 1)
-                grdTable->setRow(1);
-            grdTable->setFocus();
-            return true;
-        }
         if (watched == txtRadsCode && enter) {
             openRadiologistPicker(compat::trim(txtRadsCode->text()));
             return true;
@@ -407,7 +404,13 @@ bool frmRequestMaster::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
+}
+
+void frmRequestMaster::beforeDownToList()
+{
+    if (grdTable->Rows() > 1)
+        grdTable->setRow(1);
 }
 
 } // namespace ris

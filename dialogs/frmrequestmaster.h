@@ -9,8 +9,7 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,7 +20,7 @@ namespace ris {
 
 class FlexGrid;
 
-class frmRequestMaster : public QDialog, public SharedInstance<frmRequestMaster> {
+class frmRequestMaster : public PickListDialog, public SharedInstance<frmRequestMaster> {
     Q_OBJECT
     friend class SharedInstance<frmRequestMaster>;
 
@@ -49,9 +48,10 @@ public:
     OptionButton *rbChargePatients = nullptr;
     OptionButton *rbCashPatients = nullptr;
     QGroupBox *Frame2 = nullptr;
+    // The search box, Select and Close: PickListDialog's; Frame6 is its search frame, Frame1
+    // its list frame and grdTable its list under their own names.
     QGroupBox *Frame6 = nullptr;
     QLabel *lblLabel_1 = nullptr;
-    QLineEdit *txtSearch = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *txtRadsCode = nullptr;
     QLineEdit *txtRadsName = nullptr;
@@ -59,8 +59,6 @@ public:
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;
     QGroupBox *Frame4 = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void SearchRequestMaster();
     void LoadLoggedInRadiologist();
@@ -71,6 +69,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void beforeDownToList() override;
     void showEvent(QShowEvent *event) override;
 
 private:

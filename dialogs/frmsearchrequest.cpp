@@ -74,6 +74,16 @@ QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &name)
     return box;
 }
 
+PickListLook requestListLook()
+{
+    PickListLook look;
+    look.heading = QStringLiteral("List  ");
+    look.listInFrame = false;
+    look.gridName = QStringLiteral("grdTable");
+    look.ownLayout = true;
+    return look;
+}
+
 } // namespace
 
 bool frmSearchRequest::isPaidSlip(const QString &chargeSlip)
@@ -93,29 +103,19 @@ QIcon frmSearchRequest::ImageList1(int index) const
     return index == 2 ? m_ticked : index == 3 ? m_unticked : QIcon();
 }
 
-frmSearchRequest::frmSearchRequest()
+frmSearchRequest::frmSearchRequest() : PickListDialog(requestListLook())
 {
     setObjectName(QStringLiteral("frmSearchRequest"));
     // The window has no caption of its own: its title is the heading of its band.
     setWindowTitle(QStringLiteral("List"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
     m_ticked = themeIcon(QStringLiteral("emblem-checked"), QStyle::SP_DialogApplyButton);
     m_unticked = themeIcon(QStringLiteral("draw-rectangle"), QStyle::SP_DialogCancelButton);
 
     // The title band: the section and what the list is for, and the section buttons.
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
     Shape2->setMinimumHeight(twipsToPx(600, this));
-    auto *band = new QHBoxLayout(Shape2);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("List  "));
-    QFont title = Label6->font();
-    title.setBold(true);
-    title.setPointSize(title.pointSize() + 3);
-    Label6->setFont(title);
-    band->addWidget(Label6);
-    band->addStretch();
+    auto *band = static_cast<QHBoxLayout *>(Shape2->layout());
     for (int i = 0; i <= kSectionButtons; ++i) {
         OptionButton *b =
             optDepartment.add(i, makeOption(Shape2, optDepartment.nameOf(i), QString()));
@@ -128,8 +128,6 @@ frmSearchRequest::frmSearchRequest()
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->setMinimumWidth(twipsToPx(1800, this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdSearch =
         makePictureButton(this, QStringLiteral("cmdSearch"),
                           themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView),
@@ -139,9 +137,10 @@ frmSearchRequest::frmSearchRequest()
     criteria->addWidget(cmbSearch);
     criteria->addWidget(txtSearch, 1);
     criteria->addWidget(cmdSearch);
+    // The list's parts come first from the base: the keyboard still goes in reading order.
+    setKeyboardOrder({cmbSearch, txtSearch, cmdSearch, grdSelect});
 
-    grdTable = new FlexGrid(this);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
+    grdTable = grdSelect;
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->setSelectionKeepsForeColor(true);
@@ -214,6 +213,7 @@ frmSearchRequest::frmSearchRequest()
     setFixedSize(twipsToPx(12840, this), twipsToPx(8880, this));
 
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
+    // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::cmdSearch_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::cmdSelect_Click);
@@ -498,14 +498,10 @@ bool frmSearchRequest::eventFilter(QObject *watched, QEvent *event)
             searchAndEmpty();
             return true;
         }
-        if (key == Qt::Key_Down) {
-            grdTable->setFocus();
-            return true;
-        }
     }
     if (watched == txtSearch && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 void frmSearchRequest::showEvent(QShowEvent *event)

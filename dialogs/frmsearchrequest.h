@@ -8,23 +8,21 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 #include "dialogs/searchquery.h"
 
-#include <QDialog>
 #include <QIcon>
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmSearchRequest : public QDialog, public SharedInstance<frmSearchRequest> {
+class frmSearchRequest : public PickListDialog, public SharedInstance<frmSearchRequest> {
     Q_OBJECT
     friend class SharedInstance<frmSearchRequest>;
 
@@ -64,18 +62,14 @@ public:
     // The list's pictures: 2 ticked, 3 not ticked (any other index has none).
     QIcon ImageList1(int index) const;
 
-    QLabel *Label6 = nullptr;
-    QFrame *Shape2 = nullptr;
+    // The band (Shape2, Label6), the search box and its button, Select and Close:
+    // PickListDialog's; grdTable is its list under its own name.
     QComboBox *cmbSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     ControlArray<OptionButton> optDepartment{"optDepartment"};
     FlexGrid *grdTable = nullptr;
     QGroupBox *Frame3 = nullptr;
     QLineEdit *txtRefnum = nullptr;
     QLineEdit *txtAccession = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
     ControlArray<QLabel> lblMessage{"lblMessage"};
     ControlArray<QLabel> imgLegend{"imgLegend"};
 

@@ -34,21 +34,29 @@ void centreOn(QWidget *window, const QWidget *over)
         window->move(over->frameGeometry().center() - window->rect().center());
 }
 
+PickListLook sopListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    // Down goes to the list and then to its first row.
+    look.downToList = false;
+    look.listInFrame = false;
+    look.gridName = QStringLiteral("grid1");
+    look.ownLayout = true;
+    return look;
+}
+
 } // namespace
 
-frmSOP::frmSOP()
+frmSOP::frmSOP() : PickListDialog(sopListLook())
 {
     setObjectName(QStringLiteral("frmSOP"));
     setWindowTitle(QStringLiteral("Search Standard Operating Procedure"));
     setWindowFlags(kFixedDialog);
-    setModal(true);
 
     auto *search = makeLabel(this, QStringLiteral("lblSearch"), QStringLiteral("Search:"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     search->setBuddy(txtSearch);
-    grid1 = new FlexGrid(this);
-    grid1->setObjectName(QStringLiteral("grid1"));
+    grid1 = grdSelect;
     grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
@@ -175,7 +183,7 @@ bool frmSOP::eventFilter(QObject *watched, QEvent *event)
             grid1->moveTo(1, 1);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 frmSOPDetails::frmSOPDetails(QWidget *parent) : QDialog(parent)

@@ -5,6 +5,7 @@
 // it on "SOP.rpt". Opened from the entry windows with nothing handed in or read back.
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ namespace ris {
 
 class FlexGrid;
 
-class frmSOP : public QDialog, public SharedInstance<frmSOP> {
+class frmSOP : public PickListDialog, public SharedInstance<frmSOP> {
     Q_OBJECT
     friend class SharedInstance<frmSOP>;
 
@@ -27,10 +28,8 @@ public:
     // The modal showing: the grid set up and loaded with an empty search text.
     int exec() override;
 
-    QLineEdit *txtSearch = nullptr;
+    // The search box, Select and Close: PickListDialog's; grid1 is its list under its own name.
     FlexGrid *grid1 = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     // Reloads the grid from the search box; a text that matches nothing keeps the rows shown.
     void Load_SOP();

@@ -1,6 +1,7 @@
 #include "supplies/frmregisteredopd.h"
 
 #include "core/colorscheme.h"
+#include "core/controls.h"
 #include "core/failure.h"
 #include "core/icons.h"
 #include "core/lookups.h"
@@ -13,21 +14,36 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
 
-frmRegisteredOPD::frmRegisteredOPD()
+namespace {
+
+PickListLook registeredListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.searchFrameName = QStringLiteral("Frame2");
+    look.searchCaption = QString();
+    look.searchButton = false;
+    look.listFrameName = QStringLiteral("Frame1");
+    look.listCaption = QStringLiteral("Patient List");
+    look.gridName = QStringLiteral("grdTable");
+    look.count = false;
+    return look;
+}
+
+} // namespace
+
+frmRegisteredOPD::frmRegisteredOPD() : PickListDialog(registeredListLook())
 {
     setObjectName(QStringLiteral("frmRegisteredOPD"));
     setWindowTitle(QStringLiteral("Registered Outpatients"));
-    setModal(true);
 
     Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::StyledPanel);
     Shape2->setAutoFillBackground(true);
@@ -38,28 +54,23 @@ frmRegisteredOPD::frmRegisteredOPD()
     Label6->setFont(heading);
     auto *band = new QHBoxLayout(Shape2);
     band->addWidget(Label6);
+    mainLayout()->insertWidget(0, Shape2);
 
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
+    Frame2 = searchFrame();
     lblLabel.add(1, makeLabel(Frame2, lblLabel.nameOf(1), QStringLiteral("Search")));
     cmbSearch = new QComboBox(Frame2);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    txtSearch = new QLineEdit(Frame2);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     lblLabel[1]->setBuddy(txtSearch);
-    auto *search = new QHBoxLayout(Frame2);
-    search->addWidget(lblLabel[1]);
-    search->addWidget(cmbSearch);
-    search->addWidget(txtSearch, 1);
+    addToSearch(lblLabel[1], true);
+    addToSearch(cmbSearch, true);
 
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
+    Frame1 = listFrame();
     chkCurrent = makeCheck(Frame1, QStringLiteral("chkCurrent"),
                            QStringLiteral("Current Registration Only"));
     chkCurrent->setValue(1);
-    grdTable = new FlexGrid(Frame1);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
-    auto *list = new QVBoxLayout(Frame1);
-    list->addWidget(chkCurrent);
-    list->addWidget(grdTable, 1);
+    listLayout()->insertWidget(0, chkCurrent);
+    grdTable = grdSelect;
+    setKeyboardOrder({txtSearch, chkCurrent, grdTable});
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdSelect->setIcon(themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton));
@@ -67,16 +78,7 @@ frmRegisteredOPD::frmRegisteredOPD()
     cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
     for (QPushButton *b : {cmdSelect, cmdClose})
         b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(Shape2);
-    outer->addWidget(Frame2);
-    outer->addWidget(Frame1, 1);
-    outer->addLayout(buttons);
+    addButtons({cmdSelect, cmdClose});
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmRegisteredOPD::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRegisteredOPD::cmdClose_Click);
@@ -86,6 +88,7 @@ frmRegisteredOPD::frmRegisteredOPD()
             cmdSelect_Click();
     });
     onKeyPress(txtSearch, [this](int &keyAscii) { txtSearch_KeyPress(keyAscii); });
+    // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
     grdTable->installEventFilter(this);
     resize(760, 480);
@@ -208,17 +211,17 @@ bool frmRegisteredOPD::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        if (watched == txtSearch && key == Qt::Key_Down) {
-            grdTable->setRow(1);
-            grdTable->setFocus();
-            return true;
-        }
         if (watched == grdTable && enter) {
             grdTable_KeyPress(13);
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
+}
+
+void frmRegisteredOPD::beforeDownToList()
+{
+    grdTable->setRow(1);
 }
 
 void frmRegisteredOPD::txtSearch_KeyPress(int &keyAscii)

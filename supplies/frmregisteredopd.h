@@ -6,22 +6,18 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 #include "dialogs/patientlistquery.h"
 
-#include <QDialog>
-
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmRegisteredOPD : public QDialog, public SharedInstance<frmRegisteredOPD> {
+class frmRegisteredOPD : public PickListDialog, public SharedInstance<frmRegisteredOPD> {
     Q_OBJECT
     friend class SharedInstance<frmRegisteredOPD>;
 
@@ -40,23 +36,21 @@ public:
     // Each opening starts afresh from PatientRecord.
     int exec() override;
 
-    QLabel *Label6 = nullptr;
-    QFrame *Shape2 = nullptr;
+    // The band (Shape2, Label6), the search box, Select and Close: PickListDialog's; these are
+    // its search frame, list frame and list under their own names.
     QGroupBox *Frame2 = nullptr;
     ControlArray<QLabel> lblLabel{"lblLabel"};
     QComboBox *cmbSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
     QGroupBox *Frame1 = nullptr;
     CheckBox *chkCurrent = nullptr;
     FlexGrid *grdTable = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void cmdSelect_Click();
     void cmdClose_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void beforeDownToList() override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -12,37 +12,35 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
 
 namespace {
 
+PickListLook formatListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::Search;
+    look.searchName = QStringLiteral("txtSearchStr");
+    look.downToList = false;
+    look.listFrameName = QStringLiteral("fraList");
+    look.gridName = QStringLiteral("grdDispWindow");
+    look.count = false;
+    look.modal = false;
+    return look;
+}
+
 } // namespace
 
-frmSearchFormFormats::frmSearchFormFormats()
+frmSearchFormFormats::frmSearchFormFormats() : PickListDialog(formatListLook())
 {
     setObjectName(QStringLiteral("frmSearchFormFormats"));
     setWindowTitle(QStringLiteral("Search List"));
-
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
-    txtSearchStr = new QLineEdit(Shape2);
-    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
-    auto *band = new QHBoxLayout(Shape2);
-    band->addWidget(makeLabel(Shape2, QStringLiteral("lblSearch"), QStringLiteral("Search :")));
-    band->addWidget(txtSearchStr, 1);
-
-    fraList = makeGroup(this, QStringLiteral("fraList"), QStringLiteral("Records List"));
-    grdDispWindow = new FlexGrid(fraList);
-    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
-    auto *list = new QVBoxLayout(fraList);
-    list->addWidget(grdDispWindow);
+    txtSearchStr = txtSearch;
+    fraList = listFrame();
+    grdDispWindow = grdSelect;
 
     cmdSelect = captionedButton(this, QStringLiteral("cmdSelect"),
                                 themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton),
@@ -53,15 +51,7 @@ frmSearchFormFormats::frmSearchFormFormats()
                         QStringLiteral("&Cancel"));
     for (QPushButton *b : {cmdSelect, cmdCancel})
         b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(fraList, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdSelect, cmdCancel});
     resize(twipsToPx(6000, this), twipsToPx(5200, this));
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchFormFormats::cmdSelect_Click);

@@ -7,10 +7,8 @@
 // whole run, so they outlive each opening.
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
-#include <QDialog>
-
-class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +17,7 @@ namespace ris {
 
 class FlexGrid;
 
-class frmSearchFormFormats : public QDialog, public SharedInstance<frmSearchFormFormats> {
+class frmSearchFormFormats : public PickListDialog, public SharedInstance<frmSearchFormFormats> {
     Q_OBJECT
     friend class SharedInstance<frmSearchFormFormats>;
 
@@ -43,11 +41,11 @@ public:
         s_formatName.clear();
     }
 
-    QFrame *Shape2 = nullptr;
+    // The band (Shape2) holding the search box, and Select: PickListDialog's; these are its
+    // search box, list frame and list under their own names.
     QLineEdit *txtSearchStr = nullptr;
     QGroupBox *fraList = nullptr;
     FlexGrid *grdDispWindow = nullptr;
-    QPushButton *cmdSelect = nullptr;
     QPushButton *cmdCancel = nullptr;
 
     void Form_Load();

@@ -15,14 +15,11 @@
 #include "dialogs/clsassessinfo.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace ris {
 
@@ -58,33 +55,39 @@ void setHeadings(FlexGrid *grid, const QString &format)
     }
 }
 
+PickListLook patientListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.searchFrameName = QStringLiteral("Frame1");
+    look.searchCaption = QStringLiteral("&1. Type first few letters of last name.");
+    look.searchButton = false;
+    // Up on row 1 goes back to the search box at the second press, or the first after a click.
+    look.patientKeys = true;
+    look.listFrameName = QStringLiteral("Frame2");
+    look.listCaption = QStringLiteral("&2. Select patient then click OK button.");
+    look.gridName = QStringLiteral("flexMSHList");
+    look.count = false;
+    return look;
+}
+
 } // namespace
 
-frmPatientListRad::frmPatientListRad()
+frmPatientListRad::frmPatientListRad() : PickListDialog(patientListLook())
 {
     setObjectName(QStringLiteral("frmPatientListRad"));
     setWindowTitle(QStringLiteral("Patient List ( IN-PATIENT )"));
-    setModal(true);
 
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"),
-                       QStringLiteral("&1. Type first few letters of last name."));
-    txtSearch = new QLineEdit(Frame1);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    Frame1 = searchFrame();
     cmdSearch = pictureButton(Frame1, QStringLiteral("cmdSearch"), QStringLiteral("&Search"),
                               QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
     chkAuto = makeCheck(Frame1, QStringLiteral("chkAuto"), QStringLiteral("&Auto search"));
-    auto *searchRow = new QHBoxLayout(Frame1);
-    searchRow->addWidget(txtSearch, 1);
-    searchRow->addWidget(cmdSearch);
-    searchRow->addWidget(chkAuto);
+    addToSearch(cmdSearch);
+    addToSearch(chkAuto);
 
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"),
-                       QStringLiteral("&2. Select patient then click OK button."));
-    flexMSHList = new FlexGrid(Frame2);
-    flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
+    Frame2 = listFrame();
+    flexMSHList = grdSelect;
     flexMSHList->setFixedCols(0);
-    auto *listLayout = new QVBoxLayout(Frame2);
-    listLayout->addWidget(flexMSHList);
 
     cmdOK = pictureButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
                           QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton);
@@ -92,15 +95,7 @@ frmPatientListRad::frmPatientListRad()
     cmdCancel = pictureButton(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"),
                               QStringLiteral("window-close"), QStyle::SP_DialogCloseButton);
     cmdCancel->setToolTip(QStringLiteral("Close Window"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdOK, cmdCancel});
     setMinimumSize(twipsToPx(7000, this), twipsToPx(4500, this));
     resize(twipsToPx(11000, this), twipsToPx(6600, this));
     flexMSHList->setRows(1);
@@ -122,7 +117,6 @@ frmPatientListRad::frmPatientListRad()
     });
     txtSearch->installEventFilter(this);
 
-    m_pickList = new PickListGrid(flexMSHList, txtSearch);
     connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
@@ -149,7 +143,7 @@ int frmPatientListRad::exec()
 
 void frmPatientListRad::Form_Load()
 {
-    m_pickList->reset();
+    pickListGrid()->reset();
     chkAuto->setValue(vbChecked);
     if (m_SearchString.isEmpty()) {
         // Setting the same empty text changes nothing, so the list is filled here.
@@ -259,7 +253,7 @@ bool frmPatientListRad::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtSearch && event->type() == QEvent::FocusIn)
         // After the click that gave the focus has placed the caret.
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
 }
 
 void frmPatientListRad::showEvent(QShowEvent *event)

@@ -7,20 +7,16 @@
 
 #include "core/controls.h"
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace ris {
 
-class PickListGrid;
-
 class FlexGrid;
 
-class frmPatientListRad : public QDialog, public SharedInstance<frmPatientListRad> {
+class frmPatientListRad : public PickListDialog, public SharedInstance<frmPatientListRad> {
     Q_OBJECT
     friend class SharedInstance<frmPatientListRad>;
 
@@ -49,9 +45,9 @@ public:
     void Form_Load();
     void reject() override;
 
+    // The search box and its button: PickListDialog's; these are its search frame, list frame
+    // and list under their own names.
     QGroupBox *Frame1 = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
     CheckBox *chkAuto = nullptr;
     QGroupBox *Frame2 = nullptr;
     FlexGrid *flexMSHList = nullptr;
@@ -75,8 +71,6 @@ private:
     QString m_HospNumber;
     QString m_Idnumber;
     bool m_isCancel = false;
-    // Up on row 1 goes back to the search box at the second press, or the first after a click.
-    PickListGrid *m_pickList = nullptr;
 };
 
 } // namespace ris

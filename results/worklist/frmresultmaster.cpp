@@ -15,14 +15,9 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
 
@@ -38,28 +33,31 @@ void setWidths(FlexGrid *grid, std::initializer_list<int> widths)
     }
 }
 
+PickListLook resultMasterLook()
+{
+    PickListLook look;
+    look.heading = QStringLiteral("Result Master File ");
+    look.headingGrowth = 2;
+    look.searchFrameName = QStringLiteral("Frame2");
+    look.searchCaption = QString();
+    look.searchButton = false;
+    look.listFrameName = QStringLiteral("Frame1");
+    look.listCaption = QStringLiteral("Patient List");
+    look.gridName = QStringLiteral("grdTable");
+    look.count = false;
+    return look;
+}
+
 } // namespace
 
-frmResultMaster::frmResultMaster()
+frmResultMaster::frmResultMaster() : PickListDialog(resultMasterLook())
 {
     setObjectName(QStringLiteral("frmResultMaster"));
     setWindowTitle(QStringLiteral("Result Inquiry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
 
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Result Master File "));
-    QFont band = Label6->font();
-    band.setBold(true);
-    band.setPointSize(band.pointSize() + 2);
-    Label6->setFont(band);
-    auto *bandLayout = new QHBoxLayout(Shape2);
-    bandLayout->addWidget(Label6);
-    bandLayout->addStretch();
-
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
+    Frame2 = searchFrame();
     lblLabel_1 = makeLabel(Frame2, QStringLiteral("lblLabel_1"), QStringLiteral("Search"));
     lblLabel_1->setAutoFillBackground(true);
     lblLabel_1->setContentsMargins(6, 2, 6, 2);
@@ -67,16 +65,11 @@ frmResultMaster::frmResultMaster()
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Adm #"), QStringLiteral("Last Name"),
                          QStringLiteral("Hosp #"), QStringLiteral("File #")});
-    txtSearch = new QLineEdit(Frame2);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    auto *searchRow = new QHBoxLayout(Frame2);
-    searchRow->addWidget(cmbSearch);
-    searchRow->addWidget(lblLabel_1);
-    searchRow->addWidget(txtSearch, 1);
+    addToSearch(cmbSearch, true);
+    addToSearch(lblLabel_1, true);
 
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
-    grdTable = new FlexGrid(Frame1);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
+    Frame1 = listFrame();
+    grdTable = grdSelect;
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     // Headed as a search will fill it: column 0 the row selector, the fields from column 1.
@@ -85,36 +78,18 @@ frmResultMaster::frmResultMaster()
     const char *headings[] = {"Code", "Last Name", "First Name", "Middle Name", "File Num"};
     for (int c = 0; c < 5; ++c)
         grdTable->setTextMatrix(0, c + 1, QString::fromLatin1(headings[c]));
-    auto *list = new QVBoxLayout(Frame1);
-    list->addWidget(grdTable);
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton *b : {cmdSelect, cmdClose})
         b->setAutoDefault(false);
     cmdSelect->setEnabled(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame1, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(9600), twipsToPx(6000));
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
-        if (cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 13 && cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
+    pickFromList([this] { cmdSelect_Click(); });
     onKeyPress(txtSearch, [this](int &key) {
         if (key == 13) {
             key = 0;
@@ -123,6 +98,7 @@ frmResultMaster::frmResultMaster()
         }
         key = UpperCaseKey(key);
     });
+    // Installed again, so Down is seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
 }
 
@@ -161,16 +137,10 @@ void frmResultMaster::Form_Activate()
     setColor(lblLabel_1, QPalette::WindowText, scheme.OtherColor);
 }
 
-bool frmResultMaster::eventFilter(QObject *watched, QEvent *event)
+void frmResultMaster::beforeDownToList()
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        if (grdTable->Rows() > 1)
-            grdTable->setRow(1);
-        grdTable->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (grdTable->Rows() > 1)
+        grdTable->setRow(1);
 }
 
 void frmResultMaster::SearchResultMaster()

@@ -6,21 +6,17 @@
 // row's code) and RecordName (the patient's name).
 
 #include "core/forms.h"
-
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmResultMaster : public QDialog, public SharedInstance<frmResultMaster> {
+class frmResultMaster : public PickListDialog, public SharedInstance<frmResultMaster> {
     Q_OBJECT
     friend class SharedInstance<frmResultMaster>;
 
@@ -32,16 +28,13 @@ public:
     int exec() override;
     void reject() override;
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band (Shape2, Label6), the search box, Select and Close: PickListDialog's; these are
+    // its list frame, list and search frame under their own names.
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;
     QGroupBox *Frame2 = nullptr;
     QComboBox *cmbSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
     QLabel *lblLabel_1 = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void SearchResultMaster();
     void cmdSelect_Click();
@@ -50,7 +43,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void beforeDownToList() override;
 
 private:
     frmResultMaster();

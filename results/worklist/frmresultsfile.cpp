@@ -10,11 +10,8 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <iterator>
 
@@ -32,67 +29,45 @@ bool readClass(const QString &text, double &value)
     return ok;
 }
 
+PickListLook resultsFileLook()
+{
+    PickListLook look;
+    // The band's caption keeps the stored form of the apostrophe.
+    look.heading = QStringLiteral("Patient`s Master File ");
+    look.headingGrowth = 2;
+    look.searchBox = false;
+    look.nameFrameName = QStringLiteral("Frame2");
+    look.listFrameName = QStringLiteral("Frame1");
+    look.listCaption = QStringLiteral("Exam List");
+    look.gridName = QStringLiteral("grdTable");
+    look.count = false;
+    return look;
+}
+
 } // namespace
 
-frmResultsFile::frmResultsFile()
+frmResultsFile::frmResultsFile() : PickListDialog(resultsFileLook())
 {
     setObjectName(QStringLiteral("frmResultsFile"));
     setWindowTitle(QStringLiteral("Results File"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    // The band's caption keeps the stored form of the apostrophe.
-    Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
-    Shape2->setAutoFillBackground(true);
-    Label6 = makeLabel(Shape2, QStringLiteral("Label6"), QStringLiteral("Patient`s Master File "));
-    QFont band = Label6->font();
-    band.setBold(true);
-    band.setPointSize(band.pointSize() + 2);
-    Label6->setFont(band);
-    auto *bandLayout = new QHBoxLayout(Shape2);
-    bandLayout->addWidget(Label6);
-    bandLayout->addStretch();
-
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
-    lblName = makeLabel(Frame2, QStringLiteral("lblName"), QStringLiteral("Patient's Name"));
-    auto *name = new QHBoxLayout(Frame2);
-    name->addWidget(lblName);
-
-    Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Exam List"));
-    grdTable = new FlexGrid(Frame1);
-    grdTable->setObjectName(QStringLiteral("grdTable"));
+    Frame2 = nameFrame();
+    Frame1 = listFrame();
+    grdTable = grdSelect;
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->setSelectionKeepsForeColor(true);
     grdTable->setRows(1);
-    auto *list = new QVBoxLayout(Frame1);
-    list->addWidget(grdTable);
 
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame1, 1);
-    layout->addLayout(buttons);
+    addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(12000), twipsToPx(5600));
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
-        if (cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 13 && cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
+    pickFromList([this] { cmdSelect_Click(); });
 }
 
 int frmResultsFile::exec()

@@ -6,19 +6,15 @@
 // after it has closed. Valid is True only after Select of a listed result.
 
 #include "core/forms.h"
+#include "core/widgets/picklistdialog.h"
 
-#include <QDialog>
-
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace ris {
 
 class FlexGrid;
 
-class frmResultsFile : public QDialog, public SharedInstance<frmResultsFile> {
+class frmResultsFile : public PickListDialog, public SharedInstance<frmResultsFile> {
     Q_OBJECT
     friend class SharedInstance<frmResultsFile>;
 
@@ -34,14 +30,11 @@ public:
     int exec() override;
     void reject() override;
 
-    QFrame *Shape2 = nullptr;
-    QLabel *Label6 = nullptr;
+    // The band (Shape2, Label6), the patient's name (lblName), Select and Close:
+    // PickListDialog's; these are its name frame, list frame and list under their own names.
     QGroupBox *Frame2 = nullptr;
-    QLabel *lblName = nullptr;
     QGroupBox *Frame1 = nullptr;
     FlexGrid *grdTable = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QPushButton *cmdClose = nullptr;
 
     void cmdSelect_Click();
     void cmdClose_Click();

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,16 +38,30 @@ void showError(const std::exception &e, const QString &what)
     ShowReadFailure(e, what, kTitle);
 }
 
+PickListLook interpretationListLook()
+{
+    PickListLook look;
+    look.band = PickListLook::Band::None;
+    look.searchName = QStringLiteral("txtSearchStr");
+    look.gridName = QStringLiteral("grdDispWindow");
+    look.captionedCount = true;
+    look.ownLayout = true;
+    return look;
+}
+
 } // namespace
 
-frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
+frmSearchInterpret::frmSearchInterpret(QWidget *parent)
+    : PickListDialog(interpretationListLook(), parent)
 {
     setObjectName(QStringLiteral("frmSearchInterpret"));
     setWindowTitle(QStringLiteral("Coded Interpretation"));
-    setModal(true);
+    txtSearchStr = txtSearch;
+    grdDispWindow = grdSelect;
 
     auto *root = new QVBoxLayout(this);
-    QFrame *Shape2 = makeFrame(this, QStringLiteral("Shape2"));
+    // The band's three lines are white on grey, whatever the colour scheme.
+    Shape2 = makeFrame(this, QStringLiteral("Shape2"));
     Shape2->setAutoFillBackground(true);
     QPalette band = Shape2->palette();
     band.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -72,21 +85,8 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
 
     auto *body = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    txtSearchStr = new QLineEdit(this);
-    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
     left->addWidget(txtSearchStr);
-    auto *records = new QGroupBox(QStringLiteral("Records List"), this);
-    auto *recordsBox = new QVBoxLayout(records);
-    grdDispWindow = new FlexGrid(records);
-    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
-    recordsBox->addWidget(grdDispWindow);
-    auto *totals = new QHBoxLayout;
-    totals->addStretch();
-    totals->addWidget(new QLabel(QStringLiteral("Total Records:"), records));
-    lblTotal = makeLabel(records, QStringLiteral("lblTotal"), QStringLiteral("0"));
-    totals->addWidget(lblTotal);
-    recordsBox->addLayout(totals);
-    left->addWidget(records, 1);
+    left->addWidget(listFrame(), 1);
     auto *radiologist = new QHBoxLayout;
     auto *radioCaption = new QLabel(QStringLiteral("Radiologist :"), this);
     txtRadioID = new QLineEdit(this);
@@ -169,15 +169,7 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
         m_copying = false;
         ShowInterpretationPreview();
     });
-    connect(grdDispWindow, &FlexGrid::DblClick, this, [this] {
-        if (cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    connect(grdDispWindow, &FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 13 && cmdSelect->isEnabled())
-            cmdSelect_Click();
-    });
-    txtSearchStr->installEventFilter(this);
+    pickFromList([this] { cmdSelect_Click(); });
 }
 
 void frmSearchInterpret::setSearchCaption(const QString &caption)
@@ -216,11 +208,9 @@ bool frmSearchInterpret::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll, Qt::QueuedConnection);
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Down) {
-                grdDispWindow->setTopRow(grdDispWindow->Row());
-                grdDispWindow->setFocus();
-                return true;
-            }
+            // Down to the list is no typing.
+            if (key->key() == Qt::Key_Down)
+                return PickListDialog::eventFilter(watched, event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 const int row = grdDispWindow->Row();
                 if (txtSearchStr->text() != grdDispWindow->TextMatrix(row, 1))
@@ -232,7 +222,12 @@ bool frmSearchInterpret::eventFilter(QObject *watched, QEvent *event)
             m_typed = true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return PickListDialog::eventFilter(watched, event);
+}
+
+void frmSearchInterpret::beforeDownToList()
+{
+    grdDispWindow->setTopRow(grdDispWindow->Row());
 }
 
 void frmSearchInterpret::SearchInterpretations()

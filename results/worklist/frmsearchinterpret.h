@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/picklistdialog.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -17,7 +18,7 @@ class frmResultEntry;
 // The search of a section's coded interpretations (result templates): type part of a
 // description, see the matches with a preview of the highlighted one, select one. Select hands
 // the template to the result window the caller names when the indicator asks for it.
-class frmSearchInterpret : public QDialog {
+class frmSearchInterpret : public PickListDialog {
     Q_OBJECT
 public:
     explicit frmSearchInterpret(QWidget *parent = nullptr);
@@ -41,16 +42,19 @@ public:
     void chkViewAll_Click(int state);
     void FormatSearchGrid();
 
-    QLabel *lblTitle, *lblSTitle, *lblHospital, *lblPrevInter, *lblTotal;
+    // The band (Shape2, lblSTitle, lblHospital), the count (lblTotal) and Select:
+    // PickListDialog's; these are its search box and list under their own names.
+    QLabel *lblTitle, *lblPrevInter;
     QLabel *lblExamID, *lblGender, *lblIndicator;
     QLineEdit *txtSearchStr, *txtRadioID, *txtRadio;
     FlexGrid *grdDispWindow;
-    QPushButton *cmdSelect, *cmdCancel, *cmdRadio;
+    QPushButton *cmdCancel, *cmdRadio;
     QCheckBox *chkViewAll, *chkAutoSearch;
 
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void beforeDownToList() override;
 
 private:
     QString m_query, m_criteria, m_resultCode;
