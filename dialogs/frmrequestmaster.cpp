@@ -48,70 +48,9 @@ frmRequestMaster::frmRequestMaster()
     setWindowTitle(QStringLiteral("Requests Master File"));
     setModal(true);
 
-    Frame5 = makeGroup(this, QStringLiteral("Frame5"));
-    auto *sections = new QHBoxLayout(Frame5);
-    sections->addStretch();
-    for (int i = 1; i <= kSectionButtons; ++i) {
-        OptionButton *b =
-            optDepartment.add(i, makeOption(Frame5, optDepartment.nameOf(i), QString()));
-        b->setVisible(false);
-        sections->addWidget(b);
-    }
-    sections->addStretch();
-    Frame5->setVisible(false);
-
-    Frame3 = makeGroup(this, QStringLiteral("Frame3"));
-    ChkAll = makeCheck(Frame3, QStringLiteral("ChkAll"), QStringLiteral("Show All Doctors"));
-    ChkAll->setValue(vbChecked);
-    chkVerified =
-        makeCheck(Frame3, QStringLiteral("chkVerified"), QStringLiteral("Show Verified Results"));
-    rbInOutpatients =
-        makeOption(Frame3, QStringLiteral("rbInOutpatients"), QStringLiteral("All Patients"));
-    rbInpatients = makeOption(Frame3, QStringLiteral("rbInpatients"), QStringLiteral("Inpatients"));
-    rbChargePatients =
-        makeOption(Frame3, QStringLiteral("rbChargePatients"), QStringLiteral("Charge Patients"));
-    rbCashPatients =
-        makeOption(Frame3, QStringLiteral("rbCashPatients"), QStringLiteral("Cash Patients"));
-    // Cash patients are not offered.
-    rbCashPatients->setVisible(false);
-    rbInOutpatients->setValue(true);
-    auto *filters = new QHBoxLayout(Frame3);
-    for (QWidget *w : {static_cast<QWidget *>(ChkAll), static_cast<QWidget *>(chkVerified)})
-        filters->addWidget(w);
-    filters->addSpacing(twipsToPx(400, this));
-    for (QWidget *w : {rbInOutpatients, rbInpatients, rbChargePatients, rbCashPatients})
-        filters->addWidget(w);
-    filters->addStretch();
-
-    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
-    Frame6 = makeGroup(Frame2, QStringLiteral("Frame6"));
-    Frame6->setFlat(true);
-    txtSearch = new QLineEdit(Frame6);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    lblLabel_1 = makeCaptionLabel(Frame6, QStringLiteral("lblLabel_1"),
-                                  QStringLiteral("Search by HospNum or  LastName"), txtSearch);
-    auto *searchRow = new QHBoxLayout(Frame6);
-    searchRow->setContentsMargins(0, 0, 0, 0);
-    searchRow->addWidget(lblLabel_1);
-    searchRow->addWidget(txtSearch, 1);
-    txtRadsCode = new QLineEdit(Frame2);
-    txtRadsCode->setObjectName(QStringLiteral("txtRadsCode"));
-    txtRadsCode->setMaximumWidth(twipsToPx(1400, this));
-    txtRadsName = new QLineEdit(Frame2);
-    txtRadsName->setObjectName(QStringLiteral("txtRadsName"));
-    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Search Doctor"));
-    Label1->setBuddy(txtRadsCode);
-    cmdSearchRad = makeButton(Frame2, QStringLiteral("cmdSearchRad"), QStringLiteral("..."));
-    cmdSearchRad->setAutoDefault(false);
-    cmdSearchRad->setMaximumWidth(twipsToPx(500, this));
-    auto *search = new QGridLayout(Frame2);
-    search->addWidget(Frame6, 0, 0, 1, 4);
-    search->addWidget(Label1, 1, 0);
-    search->addWidget(txtRadsCode, 1, 1);
-    search->addWidget(txtRadsName, 1, 2);
-    search->addWidget(cmdSearchRad, 1, 3);
-    search->setColumnStretch(2, 1);
-    setDoctorBoxes(false);
+    buildSectionButtons();
+    buildFilters();
+    buildSearchFrame();
 
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
     grdTable = new FlexGrid(Frame1);
@@ -145,7 +84,87 @@ frmRequestMaster::frmRequestMaster()
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame4);
     resize(twipsToPx(9600, this), twipsToPx(7200, this));
+    connectControls();
+}
 
+void frmRequestMaster::buildSectionButtons()
+{
+    Frame5 = makeGroup(this, QStringLiteral("Frame5"));
+    auto *sections = new QHBoxLayout(Frame5);
+    sections->addStretch();
+    for (int i = 1; i <= kSectionButtons; ++i) {
+        OptionButton *b =
+            optDepartment.add(i, makeOption(Frame5, optDepartment.nameOf(i), QString()));
+        b->setVisible(false);
+        sections->addWidget(b);
+    }
+    sections->addStretch();
+    Frame5->setVisible(false);
+}
+
+// The doctors and verified results shown, and the kind of patient.
+void frmRequestMaster::buildFilters()
+{
+    Frame3 = makeGroup(this, QStringLiteral("Frame3"));
+    ChkAll = makeCheck(Frame3, QStringLiteral("ChkAll"), QStringLiteral("Show All Doctors"));
+    ChkAll->setValue(vbChecked);
+    chkVerified =
+        makeCheck(Frame3, QStringLiteral("chkVerified"), QStringLiteral("Show Verified Results"));
+    rbInOutpatients =
+        makeOption(Frame3, QStringLiteral("rbInOutpatients"), QStringLiteral("All Patients"));
+    rbInpatients = makeOption(Frame3, QStringLiteral("rbInpatients"), QStringLiteral("Inpatients"));
+    rbChargePatients =
+        makeOption(Frame3, QStringLiteral("rbChargePatients"), QStringLiteral("Charge Patients"));
+    rbCashPatients =
+        makeOption(Frame3, QStringLiteral("rbCashPatients"), QStringLiteral("Cash Patients"));
+    // Cash patients are not offered.
+    rbCashPatients->setVisible(false);
+    rbInOutpatients->setValue(true);
+    auto *filters = new QHBoxLayout(Frame3);
+    for (QWidget *w : {static_cast<QWidget *>(ChkAll), static_cast<QWidget *>(chkVerified)})
+        filters->addWidget(w);
+    filters->addSpacing(twipsToPx(400, this));
+    for (QWidget *w : {rbInOutpatients, rbInpatients, rbChargePatients, rbCashPatients})
+        filters->addWidget(w);
+    filters->addStretch();
+}
+
+// The patient searched and the doctor whose requests are listed.
+void frmRequestMaster::buildSearchFrame()
+{
+    Frame2 = makeGroup(this, QStringLiteral("Frame2"));
+    Frame6 = makeGroup(Frame2, QStringLiteral("Frame6"));
+    Frame6->setFlat(true);
+    txtSearch = new QLineEdit(Frame6);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    lblLabel_1 = makeCaptionLabel(Frame6, QStringLiteral("lblLabel_1"),
+                                  QStringLiteral("Search by HospNum or  LastName"), txtSearch);
+    auto *searchRow = new QHBoxLayout(Frame6);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(lblLabel_1);
+    searchRow->addWidget(txtSearch, 1);
+    txtRadsCode = new QLineEdit(Frame2);
+    txtRadsCode->setObjectName(QStringLiteral("txtRadsCode"));
+    txtRadsCode->setMaximumWidth(twipsToPx(1400, this));
+    txtRadsName = new QLineEdit(Frame2);
+    txtRadsName->setObjectName(QStringLiteral("txtRadsName"));
+    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Search Doctor"));
+    Label1->setBuddy(txtRadsCode);
+    cmdSearchRad = makeButton(Frame2, QStringLiteral("cmdSearchRad"), QStringLiteral("..."));
+    cmdSearchRad->setAutoDefault(false);
+    cmdSearchRad->setMaximumWidth(twipsToPx(500, this));
+    auto *search = new QGridLayout(Frame2);
+    search->addWidget(Frame6, 0, 0, 1, 4);
+    search->addWidget(Label1, 1, 0);
+    search->addWidget(txtRadsCode, 1, 1);
+    search->addWidget(txtRadsName, 1, 2);
+    search->addWidget(cmdSearchRad, 1, 3);
+    search->setColumnStretch(2, 1);
+    setDoctorBoxes(false);
+}
+
+void frmRequestMaster::connectControls()
+{
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
     txtSearch->installEventFilter(this);
     txtRadsCode->installEventFilter(this);

@@ -75,6 +75,10 @@ protected:
 
 private:
     frmRequestMaster();
+    void buildSectionButtons();
+    void buildFilters();
+    void buildSearchFrame();
+    void connectControls();
     void Form_Load();
     void Form_Activate();
     void setListWidths();

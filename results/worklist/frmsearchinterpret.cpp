@@ -48,6 +48,27 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     auto *root = new QVBoxLayout(this);
+    root->addWidget(buildTitleBand());
+    auto *body = new QHBoxLayout;
+    body->addLayout(buildListColumn(), 3);
+    body->addLayout(buildPreviewColumn(), 1);
+    root->addLayout(body, 1);
+
+    lblExamID = makeLabel(this, QStringLiteral("lblExamID"));
+    lblGender = makeLabel(this, QStringLiteral("lblGender"));
+    lblIndicator =
+        makeLabel(this, QStringLiteral("lblIndicator"), QStringLiteral("form indicator"));
+    for (QLabel *l : {lblExamID, lblGender, lblIndicator})
+        l->hide();
+    resize(twipsToPx(9660, this), twipsToPx(6735, this));
+
+    FormatSearchGrid();
+    m_autoSearch = chkAutoSearch->isChecked();
+    connectControls();
+}
+
+QFrame *frmSearchInterpret::buildTitleBand()
+{
     QFrame *Shape2 = makeFrame(this, QStringLiteral("Shape2"));
     Shape2->setAutoFillBackground(true);
     QPalette band = Shape2->palette();
@@ -68,9 +89,12 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
     lblSTitle->setFont(big);
-    root->addWidget(Shape2);
+    return Shape2;
+}
 
-    auto *body = new QHBoxLayout;
+// The search box, the records and their count, and the radiologist boxes kept hidden.
+QVBoxLayout *frmSearchInterpret::buildListColumn()
+{
     auto *left = new QVBoxLayout;
     txtSearchStr = new QLineEdit(this);
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
@@ -100,8 +124,12 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
         w->hide();
     }
     left->addLayout(radiologist);
-    body->addLayout(left, 3);
+    return left;
+}
 
+// Select and Cancel, the preview of the template and the search options.
+QVBoxLayout *frmSearchInterpret::buildPreviewColumn()
+{
     auto *right = new QVBoxLayout;
     cmdSelect = makeButton(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
@@ -129,19 +157,11 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent) : QDialog(parent)
     chkAutoSearch->setObjectName(QStringLiteral("chkAutoSearch"));
     right->addWidget(chkViewAll);
     right->addWidget(chkAutoSearch);
-    body->addLayout(right, 1);
-    root->addLayout(body, 1);
+    return right;
+}
 
-    lblExamID = makeLabel(this, QStringLiteral("lblExamID"));
-    lblGender = makeLabel(this, QStringLiteral("lblGender"));
-    lblIndicator =
-        makeLabel(this, QStringLiteral("lblIndicator"), QStringLiteral("form indicator"));
-    for (QLabel *l : {lblExamID, lblGender, lblIndicator})
-        l->hide();
-    resize(twipsToPx(9660, this), twipsToPx(6735, this));
-
-    FormatSearchGrid();
-    m_autoSearch = chkAutoSearch->isChecked();
+void frmSearchInterpret::connectControls()
+{
     connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) { m_autoSearch = on; });
     connect(chkViewAll, &QCheckBox::stateChanged, this, &frmSearchInterpret::chkViewAll_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearchInterpret::cmdSelect_Click);

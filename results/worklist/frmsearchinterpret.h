@@ -5,9 +5,11 @@
 #include <QString>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -53,6 +55,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QFrame *buildTitleBand();
+    QVBoxLayout *buildListColumn();
+    QVBoxLayout *buildPreviewColumn();
+    void connectControls();
+
     QString m_query, m_criteria, m_resultCode;
     bool m_valid = false;
     bool m_autoSearch = false;
