@@ -232,6 +232,28 @@ void stageMailedResult(const MailedResult &m, const QString &patientName,
          QString()});
 }
 
+// The open report as the PDF the mail carries; false after the failure's box.
+bool exportMailedPdf(const QString &pdfPath, WaitPointer &pointer)
+{
+    Session &s = session();
+    try {
+        // The folder is the installation's: a missing one is an error, never made here.
+        const QFileInfo folder(QFileInfo(pdfPath).absolutePath());
+        if (!folder.isDir())
+            throw StageError(QStringLiteral("The folder %1 does not exist").arg(folder.filePath()));
+        s.CurrentReport->exportPdf(pdfPath);
+        s.CurrentReport.reset();
+        pointer.restore();
+    } catch (const std::exception &e) {
+        s.CurrentReport.reset();
+        pointer.restore();
+        ShowFailure(e, withReason(kExportError + QStringLiteral("Report Export Error."), e),
+                    kTitle);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
@@ -315,21 +337,8 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         return;
     }
 
-    try {
-        // The folder is the installation's: a missing one is an error, never made here.
-        const QFileInfo folder(QFileInfo(pdfPath).absolutePath());
-        if (!folder.isDir())
-            throw StageError(QStringLiteral("The folder %1 does not exist").arg(folder.filePath()));
-        s.CurrentReport->exportPdf(pdfPath);
-        s.CurrentReport.reset();
-        pointer.restore();
-    } catch (const std::exception &e) {
-        s.CurrentReport.reset();
-        pointer.restore();
-        ShowFailure(e, withReason(kExportError + QStringLiteral("Report Export Error."), e),
-                    kTitle);
+    if (!exportMailedPdf(pdfPath, pointer))
         return;
-    }
 
     try {
         mailer->Remarks = QStringLiteral("|REQ,ID,HN,DE,UID|") + requestNum + QLatin1Char('|') +
