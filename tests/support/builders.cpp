@@ -84,6 +84,17 @@ void addExam(db::Connection &c, const QString &revenueID, const QString &itemID,
                      more));
 }
 
+void addSectionRow(db::Connection &c, const QString &revenueID, const QString &form, int gtype,
+                   const QString &sectionName, const Columns &more)
+{
+    insertRow(c, QStringLiteral("radiology.tbRadiologyRevenues"),
+              merged({{QStringLiteral("RevenueID"), revenueID},
+                      {QStringLiteral("Form"), form},
+                      {QStringLiteral("Gtype"), gtype},
+                      {QStringLiteral("SectionName"), sectionName}},
+                     more));
+}
+
 void addRequestLine(db::Connection &c, const QString &requestNum, const QString &revenueID,
                     const Columns &more)
 {

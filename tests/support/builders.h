@@ -33,6 +33,10 @@ void addDoctor(db::Connection &c, const QString &doctorID, const QString &lastNa
 // An exam of a section's price list (radiology.tbBillExamListing); the table makes it active.
 void addExam(db::Connection &c, const QString &revenueID, const QString &itemID,
              const QString &description, const Columns &more = {});
+// A section's row (radiology.tbRadiologyRevenues) with its form, GType and name alone;
+// addSection (sections.h) gives the row every column a working section has.
+void addSectionRow(db::Connection &c, const QString &revenueID, const QString &form, int gtype,
+                   const QString &sectionName, const Columns &more = {});
 // A request line (radiology.tbRISRequestLine) of a section.
 void addRequestLine(db::Connection &c, const QString &requestNum, const QString &revenueID,
                     const Columns &more = {});
