@@ -2,6 +2,7 @@
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/dberror.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 namespace ris::test {
@@ -115,9 +116,9 @@ TEST_P(StoredProcsTest, CurrentChargesWarnOnlyForAPositiveAmountToday)
 TEST_P(StoredProcsTest, DraftAndVerifiedResultsAndTheirRelease)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, "
-              "VerifyByID) VALUES "
-              "('XR', 'R1', 2, 'H1', NULL), ('XR', 'R2', 2, 'H1', 'RADIO')");
+    test::addResultRow(c, "XR", "R1",
+                       {{"GType", 2}, {"HospNum", "H1"}, {"VerifyByID", QVariant()}});
+    test::addResultRow(c, "XR", "R2", {{"GType", 2}, {"HospNum", "H1"}, {"VerifyByID", "RADIO"}});
     EXPECT_TRUE(HasResultVerification("R1", "2"));
     EXPECT_FALSE(IsResultVerified("R1", "2"));
     EXPECT_TRUE(IsResultVerified("R2", "2"));
