@@ -159,10 +159,10 @@ TEST_P(StoredProcsTest, OtherHelpersPassErrorsToTheCaller)
 TEST_P(StoredProcsTest, PendingStatementsRunOnTheEngine)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-              "RecordStatus) "
-              "VALUES ('1001', 'N1', 'X1', 'XR', NULL), ('1001', 'N1', 'X2', 'XR', 'P'), "
-              "('1001', 'N2', 'X1', 'XR', 'A'), ('OPD1A', 'N3', 'C1', 'CT', '')");
+    test::addWardRequest(c, "1001", "N1", "X1", "XR", {{"RecordStatus", QVariant()}});
+    test::addWardRequest(c, "1001", "N1", "X2", "XR", {{"RecordStatus", "P"}});
+    test::addWardRequest(c, "1001", "N2", "X1", "XR", {{"RecordStatus", "A"}});
+    test::addWardRequest(c, "OPD1A", "N3", "C1", "CT", {{"RecordStatus", ""}});
     Session &s = session();
     s.SetupUnifiedSections = false;
     PendingStatement st = GetCheckPendingSQL();

@@ -105,10 +105,8 @@ protected:
     }
     void addWardRequest(const QString &idNum, const QString &revenueId, const QVariant &status)
     {
-        conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
-                                      "RequestNum, ItemID, RevenueID, RecordStatus) "
-                                      "VALUES (?, ?, 'XR001', ?, ?)"),
-                       {idNum, QStringLiteral("N-") + idNum, revenueId, status});
+        test::addWardRequest(conn(), idNum, QStringLiteral("N-") + idNum, "XR001", revenueId,
+                             {{"RecordStatus", status}});
     }
     int count(const QString &sql) { return conn().query(sql).field(0).toInt(); }
     double noticeCount()

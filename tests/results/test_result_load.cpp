@@ -163,8 +163,7 @@ TEST_P(ResultLoadTest, APendingRequestStartsWithTheExamAndTheRequestsDetails)
 {
     addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2, QStringLiteral("O`BLIQUE VIEWS"),
             QStringLiteral("0"), QStringLiteral("DR. OUTSIDE"));
-    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-        "Remarks) VALUES ('26A', 'NR1', 'X001', 'XR', 'PATIENT CAN''T STAND')");
+    test::addWardRequest(conn(), "26A", "NR1", "X001", "XR", {{"Remarks", "PATIENT CAN'T STAND"}});
     run("INSERT INTO patient_data.tbPatientHistory (IDNum, ChiefComplaint, BriefHistory) VALUES "
         "('26A', 'FEVER', 'ASTHMATIC')");
     frmResultEntry *w = open(QStringLiteral("P1"), QString());

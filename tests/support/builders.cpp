@@ -123,6 +123,17 @@ void addFileNumber(db::Connection &c, const QString &kind, const QString &hospNu
                      more));
 }
 
+void addWardRequest(db::Connection &c, const QString &idNum, const QString &requestNum,
+                    const QString &itemID, const QString &revenueID, const Columns &more)
+{
+    insertRow(c, QStringLiteral("station.tbNurseCommunicationFile"),
+              merged({{QStringLiteral("IDNum"), idNum},
+                      {QStringLiteral("RequestNum"), requestNum},
+                      {QStringLiteral("ItemID"), itemID},
+                      {QStringLiteral("RevenueID"), revenueID}},
+                     more));
+}
+
 void addLogIn(db::Connection &c, qint64 logSequence, const QString &employeeID, const Columns &more)
 {
     insertRow(c, QStringLiteral("radiology.tbRadiology_UserLogin"),

@@ -46,6 +46,9 @@ void addResultRow(db::Connection &c, const QString &revenueID, const QString &re
 // A patient's film file number in a section kind (radiology.tbRadioFileNumbers).
 void addFileNumber(db::Connection &c, const QString &kind, const QString &hospNum,
                    const QString &fileNum, const Columns &more = {});
+// A ward's request of an item for an admission or visit (station.tbNurseCommunicationFile).
+void addWardRequest(db::Connection &c, const QString &idNum, const QString &requestNum,
+                    const QString &itemID, const QString &revenueID, const Columns &more = {});
 // A log-in on record (radiology.tbRadiology_UserLogin).
 void addLogIn(db::Connection &c, qint64 logSequence, const QString &employeeID,
               const Columns &more = {});
