@@ -128,6 +128,134 @@ QString ResultPdfPath(const QString &hospNum, const QString &revenueId, const QS
     return ProgramFolder() + QStringLiteral("/Results_PDF/") + name + QStringLiteral(".pdf");
 }
 
+namespace {
+
+// What the mail is made of: the patient, the result row, its text and the addresses.
+struct MailedResult {
+    clsPatientInfo patient;
+    db::RecordSet result;
+    QString interpretation;
+    QStringList addresses;
+};
+
+// The reads; false after a failure or a missing row, which shows its own text.
+bool readMailedResult(MailedResult &m, WaitPointer &pointer, const QString &gtype,
+                      const QString &hospNum, const QString &requestNum)
+{
+    Session &s = session();
+    try {
+        if (!m.patient.Search(hospNum, QString(), QString(), QString())) {
+            pointer.restore();
+            MsgBox(QStringLiteral("Patient information not Found. (Ref : spRadio_PatientInfo)"),
+                   vbCritical, kTitle);
+            return false;
+        }
+        m.result = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_InquiryResult"),
+                                       {gtype, requestNum});
+        if (m.result.eof()) {
+            pointer.restore();
+            MsgBox(QStringLiteral("Patient Result information not Found. (Ref : "
+                                  "spRadio_InquiryResult)"),
+                   vbCritical, kTitle);
+            return false;
+        }
+        const db::RecordSet text = s.connection().call(
+            QStringLiteral("RADIOLOGY..spRadio_InquiryInterpret"), {gtype, requestNum, hospNum});
+        if (!text.eof())
+            m.interpretation = text.text(QStringLiteral("Interpretation"));
+        m.addresses = db::patientEmailAddresses(s.connection(), hospNum);
+    } catch (const db::DbError &e) {
+        pointer.restore();
+        ShowReadFailure(e, QStringLiteral("result"), kTitle);
+        return false;
+    }
+    return true;
+}
+
+// The staging row in the print form, like the result window's: the procedure reads the
+// result's own date and radiologist by its section.
+void stageMailedResult(const MailedResult &m, const QString &patientName,
+                       const QString &examination, const QString &hospNum,
+                       const QString &requestNum, const QString &idNum)
+{
+    Session &s = session();
+    const clsPatientInfo &patient = m.patient;
+    const db::RecordSet &result = m.result;
+    const QString doctor = result.text(QStringLiteral("DoctorID")) != QLatin1String("0")
+                               ? result.text(QStringLiteral("Doctor"))
+                               : result.text(QStringLiteral("DoctorName"));
+    std::unique_ptr<components::CodeSearchComponent> search =
+        components::createComponent<components::CodeSearchComponent>();
+    search->setConnection(&s.connection());
+    const QString coRad1 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID")));
+    const QString coRad3 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID3")));
+    const QString coRad4 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID4")));
+    const QString radiologist = result.text(QStringLiteral("Radiologist"));
+    const QString address = ResultMailAddress(patient.HouseStreet(), patient.Barangay(),
+                                              patient.Town(), patient.Province(), patient.ZipCode())
+                                .left(60)
+                                .replace(QLatin1Char('\''), QLatin1Char('`'));
+    const QString storedText =
+        QString(m.interpretation).replace(QLatin1Char('\''), QLatin1Char('`'));
+    const QString section =
+        db::resultSection(s.connection(), requestNum, hospNum).value_or(s.CurrentRevenueID);
+    s.connection().call(
+        QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
+        {patientName,
+         hospNum,
+         doctor,
+         examination,
+         ResultMailCivilStatus(patient.CivilStatus()),
+         patient.Age(),
+         patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE") : QStringLiteral("FEMALE"),
+         idNum,
+         requestNum,
+         result.text(QStringLiteral("RoomID")),
+         dateText(result.field(QStringLiteral("examDate")), QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+         storedText,
+         radiologist,
+         address,
+         patient.TelNum(),
+         result.text(QStringLiteral("FileNum")),
+         result.text(QStringLiteral("ControlNum")),
+         kStagingUser,
+         coRad1,
+         QStringLiteral("Remarks"),
+         QString(),
+         result.text(QStringLiteral("VerifyByID")).trimmed(),
+         coRad3,
+         coRad4,
+         section,
+         dateText(result.field(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy")),
+         QString(),
+         QStringLiteral("0|0|0|0|0|0|0"),
+         QString()});
+}
+
+// The open report as the PDF the mail carries; false after the failure's box.
+bool exportMailedPdf(const QString &pdfPath, WaitPointer &pointer)
+{
+    Session &s = session();
+    try {
+        // The folder is the installation's: a missing one is an error, never made here.
+        const QFileInfo folder(QFileInfo(pdfPath).absolutePath());
+        if (!folder.isDir())
+            throw StageError(QStringLiteral("The folder %1 does not exist").arg(folder.filePath()));
+        s.CurrentReport->exportPdf(pdfPath);
+        s.CurrentReport.reset();
+        pointer.restore();
+    } catch (const std::exception &e) {
+        s.CurrentReport.reset();
+        pointer.restore();
+        ShowFailure(e, withReason(kExportError + QStringLiteral("Report Export Error."), e),
+                    kTitle);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
                  const QString &idNum, bool emailCharge)
 {
@@ -135,36 +263,12 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
     Session &s = session();
 
     // The reads: a failure shows its own text.
-    clsPatientInfo patient;
-    db::RecordSet result;
-    QString interpretation;
-    QStringList addresses;
-    try {
-        if (!patient.Search(hospNum, QString(), QString(), QString())) {
-            pointer.restore();
-            MsgBox(QStringLiteral("Patient information not Found. (Ref : spRadio_PatientInfo)"),
-                   vbCritical, kTitle);
-            return;
-        }
-        result = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_InquiryResult"),
-                                     {gtype, requestNum});
-        if (result.eof()) {
-            pointer.restore();
-            MsgBox(QStringLiteral("Patient Result information not Found. (Ref : "
-                                  "spRadio_InquiryResult)"),
-                   vbCritical, kTitle);
-            return;
-        }
-        const db::RecordSet text = s.connection().call(
-            QStringLiteral("RADIOLOGY..spRadio_InquiryInterpret"), {gtype, requestNum, hospNum});
-        if (!text.eof())
-            interpretation = text.text(QStringLiteral("Interpretation"));
-        addresses = db::patientEmailAddresses(s.connection(), hospNum);
-    } catch (const db::DbError &e) {
-        pointer.restore();
-        ShowReadFailure(e, QStringLiteral("result"), kTitle);
+    MailedResult mailed;
+    if (!readMailedResult(mailed, pointer, gtype, hospNum, requestNum))
         return;
-    }
+    const clsPatientInfo &patient = mailed.patient;
+    const db::RecordSet &result = mailed.result;
+    const QStringList &addresses = mailed.addresses;
     if (addresses.isEmpty())
         MsgBox(QStringLiteral("Patient email address not found."), vbInformation, kTitle);
 
@@ -178,61 +282,8 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
 
     // Steps 4 to 8: the values, the staging row, the report, the texts and the path.
     try {
-        const QString doctor = result.text(QStringLiteral("DoctorID")) != QLatin1String("0")
-                                   ? result.text(QStringLiteral("Doctor"))
-                                   : result.text(QStringLiteral("DoctorName"));
-        std::unique_ptr<components::CodeSearchComponent> search =
-            components::createComponent<components::CodeSearchComponent>();
-        search->setConnection(&s.connection());
-        const QString coRad1 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID")));
-        const QString coRad3 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID3")));
-        const QString coRad4 = doctorName(*search, result.text(QStringLiteral("CoRadiologistID4")));
+        stageMailedResult(mailed, patientName, examination, hospNum, requestNum, idNum);
         const db::Field resultDate = result.field(QStringLiteral("Resultdate"));
-        const QString radiologist = result.text(QStringLiteral("Radiologist"));
-        const QString address =
-            ResultMailAddress(patient.HouseStreet(), patient.Barangay(), patient.Town(),
-                              patient.Province(), patient.ZipCode())
-                .left(60)
-                .replace(QLatin1Char('\''), QLatin1Char('`'));
-        const QString storedText =
-            QString(interpretation).replace(QLatin1Char('\''), QLatin1Char('`'));
-        // The staging row in the print form, like the result window's: the procedure reads
-        // the result's own date and radiologist by its section.
-        const QString section =
-            db::resultSection(s.connection(), requestNum, hospNum).value_or(s.CurrentRevenueID);
-        s.connection().call(
-            QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
-            {patientName,
-             hospNum,
-             doctor,
-             examination,
-             ResultMailCivilStatus(patient.CivilStatus()),
-             patient.Age(),
-             patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE")
-                                                 : QStringLiteral("FEMALE"),
-             idNum,
-             requestNum,
-             result.text(QStringLiteral("RoomID")),
-             dateText(result.field(QStringLiteral("examDate")),
-                      QStringLiteral("MM/dd/yyyy HH:mm:ss")),
-             storedText,
-             radiologist,
-             address,
-             patient.TelNum(),
-             result.text(QStringLiteral("FileNum")),
-             result.text(QStringLiteral("ControlNum")),
-             kStagingUser,
-             coRad1,
-             QStringLiteral("Remarks"),
-             QString(),
-             result.text(QStringLiteral("VerifyByID")).trimmed(),
-             coRad3,
-             coRad4,
-             section,
-             dateText(result.field(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy")),
-             QString(),
-             QStringLiteral("0|0|0|0|0|0|0"),
-             QString()});
 
         OpenReport(ReportsPrefix() + QStringLiteral("RadioResult.rpt"), QStringLiteral("RADIOLOGY"),
                    {s.EntryMode, s.InstitutionName, s.InstitutionAddress, kStagingUser, idNum,
@@ -286,21 +337,8 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
         return;
     }
 
-    try {
-        // The folder is the installation's: a missing one is an error, never made here.
-        const QFileInfo folder(QFileInfo(pdfPath).absolutePath());
-        if (!folder.isDir())
-            throw StageError(QStringLiteral("The folder %1 does not exist").arg(folder.filePath()));
-        s.CurrentReport->exportPdf(pdfPath);
-        s.CurrentReport.reset();
-        pointer.restore();
-    } catch (const std::exception &e) {
-        s.CurrentReport.reset();
-        pointer.restore();
-        ShowFailure(e, withReason(kExportError + QStringLiteral("Report Export Error."), e),
-                    kTitle);
+    if (!exportMailedPdf(pdfPath, pointer))
         return;
-    }
 
     try {
         mailer->Remarks = QStringLiteral("|REQ,ID,HN,DE,UID|") + requestNum + QLatin1Char('|') +

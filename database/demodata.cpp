@@ -14,6 +14,27 @@ namespace ris::db {
 
 namespace {
 
+// The sections the report months turn through, each with its exam and its own patient.
+struct ReportMonthSection {
+    const char *revenue;
+    int gtype;
+    const char *item, *exam;
+    int amount;
+    const char *classification;
+    const char *idNum, *hospNum, *patientType;
+    const char *last, *first, *middle, *sex, *birth;
+};
+const ReportMonthSection kReportMonthSections[] = {
+    {"XR", 2, "XR001", "CHEST PA", 500, nullptr, "260012B", "100004", "O", "SANTOS", "LOURDES",
+     "CRUZ", "F", "1962-11-20"},
+    {"CT", 1, "CT001", "CT SCAN BRAIN PLAIN", 4500, nullptr, "260002", "100005", "I", "GARCIA",
+     "ANTONIO", "MARCOS", "M", "1958-04-09"},
+    {"US", 3, "US001", "WHOLE ABDOMEN ULTRASOUND", 1800, nullptr, "100104B", "100104", "O",
+     "MENDOZA", "PEDRO", "RAMOS", "M", "1977-01-30"},
+    {"RADONCO", 9, "RO001", "DAILY TREATMENT", 3000, "Daily Treatment", "260001", "100001", "I",
+     "DELA CRUZ", "JUAN", "SANTOS", "M", "1970-03-15"},
+};
+
 // The management and professional-fee reports' months: this month and the last, 52 exams each,
 // every second day, turning through X-ray, C.T. scan, ultrasound and radiation oncology, each
 // section with its own patient. Every sixth exam is cancelled; every other exam has its
@@ -22,25 +43,7 @@ namespace {
 // months follow the server's date.
 void generateReportMonths(Connection &c)
 {
-    struct Section {
-        const char *revenue;
-        int gtype;
-        const char *item, *exam;
-        int amount;
-        const char *classification;
-        const char *idNum, *hospNum, *patientType;
-        const char *last, *first, *middle, *sex, *birth;
-    };
-    static const Section sections[] = {
-        {"XR", 2, "XR001", "CHEST PA", 500, nullptr, "260012B", "100004", "O", "SANTOS", "LOURDES",
-         "CRUZ", "F", "1962-11-20"},
-        {"CT", 1, "CT001", "CT SCAN BRAIN PLAIN", 4500, nullptr, "260002", "100005", "I", "GARCIA",
-         "ANTONIO", "MARCOS", "M", "1958-04-09"},
-        {"US", 3, "US001", "WHOLE ABDOMEN ULTRASOUND", 1800, nullptr, "100104B", "100104", "O",
-         "MENDOZA", "PEDRO", "RAMOS", "M", "1977-01-30"},
-        {"RADONCO", 9, "RO001", "DAILY TREATMENT", 3000, "Daily Treatment", "260001", "100001", "I",
-         "DELA CRUZ", "JUAN", "SANTOS", "M", "1970-03-15"},
-    };
+    const auto &sections = kReportMonthSections;
     // The requesting doctor and the reading radiologist turn together.
     static const char *const requesting[] = {"1005", "1001", "1003"};
     static const char *const reading[] = {"1003", "1005", "1001"};
@@ -58,7 +61,7 @@ void generateReportMonths(Connection &c)
         "?, ?, ?, ?, ?, ?, 1, ?, ?, 'CLERK', ?, ?, ?, 'RESIDENT', ?, ?, ?, ?, ?)");
     for (int n = 1; n <= 104; ++n) {
         const int month = (n - 1) / 52, k = (n - 1) % 52;
-        const Section &s = sections[k % 4];
+        const ReportMonthSection &s = sections[k % 4];
         const QString num = QString::number(570000 + 1000 * month + n);
         const QString slip = QLatin1Char('C') + num;
         const QString at = thisMonth.addMonths(-month)

@@ -64,11 +64,11 @@ QStringList workListExamCodes(const QString &text)
     return codes;
 }
 
-WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter &f)
-{
-    WorkListStatement st;
-    QVariantList &b = st.binds;
+namespace {
 
+// The columns of a line and the view they come from, with the joins the filter needs.
+QString workListSelect(const Dialect &dialect, const WorkListFilter &f)
+{
     const QString shown =
         sql::workListLetter(QStringLiteral("A"), f.resultOngoing, f.procedureTimes);
     const QString letter = sql::workListLetter(QStringLiteral("A"), false, f.procedureTimes);
@@ -77,19 +77,18 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
     auto stamp = [&dialect](const QString &expr, const char *name) {
         return dialect.timestampTextSql(expr) + QStringLiteral(" AS ") + QLatin1String(name);
     };
-    QString s = QStringLiteral("SELECT * FROM (SELECT ") + letter +
-                QStringLiteral(" AS WorkLetter, ") + shown +
-                QStringLiteral(" AS ShownStatus, A.RevenueID, ") +
-                stamp(QStringLiteral("A.TransDate"), "TransDate") +
-                QStringLiteral(", A.IdNum, A.HospNum, "
-                               "A.\"Patient Name\" AS PatientName, A.ItemID, A.Description, "
-                               "A.RoomID, A.RequestDoctorCode, ") +
-                stamp(QStringLiteral("A.Birthdate"), "Birthdate") +
-                QStringLiteral(", A.Sex, A.RefNum, A.RequestNum, A.EditedBy, A.TranscribedBy, "
-                               "A.VerifiedBy, A.MSSClassification, ") +
-                stamp(QStringLiteral("A.VerifyDate"), "VerifyDate") + QStringLiteral(", ") +
-                stamp(QStringLiteral("A.ResultDate"), "ResultDate") +
-                QStringLiteral(", A.isReleased, ");
+    QString s =
+        QStringLiteral("SELECT * FROM (SELECT ") + letter + QStringLiteral(" AS WorkLetter, ") +
+        shown + QStringLiteral(" AS ShownStatus, A.RevenueID, ") +
+        stamp(QStringLiteral("A.TransDate"), "TransDate") +
+        QStringLiteral(", A.IdNum, A.HospNum, "
+                       "A.\"Patient Name\" AS PatientName, A.ItemID, A.Description, "
+                       "A.RoomID, A.RequestDoctorCode, ") +
+        stamp(QStringLiteral("A.Birthdate"), "Birthdate") +
+        QStringLiteral(", A.Sex, A.RefNum, A.RequestNum, A.EditedBy, A.TranscribedBy, "
+                       "A.VerifiedBy, A.MSSClassification, ") +
+        stamp(QStringLiteral("A.VerifyDate"), "VerifyDate") + QStringLiteral(", ") +
+        stamp(QStringLiteral("A.ResultDate"), "ResultDate") + QStringLiteral(", A.isReleased, ");
     if (f.pacsExamList)
         s += QStringLiteral("B.imagestatus AS isImageAvailable, ") +
              stamp(QStringLiteral("B.procedure_date"), "ProcedureDate") + QStringLiteral(", ");
@@ -102,10 +101,68 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
     if (f.pacsExamList)
         s += QStringLiteral(" LEFT JOIN radiology.tbRIS_ExamList B ON B.studyuid = A.studyUID");
     const QString body = f.reportBody.trimmed();
-    if (!body.isEmpty())
+    if (!f.reportBody.trimmed().isEmpty())
         s += QStringLiteral(" LEFT JOIN radiology.tbRISResult T ON T.RevenueID = A.RevenueID AND "
                             "T.RequestNum = A.RequestNum");
+    return s;
+}
 
+// An in-patient's admission number ends in a digit; the work in hand is an admission not yet
+// discharged, or an out-patient's request or result of the server's day.
+QString currentWorkCondition(const Dialect &dialect)
+{
+    const QString inPatient =
+        QStringLiteral("COALESCE(SUBSTR(A.IdNum, LENGTH(A.IdNum), 1), '') BETWEEN '0' AND '9'");
+    const QString today = dialect.todaySql();
+    const QString tomorrow = dialect.addDaysSql(today, 1);
+    auto onServerDay = [&](const QString &col) {
+        return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(col, today, tomorrow);
+    };
+    const QString held = QStringLiteral("((%1 AND A.DcrDate IS NULL) OR (NOT (%1) AND %2))");
+    return QStringLiteral(" AND (") +
+           held.arg(inPatient, onServerDay(QStringLiteral("A.TransDate"))) +
+           QStringLiteral(" OR COALESCE(A.Status, 'X') = 'X' OR (A.ResultDate IS NOT NULL AND ") +
+           held.arg(inPatient, onServerDay(QStringLiteral("A.ResultDate"))) + QStringLiteral("))");
+}
+
+// The exams searched, by their codes or by a part of their name.
+void addExamCondition(const WorkListFilter &f, QString &w, QVariantList &b)
+{
+    const QStringList codes = workListExamCodes(f.exams);
+    if (f.examByCode && !codes.isEmpty()) {
+        w += QStringLiteral(" AND A.ItemID IN (") + placeholders(codes.size()) + QLatin1Char(')');
+        for (const QString &c : codes)
+            b << c;
+    } else if (!f.examByCode) {
+        w += QStringLiteral(" AND UPPER(A.Description) LIKE UPPER(?)");
+        b << QLatin1Char('%') + f.exams + QLatin1Char('%');
+    }
+}
+
+// Either co-radiologist, or the radiologist when both boxes are filled, each with the whole
+// filter.
+void addRadiologistCondition(const WorkListFilter &f, QString &w, QVariantList &b)
+{
+    const bool rad = !f.radiologist.isEmpty();
+    const bool coRad = !f.coRadiologist.isEmpty();
+    if (coRad) {
+        w += QStringLiteral(" AND (A.CoRadiologist1 = ? OR A.CoRadiologist2 = ?");
+        b << f.coRadiologist << f.coRadiologist;
+        if (rad) {
+            w += QStringLiteral(" OR A.RadCode = ?");
+            b << f.radiologist;
+        }
+        w += QLatin1Char(')');
+    } else if (rad) {
+        w += QStringLiteral(" AND A.RadCode = ?");
+        b << f.radiologist;
+    }
+}
+
+// The filter's conditions on the view's lines, their values added to `b` in order.
+QString workListWhere(const Dialect &dialect, const WorkListFilter &f, QVariantList &b)
+{
+    const QString body = f.reportBody.trimmed();
     QString w = QStringLiteral(" WHERE 1=1");
     if (!f.allDates) {
         w += QStringLiteral(" AND A.TransDate >= ? AND A.TransDate < ?");
@@ -138,23 +195,8 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
         w += QStringLiteral(" AND A.RequestNum = ?");
         b << f.accession;
     }
-    if (f.currentWorkOnly) {
-        // An in-patient's admission number ends in a digit; the work in hand is an admission not
-        // yet discharged, or an out-patient's request or result of the server's day.
-        const QString inPatient =
-            QStringLiteral("COALESCE(SUBSTR(A.IdNum, LENGTH(A.IdNum), 1), '') BETWEEN '0' AND '9'");
-        const QString today = dialect.todaySql();
-        const QString tomorrow = dialect.addDaysSql(today, 1);
-        auto onServerDay = [&](const QString &col) {
-            return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(col, today, tomorrow);
-        };
-        const QString held = QStringLiteral("((%1 AND A.DcrDate IS NULL) OR (NOT (%1) AND %2))");
-        w += QStringLiteral(" AND (") +
-             held.arg(inPatient, onServerDay(QStringLiteral("A.TransDate"))) +
-             QStringLiteral(" OR COALESCE(A.Status, 'X') = 'X' OR (A.ResultDate IS NOT NULL AND ") +
-             held.arg(inPatient, onServerDay(QStringLiteral("A.ResultDate"))) +
-             QStringLiteral("))");
-    }
+    if (f.currentWorkOnly)
+        w += currentWorkCondition(dialect);
     if (f.pemeFilter && f.pemeOnly)
         w += QStringLiteral(" AND A.isPeme = '1'");
     if (f.sections.isEmpty()) {
@@ -171,18 +213,8 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
         w += QStringLiteral(" AND A.isStat = '0'");
     if (f.patientEmail && f.emailOnly)
         w += QStringLiteral(" AND A.EmailResult = '1'");
-    if (f.searchByExam) {
-        const QStringList codes = workListExamCodes(f.exams);
-        if (f.examByCode && !codes.isEmpty()) {
-            w += QStringLiteral(" AND A.ItemID IN (") + placeholders(codes.size()) +
-                 QLatin1Char(')');
-            for (const QString &c : codes)
-                b << c;
-        } else if (!f.examByCode) {
-            w += QStringLiteral(" AND UPPER(A.Description) LIKE UPPER(?)");
-            b << QLatin1Char('%') + f.exams + QLatin1Char('%');
-        }
-    }
+    if (f.searchByExam)
+        addExamCondition(f, w, b);
     if (f.excludeSupply)
         w += QStringLiteral(" AND COALESCE(A.issupply, '0') = '0'");
     if (!body.isEmpty()) {
@@ -190,23 +222,18 @@ WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter
         b << QLatin1Char('%') + f.reportBody + QLatin1Char('%');
     }
 
-    const bool rad = !f.radiologist.isEmpty();
-    const bool coRad = !f.coRadiologist.isEmpty();
-    if (coRad) {
-        // Either co-radiologist, or the radiologist when both boxes are filled, each with the
-        // whole filter.
-        w += QStringLiteral(" AND (A.CoRadiologist1 = ? OR A.CoRadiologist2 = ?");
-        b << f.coRadiologist << f.coRadiologist;
-        if (rad) {
-            w += QStringLiteral(" OR A.RadCode = ?");
-            b << f.radiologist;
-        }
-        w += QLatin1Char(')');
-    } else if (rad) {
-        w += QStringLiteral(" AND A.RadCode = ?");
-        b << f.radiologist;
-    }
-    s += w + QStringLiteral(") x WHERE 1=1");
+    addRadiologistCondition(f, w, b);
+    return w;
+}
+
+} // namespace
+
+WorkListStatement workListStatement(const Dialect &dialect, const WorkListFilter &f)
+{
+    WorkListStatement st;
+    QVariantList &b = st.binds;
+    QString s = workListSelect(dialect, f);
+    s += workListWhere(dialect, f, b) + QStringLiteral(") x WHERE 1=1");
 
     if (!f.allStatuses) {
         QStringList statuses = f.statuses;

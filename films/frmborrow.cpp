@@ -101,6 +101,19 @@ frmBorrow::frmBorrow()
         makeTitleBand(this, Label1, QStringLiteral("Borrowed Films"), QStringLiteral("Label1"));
     Shape2->setAutoFillBackground(true);
 
+    QWidget *header = buildPatientHeader();
+    buildDataEntry();
+    const QIcon search = themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
+    buildBorrowFrame(search);
+    buildReturnFrame(search);
+    buildExamsFrame();
+    layOutWindow(header);
+    connectControls();
+}
+
+// The admission, file number and the patient's name, age, sex and birth date.
+QWidget *frmBorrow::buildPatientHeader()
+{
     auto *header = new QWidget(this);
     txtIDNum = box(header, "txtIDNum");
     lblFileNum = makeLabel(header, QStringLiteral("lblFileNum"), QStringLiteral("File #:"));
@@ -126,7 +139,11 @@ frmBorrow::frmBorrow()
     patient->addLayout(ageSex, 2, 1);
     patient->addWidget(lblBirthDate, 2, 2);
     patient->addWidget(txtBirthDate, 2, 3);
+    return header;
+}
 
+void frmBorrow::buildDataEntry()
+{
     fraDataEntry = makeGroup(this, QStringLiteral("fraDataEntry"), QStringLiteral("Data Entry"));
     txtExam = box(fraDataEntry, "txtExam");
     txtRequestDate = box(fraDataEntry, "txtRequestDate");
@@ -141,8 +158,10 @@ frmBorrow::frmBorrow()
     entry->addWidget(txtRequestTime, 1, 3);
     entry->addWidget(makeLabel(fraDataEntry, QString(), QStringLiteral("Trans #:")), 1, 4);
     entry->addWidget(txtRequestNum, 1, 5);
+}
 
-    const QIcon search = themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
+void frmBorrow::buildBorrowFrame(const QIcon &search)
+{
     fraBorrow = makeGroup(this, QStringLiteral("fraBorrow"), QStringLiteral("Borrow"));
     txtBorrowerCode = box(fraBorrow, "txtBorrowerCode", true, 20);
     cmdSearchA = makePictureButton(fraBorrow, QStringLiteral("cmdSearchA"), search,
@@ -165,7 +184,10 @@ frmBorrow::frmBorrow()
     borrow->addWidget(txtBorrowedTime, 2, 3);
     borrow->addWidget(makeLabel(fraBorrow, QString(), QStringLiteral("Ward/ OPD :")), 3, 0);
     borrow->addWidget(txtLocation, 3, 1, 1, 3);
+}
 
+void frmBorrow::buildReturnFrame(const QIcon &search)
+{
     fraReturn = makeGroup(this, QStringLiteral("fraReturn"), QStringLiteral("Return"));
     txtReturnedByCode = box(fraReturn, "txtReturnedByCode", true, 20);
     cmdSearchB = makePictureButton(fraReturn, QStringLiteral("cmdSearchB"), search,
@@ -186,7 +208,10 @@ frmBorrow::frmBorrow()
     ret->addWidget(makeLabel(fraReturn, QString(), QStringLiteral("Time:")), 2, 2);
     ret->addWidget(txtReturnTime, 2, 3);
     ret->setRowStretch(3, 1);
+}
 
+void frmBorrow::buildExamsFrame()
+{
     fraExams = makeGroup(this, QStringLiteral("fraExams"), QStringLiteral("Patients Exams"));
     chkAll = makeCheck(fraExams, QStringLiteral("chkAll"), QStringLiteral("Borrow by Folder"));
     grdExams = new FlexGrid(fraExams);
@@ -194,7 +219,10 @@ frmBorrow::frmBorrow()
     auto *exams = new QVBoxLayout(fraExams);
     exams->addWidget(chkAll);
     exams->addWidget(grdExams, 1);
+}
 
+void frmBorrow::layOutWindow(QWidget *header)
+{
     cmdSave = makeSaveButton(this);
     cmdClose = makeCloseButton(this);
     // Enter belongs to the code and name boxes.
@@ -215,7 +243,10 @@ frmBorrow::frmBorrow()
     layout->addLayout(buttons);
     layout->addWidget(sbar);
     resize(twipsToPx(9800, this), twipsToPx(9000, this));
+}
 
+void frmBorrow::connectControls()
+{
     connect(cmdSave, &QPushButton::clicked, this, &frmBorrow::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmBorrow::cmdClose_Click);
     connect(chkAll, &CheckBox::Click, this, &frmBorrow::MarkAllExams);

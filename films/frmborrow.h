@@ -4,6 +4,7 @@
 #include "core/forms.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -80,6 +81,13 @@ protected:
 
 private:
     frmBorrow();
+    QWidget *buildPatientHeader();
+    void buildDataEntry();
+    void buildBorrowFrame(const QIcon &search);
+    void buildReturnFrame(const QIcon &search);
+    void buildExamsFrame();
+    void layOutWindow(QWidget *header);
+    void connectControls();
 
     void Form_Load();
     void Form_Activate();

@@ -79,6 +79,26 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     Shape2 = makeTitleBand(this, Label6, QStringLiteral("Borrowed Film Status"));
     Shape2->setAutoFillBackground(true);
 
+    buildSearchFrame();
+    buildListFrame();
+    QHBoxLayout *legend = buildLegend();
+    for (QPushButton *b : {cmdCloseA, cmdView, cmdClose, cmdBack}) {
+        // Enter belongs to the search box.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(twipsToPx(1200, this));
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addWidget(fraSearch);
+    layout->addWidget(frmList, 1);
+    layout->addLayout(legend);
+    resize(twipsToPx(17000, this), twipsToPx(9000, this));
+    connectControls();
+}
+
+void frmBorrowedFilmStatus::buildSearchFrame()
+{
     fraSearch = makeGroup(this, QStringLiteral("fraSearch"));
     cmbSearch = new QComboBox(fraSearch);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
@@ -93,7 +113,10 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     search->addWidget(makeLabel(fraSearch, QString(), QStringLiteral("Search by:")));
     search->addWidget(cmbSearch);
     search->addWidget(txtSearch, 1);
+}
 
+void frmBorrowedFilmStatus::buildListFrame()
+{
     frmList = makeGroup(this, QStringLiteral("frmList"));
     lvwBorrowed = new ReportListView(frmList);
     lvwBorrowed->setObjectName(QStringLiteral("lvwBorrowed"));
@@ -102,11 +125,46 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
         lvwBorrowed->setIcon(key, statusIcon(key));
 
     // The particulars of one loan lie over the right part of the list.
+    buildLoanPanel();
+    auto *list = new QGridLayout(frmList);
+    list->addWidget(lvwBorrowed, 0, 0, 1, 2);
+    list->addWidget(fmeBorrowedFilm, 0, 1);
+    list->setColumnStretch(0, 4);
+    list->setColumnStretch(1, 5);
+    fmeBorrowedFilm->raise();
+    fmeBorrowedFilm->hide();
+}
+
+void frmBorrowedFilmStatus::buildLoanPanel()
+{
     fmeBorrowedFilm = makeFrame(frmList, QStringLiteral("fmeBorrowedFilm"), QFrame::Box);
     fmeBorrowedFilm->setAutoFillBackground(true);
     auto *title =
         makeLabel(fmeBorrowedFilm, QString(), QStringLiteral("Borrowed Film Information"));
     title->setFont(Label6->font());
+    QWidget *fields = buildLoanFields();
+    // The folder's exams lie over the fields, above the panel's two buttons.
+    buildFolderFrame();
+    cmdView = makeButton(fmeBorrowedFilm, QStringLiteral("cmdView"), QStringLiteral("&ViewFolder"));
+    cmdView->setIcon(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon));
+    cmdClose = makeCloseButton(fmeBorrowedFilm);
+    auto *panelButtons = new QHBoxLayout;
+    panelButtons->addStretch();
+    panelButtons->addWidget(cmdView);
+    panelButtons->addWidget(cmdClose);
+    auto *stack = new QGridLayout;
+    stack->addWidget(fields, 0, 0);
+    stack->addWidget(fmeFolder, 0, 0);
+    auto *panel = new QVBoxLayout(fmeBorrowedFilm);
+    panel->addWidget(title);
+    panel->addLayout(stack, 1);
+    panel->addLayout(panelButtons);
+    fmeFolder->raise();
+}
+
+// The patient, request, procedure, file number and who borrowed and returned the films.
+QWidget *frmBorrowedFilmStatus::buildLoanFields()
+{
     QWidget *fields = new QWidget(fmeBorrowedFilm);
     txtHospNum = makeDisplayBox(fields, QStringLiteral("txtHospNum"));
     txtPatientName = makeDisplayBox(fields, QStringLiteral("txtPatientName"));
@@ -141,8 +199,11 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     fieldsLayout->addWidget(fraReturnedBy);
     fieldsLayout->addWidget(lblUserName);
     fieldsLayout->addStretch();
+    return fields;
+}
 
-    // The folder's exams lie over the fields, above the panel's two buttons.
+void frmBorrowedFilmStatus::buildFolderFrame()
+{
     fmeFolder = makeFrame(fmeBorrowedFilm, QStringLiteral("fmeFolder"), QFrame::StyledPanel);
     fmeFolder->setAutoFillBackground(true);
     grdFolder = new FlexGrid(fmeFolder);
@@ -160,31 +221,11 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     back->addStretch();
     back->addWidget(cmdBack);
     folder->addLayout(back);
+}
 
-    cmdView = makeButton(fmeBorrowedFilm, QStringLiteral("cmdView"), QStringLiteral("&ViewFolder"));
-    cmdView->setIcon(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon));
-    cmdClose = makeCloseButton(fmeBorrowedFilm);
-    auto *panelButtons = new QHBoxLayout;
-    panelButtons->addStretch();
-    panelButtons->addWidget(cmdView);
-    panelButtons->addWidget(cmdClose);
-    auto *stack = new QGridLayout;
-    stack->addWidget(fields, 0, 0);
-    stack->addWidget(fmeFolder, 0, 0);
-    auto *panel = new QVBoxLayout(fmeBorrowedFilm);
-    panel->addWidget(title);
-    panel->addLayout(stack, 1);
-    panel->addLayout(panelButtons);
-    fmeFolder->raise();
-
-    auto *list = new QGridLayout(frmList);
-    list->addWidget(lvwBorrowed, 0, 0, 1, 2);
-    list->addWidget(fmeBorrowedFilm, 0, 1);
-    list->setColumnStretch(0, 4);
-    list->setColumnStretch(1, 5);
-    fmeBorrowedFilm->raise();
-    fmeBorrowedFilm->hide();
-
+// The status pictures' legend and the window's Close.
+QHBoxLayout *frmBorrowedFilmStatus::buildLegend()
+{
     const auto legendPicture = [this](const QString &name) {
         QLabel *picture = makeLabel(this, name);
         picture->setFixedSize(18, 18);
@@ -207,20 +248,11 @@ frmBorrowedFilmStatus::frmBorrowedFilmStatus()
     legend->addWidget(makeLabel(this, QString(), QStringLiteral("Due (More than 2 Days)")));
     legend->addStretch();
     legend->addWidget(cmdCloseA);
+    return legend;
+}
 
-    for (QPushButton *b : {cmdCloseA, cmdView, cmdClose, cmdBack}) {
-        // Enter belongs to the search box.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(twipsToPx(1200, this));
-    }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addWidget(fraSearch);
-    layout->addWidget(frmList, 1);
-    layout->addLayout(legend);
-    resize(twipsToPx(17000, this), twipsToPx(9000, this));
-
+void frmBorrowedFilmStatus::connectControls()
+{
     connect(cmdCloseA, &QPushButton::clicked, this, &QDialog::reject);
     connect(lvwBorrowed, &ReportListView::DblClick, this,
             &frmBorrowedFilmStatus::lvwBorrowed_DblClick);

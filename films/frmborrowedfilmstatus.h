@@ -8,6 +8,7 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -80,6 +81,13 @@ public:
 
 private:
     frmBorrowedFilmStatus();
+    void buildSearchFrame();
+    void buildListFrame();
+    void buildLoanPanel();
+    QWidget *buildLoanFields();
+    void buildFolderFrame();
+    QHBoxLayout *buildLegend();
+    void connectControls();
     void Form_Load();
     // Lists the loans of a kind and text, how many; with `withUser` the "User" column is filled.
     int listLoans(const QString &kind, const QString &text, bool withUser);

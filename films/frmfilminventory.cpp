@@ -74,6 +74,18 @@ frmFilmInventory::frmFilmInventory()
     lblHospital = file.hospital;
     lblAdmission = file.admission;
 
+    buildFilmsFrame();
+    buildRemarksFrame();
+    buildSideFrames();
+    cmdSave = makeSaveButton(this);
+    cmdClose = makeCloseButton(this);
+    layOutWindow();
+    connectControls();
+}
+
+// The exam, its file number and the grid of counts with its cell editor.
+void frmFilmInventory::buildFilmsFrame()
+{
     fraFilms = makeGroup(this, QStringLiteral("fraFilms"), QStringLiteral("Films"));
     lblExamID = makeLabel(fraFilms, QStringLiteral("lblExamID"));
     lblExam = makeLabel(fraFilms, QStringLiteral("lblExam"));
@@ -99,7 +111,10 @@ frmFilmInventory::frmFilmInventory()
     auto *films = new QVBoxLayout(fraFilms);
     films->addLayout(exam);
     films->addWidget(grdTable, 1);
+}
 
+void frmFilmInventory::buildRemarksFrame()
+{
     fraRemarks =
         makeGroup(this, QStringLiteral("fraRemarks"), QStringLiteral("Causes of Spoilage/Wastage"));
     txtRemarks = new QPlainTextEdit(fraRemarks);
@@ -108,7 +123,11 @@ frmFilmInventory::frmFilmInventory()
     txtRemarks->setTabChangesFocus(true);
     auto *remarks = new QVBoxLayout(fraRemarks);
     remarks->addWidget(txtRemarks);
+}
 
+// The location, the technologist and the date done.
+void frmFilmInventory::buildSideFrames()
+{
     fraLocation = makeGroup(this, QStringLiteral("fraLocation"), QStringLiteral("Location"));
     auto *location = new QVBoxLayout(fraLocation);
     for (int i = 0; i < 4; ++i)
@@ -132,9 +151,10 @@ frmFilmInventory::frmFilmInventory()
     fraDateDone = makeGroup(this, QStringLiteral("fraDateDone"), QStringLiteral("Date Done"));
     makeDateTimeEdits(fraDateDone, dtDateDone, QStringLiteral("dtDateDone"), dtTimeDone,
                       QStringLiteral("dtTimeDone"));
+}
 
-    cmdSave = makeSaveButton(this);
-    cmdClose = makeCloseButton(this);
+void frmFilmInventory::layOutWindow()
+{
     // Enter belongs to the cell editor and the rad-tech box.
     QHBoxLayout *buttons = makeButtonRow(this, {cmdSave, cmdClose});
 
@@ -158,7 +178,10 @@ frmFilmInventory::frmFilmInventory()
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     resize(twipsToPx(11000, this), twipsToPx(8200, this));
+}
 
+void frmFilmInventory::connectControls()
+{
     connect(cmdSave, &QPushButton::clicked, this, &frmFilmInventory::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmFilmInventory::cmdClose_Click);
     connect(&optLocation.events(), &ControlArrayEvents::clicked, this,

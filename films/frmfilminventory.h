@@ -91,6 +91,11 @@ public:
     void takeRadTech(const QString &code, const QString &name) override;
 
 private:
+    void buildFilmsFrame();
+    void buildRemarksFrame();
+    void buildSideFrames();
+    void layOutWindow();
+    void connectControls();
     frmFilmInventory();
     void Form_Load();
     void resetRecord();

@@ -76,6 +76,44 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     Label6->setAutoFillBackground(true);
     Label6->setContentsMargins(8, 4, 8, 4);
 
+    QVBoxLayout *left = buildPatientFrames();
+    QVBoxLayout *right = buildHospitalFrames();
+    QGroupBox *exams = buildExamsFrame();
+    buildSuppliesFrame();
+
+    txtReason = makeTextBox(this, QStringLiteral("txtReason"));
+    auto *remarks = new QFormLayout;
+    remarks->addRow(QStringLiteral("Remarks"), txtReason);
+
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Proceed Cancel"));
+    cmdSave->setIcon(themeIcon(QStringLiteral("edit-delete"), QStyle::SP_DialogApplyButton));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addLayout(remarks, 1);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label6);
+    layout->addLayout(top);
+    layout->addWidget(exams, 2);
+    layout->addWidget(fraSupplies, 1);
+    layout->addLayout(buttons);
+    resize(1000, 660);
+
+    connect(grdExams, &FlexGrid::DblClick, this, [this] { grdExams_DblClick(); });
+    connect(chkAll, &CheckBox::Click, this, [this] { chkAll_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+// The name, sex, civil status and birth date, shown only.
+QVBoxLayout *frmCancellation::buildPatientFrames()
+{
     QGroupBox *name = makePatientNameGroup(this, txtSname, txtFname, txtMname);
 
     QGroupBox *sex = makeGroup(this, QStringLiteral("fraSex"), QStringLiteral("Sex"));
@@ -105,6 +143,19 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     birth->addWidget(new QLabel(QStringLiteral("Age"), this));
     birth->addWidget(txtAge, 1);
 
+    auto *left = new QVBoxLayout;
+    left->addWidget(name);
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(sex);
+    marks->addWidget(civil, 1);
+    left->addLayout(marks);
+    left->addLayout(birth);
+    return left;
+}
+
+// The address and the request's hospital numbers.
+QVBoxLayout *frmCancellation::buildHospitalFrames()
+{
     QGroupBox *address = makeGroup(this, QStringLiteral("fraAddress"), QStringLiteral("Address"));
     txtHouse = makeDisplayBox(address, QStringLiteral("txtHouse"));
     txtBarangay = makeDisplayBox(address, QStringLiteral("txtBarangay"));
@@ -130,6 +181,14 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     hospitalForm->addRow(QStringLiteral("Room No."), txtRoomNo);
     hospitalForm->addRow(QStringLiteral("Trans. No."), txtTransNo);
 
+    auto *right = new QVBoxLayout;
+    right->addWidget(hospital);
+    right->addWidget(address);
+    return right;
+}
+
+QGroupBox *frmCancellation::buildExamsFrame()
+{
     QGroupBox *exams = makeGroup(this, QStringLiteral("fraExams"), QStringLiteral("Examinations"));
     chkAll = makeCheck(exams, QStringLiteral("chkAll"), QStringLiteral("Select all"));
     grdExams = new FlexGrid(exams);
@@ -149,7 +208,11 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     auto *examLayout = new QVBoxLayout(exams);
     examLayout->addLayout(hint);
     examLayout->addWidget(grdExams, 1);
+    return exams;
+}
 
+void frmCancellation::buildSuppliesFrame()
+{
     fraSupplies = makeGroup(this, QStringLiteral("fraSupplies"), QStringLiteral("Supplies"));
     grdSupplies = new FlexGrid(fraSupplies);
     grdSupplies->setObjectName(QStringLiteral("grdSupplies"));
@@ -163,45 +226,6 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     legend->addStretch(1);
     supplyLayout->addLayout(legend);
     m_supplies.setGrid(grdSupplies);
-
-    txtReason = makeTextBox(this, QStringLiteral("txtReason"));
-    auto *remarks = new QFormLayout;
-    remarks->addRow(QStringLiteral("Remarks"), txtReason);
-
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Proceed Cancel"));
-    cmdSave->setIcon(themeIcon(QStringLiteral("edit-delete"), QStyle::SP_DialogApplyButton));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(name);
-    auto *marks = new QHBoxLayout;
-    marks->addWidget(sex);
-    marks->addWidget(civil, 1);
-    left->addLayout(marks);
-    left->addLayout(birth);
-    auto *top = new QHBoxLayout;
-    top->addLayout(left, 3);
-    auto *right = new QVBoxLayout;
-    right->addWidget(hospital);
-    right->addWidget(address);
-    top->addLayout(right, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addLayout(remarks, 1);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label6);
-    layout->addLayout(top);
-    layout->addWidget(exams, 2);
-    layout->addWidget(fraSupplies, 1);
-    layout->addLayout(buttons);
-    resize(1000, 660);
-
-    connect(grdExams, &FlexGrid::DblClick, this, [this] { grdExams_DblClick(); });
-    connect(chkAll, &CheckBox::Click, this, [this] { chkAll_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 frmCancellation::~frmCancellation() = default;

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -136,6 +137,10 @@ public:
 
 private:
     frmCancellation();
+    QVBoxLayout *buildPatientFrames();
+    QVBoxLayout *buildHospitalFrames();
+    QGroupBox *buildExamsFrame();
+    void buildSuppliesFrame();
 
     void LoadItems();
     void ConfirmCancellation();

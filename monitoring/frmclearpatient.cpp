@@ -101,6 +101,19 @@ frmClearPatient::frmClearPatient()
     band->addWidget(Label6);
     band->addStretch();
 
+    buildNameFrame();
+    buildHospitalFrame();
+    buildNoticeFrame();
+    buildClearingFrame();
+    layOutWindow();
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
+    connect(cmdIgnore, &QPushButton::clicked, this, &frmClearPatient::cmdIgnore_Click);
+    connect(cmdView, &QPushButton::clicked, this, &frmClearPatient::cmdView_Click);
+}
+
+void frmClearPatient::buildNameFrame()
+{
     fraName = makeGroup(this, QStringLiteral("fraName"), QStringLiteral("Patient's Name"));
     txtSname = shownBox(fraName, "txtSname");
     txtFname = shownBox(fraName, "txtFname");
@@ -112,7 +125,10 @@ frmClearPatient::frmClearPatient()
     names->addWidget(txtSname, 1, 0);
     names->addWidget(txtFname, 1, 1);
     names->addWidget(txtMname, 1, 2);
+}
 
+void frmClearPatient::buildHospitalFrame()
+{
     fraHospital =
         makeGroup(this, QStringLiteral("fraHospital"), QStringLiteral("Hospital Information"));
     txtHospNo = shownBox(fraHospital, "txtHospNo");
@@ -128,7 +144,10 @@ frmClearPatient::frmClearPatient()
     hospital->addRow(captionFor(fraHospital, "lblRoomNo", "Room No.", txtRoomNo), txtRoomNo);
     hospital->addRow(captionFor(fraHospital, "lblDoctor", "Attending Doctor", txtDoctor),
                      txtDoctor);
+}
 
+void frmClearPatient::buildNoticeFrame()
+{
     fraNotice = makeGroup(this, QStringLiteral("fraNotice"), QStringLiteral("Notice Information"));
     txtNoticeDate = shownBox(fraNotice, "txtNoticeDate");
     txtOrderDate = shownBox(fraNotice, "txtOrderDate");
@@ -144,7 +163,10 @@ frmClearPatient::frmClearPatient()
     notice->addRow(captionFor(fraNotice, "lblDischargeNurse", "Discharge Nurse", txtDischargeNurse),
                    txtDischargeNurse);
     notice->addRow(captionFor(fraNotice, "lblRemarks", "Remarks", txtRemarks), txtRemarks);
+}
 
+void frmClearPatient::buildClearingFrame()
+{
     fraClearing =
         makeGroup(this, QStringLiteral("fraClearing"), QStringLiteral("Clearing Information"));
     txtClearDate = shownBox(fraClearing, "txtClearDate");
@@ -161,7 +183,11 @@ frmClearPatient::frmClearPatient()
     clearing->addWidget(txtClearRemarks, 1, 1, 1, 3);
     clearing->setColumnStretch(1, 1);
     clearing->setColumnStretch(3, 1);
+}
 
+// The commands under the frames, and the tab order ending on them.
+void frmClearPatient::layOutWindow()
+{
     cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdIgnore = makeButton(this, QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
     cmdView = makeButton(this, QStringLiteral("cmdView"), QStringLiteral("&View Charges"));
@@ -190,10 +216,6 @@ frmClearPatient::frmClearPatient()
     setTabOrder(txtClearRemarks, cmdSave);
     setTabOrder(cmdSave, cmdIgnore);
     setTabOrder(cmdIgnore, cmdView);
-
-    connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmClearPatient::cmdIgnore_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmClearPatient::cmdView_Click);
 }
 
 int frmClearPatient::exec()

@@ -66,6 +66,11 @@ protected:
 
 private:
     frmClearPatient();
+    void buildNameFrame();
+    void buildHospitalFrame();
+    void buildNoticeFrame();
+    void buildClearingFrame();
+    void layOutWindow();
     void Form_Unload();
     void clearBoxes();
 

@@ -38,7 +38,31 @@ const char *const kUserTypeLetters[] = {"A", "C", "B", "D", "E", "F"};
 frmDateRange::frmDateRange()
     : ReportDialog(QStringLiteral("frmDateRange"), QStringLiteral("Date Range Filter"), true, 6195)
 {
-    // The in-patient/out-patient choice and the company, shown for the company search only.
+    buildCompanyFrame();
+
+    Picture3 = new QFrame(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    auto *strip = new QHBoxLayout(Picture3);
+    strip->setContentsMargins(0, 0, 0, 0);
+    chkSection = new CheckBox(QStringLiteral("Group by Exam Section"), Picture3);
+    chkSection->setObjectName(QStringLiteral("chkSection"));
+    strip->addWidget(chkSection);
+    m_body->addWidget(Picture3);
+
+    buildRadiologistFrame();
+    buildUserTypePanel();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    m_body->addLayout(buttons);
+    connectControls();
+}
+
+// The in-patient/out-patient choice and the company, shown for the company search only.
+void frmDateRange::buildCompanyFrame()
+{
     fraCompany = new QWidget(Picture1);
     fraCompany->setObjectName(QStringLiteral("fraCompany"));
     auto *company = new QGridLayout(fraCompany);
@@ -64,17 +88,11 @@ frmDateRange::frmDateRange()
     company->addWidget(txtCompName, 1, 1);
     company->addWidget(cmdSearchAccount, 1, 2);
     m_dates->addWidget(fraCompany, 2, 0, 1, 3);
+}
 
-    Picture3 = new QFrame(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    auto *strip = new QHBoxLayout(Picture3);
-    strip->setContentsMargins(0, 0, 0, 0);
-    chkSection = new CheckBox(QStringLiteral("Group by Exam Section"), Picture3);
-    chkSection->setObjectName(QStringLiteral("chkSection"));
-    strip->addWidget(chkSection);
-    m_body->addWidget(Picture3);
-
-    // The radiologist, wanted by the professional fees only.
+// The radiologist, wanted by the professional fees only.
+void frmDateRange::buildRadiologistFrame()
+{
     fraRadiologist = new QWidget(this);
     fraRadiologist->setObjectName(QStringLiteral("fraRadiologist"));
     auto *radio = new QHBoxLayout(fraRadiologist);
@@ -94,7 +112,11 @@ frmDateRange::frmDateRange()
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtRadioID, cmdRadio, txtRadio})
         radio->addWidget(w);
     m_body->addWidget(fraRadiologist);
+}
 
+// The user types of the statistics per user, a panel over the dates.
+void frmDateRange::buildUserTypePanel()
+{
     pctPatientType = new QGroupBox(QStringLiteral("Options"), this);
     pctPatientType->setObjectName(QStringLiteral("pctPatientType"));
     auto *panel = new QGridLayout(pctPatientType);
@@ -108,13 +130,10 @@ frmDateRange::frmDateRange()
                           QStringLiteral("Close"));
     panel->addWidget(Image2, 0, 2, Qt::AlignRight | Qt::AlignTop);
     m_body->insertWidget(1, pctPatientType);
+}
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    m_body->addLayout(buttons);
-
+void frmDateRange::connectControls()
+{
     connect(cmdRadio, &QPushButton::clicked, this, &frmDateRange::cmdRadio_Click);
     connect(cmdSearchAccount, &QPushButton::clicked, this, &frmDateRange::cmdSearchAccount_Click);
     connect(Image2, &QPushButton::clicked, pctPatientType, &QWidget::hide);
@@ -233,17 +252,7 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
         pctPatientType->show();
         return false;
     case ReportHook::RadiologistAndQuestion:
-        if (compat::trim(txtRadioID->text()).isEmpty()) {
-            MsgBox(QStringLiteral("Provide criteria for Radiologist field."), vbOKOnly, appTitle());
-            txtRadioID->setFocus();
-            return false;
-        }
-        // Asked before the file is looked for.
-        m_includeRequests = MsgBox(QStringLiteral("Do you want to include patients exam requests?"),
-                                   vbYesNo + vbDefaultButton2 + vbExclamation, appTitle()) == vbNo
-                                ? QStringLiteral("0")
-                                : QStringLiteral("1");
-        return true;
+        return askRadiologistAndRequests();
     case ReportHook::RadiologistPatientList: {
         // A cancelled pick still lists: with no radiologist, every radiologist's exams.
         clsRadiologist radiologist;
@@ -251,22 +260,8 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
         launch(row, [] { ExportRadiologistPatientList(); });
         return false;
     }
-    case ReportHook::Logbook: {
-        if (optPxType[0]->value())
-            setPatientType(QStringLiteral("I"));
-        else if (optPxType[1]->value())
-            setPatientType(QStringLiteral("O"));
-        else
-            setPatientType(QStringLiteral("A"));
-        m_reportHeading = session().SectionForm + QStringLiteral(" Logbook Report");
-        const QString site = session().SiteCode;
-        if (site != QLatin1String("TREVAN") && site != QLatin1String("QIR"))
-            return true;
-        ReportCodeRow six = row;
-        six.values.resize(6);
-        launch(six);
-        return false;
-    }
+    case ReportHook::Logbook:
+        return prepareLogbook(row);
     case ReportHook::PetCtFile: {
         // The PET-CT exams were reported on the procedure layout from February 2016 on.
         ReportCodeRow pet = row;
@@ -309,23 +304,61 @@ bool frmDateRange::runHook(const ReportCodeRow &row)
             return true;
         launch(siteRoomClassStatistics());
         return false;
-    case ReportHook::PrepareFilmLines: {
-        const std::optional<QDate> from = compat::cdate(mskRange1->text());
-        const std::optional<QDate> to = compat::cdate(mskRange2->text());
-        if (!from || !to)
-            throw std::runtime_error("Type mismatch");
-        const QString pattern = QStringLiteral("mm/dd/yyyy");
-        // Its rows stay whether or not the report is there to read them.
-        session().connection().call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep_Waste"),
-                                    {compat::formatDate(*from, pattern),
-                                     valueOf({ValueSource::EmployeeCode}).toString(),
-                                     compat::formatDate(*to, pattern)});
-        m_asOfLine =
-            QStringLiteral("As of ") + compat::formatDate(*from, QStringLiteral("mmmm dd, yyyy"));
+    case ReportHook::PrepareFilmLines:
+        prepareFilmLines();
         return true;
     }
-    }
     return true;
+}
+
+bool frmDateRange::askRadiologistAndRequests()
+{
+    if (compat::trim(txtRadioID->text()).isEmpty()) {
+        MsgBox(QStringLiteral("Provide criteria for Radiologist field."), vbOKOnly, appTitle());
+        txtRadioID->setFocus();
+        return false;
+    }
+    // Asked before the file is looked for.
+    m_includeRequests = MsgBox(QStringLiteral("Do you want to include patients exam requests?"),
+                               vbYesNo + vbDefaultButton2 + vbExclamation, appTitle()) == vbNo
+                            ? QStringLiteral("0")
+                            : QStringLiteral("1");
+    return true;
+}
+
+// The patient type and heading of the logbook; two sites print it on six values themselves.
+bool frmDateRange::prepareLogbook(const ReportCodeRow &row)
+{
+    if (optPxType[0]->value())
+        setPatientType(QStringLiteral("I"));
+    else if (optPxType[1]->value())
+        setPatientType(QStringLiteral("O"));
+    else
+        setPatientType(QStringLiteral("A"));
+    m_reportHeading = session().SectionForm + QStringLiteral(" Logbook Report");
+    const QString site = session().SiteCode;
+    if (site != QLatin1String("TREVAN") && site != QLatin1String("QIR"))
+        return true;
+    ReportCodeRow six = row;
+    six.values.resize(6);
+    launch(six);
+    return false;
+}
+
+void frmDateRange::prepareFilmLines()
+{
+    const std::optional<QDate> from = compat::cdate(mskRange1->text());
+    const std::optional<QDate> to = compat::cdate(mskRange2->text());
+    if (!from || !to)
+        throw std::runtime_error("Type mismatch");
+    const QString pattern = QStringLiteral("mm/dd/yyyy");
+    // Its rows stay whether or not the report is there to read them.
+    session().connection().call(QStringLiteral("RADIOLOGY..spRadio_InOutDailyRep_Waste"),
+                                {compat::formatDate(*from, pattern),
+                                 valueOf({ValueSource::EmployeeCode}).toString(),
+                                 compat::formatDate(*to, pattern)});
+    m_asOfLine =
+        QStringLiteral("As of ") + compat::formatDate(*from, QStringLiteral("mmmm dd, yyyy"));
 }
 
 QString RadiologistPatientListExportFile()

@@ -63,6 +63,13 @@ protected:
 
 private:
     frmDateRange();
+    void buildCompanyFrame();
+    void buildRadiologistFrame();
+    void buildUserTypePanel();
+    void connectControls();
+    bool askRadiologistAndRequests();
+    bool prepareLogbook(const ReportCodeRow &row);
+    void prepareFilmLines();
 
     QString m_pickedCode;
     qint16 m_groupTypeNumber = 0;

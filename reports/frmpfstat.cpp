@@ -139,6 +139,21 @@ frmPFStat::frmPFStat()
     bandLayout->addWidget(Label1);
     bandLayout->addStretch();
 
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(band);
+    buildSearchArea(layout);
+    buildDetailArea(layout);
+    // ---- manual-bill panel, lying over the lists
+    buildManualBillPanel(heading);
+    buildPaymentOptionsPanel();
+    connectControls();
+
+    setTall(false);
+}
+
+// The dates, the criteria and the commands over the list of requests.
+void frmPFStat::buildSearchArea(QVBoxLayout *layout)
+{
     dtStart = datePicker(this, "dtStart", QStringLiteral("MM/dd/yyyy"));
     dtEnd = datePicker(this, "dtEnd", QStringLiteral("MM/dd/yyyy"));
     txtCriteria = textBox(this, "txtCriteria");
@@ -177,8 +192,14 @@ frmPFStat::frmPFStat()
     // The short window leaves the list a few rows; the list's own wish would make the layout's
     // least height win over the window's height.
     lvwRequest->setMinimumHeight(twipsToPx(600, this));
+    layout->addLayout(search);
+    layout->addLayout(actions);
+    layout->addWidget(lvwRequest, 1);
+}
 
-    // ---- detail area
+// The charges and payments of the request picked.
+void frmPFStat::buildDetailArea(QVBoxLayout *layout)
+{
     fraDetails = makeFrame(this, QStringLiteral("fraDetails"));
     fraCharges = makeGroup(fraDetails, QStringLiteral("fraCharges"),
                            QStringLiteral("Professional Fee Charges"));
@@ -195,15 +216,11 @@ frmPFStat::frmPFStat()
     details->addWidget(fraPayments);
     fillHeadings(lvwProfCharge, false);
     fillHeadings(lvwProfPayment, true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(band);
-    layout->addLayout(search);
-    layout->addLayout(actions);
-    layout->addWidget(lvwRequest, 1);
     layout->addWidget(fraDetails, 1);
+}
 
-    // ---- manual-bill panel, lying over the lists
+void frmPFStat::buildManualBillPanel(const QFont &heading)
+{
     fraManualBill = makeFrame(this, QStringLiteral("fraManualBill"), QFrame::Box);
     fraManualBill->setAutoFillBackground(true);
     fraManualBill->setFrameShadow(QFrame::Raised);
@@ -250,8 +267,10 @@ frmPFStat::frmPFStat()
     fraManualBill->setMinimumWidth(twipsToPx(6000, this));
     fraManualBill->adjustSize();
     fraManualBill->hide();
+}
 
-    // ---- payment options panel
+void frmPFStat::buildPaymentOptionsPanel()
+{
     fraOROptions = makeFrame(this, QStringLiteral("fraOROptions"), QFrame::Box);
     fraOROptions->setAutoFillBackground(true);
     lblDel = clickableLabel(fraOROptions, "lblDel", QStringLiteral("Delete"));
@@ -263,7 +282,10 @@ frmPFStat::frmPFStat()
     options->addWidget(lblEx);
     fraOROptions->adjustSize();
     fraOROptions->hide();
+}
 
+void frmPFStat::connectControls()
+{
     connect(cmdSearch, &QPushButton::clicked, this, &frmPFStat::SearchList);
     connect(txtCriteria, &QLineEdit::returnPressed, this, [this] {
         SearchList();
@@ -294,8 +316,6 @@ frmPFStat::frmPFStat()
     connect(txtDoctorID, &QLineEdit::returnPressed, this, &frmPFStat::LookUpDoctor);
     connect(lblUpdatePF, &QPushButton::clicked, this, &frmPFStat::lblUpdatePF_Click);
     connect(Label2, &QPushButton::clicked, this, &frmPFStat::Label2_Click);
-
-    setTall(false);
 }
 
 int frmPFStat::exec()

@@ -6,12 +6,14 @@
 #include <QString>
 
 class QDateTimeEdit;
+class QFont;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -74,6 +76,11 @@ public:
 
 private:
     frmPFStat();
+    void buildSearchArea(QVBoxLayout *layout);
+    void buildDetailArea(QVBoxLayout *layout);
+    void buildManualBillPanel(const QFont &heading);
+    void buildPaymentOptionsPanel();
+    void connectControls();
     void setTall(bool tall);
     void fillDetails(bool payments);
 

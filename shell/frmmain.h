@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QStyle>
 #include <QTimer>
 #include <exception>
 
@@ -19,6 +20,11 @@ class QMenu;
 class QPushButton;
 
 namespace ris {
+
+namespace db {
+class Connection;
+}
+class UserComponent;
 
 // The hub of the client. Its load handler runs the whole start-up of a session; closing it ends
 // the program.
@@ -121,6 +127,9 @@ public:
     void LoadRisSettings();
     QString GetRisSetting(int settingID) const;
     void CreateComponents();
+    void LoadCharacters();
+    void CreateCodeSearch(db::Connection *connection);
+    void CreateResultEntryComponent(UserComponent *user);
     // After every successful log-in: each sibling component gets the new connection, user
     // component, employee code and section.
     void ConnectComponents();
@@ -324,12 +333,31 @@ private:
     void createSessionControls();
     QTimer *makeTimer(const char *name, int interval);
     void buildControls();
+    void buildTopBand(QWidget *body);
+    void buildAlertBand();
+    void buildRequestPanel(QWidget *body);
+    void buildMaintenancePanel(QWidget *body);
+    // A maintenance picture button with its caption on element `index` of Label1.
+    QPushButton *maintenancePicture(QGroupBox *group, const char *name, const char *icon,
+                                    QStyle::StandardPixmap fallback, int index,
+                                    const QString &caption);
+    void buildBuildFileButtons();
+    void buildOtherOptionButtons();
+    void buildOperationButtons();
+    void buildCentreAndStatus(QWidget *body);
+    void buildFileMenu();
+    void buildRequestMenu();
+    void buildOptionMenus();
     void applyRisSettingMenus(const RisSettingMenus &menus);
     void applySettingsToWindow();
     // The buttons, panels and menus that the rights switch, and the user labels.
     void createRightsControls();
     // The bands, panels and groups, each with exactly its controls, and the reading order.
     void layOutWindow();
+    void layOutTopBand();
+    void layOutRequestPanel();
+    void layOutMaintenancePanel();
+    QGridLayout *layOutCentre();
     void setTabOrderByReading();
     void connectNavigation();
     // The poll timers' ticks, the alerts' first colours and the rights' hold on the pending alert.

@@ -120,11 +120,7 @@ void frmMain::CreateComponents()
         s.Icd10Search->setActiveConnection(connection);
 
         mark.Characters = true;
-        s.Agent1 = std::make_unique<Agent>();
-        s.Agent1->Load(QStringLiteral("merlin"), m_programFolder + QStringLiteral("/merlin.acs"));
-        s.Bonzi =
-            s.Agent1->Load(QStringLiteral("Bonzi"), m_programFolder + QStringLiteral("/Bonzi.acs"));
-        connect(s.Agent1.get(), &Agent::DblClick, this, &frmMain::Agent1_DblClick);
+        LoadCharacters();
         mark.Characters = false;
 
         mark.DrugListConnect = true;
@@ -151,21 +147,11 @@ void frmMain::CreateComponents()
         s.SearchComponentBusy = false;
 
         mark.CodeSearch = true;
-        s.CodeSearch = createComponent<CodeSearchComponent>();
-        s.CodeSearch->MTS_Server = s.MtsServer;
-        s.CodeSearch->SearchMode = true;
-        s.CodeSearch->CompanyName = s.InstitutionName;
-        s.CodeSearch->Initialize_Classes();
-        s.CodeSearch->setConnection(connection);
+        CreateCodeSearch(connection);
         mark.CodeSearch = false;
 
         mark.ResultEntry = true;
-        s.ResultEntryComponent = createComponent<ResultEntryComponent>();
-        s.ResultEntryComponent->setDataConnection(user);
-        s.ResultEntryComponent->UserID = user ? user->employeecode() : QString();
-        s.ResultEntryComponent->RevenueID = s.CurrentRevenueID;
-        s.ResultEntryComponent->HospitalName = s.InstitutionName;
-        s.ResultEntryComponent->HospitalAddress = s.InstitutionAddress;
+        CreateResultEntryComponent(user);
         mark.ResultEntry = false;
 
         if (s.RisInventory && s.RightInventory) {
@@ -178,6 +164,39 @@ void frmMain::CreateComponents()
         ShowFailure(e, line, appTitle());
         endProgram();
     }
+}
+
+// The animated characters, merlin and Bonzi, from the program folder.
+void frmMain::LoadCharacters()
+{
+    Session &s = session();
+    s.Agent1 = std::make_unique<Agent>();
+    s.Agent1->Load(QStringLiteral("merlin"), m_programFolder + QStringLiteral("/merlin.acs"));
+    s.Bonzi =
+        s.Agent1->Load(QStringLiteral("Bonzi"), m_programFolder + QStringLiteral("/Bonzi.acs"));
+    connect(s.Agent1.get(), &Agent::DblClick, this, &frmMain::Agent1_DblClick);
+}
+
+void frmMain::CreateCodeSearch(db::Connection *connection)
+{
+    Session &s = session();
+    s.CodeSearch = createComponent<CodeSearchComponent>();
+    s.CodeSearch->MTS_Server = s.MtsServer;
+    s.CodeSearch->SearchMode = true;
+    s.CodeSearch->CompanyName = s.InstitutionName;
+    s.CodeSearch->Initialize_Classes();
+    s.CodeSearch->setConnection(connection);
+}
+
+void frmMain::CreateResultEntryComponent(UserComponent *user)
+{
+    Session &s = session();
+    s.ResultEntryComponent = createComponent<ResultEntryComponent>();
+    s.ResultEntryComponent->setDataConnection(user);
+    s.ResultEntryComponent->UserID = user ? user->employeecode() : QString();
+    s.ResultEntryComponent->RevenueID = s.CurrentRevenueID;
+    s.ResultEntryComponent->HospitalName = s.InstitutionName;
+    s.ResultEntryComponent->HospitalAddress = s.InstitutionAddress;
 }
 
 void frmMain::ConnectComponents()

@@ -65,7 +65,26 @@ void frmMain::buildControls()
     body->setAutoFillBackground(true);
     setCentralWidget(body);
 
-    // Top band.
+    buildTopBand(body);
+    buildRequestPanel(body);
+    buildMaintenancePanel(body);
+    buildCentreAndStatus(body);
+    buildFileMenu();
+    buildRequestMenu();
+    buildOptionMenus();
+
+    // The tool-bar button of the request status has no bar of its own: the one "Request Status"
+    // button stands in the top band, and this action follows the same right.
+    btnRequestStatus = new QAction(QStringLiteral("Request Status"), this);
+    btnRequestStatus->setObjectName(QStringLiteral("btnRequestStatus"));
+    addAction(btnRequestStatus);
+
+    layOutWindow();
+}
+
+// The main buttons, the middle band with its alerts, and the session's buttons.
+void frmMain::buildTopBand(QWidget *body)
+{
     Frame1 = makeFrame(body, QStringLiteral("Frame1"), QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
     const struct {
@@ -89,6 +108,26 @@ void frmMain::buildControls()
             b->setToolTip(b->text().remove(QLatin1Char('&')));
         cmdMain.add(i, b);
     }
+    buildAlertBand();
+
+    Line2 = makeFrame(Frame1, QStringLiteral("Line2"), QFrame::VLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    cmdLogOff = iconButton(Frame1, "cmdLogOff", QStringLiteral("Log &Off (Alt+O)"),
+                           "system-log-out", QStyle::SP_DialogResetButton);
+    cmdLock = iconButton(Frame1, "cmdLock", QStringLiteral("Lock (Ctrl+L)"), "system-lock-screen",
+                         QStyle::SP_DialogNoButton);
+    // Hidden and disabled from design: it has no action.
+    cmdLock->setVisible(false);
+    cmdLock->setEnabled(false);
+    cmdExit = iconButton(Frame1, "cmdExit", QStringLiteral("E&xit(Alt+X)"), "application-exit",
+                         QStyle::SP_DialogCloseButton);
+    shapeRight = band(Frame1, "shapeRight");
+    Shape6 = band(Frame1, "Shape6");
+}
+
+// The request status, the polls' alerts and the holiday label.
+void frmMain::buildAlertBand()
+{
     shpMid = band(Frame1, "shpMid");
     QPalette mid = shpMid->palette();
     mid.setColor(QPalette::Window, mid.color(QPalette::AlternateBase));
@@ -137,22 +176,10 @@ void frmMain::buildControls()
     keep.setRetainSizeWhenHidden(true);
     lblHoliday->setSizePolicy(keep);
     lblHoliday->setVisible(false);
+}
 
-    Line2 = makeFrame(Frame1, QStringLiteral("Line2"), QFrame::VLine);
-    Line2->setFrameShadow(QFrame::Sunken);
-    cmdLogOff = iconButton(Frame1, "cmdLogOff", QStringLiteral("Log &Off (Alt+O)"),
-                           "system-log-out", QStyle::SP_DialogResetButton);
-    cmdLock = iconButton(Frame1, "cmdLock", QStringLiteral("Lock (Ctrl+L)"), "system-lock-screen",
-                         QStyle::SP_DialogNoButton);
-    // Hidden and disabled from design: it has no action.
-    cmdLock->setVisible(false);
-    cmdLock->setEnabled(false);
-    cmdExit = iconButton(Frame1, "cmdExit", QStringLiteral("E&xit(Alt+X)"), "application-exit",
-                         QStyle::SP_DialogCloseButton);
-    shapeRight = band(Frame1, "shapeRight");
-    Shape6 = band(Frame1, "Shape6");
-
-    // Request panel.
+void frmMain::buildRequestPanel(QWidget *body)
+{
     pctRequest = makeGroup(body, QStringLiteral("pctRequest"), QStringLiteral("Request"));
     pctRequest->setAutoFillBackground(true);
     cmdCharge = iconButton(pctRequest, "cmdCharge", QStringLiteral("OutPatient Request (F5)"),
@@ -172,8 +199,11 @@ void frmMain::buildControls()
                                         "view-list-text", QStyle::SP_FileDialogInfoView);
     Shape2 = band(pctRequest, "Shape2");
     Shape7 = band(Frame3, "Shape7");
+}
 
-    // Maintenance panel: picture buttons with their caption on a Label1 element beside them.
+// Picture buttons with their caption on a Label1 element beside them.
+void frmMain::buildMaintenancePanel(QWidget *body)
+{
     pctMaintenance =
         makeGroup(body, QStringLiteral("pctMaintenance"), QStringLiteral("Maintenance"));
     pctMaintenance->setAutoFillBackground(true);
@@ -184,26 +214,46 @@ void frmMain::buildControls()
     Frame2 = makeGroup(pctMaintenance, QStringLiteral("Frame2"), QStringLiteral("Operations"));
     for (QGroupBox *g : {pctBuildFile, pctOtherOptions, Frame2})
         g->setAutoFillBackground(true);
-    auto picture = [this](QGroupBox *group, const char *name, const char *icon,
-                          QStyle::StandardPixmap fallback, int index, const QString &caption) {
-        QPushButton *b = makePictureButton(group, QString::fromLatin1(name),
-                                           themeIcon(QString::fromLatin1(icon), fallback), caption);
-        b->setIconSize(QSize(28, 28));
-        b->setFixedSize(40, 40);
-        Label1.add(index, makeCaptionLabel(group, Label1.nameOf(index), caption, b));
-        return b;
-    };
-    btnFilms = picture(pctBuildFile, "btnFilms", "image-x-generic", QStyle::SP_DesktopIcon, 8,
-                       QStringLiteral("Films"));
-    btnExam = picture(pctBuildFile, "btnExam", "financial-list", QStyle::SP_FileDialogListView, 5,
-                      QStringLiteral("Exams/Charges"));
-    btnInterpretation = picture(pctBuildFile, "btnInterpretation", "x-office-document",
-                                QStyle::SP_FileIcon, 6, QStringLiteral("Interpretation"));
-    btnDefault = picture(pctBuildFile, "btnDefault", "tag", QStyle::SP_FileDialogDetailedView, 7,
-                         QStringLiteral("Doctor Tagging"));
-    cmdVerifyRights = picture(pctBuildFile, "cmdVerifyRights", "security-high",
-                              QStyle::SP_VistaShield, 12, QStringLiteral("Verify Rights"));
+    buildBuildFileButtons();
+    buildOtherOptionButtons();
+    buildOperationButtons();
+    Shape1 = band(pctMaintenance, "Shape1");
+    Shape5 = band(pctMaintenance, "Shape5");
+    Shape3 = band(pctMaintenance, "Shape3");
+    Shape4 = band(pctMaintenance, "Shape4");
+}
 
+QPushButton *frmMain::maintenancePicture(QGroupBox *group, const char *name, const char *icon,
+                                         QStyle::StandardPixmap fallback, int index,
+                                         const QString &caption)
+{
+    QPushButton *b = makePictureButton(group, QString::fromLatin1(name),
+                                       themeIcon(QString::fromLatin1(icon), fallback), caption);
+    b->setIconSize(QSize(28, 28));
+    b->setFixedSize(40, 40);
+    Label1.add(index, makeCaptionLabel(group, Label1.nameOf(index), caption, b));
+    return b;
+}
+
+void frmMain::buildBuildFileButtons()
+{
+    btnFilms = maintenancePicture(pctBuildFile, "btnFilms", "image-x-generic",
+                                  QStyle::SP_DesktopIcon, 8, QStringLiteral("Films"));
+    btnExam = maintenancePicture(pctBuildFile, "btnExam", "financial-list",
+                                 QStyle::SP_FileDialogListView, 5, QStringLiteral("Exams/Charges"));
+    btnInterpretation =
+        maintenancePicture(pctBuildFile, "btnInterpretation", "x-office-document",
+                           QStyle::SP_FileIcon, 6, QStringLiteral("Interpretation"));
+    btnDefault =
+        maintenancePicture(pctBuildFile, "btnDefault", "tag", QStyle::SP_FileDialogDetailedView, 7,
+                           QStringLiteral("Doctor Tagging"));
+    cmdVerifyRights =
+        maintenancePicture(pctBuildFile, "cmdVerifyRights", "security-high", QStyle::SP_VistaShield,
+                           12, QStringLiteral("Verify Rights"));
+}
+
+void frmMain::buildOtherOptionButtons()
+{
     cmdDeleteResult =
         iconButton(pctOtherOptions, "cmdDeleteResult", QStringLiteral("Cancel Result"),
                    "edit-delete", QStyle::SP_TrashIcon);
@@ -234,33 +284,37 @@ void frmMain::buildControls()
     cmdWalkInUpdate =
         iconButton(pctOtherOptions, "cmdWalkInUpdate", QStringLiteral("&Walk-in Master File"),
                    "document-edit", QStyle::SP_FileDialogDetailedView);
+}
 
-    btnCancellation = picture(Frame2, "btnCancellation", "process-stop", QStyle::SP_BrowserStop, 0,
-                              QStringLiteral("Request Cancellation"));
-    btnAdjust = picture(Frame2, "btnAdjust", "x-office-spreadsheet",
-                        QStyle::SP_FileDialogContentsView, 1, QStringLiteral("Film Adjustment"));
-    btnWaste = picture(Frame2, "btnWaste", "package-x-generic", QStyle::SP_DriveFDIcon, 2,
-                       QStringLiteral("Film Inventory"));
+void frmMain::buildOperationButtons()
+{
+    btnCancellation =
+        maintenancePicture(Frame2, "btnCancellation", "process-stop", QStyle::SP_BrowserStop, 0,
+                           QStringLiteral("Request Cancellation"));
+    btnAdjust =
+        maintenancePicture(Frame2, "btnAdjust", "x-office-spreadsheet",
+                           QStyle::SP_FileDialogContentsView, 1, QStringLiteral("Film Adjustment"));
+    btnWaste = maintenancePicture(Frame2, "btnWaste", "package-x-generic", QStyle::SP_DriveFDIcon,
+                                  2, QStringLiteral("Film Inventory"));
     btnAssessmentStatus =
-        picture(Frame2, "btnAssessmentStatus", "office-chart-pie", QStyle::SP_FileDialogInfoView, 3,
-                QStringLiteral("Assessment Status"));
+        maintenancePicture(Frame2, "btnAssessmentStatus", "office-chart-pie",
+                           QStyle::SP_FileDialogInfoView, 3, QStringLiteral("Assessment Status"));
     btnDischargePatient =
-        picture(Frame2, "btnDischargePatient", "mail-mark-important", QStyle::SP_MessageBoxWarning,
-                4, QStringLiteral("Discharge Notice"));
+        maintenancePicture(Frame2, "btnDischargePatient", "mail-mark-important",
+                           QStyle::SP_MessageBoxWarning, 4, QStringLiteral("Discharge Notice"));
     // Right 43 gives the label its caption; the button's own caption is its tooltip.
-    btnRequestEntry =
-        picture(Frame2, "btnRequestEntry", "financial-account", QStyle::SP_DialogSaveButton, 10,
-                QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
+    btnRequestEntry = maintenancePicture(
+        Frame2, "btnRequestEntry", "financial-account", QStyle::SP_DialogSaveButton, 10,
+        QStringLiteral("Posting of Cash Assessments (with Officail Receipt) "));
     Label1[10]->setText(QString());
     btnRequestEntry->setAccessibleName(QStringLiteral("Manual Posting"));
     // Shown and disabled until the rights say otherwise.
     btnRequestEntry->setEnabled(false);
-    Shape1 = band(pctMaintenance, "Shape1");
-    Shape5 = band(pctMaintenance, "Shape5");
-    Shape3 = band(pctMaintenance, "Shape3");
-    Shape4 = band(pctMaintenance, "Shape4");
+}
 
-    // The centre: the picture, and the two lines of text below it.
+// The centre's picture and the two lines of text below it, and the status band.
+void frmMain::buildCentreAndStatus(QWidget *body)
+{
     Picture2 = makeLabel(body, QStringLiteral("Picture2"));
     Picture2->setPixmap(
         themeIcon(QStringLiteral("applications-science"), QStyle::SP_DesktopIcon).pixmap(160, 160));
@@ -285,8 +339,10 @@ void frmMain::buildControls()
     lblServer = statusLabel(fraBottom, "lblServer");
     lblDate = statusLabel(fraBottom, "lblDate");
     lblOthers = statusLabel(fraBottom, "lblOthers");
+}
 
-    // Menus.
+void frmMain::buildFileMenu()
+{
     QMenuBar *bar = menuBar();
     mnuFileMaintanance =
         makeMenu(bar, QStringLiteral("mnuFileMaintanance"), QStringLiteral("&File"));
@@ -316,7 +372,11 @@ void frmMain::buildControls()
                                  QStringLiteral("Consolidated Patient Search"));
     file->addSeparator();
     mnuExit = makeAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+}
 
+void frmMain::buildRequestMenu()
+{
+    QMenuBar *bar = menuBar();
     mnuCharging = makeMenu(bar, QStringLiteral("mnuCharging"), QStringLiteral("&Request"));
     mnuAssessment = makeAction(mnuCharging, QStringLiteral("mnuAssessment"),
                                QStringLiteral("Assessment Entry"), Qt::Key_F6);
@@ -334,7 +394,12 @@ void frmMain::buildControls()
     mnuSep01->setObjectName(QStringLiteral("mnuSep01"));
     mnuCreditMemo =
         makeAction(mnuCharging, QStringLiteral("mnuCreditMemo"), QStringLiteral("Credit Memo"));
+}
 
+// Professional Fee, Options with the old reports, and Tools.
+void frmMain::buildOptionMenus()
+{
+    QMenuBar *bar = menuBar();
     cmdPF = makeMenu(bar, QStringLiteral("cmdPF"), QStringLiteral("Professional Fee"));
     DoctorPF = makeAction(cmdPF, QStringLiteral("DoctorPF"), QStringLiteral("Doctor PF"));
     DoctorPFReport =
@@ -382,21 +447,39 @@ void frmMain::buildControls()
                               QStringLiteral("Inventory Adjust Physical Count"));
     invConsign = makeAction(inv, QStringLiteral("invConsign"),
                             QStringLiteral("Inventory Add Consignment to Report"));
-
-    // The tool-bar button of the request status has no bar of its own: the one "Request Status"
-    // button stands in the top band, and this action follows the same right.
-    btnRequestStatus = new QAction(QStringLiteral("Request Status"), this);
-    btnRequestStatus->setObjectName(QStringLiteral("btnRequestStatus"));
-    addAction(btnRequestStatus);
-
-    layOutWindow();
 }
 
 void frmMain::layOutWindow()
 {
     QWidget *body = centralWidget();
+    layOutTopBand();
+    layOutRequestPanel();
+    layOutMaintenancePanel();
+    QGridLayout *centre = layOutCentre();
 
-    // Top band: main buttons, the alerts in the middle band, then the session's buttons.
+    // Status band.
+    auto *status = new QHBoxLayout(fraBottom);
+    status->setContentsMargins(2, 2, 2, 2);
+    status->setSpacing(2);
+    for (QLabel *l : {lblUser, lblCaption, lblServer, lblDate})
+        status->addWidget(l);
+    status->addWidget(lblOthers, 1);
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Frame1);
+    layout->addLayout(centre, 1);
+    layout->addWidget(fraBottom);
+
+    setTabOrderByReading();
+    // Fits a 1366x768 screen with the desktop's panel.
+    resize(1280, 680);
+}
+
+// Top band: main buttons, the alerts in the middle band, then the session's buttons.
+void frmMain::layOutTopBand()
+{
     auto *mid = new QHBoxLayout(shpMid);
     mid->setContentsMargins(6, 4, 6, 4);
     mid->addWidget(btnRequestStat);
@@ -433,8 +516,11 @@ void frmMain::layOutWindow()
     top->addLayout(row);
     top->addLayout(band);
     top->addWidget(Shape6);
+}
 
-    // Request panel: the entry buttons, then the films frame.
+// Request panel: the entry buttons, then the films frame.
+void frmMain::layOutRequestPanel()
+{
     auto *films = new QHBoxLayout(Frame3);
     Shape7->setFixedWidth(4);
     films->addWidget(Shape7);
@@ -451,8 +537,11 @@ void frmMain::layOutWindow()
     request->addWidget(Shape2);
     request->addLayout(entries);
     pctRequest->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
-    // Maintenance panel: build files, other options, operations.
+// Maintenance panel: build files, other options, operations.
+void frmMain::layOutMaintenancePanel()
+{
     auto pictureGrid = [this](QGroupBox *group, std::initializer_list<int> labels) {
         auto *grid = new QGridLayout(group);
         grid->setHorizontalSpacing(8);
@@ -492,9 +581,12 @@ void frmMain::layOutWindow()
     maintenance->addWidget(Shape4);
     maintenance->addLayout(groups);
     pctMaintenance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
-    // The centre: the panels lie over the picture, the request panel at the left edge and the
-    // maintenance panel where ResetMenuPanels puts it.
+// The centre: the panels lie over the picture, the request panel at the left edge and the
+// maintenance panel where ResetMenuPanels puts it.
+QGridLayout *frmMain::layOutCentre()
+{
     auto *centre = m_centre = new QGridLayout;
     centre->setContentsMargins(6, 6, 6, 6);
     centre->addWidget(Picture2, 0, 0, 2, 3, Qt::AlignCenter);
@@ -511,25 +603,7 @@ void frmMain::layOutWindow()
     pctMaintenance->raise();
     pctRequest->setVisible(false);
     pctMaintenance->setVisible(false);
-
-    // Status band.
-    auto *status = new QHBoxLayout(fraBottom);
-    status->setContentsMargins(2, 2, 2, 2);
-    status->setSpacing(2);
-    for (QLabel *l : {lblUser, lblCaption, lblServer, lblDate})
-        status->addWidget(l);
-    status->addWidget(lblOthers, 1);
-
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Frame1);
-    layout->addLayout(centre, 1);
-    layout->addWidget(fraBottom);
-
-    setTabOrderByReading();
-    // Fits a 1366x768 screen with the desktop's panel.
-    resize(1280, 680);
+    return centre;
 }
 
 void frmMain::setTabOrderByReading()

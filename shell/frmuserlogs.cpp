@@ -78,8 +78,55 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
                              QString());
     };
 
-    // Scope: one group of options, the department buttons (unified sections only), every
-    // section and the communication module's log.
+    buildScopeBand();
+    QHBoxLayout *criteria = buildCriteriaRow();
+
+    gridLog = new FlexGrid(this);
+    gridLog->setObjectName(QStringLiteral("gridLog"));
+    gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Nothing to show before the first search.
+    gridLog->setRows(1);
+    gridLog->setCols(1);
+    gridLog->setColWidth(0, 0);
+    gridLog->horizontalHeader()->setStretchLastSection(true);
+
+    QGridLayout *details = buildDetails();
+
+    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"));
+    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("CANCEL"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdClear, cmdPrint, cmdClose}) {
+        b->setMinimumWidth(100);
+        buttons->addWidget(b);
+    }
+
+    buildPrintOptions();
+
+    // Enter in the search box belongs to the search, never to a default button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(criteria);
+    layout->addWidget(makeLabel(this, QStringLiteral("lblGridHint"),
+                                QStringLiteral("To view details of the user logs, click on the "
+                                               "item below.")));
+    layout->addWidget(gridLog, 1);
+    layout->addLayout(details);
+    layout->addLayout(buttons);
+    resize(960, 620);
+    connectControls();
+
+    Form_Load();
+}
+
+// Scope: one group of options, the department buttons (unified sections only), every
+// section and the communication module's log.
+void frmUserLogs::buildScopeBand()
+{
     Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
     auto *scope = new QHBoxLayout(Shape2);
     for (int i = 1; i <= kDepartmentButtons; ++i) {
@@ -92,7 +139,11 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     scope->addWidget(optAllDept);
     scope->addWidget(optCommu);
     scope->addStretch();
+}
 
+// The user and the dates searched.
+QHBoxLayout *frmUserLogs::buildCriteriaRow()
+{
     auto *criteria = new QHBoxLayout;
     txtSearch = makeBox(this, QStringLiteral("txtSearch"), false);
     txtSearch->setMinimumWidth(160);
@@ -109,17 +160,12 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     criteria->addWidget(txtEndDate);
     criteria->addSpacing(16);
     criteria->addWidget(cmdSearch);
+    return criteria;
+}
 
-    gridLog = new FlexGrid(this);
-    gridLog->setObjectName(QStringLiteral("gridLog"));
-    gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Nothing to show before the first search.
-    gridLog->setRows(1);
-    gridLog->setCols(1);
-    gridLog->setColWidth(0, 0);
-    gridLog->horizontalHeader()->setStretchLastSection(true);
-
-    // Details of the clicked row.
+// Details of the clicked row.
+QGridLayout *frmUserLogs::buildDetails()
+{
     auto *details = new QGridLayout;
     txtUserID = makeBox(this, QStringLiteral("txtUserID"), true);
     txtName = makeBox(this, QStringLiteral("txtName"), true);
@@ -147,18 +193,12 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     details->addWidget(txtActivities, 2, 1, 1, 3);
     details->setColumnStretch(1, 1);
     details->setColumnStretch(3, 2);
+    return details;
+}
 
-    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("CLEAR"));
-    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("CANCEL"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdClear, cmdPrint, cmdClose}) {
-        b->setMinimumWidth(100);
-        buttons->addWidget(b);
-    }
-
-    // The printing options lie over the window when asked for; none is chosen at first.
+// The printing options lie over the window when asked for; none is chosen at first.
+void frmUserLogs::buildPrintOptions()
+{
     frPrint = makeGroup(this, QStringLiteral("frPrint"), QStringLiteral("PRINTING OPTIONS"));
     frPrint->setAutoFillBackground(true);
     frPrint->setMinimumWidth(260);
@@ -177,22 +217,10 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     printButtons->addWidget(cmdCancel);
     printBox->addLayout(printButtons);
     frPrint->setVisible(false);
+}
 
-    // Enter in the search box belongs to the search, never to a default button.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addLayout(criteria);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblGridHint"),
-                                QStringLiteral("To view details of the user logs, click on the "
-                                               "item below.")));
-    layout->addWidget(gridLog, 1);
-    layout->addLayout(details);
-    layout->addLayout(buttons);
-    resize(960, 620);
-
+void frmUserLogs::connectControls()
+{
     txtSearch->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmUserLogs::Search_Log);
     connect(gridLog, &FlexGrid::Click, this, &frmUserLogs::ShowLogDetails);
@@ -211,8 +239,6 @@ frmUserLogs::frmUserLogs(QWidget *parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, frPrint, &QWidget::hide);
     connect(cmdPrint1, &QPushButton::clicked, this, &frmUserLogs::cmdPrint1_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserLogs::cmdClose_Click);
-
-    Form_Load();
 }
 
 void frmUserLogs::Form_Load()

@@ -7,7 +7,9 @@
 #include <functional>
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,6 +72,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildScopeBand();
+    QHBoxLayout *buildCriteriaRow();
+    QGridLayout *buildDetails();
+    void buildPrintOptions();
+    void connectControls();
     void Form_Load();
     // The value the procedure takes for the chosen scope.
     QString scopeValue() const;

@@ -140,7 +140,35 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
     setWindowTitle(kind.caption);
     setModal(true);
 
-    // Patient's info.
+    QGroupBox *info = buildPatientInfo();
+    QGroupBox *type = buildPatientType();
+    buildItemGrid(kind, std::move(lookups));
+    QVBoxLayout *buttonRow = buildCommandButtons();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(info, 1);
+    top->addWidget(type);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(fmeItemList ? static_cast<QWidget *>(fmeItemList) : mshflexEntry, 1);
+    middle->addLayout(buttonRow);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(middle, 1);
+    outer->addWidget(lblMessage);
+
+    connect(&cmdMedOption.events(), &ControlArrayEvents::clicked, this,
+            &RequestEntryWindow::cmdMedOption_Click);
+    txtPname->installEventFilter(this);
+    if (kind.f3DeletesRow) {
+        auto *f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
+        f3->setContext(Qt::WindowShortcut);
+        connect(f3, &QShortcut::activated, this, [this] { grid->DeleteRow(mshflexEntry->Row()); });
+    }
+    Form_Load();
+}
+
+QGroupBox *RequestEntryWindow::buildPatientInfo()
+{
     Frame1.add(1, makeGroup(this, Frame1.nameOf(1), QStringLiteral("Patient's Info")));
     QGroupBox *info = Frame1[1];
     txtPname = patientBox(info, "txtPname");
@@ -168,8 +196,11 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
     infoLayout->addWidget(txtRoomNo, 2, 3);
     infoLayout->setColumnStretch(1, 1);
     infoLayout->setColumnStretch(3, 1);
+    return info;
+}
 
-    // Patient type.
+QGroupBox *RequestEntryWindow::buildPatientType()
+{
     Frame2.add(1, makeGroup(this, Frame2.nameOf(1), QStringLiteral("Patient Type")));
     QGroupBox *type = Frame2[1];
     optType.add(1, makeOption(type, optType.nameOf(1), QStringLiteral("&OPD Patients")));
@@ -178,8 +209,12 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
     typeLayout->addWidget(optType[1]);
     typeLayout->addWidget(optType[2]);
     typeLayout->addStretch(1);
+    return type;
+}
 
-    // The grid, in its frame in the supply window.
+// The grid, in its frame in the supply window.
+void RequestEntryWindow::buildItemGrid(const RequestWindowKind &kind, RequestItemLookups lookups)
+{
     QWidget *gridParent = this;
     if (kind.itemFrame) {
         fmeItemList = makeGroup(this, QStringLiteral("fmeItemList"), QStringLiteral("Item List"));
@@ -201,8 +236,11 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
         auto *frameLayout = new QVBoxLayout(fmeItemList);
         frameLayout->addWidget(mshflexEntry, 1);
     }
+}
 
-    // Save, Cancel, Delete.
+// Save, Cancel, Delete.
+QVBoxLayout *RequestEntryWindow::buildCommandButtons()
+{
     const struct {
         const char *caption;
         const char *icon;
@@ -220,27 +258,7 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
         buttonRow->addWidget(b);
     }
     buttonRow->addStretch(1);
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(info, 1);
-    top->addWidget(type);
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(fmeItemList ? static_cast<QWidget *>(fmeItemList) : mshflexEntry, 1);
-    middle->addLayout(buttonRow);
-    auto *outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addLayout(middle, 1);
-    outer->addWidget(lblMessage);
-
-    connect(&cmdMedOption.events(), &ControlArrayEvents::clicked, this,
-            &RequestEntryWindow::cmdMedOption_Click);
-    txtPname->installEventFilter(this);
-    if (kind.f3DeletesRow) {
-        auto *f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
-        f3->setContext(Qt::WindowShortcut);
-        connect(f3, &QShortcut::activated, this, [this] { grid->DeleteRow(mshflexEntry->Row()); });
-    }
-    Form_Load();
+    return buttonRow;
 }
 
 void RequestEntryWindow::Form_Load()

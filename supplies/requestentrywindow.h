@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -82,6 +83,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QGroupBox *buildPatientInfo();
+    QGroupBox *buildPatientType();
+    void buildItemGrid(const RequestWindowKind &kind, RequestItemLookups lookups);
+    QVBoxLayout *buildCommandButtons();
     // Escape closes the window (true when the key was taken); Enter picks the patient.
     bool txtPname_KeyDown(int keyCode);
     void txtPname_KeyPress(int keyAscii);

@@ -71,6 +71,31 @@ frmBuildTAT::frmBuildTAT()
     holder->setContentsMargins(0, 0, 0, 0);
     holder->addWidget(Shape2);
 
+    QGridLayout *exam = buildExamRows();
+    buildTimesFrame();
+
+    chkStatus = makeCheck(this, QStringLiteral("chkStatus"), QStringLiteral("Active"));
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave->setMinimumWidth(twipsToPx(1200, this));
+    for (QPushButton *b : {cmdSearchExam, cmdSave})
+        b->setAutoDefault(false);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(chkStatus);
+    bottom->addStretch();
+    bottom->addWidget(cmdSave);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addLayout(exam);
+    layout->addWidget(fraTimes);
+    layout->addLayout(bottom);
+    setFixedSize(twipsToPx(7200, this), sizeHint().height());
+    connectControls();
+}
+
+// The exam's code with its search button, and its name.
+QGridLayout *frmBuildTAT::buildExamRows()
+{
     txtExamID = new QLineEdit(this);
     txtExamID->setObjectName(QStringLiteral("txtExamID"));
     txtExamID->setMaximumWidth(twipsToPx(1800, this));
@@ -93,7 +118,12 @@ frmBuildTAT::frmBuildTAT()
     exam->addWidget(lblExam, 1, 0);
     exam->addWidget(txtExam, 1, 1);
     exam->setColumnStretch(1, 1);
+    return exam;
+}
 
+// The hours and minutes until the result of an uncomplicated and a complicated exam.
+void frmBuildTAT::buildTimesFrame()
+{
     fraTimes = makeGroup(this, QStringLiteral("fraTimes"), QStringLiteral("Result Availabilty"));
     Label6 = makeLabel(fraTimes, QStringLiteral("Label6"), QStringLiteral("Uncomplicated"));
     Label7 = makeLabel(fraTimes, QStringLiteral("Label7"), QStringLiteral("Complicated"));
@@ -117,24 +147,10 @@ frmBuildTAT::frmBuildTAT()
     for (QLineEdit *b : {txtOutHours, txtOutMinutes, txtInHours, txtInMinutes})
         b->setFixedWidth(twipsToPx(1100, this));
     times->setColumnStretch(3, 1);
+}
 
-    chkStatus = makeCheck(this, QStringLiteral("chkStatus"), QStringLiteral("Active"));
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    cmdSave->setMinimumWidth(twipsToPx(1200, this));
-    for (QPushButton *b : {cmdSearchExam, cmdSave})
-        b->setAutoDefault(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(chkStatus);
-    bottom->addStretch();
-    bottom->addWidget(cmdSave);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addLayout(exam);
-    layout->addWidget(fraTimes);
-    layout->addLayout(bottom);
-    setFixedSize(twipsToPx(7200, this), sizeHint().height());
-
+void frmBuildTAT::connectControls()
+{
     setTabOrder(txtInHours, txtInMinutes);
     setTabOrder(txtInMinutes, chkStatus);
     setTabOrder(chkStatus, txtOutMinutes);

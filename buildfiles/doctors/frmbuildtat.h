@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,9 @@ protected:
 
 private:
     frmBuildTAT();
+    QGridLayout *buildExamRows();
+    void buildTimesFrame();
+    void connectControls();
     bool isTimeBox(const QObject *o) const;
 
     // The last pick belongs to the window for the whole run, across its closings.

@@ -58,6 +58,28 @@ frmBuildFormFormats::frmBuildFormFormats()
     (new QHBoxLayout(Shape2))->addWidget(Label6);
 
     // The two frames and the formats panel share one place: the panel lies over the frames.
+    QWidget *frames = buildExamFrames();
+    buildFormatsPanel();
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(frames);
+    stack->addWidget(fmeAdd);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(stack, 1);
+    resize(twipsToPx(8400, this), twipsToPx(6000, this));
+    connectControls();
+
+    fmeAdd->setVisible(false);
+    cmdUpdate->setVisible(false);
+}
+
+// The exam searched and the format given to its result, with the window's commands.
+QWidget *frmBuildFormFormats::buildExamFrames()
+{
     auto *frames = new QWidget(this);
     Frame1 = makeGroup(frames, QStringLiteral("Frame1"), QStringLiteral("Search Exam"));
     txtExamID = lineBox(Frame1, "txtExamID");
@@ -103,7 +125,12 @@ frmBuildFormFormats::frmBuildFormFormats()
     framesLayout->addWidget(Frame1);
     framesLayout->addWidget(Frame2);
     framesLayout->addStretch();
+    return frames;
+}
 
+// The list of formats with the entry of a new or changed one.
+void frmBuildFormFormats::buildFormatsPanel()
+{
     fmeAdd = makeGroup(this, QStringLiteral("fmeAdd"), QStringLiteral("Format Exam Result"));
     // The panel hides the frames it lies over.
     fmeAdd->setAutoFillBackground(true);
@@ -144,19 +171,10 @@ frmBuildFormFormats::frmBuildFormFormats()
     panel->addWidget(grdExam, 1);
     panel->addWidget(fraAddFormat);
     panel->addLayout(panelButtons);
+}
 
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(false);
-
-    auto *stack = new QStackedLayout;
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(frames);
-    stack->addWidget(fmeAdd);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addLayout(stack, 1);
-    resize(twipsToPx(8400, this), twipsToPx(6000, this));
-
+void frmBuildFormFormats::connectControls()
+{
     connect(cmdSearch, &QPushButton::clicked, this, &frmBuildFormFormats::SearchExam);
     onEnter(txtExamID, [this] { SearchExam(); });
     onEnter(txtFormatID, [this] { cmdFormat_Click(); });
@@ -169,9 +187,6 @@ frmBuildFormFormats::frmBuildFormFormats()
     connect(cmdUpdate, &QPushButton::clicked, this, &frmBuildFormFormats::cmdUpdate_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBuildFormFormats::cmdCancel_Click);
     connect(grdExam, &FlexGrid::Click, this, &frmBuildFormFormats::grdExam_Click);
-
-    fmeAdd->setVisible(false);
-    cmdUpdate->setVisible(false);
 }
 
 int frmBuildFormFormats::exec()

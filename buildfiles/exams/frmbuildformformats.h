@@ -79,6 +79,9 @@ protected:
 
 private:
     frmBuildFormFormats();
+    QWidget *buildExamFrames();
+    void buildFormatsPanel();
+    void connectControls();
     void FindFormatExam(const QString &criteria);
     bool FormatCodeExists(const QString &code);
     void browseState();

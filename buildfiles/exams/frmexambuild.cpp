@@ -86,6 +86,15 @@ QString rateText(const db::RecordSet &rs, const QString &column)
     return m ? m->toText(2) : f.text();
 }
 
+// A box of the entry tab.
+QLineEdit *entryBox(QWidget *entry, const char *name, bool readOnly = false)
+{
+    auto *b = new QLineEdit(entry);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setReadOnly(readOnly);
+    return b;
+}
+
 } // namespace
 
 frmExamBuild::frmExamBuild()
@@ -96,6 +105,27 @@ frmExamBuild::frmExamBuild()
 }
 
 void frmExamBuild::buildLayout()
+{
+    buildTitleBand();
+    buildOptionsFrame();
+    tabBuild = new QTabWidget(this);
+    tabBuild->setObjectName(QStringLiteral("tabBuild"));
+    buildListingsTab();
+    buildEntryTab();
+    buildSuppliesTab();
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(tabBuild, 1);
+    body->addWidget(fraOptions);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(body, 1);
+    resize(twipsToPx(13500, this), twipsToPx(8400, this));
+    connectControls();
+}
+
+// The title and the department options the window shows for the sections it serves.
+void frmExamBuild::buildTitleBand()
 {
     Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
     Shape2->setAutoFillBackground(true);
@@ -115,7 +145,10 @@ void frmExamBuild::buildLayout()
     }
     connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
             &frmExamBuild::optDepartment_Click);
+}
 
+void frmExamBuild::buildOptionsFrame()
+{
     fraOptions = makeGroup(this, QStringLiteral("fraOptions"), QStringLiteral("Options"));
     cmdNew = captionedButton(fraOptions, QStringLiteral("cmdNew"),
                              themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
@@ -134,11 +167,10 @@ void frmExamBuild::buildLayout()
         options->addWidget(b);
     }
     options->addStretch();
+}
 
-    tabBuild = new QTabWidget(this);
-    tabBuild->setObjectName(QStringLiteral("tabBuild"));
-
-    // Listings
+void frmExamBuild::buildListingsTab()
+{
     auto *list = new QWidget(tabBuild);
     txtSearch = new QLineEdit(list);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
@@ -154,14 +186,49 @@ void frmExamBuild::buildLayout()
     listLayout->addLayout(search);
     listLayout->addWidget(grdTable, 1);
     tabBuild->addTab(list, QStringLiteral("Listings     "));
+}
 
-    // Add / Edit
+void frmExamBuild::buildEntryTab()
+{
     auto *entry = new QWidget(tabBuild);
-    auto box = [entry](const char *name, bool readOnly = false) {
-        auto *b = new QLineEdit(entry);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setReadOnly(readOnly);
-        return b;
+    QGridLayout *exam = buildExamFields(entry);
+    buildRatesFrame(entry);
+    buildClassFrame(entry);
+    buildFormatRow(entry);
+
+    cmdSave =
+        captionedButton(entry, QStringLiteral("cmdSave"),
+                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                        QStringLiteral("&Save"));
+    cmdCancel =
+        captionedButton(entry, QStringLiteral("cmdCancel"),
+                        themeIcon(QStringLiteral("edit-undo"), QStyle::SP_DialogCancelButton),
+                        QStringLiteral("Ca&ncel Entry"));
+    auto *entryButtons = new QHBoxLayout;
+    entryButtons->addStretch();
+    for (QPushButton *b : {cmdSave, cmdCancel, cmdSection, cmdFormat}) {
+        b->setAutoDefault(false);
+    }
+    entryButtons->addWidget(cmdSave);
+    entryButtons->addWidget(cmdCancel);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Frame6, 1);
+    middle->addWidget(fraClass);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(exam);
+    entryLayout->addLayout(middle);
+    entryLayout->addWidget(picFormat);
+    entryLayout->addStretch();
+    entryLayout->addLayout(entryButtons);
+    tabBuild->addTab(entry, QStringLiteral("Add / Edit     "));
+}
+
+// The exam's code, name, section and machine.
+QGridLayout *frmExamBuild::buildExamFields(QWidget *entry)
+{
+    const auto box = [entry](const char *name, bool readOnly = false) {
+        return entryBox(entry, name, readOnly);
     };
     txtExamID = box("txtExamID", true);
     txtExam = box("txtExam");
@@ -197,7 +264,12 @@ void frmExamBuild::buildLayout()
     txtSectionID->setMaximumWidth(twipsToPx(1800, this));
     cmdSection->setFixedWidth(twipsToPx(450, this));
     exam->setColumnStretch(4, 1);
+    return exam;
+}
 
+// The nine rates and the quantity limits.
+void frmExamBuild::buildRatesFrame(QWidget *entry)
+{
     Frame6 = makeGroup(entry, QStringLiteral("Frame6"));
     auto *rates = new QGridLayout(Frame6);
     for (int i = 0; i < 9; ++i) {
@@ -217,7 +289,10 @@ void frmExamBuild::buildLayout()
     (new QVBoxLayout(fraMaxQty))->addWidget(txtMaxQty);
     rates->addWidget(chkQuantity, 4, 2);
     rates->addWidget(fraMaxQty, 4, 3);
+}
 
+void frmExamBuild::buildClassFrame(QWidget *entry)
+{
     fraClass = makeGroup(entry, QStringLiteral("fraClass"), QStringLiteral("(1)Select Build Type"));
     auto *classes = new QVBoxLayout(fraClass);
     for (int i = 0; i < 4; ++i) {
@@ -229,10 +304,14 @@ void frmExamBuild::buildLayout()
     classes->addStretch();
     optClass[0]->setValue(true);
     connect(&optClass.events(), &ControlArrayEvents::clicked, this, &frmExamBuild::optClass_Click);
+}
 
+// The result format; its boxes are made on the tab and then moved into the frame.
+void frmExamBuild::buildFormatRow(QWidget *entry)
+{
     picFormat = makeFrame(entry, QStringLiteral("picFormat"));
-    txtFormatID = box("txtFormatID");
-    txtFormat = box("txtFormat", true);
+    txtFormatID = entryBox(entry, "txtFormatID");
+    txtFormat = entryBox(entry, "txtFormat", true);
     txtFormatID->setParent(picFormat);
     txtFormat->setParent(picFormat);
     cmdFormat = makeButton(picFormat, QStringLiteral("cmdFormat"), QStringLiteral("..."));
@@ -245,35 +324,11 @@ void frmExamBuild::buildLayout()
     format->addWidget(cmdFormat);
     format->addWidget(txtFormat, 1);
     txtFormatID->setMaximumWidth(twipsToPx(1800, this));
+}
 
-    cmdSave =
-        captionedButton(entry, QStringLiteral("cmdSave"),
-                        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                        QStringLiteral("&Save"));
-    cmdCancel =
-        captionedButton(entry, QStringLiteral("cmdCancel"),
-                        themeIcon(QStringLiteral("edit-undo"), QStyle::SP_DialogCancelButton),
-                        QStringLiteral("Ca&ncel Entry"));
-    auto *entryButtons = new QHBoxLayout;
-    entryButtons->addStretch();
-    for (QPushButton *b : {cmdSave, cmdCancel, cmdSection, cmdFormat}) {
-        b->setAutoDefault(false);
-    }
-    entryButtons->addWidget(cmdSave);
-    entryButtons->addWidget(cmdCancel);
-
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(Frame6, 1);
-    middle->addWidget(fraClass);
-    auto *entryLayout = new QVBoxLayout(entry);
-    entryLayout->addLayout(exam);
-    entryLayout->addLayout(middle);
-    entryLayout->addWidget(picFormat);
-    entryLayout->addStretch();
-    entryLayout->addLayout(entryButtons);
-    tabBuild->addTab(entry, QStringLiteral("Add / Edit     "));
-
-    // Supplies
+// The films a supply exam takes, by department.
+void frmExamBuild::buildSuppliesTab()
+{
     auto *supplies = new QWidget(tabBuild);
     txtSupplyID = new QLineEdit(supplies);
     txtSupplyID->setObjectName(QStringLiteral("txtSupplyID"));
@@ -322,15 +377,10 @@ void frmExamBuild::buildLayout()
     suppliesLayout->addLayout(supplyTop);
     suppliesLayout->addWidget(Frame8, 1);
     tabBuild->addTab(supplies, QStringLiteral("Supplies   "));
+}
 
-    auto *body = new QHBoxLayout;
-    body->addWidget(tabBuild, 1);
-    body->addWidget(fraOptions);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addLayout(body, 1);
-    resize(twipsToPx(13500, this), twipsToPx(8400, this));
-
+void frmExamBuild::connectControls()
+{
     connect(cmdNew, &QPushButton::clicked, this, &frmExamBuild::cmdNew_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmExamBuild::cmdEdit_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmExamBuild::cmdClose_Click);

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -140,6 +141,16 @@ protected:
 private:
     frmExamBuild();
     void buildLayout();
+    void buildTitleBand();
+    void buildOptionsFrame();
+    void buildListingsTab();
+    void buildEntryTab();
+    QGridLayout *buildExamFields(QWidget *entry);
+    void buildRatesFrame(QWidget *entry);
+    void buildClassFrame(QWidget *entry);
+    void buildFormatRow(QWidget *entry);
+    void buildSuppliesTab();
+    void connectControls();
     void showListTab();
     void tabBuild_CurrentChanged(int index);
     void chkQuantity_Click();

@@ -78,7 +78,22 @@ frmRevenueSetting::frmRevenueSetting()
     grdRevenues = new FlexGrid(this);
     grdRevenues->setObjectName(QStringLiteral("grdRevenues"));
 
-    // The record panel.
+    buildRecordPanel();
+    // The revenue-code list, shown in the record panel's place while a code is picked.
+    buildRevenueCodeList(heading);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblDescription);
+    layout->addWidget(grdRevenues, 1);
+    layout->addWidget(pctAddRevenues);
+    layout->addWidget(pctAddRevenueList, 1);
+    connectControls();
+
+    resize(twipsToPx(11800, this), twipsToPx(7600, this));
+}
+
+void frmRevenueSetting::buildRecordPanel()
+{
     pctAddRevenues = makeGroup(this, QStringLiteral("pctAddRevenues"));
     txtTypeID = makeBox(pctAddRevenues, "txtTypeID", 700);
     txtDescription = makeBox(pctAddRevenues, "txtDescription", 3000);
@@ -139,8 +154,10 @@ frmRevenueSetting::frmRevenueSetting()
     buttons->addWidget(cmdCancel);
     record->addLayout(buttons, 5, 0, 1, 6);
     record->setColumnStretch(3, 1);
+}
 
-    // The revenue-code list, shown in the record panel's place while a code is picked.
+void frmRevenueSetting::buildRevenueCodeList(const QFont &heading)
+{
     pctAddRevenueList = makeGroup(this, QStringLiteral("pctAddRevenueList"));
     lblTitle = makeLabel(pctAddRevenueList, QStringLiteral("lblTitle"), QStringLiteral("Revenues"));
     lblTitle->setFont(heading);
@@ -159,13 +176,10 @@ frmRevenueSetting::frmRevenueSetting()
     list->addWidget(txtRevenueSearch);
     list->addWidget(grdAddRevenue, 1);
     pctAddRevenueList->hide();
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblDescription);
-    layout->addWidget(grdRevenues, 1);
-    layout->addWidget(pctAddRevenues);
-    layout->addWidget(pctAddRevenueList, 1);
-
+void frmRevenueSetting::connectControls()
+{
     setTabOrder(txtTypeID, txtDescription);
     setTabOrder(txtDescription, txtForm);
     setTabOrder(txtForm, txtRevenueID);
@@ -200,8 +214,6 @@ frmRevenueSetting::frmRevenueSetting()
     connect(grdRevenues, &FlexGrid::DblClick, this, &frmRevenueSetting::grdRevenues_DblClick);
     connect(grdAddRevenue, &FlexGrid::DblClick, this, &frmRevenueSetting::grdAddRevenue_DblClick);
     connect(chkActive, &CheckBox::Click, this, &frmRevenueSetting::chkActive_Click);
-
-    resize(twipsToPx(11800, this), twipsToPx(7600, this));
 }
 
 bool frmRevenueSetting::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,9 @@ protected:
 
 private:
     frmRevenueSetting();
+    void buildRecordPanel();
+    void buildRevenueCodeList(const QFont &heading);
+    void connectControls();
     void setRevenueWidths();
     void setEditing(bool editing);
     void showRevenueCodeList();

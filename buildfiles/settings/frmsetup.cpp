@@ -195,11 +195,54 @@ QLineEdit *frmSetup::box(const QString &name) const
     return qobject_cast<QLineEdit *>(m_controls.value(name));
 }
 
+// The pages of the tab "by Department" and the frames of the settings table on them.
+struct frmSetup::SetupPages {
+    std::vector<QGridLayout *> tabGrids;
+    std::vector<QWidget *> tabPages;
+    QHash<QString, QFormLayout *> frames;
+    QHash<QString, QGroupBox *> frameBoxes;
+};
+
 QWidget *frmSetup::buildDepartmentTab()
 {
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(buildModalityButtons(page));
 
+    SSTab1 = new QTabWidget(page);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    pageLayout->addWidget(SSTab1, 1);
+    pageLayout->addStretch();
+    SetupPages pages = buildSetupPages();
+    addSetupFields(pages);
+    addFrameExtras(pages);
+    buildPacsTab(pages);
+    buildReportsTab(pages);
+    for (QGridLayout *grid : pages.tabGrids) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    }
+
+    Command1 = makeButton(page, QStringLiteral("Command1"), QStringLiteral("SAVE"));
+    Command2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("CLOSE"));
+    imgSave =
+        makePictureButton(page, QStringLiteral("imgSave"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save Settings"));
+    for (QPushButton *b : {Command1, Command2, imgSave})
+        b->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(imgSave);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    pageLayout->addLayout(buttons);
+    return page;
+}
+
+QGroupBox *frmSetup::buildModalityButtons(QWidget *page)
+{
     QGroupBox *modalities = makeGroup(page, QStringLiteral("fraDepartment"));
     auto *modalitiesLayout = new QVBoxLayout(modalities);
     modalitiesLayout->addWidget(
@@ -214,18 +257,19 @@ QWidget *frmSetup::buildDepartmentTab()
     modalitiesLayout->addLayout(sectionButtons);
     // Until a section is picked the buttons stand alone at the top.
     modalities->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    pageLayout->addWidget(modalities);
+    return modalities;
+}
 
-    SSTab1 = new QTabWidget(page);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    pageLayout->addWidget(SSTab1, 1);
-    pageLayout->addStretch();
+// The six tabs of SSTab1, each holding its frames of the settings table.
+frmSetup::SetupPages frmSetup::buildSetupPages()
+{
+    SetupPages pages;
+    std::vector<QGridLayout *> &tabGrids = pages.tabGrids;
+    std::vector<QWidget *> &tabPages = pages.tabPages;
     const QStringList tabs = {
         QStringLiteral("General"),       QStringLiteral("Markups"),
         QStringLiteral("Requests"),      QStringLiteral("Result"),
         QStringLiteral("PACS Settings"), QStringLiteral("Reports Enablities")};
-    std::vector<QGridLayout *> tabGrids;
-    std::vector<QWidget *> tabPages;
     for (const QString &t : tabs) {
         // Each tab scrolls on its own, so the window keeps to a small screen.
         auto *scroll = new QScrollArea;
@@ -240,8 +284,8 @@ QWidget *frmSetup::buildDepartmentTab()
     }
 
     // Frames of the table, two columns a tab.
-    QHash<QString, QFormLayout *> frames;
-    QHash<QString, QGroupBox *> frameBoxes;
+    QHash<QString, QFormLayout *> &frames = pages.frames;
+    QHash<QString, QGroupBox *> &frameBoxes = pages.frameBoxes;
     // Frames fill two columns; a wide frame takes a row of its own.
     std::vector<int> rows(tabs.size(), 0), cols(tabs.size(), 0);
     for (const SetupFrame &f : setupFrames()) {
@@ -273,64 +317,19 @@ QWidget *frmSetup::buildDepartmentTab()
         delete g->layout();
         new QGridLayout(g);
     }
-    std::map<QString, int> gridCounts;
+    return pages;
+}
 
+// A control of every field of the settings table, in its frame.
+void frmSetup::addSetupFields(SetupPages &pages)
+{
+    std::map<QString, int> gridCounts;
     for (const SetupField &field : setupFields()) {
         if (field.control.isEmpty())
             continue;
-        QGroupBox *g = frameBoxes.value(field.frame);
-        QWidget *control = nullptr;
+        QGroupBox *g = pages.frameBoxes.value(field.frame);
         QString rowCaption;
-        switch (field.encoding) {
-        case SetupEncoding::Flag:
-        case SetupEncoding::FlagNumber: {
-            CheckBox *c = makeCheck(g, field.control, field.caption);
-            const QString pxType = QStringLiteral("ChkCashBaseByPxType_");
-            if (field.control.startsWith(pxType))
-                ChkCashBaseByPxType.add(field.control.mid(pxType.size()).toInt(), c);
-            control = c;
-            break;
-        }
-        case SetupEncoding::Text: {
-            auto *edit = new QLineEdit(g);
-            edit->setObjectName(field.control);
-            edit->setMaxLength(field.maxLength);
-            control = edit;
-            rowCaption = field.caption;
-            const QString allowed = setupKeyFilter(field.control);
-            if (!allowed.isEmpty()) {
-                onKeyPress(edit, [allowed](int &key) {
-                    key = FilterKeyInList(UpperCaseKey(key), allowed, true);
-                });
-            }
-            break;
-        }
-        case SetupEncoding::Time: {
-            auto *dt = new QDateTimeEdit(g);
-            dt->setObjectName(field.control);
-            dt->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-            control = dt;
-            rowCaption = field.caption;
-            break;
-        }
-        case SetupEncoding::Options: {
-            auto *holder = new QWidget(g);
-            holder->setObjectName(field.control);
-            auto *row = new QHBoxLayout(holder);
-            row->setContentsMargins(0, 0, 0, 0);
-            for (const SetupChoice &c : setupOptionGroup(field.column)->choices) {
-                OptionButton *b = makeOption(holder, c.control, c.caption);
-                m_controls.insert(c.control, b);
-                row->addWidget(b);
-            }
-            row->addStretch();
-            control = holder; // the frame's caption names the group
-            break;
-        }
-        case SetupEncoding::Blank:
-        case SetupEncoding::Employee:
-            break;
-        }
+        QWidget *control = makeSetupControl(field, g, rowCaption);
         if (!control)
             continue;
         m_controls.insert(field.control, control);
@@ -356,6 +355,71 @@ QWidget *frmSetup::buildDepartmentTab()
                     control);
         }
     }
+}
+
+// The field's control, or nullptr for a field shown by none; `rowCaption` is the caption put
+// beside it, empty where the control or its frame names it.
+QWidget *frmSetup::makeSetupControl(const SetupField &field, QGroupBox *g, QString &rowCaption)
+{
+    QWidget *control = nullptr;
+    switch (field.encoding) {
+    case SetupEncoding::Flag:
+    case SetupEncoding::FlagNumber: {
+        CheckBox *c = makeCheck(g, field.control, field.caption);
+        const QString pxType = QStringLiteral("ChkCashBaseByPxType_");
+        if (field.control.startsWith(pxType))
+            ChkCashBaseByPxType.add(field.control.mid(pxType.size()).toInt(), c);
+        control = c;
+        break;
+    }
+    case SetupEncoding::Text: {
+        auto *edit = new QLineEdit(g);
+        edit->setObjectName(field.control);
+        edit->setMaxLength(field.maxLength);
+        control = edit;
+        rowCaption = field.caption;
+        const QString allowed = setupKeyFilter(field.control);
+        if (!allowed.isEmpty()) {
+            onKeyPress(edit, [allowed](int &key) {
+                key = FilterKeyInList(UpperCaseKey(key), allowed, true);
+            });
+        }
+        break;
+    }
+    case SetupEncoding::Time: {
+        auto *dt = new QDateTimeEdit(g);
+        dt->setObjectName(field.control);
+        dt->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+        control = dt;
+        rowCaption = field.caption;
+        break;
+    }
+    case SetupEncoding::Options: {
+        auto *holder = new QWidget(g);
+        holder->setObjectName(field.control);
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (const SetupChoice &c : setupOptionGroup(field.column)->choices) {
+            OptionButton *b = makeOption(holder, c.control, c.caption);
+            m_controls.insert(c.control, b);
+            row->addWidget(b);
+        }
+        row->addStretch();
+        control = holder; // the frame's caption names the group
+        break;
+    }
+    case SetupEncoding::Blank:
+    case SetupEncoding::Employee:
+        break;
+    }
+    return control;
+}
+
+// The labels and controls of the frames beyond the settings table.
+void frmSetup::addFrameExtras(SetupPages &pages)
+{
+    const QHash<QString, QFormLayout *> &frames = pages.frames;
+    const QHash<QString, QGroupBox *> &frameBoxes = pages.frameBoxes;
     frames.value(QStringLiteral("stat"))
         ->addRow(makeLabel(frameBoxes.value(QStringLiteral("stat")), QStringLiteral("lblMULimit"),
                            QStringLiteral("MU Limit")));
@@ -368,9 +432,9 @@ QWidget *frmSetup::buildDepartmentTab()
         makeCheck(fileNo, QStringLiteral("chkFilNumbers"), QStringLiteral("Enable"));
     m_controls.insert(filNumbers->objectName(), filNumbers);
     frames.value(QStringLiteral("fileno"))->addRow(filNumbers);
-    auto *markupsGrid = tabGrids[1];
+    auto *markupsGrid = pages.tabGrids[1];
     markupsGrid->addWidget(
-        makeLabel(tabPages[1], QStringLiteral("lblZeroRate"),
+        makeLabel(pages.tabPages[1], QStringLiteral("lblZeroRate"),
                   QStringLiteral(
                       "*Zero rate value on Markups signifies that mark-up is inactive/disabled.")),
         markupsGrid->rowCount(), 0, 1, 2);
@@ -397,15 +461,18 @@ QWidget *frmSetup::buildDepartmentTab()
     m_controls.insert(kiosk->objectName(), kiosk);
     auto *requestsGrid = static_cast<QGridLayout *>(requests->layout());
     requestsGrid->addWidget(kiosk, requestsGrid->rowCount(), 0);
+}
 
-    // PACS Settings: the per-user "Auto Show PACS" and the links' own tabs, which nothing
-    // loads or saves.
-    QGroupBox *pacs = frameBoxes.value(QStringLiteral("pacs"));
+// PACS Settings: the per-user "Auto Show PACS" and the links' own tabs, which nothing
+// loads or saves.
+void frmSetup::buildPacsTab(SetupPages &pages)
+{
+    QGroupBox *pacs = pages.frameBoxes.value(QStringLiteral("pacs"));
     CheckBox *autoPacs =
         makeCheck(pacs, QStringLiteral("chkAutoPacs"), QStringLiteral("Auto Show PACS"));
     m_controls.insert(autoPacs->objectName(), autoPacs);
-    frames.value(QStringLiteral("pacs"))->addRow(autoPacs);
-    SSTab2 = new QTabWidget(tabPages[4]);
+    pages.frames.value(QStringLiteral("pacs"))->addRow(autoPacs);
+    SSTab2 = new QTabWidget(pages.tabPages[4]);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(new QWidget, QStringLiteral("TALVEX"));
     auto *urlPage = new QWidget;
@@ -419,12 +486,15 @@ QWidget *frmSetup::buildDepartmentTab()
     urlLayout->addWidget(pacsLogin);
     SSTab2->addTab(urlPage, QStringLiteral("URL SETTING"));
     SSTab2->addTab(new QWidget, QStringLiteral("INI SETTING"));
-    tabGrids[4]->addWidget(SSTab2, 1, 0, 1, 2);
+    pages.tabGrids[4]->addWidget(SSTab2, 1, 0, 1, 2);
+}
 
-    QWidget *reports = tabPages[5];
+void frmSetup::buildReportsTab(SetupPages &pages)
+{
+    QWidget *reports = pages.tabPages[5];
     auto *reportsGrid = new FlexGrid(reports);
     reportsGrid->setObjectName(QStringLiteral("MSHFlexGrid2"));
-    tabGrids[5]->addWidget(reportsGrid, 0, 0);
+    pages.tabGrids[5]->addWidget(reportsGrid, 0, 0);
     QGroupBox *classes = makeGroup(reports, QStringLiteral("fraReportClass"),
                                    QStringLiteral("Report Classification Code"));
     auto *classesLayout = new QVBoxLayout(classes);
@@ -434,28 +504,7 @@ QWidget *frmSetup::buildDepartmentTab()
         classesLayout->addWidget(
             makeLabel(classes, QStringLiteral("lblReportClass_%1").arg(++i), latin(text)));
     classesLayout->addStretch();
-    tabGrids[5]->addWidget(classes, 0, 1);
-    for (QGridLayout *grid : tabGrids) {
-        grid->setRowStretch(grid->rowCount(), 1);
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(1, 1);
-    }
-
-    Command1 = makeButton(page, QStringLiteral("Command1"), QStringLiteral("SAVE"));
-    Command2 = makeButton(page, QStringLiteral("Command2"), QStringLiteral("CLOSE"));
-    imgSave =
-        makePictureButton(page, QStringLiteral("imgSave"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("Save Settings"));
-    for (QPushButton *b : {Command1, Command2, imgSave})
-        b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(imgSave);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    pageLayout->addLayout(buttons);
-    return page;
+    pages.tabGrids[5]->addWidget(classes, 0, 1);
 }
 
 QWidget *frmSetup::buildOptionsTab()
@@ -469,42 +518,75 @@ QWidget *frmSetup::buildOptionsTab()
     inner->setObjectName(QStringLiteral("SSTab3"));
     pageLayout->addWidget(inner, 1);
 
-    const auto tab = [inner](const QString &title, const QString &frameName,
-                             const QString &frameCaption) {
-        auto *tabPage = new QWidget;
-        auto *tabLayout = new QVBoxLayout(tabPage);
-        QGroupBox *g = makeGroup(tabPage, frameName, frameCaption);
-        tabLayout->addWidget(g);
-        tabLayout->addStretch();
-        inner->addTab(tabPage, title);
-        return new QFormLayout(g);
-    };
-    const auto addCheck = [this](QFormLayout *form, const char *control) {
-        const UserOption *o = userOption(latin(control));
-        CheckBox *c = makeCheck(form->parentWidget(), latin(o->control), latin(o->caption));
-        if (o->tip)
-            c->setToolTip(latin(o->tip));
-        m_controls.insert(c->objectName(), c);
-        form->addRow(c);
-    };
-    const auto addBox = [this](QFormLayout *form, const char *name, const char *caption,
-                               const char *initial) {
-        auto *edit = new QLineEdit(latin(initial), form->parentWidget());
-        edit->setObjectName(latin(name));
-        edit->setMaximumWidth(twipsToPx(1200, this));
-        m_controls.insert(edit->objectName(), edit);
-        form->addRow(makeCaptionLabel(form->parentWidget(), QStringLiteral("lbl") + latin(name),
-                                      latin(caption), edit),
-                     edit);
-        return edit;
-    };
+    buildMainFormOptions(inner);
+    buildResultOptions(inner);
+    addOptionCheck(optionTab(inner, QStringLiteral("Pending Requests"),
+                             QStringLiteral("fraPending"),
+                             QStringLiteral("Pending Requests Form Settings")),
+                   "chkPendingRequest");
+    QFormLayout *forResult =
+        optionTab(inner, QStringLiteral("For Result Patient List"), QStringLiteral("fraForResult"),
+                  QStringLiteral("For-Result Monitoring Form"));
+    addOptionCheck(forResult, "chkAllDateSearchRequest");
+    addOptionCheck(forResult, "chkExcludeTaggedSupply");
+    addOptionCheck(
+        optionTab(inner, QStringLiteral("Build File"), QStringLiteral("fraBuildFile"), QString()),
+        "chkEditProcPrice");
+    addOptionCheck(optionTab(inner, QStringLiteral("Request Status"),
+                             QStringLiteral("fraRequestStatus"), QString()),
+                   "chkRequestStatus");
+    buildEmailOptions(inner);
+    connectUserOptions();
+    onEnter(txtPrintCopies, [this] { printCopiesEnter(); });
+    onEnter(txtTotalLineBreaks, [this] { lineBreaksEnter(); });
+    return page;
+}
 
-    QFormLayout *mainForm = tab(QStringLiteral("Main Form"), QStringLiteral("fraMainForm"),
-                                QStringLiteral("Main Form Settings"));
-    addCheck(mainForm, "chkServer");
-    addCheck(mainForm, "chkDisAbleNotice");
-    addCheck(mainForm, "chkPatientList");
-    txtIdleTime = addBox(mainForm, "txtIdleTime", "*Auto Lock Time (0 - Disable)", "0");
+// A tab of SSTab3 holding one frame, whose form it gives.
+QFormLayout *frmSetup::optionTab(QTabWidget *inner, const QString &title, const QString &frameName,
+                                 const QString &frameCaption)
+{
+    auto *tabPage = new QWidget;
+    auto *tabLayout = new QVBoxLayout(tabPage);
+    QGroupBox *g = makeGroup(tabPage, frameName, frameCaption);
+    tabLayout->addWidget(g);
+    tabLayout->addStretch();
+    inner->addTab(tabPage, title);
+    return new QFormLayout(g);
+}
+
+void frmSetup::addOptionCheck(QFormLayout *form, const char *control)
+{
+    const UserOption *o = userOption(latin(control));
+    CheckBox *c = makeCheck(form->parentWidget(), latin(o->control), latin(o->caption));
+    if (o->tip)
+        c->setToolTip(latin(o->tip));
+    m_controls.insert(c->objectName(), c);
+    form->addRow(c);
+}
+
+QLineEdit *frmSetup::addOptionBox(QFormLayout *form, const char *name, const char *caption,
+                                  const char *initial)
+{
+    auto *edit = new QLineEdit(latin(initial), form->parentWidget());
+    edit->setObjectName(latin(name));
+    edit->setMaximumWidth(twipsToPx(1200, this));
+    m_controls.insert(edit->objectName(), edit);
+    form->addRow(makeCaptionLabel(form->parentWidget(), QStringLiteral("lbl") + latin(name),
+                                  latin(caption), edit),
+                 edit);
+    return edit;
+}
+
+void frmSetup::buildMainFormOptions(QTabWidget *inner)
+{
+    QFormLayout *mainForm =
+        optionTab(inner, QStringLiteral("Main Form"), QStringLiteral("fraMainForm"),
+                  QStringLiteral("Main Form Settings"));
+    addOptionCheck(mainForm, "chkServer");
+    addOptionCheck(mainForm, "chkDisAbleNotice");
+    addOptionCheck(mainForm, "chkPatientList");
+    txtIdleTime = addOptionBox(mainForm, "txtIdleTime", "*Auto Lock Time (0 - Disable)", "0");
     // The idle lock takes its minutes from the hospital record; the box has no key handling.
     QGroupBox *export_ = makeGroup(mainForm->parentWidget(), QStringLiteral("fraExportFormat"),
                                    QStringLiteral("Export Format Type"));
@@ -525,35 +607,31 @@ QWidget *frmSetup::buildOptionsTab()
         b->setAutoDefault(false);
         mainForm->addRow(b);
     }
+}
 
-    QFormLayout *result = tab(QStringLiteral("Result Entry Form"), QStringLiteral("fraResultForm"),
-                              QStringLiteral("Result/Reporting Form Settings"));
-    addCheck(result, "chkResultDirectPrint");
-    txtPrintCopies = addBox(result, "txtPrintCopies", "*Result Print Copies", "1");
-    txtTotalLineBreaks =
-        addBox(result, "txtTotalLineBreaks", "*Total Line Breaks per Page (Result Entry)", "");
+void frmSetup::buildResultOptions(QTabWidget *inner)
+{
+    QFormLayout *result =
+        optionTab(inner, QStringLiteral("Result Entry Form"), QStringLiteral("fraResultForm"),
+                  QStringLiteral("Result/Reporting Form Settings"));
+    addOptionCheck(result, "chkResultDirectPrint");
+    txtPrintCopies = addOptionBox(result, "txtPrintCopies", "*Result Print Copies", "1");
+    txtTotalLineBreaks = addOptionBox(result, "txtTotalLineBreaks",
+                                      "*Total Line Breaks per Page (Result Entry)", "");
     txtTotalLineBreaks->setMaxLength(5); // 32767 at most
-    addCheck(result, "chkLineBreak");
-    addCheck(result, "chkAutoClose");
+    addOptionCheck(result, "chkLineBreak");
+    addOptionCheck(result, "chkAutoClose");
     cmdDeleteResult = makeButton(result->parentWidget(), QStringLiteral("cmdDeleteResult"),
                                  QStringLiteral("[Administrator] - Cancel Result"));
     cmdDeleteResult->setAutoDefault(false);
     result->addRow(cmdDeleteResult);
+}
 
-    addCheck(tab(QStringLiteral("Pending Requests"), QStringLiteral("fraPending"),
-                 QStringLiteral("Pending Requests Form Settings")),
-             "chkPendingRequest");
-    QFormLayout *forResult =
-        tab(QStringLiteral("For Result Patient List"), QStringLiteral("fraForResult"),
-            QStringLiteral("For-Result Monitoring Form"));
-    addCheck(forResult, "chkAllDateSearchRequest");
-    addCheck(forResult, "chkExcludeTaggedSupply");
-    addCheck(tab(QStringLiteral("Build File"), QStringLiteral("fraBuildFile"), QString()),
-             "chkEditProcPrice");
-    addCheck(tab(QStringLiteral("Request Status"), QStringLiteral("fraRequestStatus"), QString()),
-             "chkRequestStatus");
-    QFormLayout *email = tab(QStringLiteral("Emailing Server Settings"), QStringLiteral("fraEmail"),
-                             QStringLiteral("[Emailing Server Settings]"));
+void frmSetup::buildEmailOptions(QTabWidget *inner)
+{
+    QFormLayout *email =
+        optionTab(inner, QStringLiteral("Emailing Server Settings"), QStringLiteral("fraEmail"),
+                  QStringLiteral("[Emailing Server Settings]"));
     QWidget *emailFrame = email->parentWidget();
     txtSender = new QLineEdit(emailFrame);
     txtSender->setObjectName(QStringLiteral("txtSender"));
@@ -578,7 +656,11 @@ QWidget *frmSetup::buildOptionsTab()
         themeIcon(QStringLiteral("mail-send"), QStyle::SP_DialogApplyButton));
     cmdSMSEmailUpdate->setAutoDefault(false);
     email->addRow(cmdSMSEmailUpdate);
+}
 
+// Each per-user option is written as it is clicked, and some take effect at once.
+void frmSetup::connectUserOptions()
+{
     for (const UserOption &o : userOptions()) {
         if (o.written == Written::Nothing)
             continue;
@@ -617,9 +699,6 @@ QWidget *frmSetup::buildOptionsTab()
             }
         });
     }
-    onEnter(txtPrintCopies, [this] { printCopiesEnter(); });
-    onEnter(txtTotalLineBreaks, [this] { lineBreaksEnter(); });
-    return page;
 }
 
 QWidget *frmSetup::buildOthersTab()
@@ -725,36 +804,85 @@ void frmSetup::Form_Load()
     LoadRisFeatures();
 }
 
+// The section buttons of both frames, one a section of the user's list.
+void frmSetup::showSectionButtons()
+{
+    Session &s = session();
+    LoadRevenueSections(true);
+    for (int n = 1; n <= 12; ++n) {
+        const QString id = s.SectionRevenueIDList[n];
+        if (id.isEmpty())
+            break;
+        OptionButton *b = optDepartment[n];
+        b->setText(id);
+        optDepartment.setTag(n, id);
+        b->setToolTip(s.SectionFormList[n]);
+        b->setVisible(true);
+    }
+    if (s.CurrentSectionName.endsWith(QLatin1String("[Default Department]")))
+        MsgBox(QStringLiteral("There is no department added to your account.\r\n"
+                              "Please Contact IT Department to add department.[UserManager]"
+                              "\r\n\r\nDefault department activated."),
+               vbInformation, SystemTitle);
+    for (int n = 1; n <= 11; ++n) {
+        const QString id = s.SectionRevenueIDList[n];
+        if (id.isEmpty())
+            break;
+        OptionButton *b = optByDepartment[n];
+        b->setText(id);
+        optByDepartment.setTag(n, id);
+        b->setVisible(true);
+    }
+}
+
+// One field of the section's setup row as its control shows it.
+void frmSetup::showSetupValue(const db::RecordSet &rs, const SetupField &field,
+                              const QString &value)
+{
+    switch (field.encoding) {
+    case SetupEncoding::Flag:
+    case SetupEncoding::FlagNumber:
+        check(field.control)
+            ->setValue(shownTicked(field.encoding, value) ? vbChecked : vbUnchecked);
+        break;
+    case SetupEncoding::Text:
+        box(field.control)->setText(value);
+        break;
+    case SetupEncoding::Time: {
+        const QDateTime dt = rs.field(field.column).toDateTime();
+        qobject_cast<QDateTimeEdit *>(m_controls.value(field.control))
+            ->setDateTime(dt.isValid() ? dt : GetServerDateTime());
+        break;
+    }
+    case SetupEncoding::Options: {
+        const SetupOptionGroup *g = setupOptionGroup(field.column);
+        m_loadedOptions.insert(field.column, value);
+        QString chosen = g->otherChoice;
+        for (const SetupChoice &c : g->choices) {
+            if (c.shownBy.contains(value))
+                chosen = c.control;
+        }
+        if (!chosen.isEmpty()) {
+            option(chosen)->setValue(true);
+        } else if (field.column == QLatin1String("PACSProvider")) {
+            // No button stands for this provider, so none is chosen.
+            for (const SetupChoice &c : g->choices)
+                option(c.control)->setValue(false);
+        }
+        break;
+    }
+    case SetupEncoding::Blank:
+    case SetupEncoding::Employee:
+        break;
+    }
+}
+
 void frmSetup::LoadSetupSettings()
 {
     Session &s = session();
     try {
         pctPreview->move(twipsToPx(60, this), twipsToPx(1470, this));
-        LoadRevenueSections(true);
-        for (int n = 1; n <= 12; ++n) {
-            const QString id = s.SectionRevenueIDList[n];
-            if (id.isEmpty())
-                break;
-            OptionButton *b = optDepartment[n];
-            b->setText(id);
-            optDepartment.setTag(n, id);
-            b->setToolTip(s.SectionFormList[n]);
-            b->setVisible(true);
-        }
-        if (s.CurrentSectionName.endsWith(QLatin1String("[Default Department]")))
-            MsgBox(QStringLiteral("There is no department added to your account.\r\n"
-                                  "Please Contact IT Department to add department.[UserManager]"
-                                  "\r\n\r\nDefault department activated."),
-                   vbInformation, SystemTitle);
-        for (int n = 1; n <= 11; ++n) {
-            const QString id = s.SectionRevenueIDList[n];
-            if (id.isEmpty())
-                break;
-            OptionButton *b = optByDepartment[n];
-            b->setText(id);
-            optByDepartment.setTag(n, id);
-            b->setVisible(true);
-        }
+        showSectionButtons();
         SSTab1->setCurrentIndex(0);
 
         const db::RecordSet rs = s.connection().call(QStringLiteral("Radiology..Sp_RadioSetup"),
@@ -763,43 +891,8 @@ void frmSetup::LoadSetupSettings()
         const auto column = [&rs, hasRow](const QString &name) {
             return hasRow ? rs.text(name) : QString();
         };
-        const auto fill = [&](const SetupField &field, const QString &value) {
-            switch (field.encoding) {
-            case SetupEncoding::Flag:
-            case SetupEncoding::FlagNumber:
-                check(field.control)
-                    ->setValue(shownTicked(field.encoding, value) ? vbChecked : vbUnchecked);
-                break;
-            case SetupEncoding::Text:
-                box(field.control)->setText(value);
-                break;
-            case SetupEncoding::Time: {
-                const QDateTime dt = rs.field(field.column).toDateTime();
-                qobject_cast<QDateTimeEdit *>(m_controls.value(field.control))
-                    ->setDateTime(dt.isValid() ? dt : GetServerDateTime());
-                break;
-            }
-            case SetupEncoding::Options: {
-                const SetupOptionGroup *g = setupOptionGroup(field.column);
-                m_loadedOptions.insert(field.column, value);
-                QString chosen = g->otherChoice;
-                for (const SetupChoice &c : g->choices) {
-                    if (c.shownBy.contains(value))
-                        chosen = c.control;
-                }
-                if (!chosen.isEmpty()) {
-                    option(chosen)->setValue(true);
-                } else if (field.column == QLatin1String("PACSProvider")) {
-                    // No button stands for this provider, so none is chosen.
-                    for (const SetupChoice &c : g->choices)
-                        option(c.control)->setValue(false);
-                }
-                break;
-            }
-            case SetupEncoding::Blank:
-            case SetupEncoding::Employee:
-                break;
-            }
+        const auto fill = [this, &rs](const SetupField &field, const QString &value) {
+            showSetupValue(rs, field, value);
         };
 
         if (hasRow) {

@@ -13,6 +13,7 @@
 #include <QHash>
 
 class QDateTimeEdit;
+class QFormLayout;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,7 +24,11 @@ class QTabWidget;
 
 namespace ris {
 
+namespace db {
+class RecordSet;
+}
 class FlexGrid;
+struct SetupField;
 
 class frmSetup : public QDialog, public SharedInstance<frmSetup> {
     Q_OBJECT
@@ -102,8 +107,27 @@ public:
 
 private:
     frmSetup();
+    struct SetupPages;
     QWidget *buildDepartmentTab();
+    QGroupBox *buildModalityButtons(QWidget *page);
+    SetupPages buildSetupPages();
+    void addSetupFields(SetupPages &pages);
+    QWidget *makeSetupControl(const SetupField &field, QGroupBox *g, QString &rowCaption);
+    void addFrameExtras(SetupPages &pages);
+    void buildPacsTab(SetupPages &pages);
+    void buildReportsTab(SetupPages &pages);
     QWidget *buildOptionsTab();
+    QFormLayout *optionTab(QTabWidget *inner, const QString &title, const QString &frameName,
+                           const QString &frameCaption);
+    void addOptionCheck(QFormLayout *form, const char *control);
+    QLineEdit *addOptionBox(QFormLayout *form, const char *name, const char *caption,
+                            const char *initial);
+    void buildMainFormOptions(QTabWidget *inner);
+    void buildResultOptions(QTabWidget *inner);
+    void buildEmailOptions(QTabWidget *inner);
+    void connectUserOptions();
+    void showSectionButtons();
+    void showSetupValue(const db::RecordSet &rs, const SetupField &field, const QString &value);
     QWidget *buildOthersTab();
     QWidget *buildPreview();
     void showBuiltInEmailTexts();

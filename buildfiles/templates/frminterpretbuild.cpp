@@ -112,6 +112,27 @@ frmInterpretBuild::frmInterpretBuild()
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
+    buildTitleBand();
+    buildCommandsFrame();
+    tabBuild = new QTabWidget(this);
+    tabBuild->setObjectName(QStringLiteral("tabBuild"));
+    buildListingTab();
+    buildEntryTab();
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(Frame1);
+    body->addWidget(tabBuild, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Shape2);
+    layout->addLayout(body, 1);
+    resize(twipsToPx(16500, this), twipsToPx(10500, this));
+    connectControls();
+    buildResultTable();
+}
+
+// The title and the section options.
+void frmInterpretBuild::buildTitleBand()
+{
     Shape2 = makeFrame(this, QStringLiteral("Shape2"), QFrame::Box);
     Shape2->setAutoFillBackground(true);
     Label6 =
@@ -131,8 +152,10 @@ frmInterpretBuild::frmInterpretBuild()
         sections->addWidget(b);
     }
     sections->addStretch();
+}
 
-    // The commands.
+void frmInterpretBuild::buildCommandsFrame()
+{
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Commands"));
     cmdNew = makeButton(Frame1, QStringLiteral("cmdNew"), QStringLiteral("&New"));
     cmdNew->setIcon(themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon));
@@ -158,11 +181,10 @@ frmInterpretBuild::frmInterpretBuild()
     cmdClose->setAutoDefault(false);
     commands->addWidget(cmdClose);
     Frame1->setFixedWidth(twipsToPx(1900, this));
+}
 
-    tabBuild = new QTabWidget(this);
-    tabBuild->setObjectName(QStringLiteral("tabBuild"));
-
-    // "Listing"
+void frmInterpretBuild::buildListingTab()
+{
     auto *listing = new QWidget(tabBuild);
     Label2 = makeLabel(listing, QStringLiteral("Label2"), QStringLiteral("Search"));
     txtSearch = makeBox(listing, "txtSearch");
@@ -176,9 +198,42 @@ frmInterpretBuild::frmInterpretBuild()
     listLayout->addLayout(search);
     listLayout->addWidget(grdTable, 1);
     tabBuild->addTab(listing, QStringLiteral("Listing"));
+}
 
-    // "Add / Edit"
+void frmInterpretBuild::buildEntryTab()
+{
     auto *entry = new QWidget(tabBuild);
+    buildTemplateFields(entry);
+    buildClassificationFrame(entry);
+    buildEditor(entry);
+    buildFileCommands(entry);
+
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(Frame8);
+    marks->addSpacing(twipsToPx(300, this));
+    marks->addWidget(tbrFormatting);
+    marks->addStretch();
+    marks->addWidget(makeLabel(entry, QString(), QStringLiteral("Line:")));
+    marks->addWidget(lblLineBreaks);
+    marks->addWidget(makeLabel(entry, QString(), QStringLiteral("Page:")));
+    marks->addWidget(lblPageNum);
+    auto *text = new QHBoxLayout;
+    text->addWidget(txtInterpretation, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(cmdInsert);
+    side->addStretch();
+    text->addLayout(side);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addWidget(Frame3);
+    entryLayout->addLayout(marks);
+    entryLayout->addLayout(text, 1);
+    entryLayout->addWidget(Frame5);
+    tabBuild->addTab(entry, QStringLiteral("Add / Edit"));
+}
+
+// The template's code, description, section, exam, equipment, radiologist and gender.
+void frmInterpretBuild::buildTemplateFields(QWidget *entry)
+{
     Frame3 = makeGroup(entry, QStringLiteral("Frame3"));
     txtCode = makeBox(Frame3, "txtCode");
     txtCode->setMaxLength(db::kTemplateCodeLength);
@@ -224,7 +279,10 @@ frmInterpretBuild::frmInterpretBuild()
     row(5, " Radiologist : ", txtRadioID, cmdRadio, txtRadio);
     form->addWidget(fraGender, 0, 4, 3, 1);
     form->setColumnStretch(3, 1);
+}
 
+void frmInterpretBuild::buildClassificationFrame(QWidget *entry)
+{
     Frame8 = makeGroup(entry, QStringLiteral("Frame8"));
     Label13 = makeLabel(Frame8, QStringLiteral("Label13"), QStringLiteral("Classification"));
     optClassification.add(
@@ -235,9 +293,11 @@ frmInterpretBuild::frmInterpretBuild()
     classification->addWidget(Label13);
     classification->addWidget(optClassification[0]);
     classification->addWidget(optClassification[1]);
+}
 
-    buildEditor(entry);
-
+// Print, the file commands, Save and Cancel under the editor.
+void frmInterpretBuild::buildFileCommands(QWidget *entry)
+{
     Frame5 = makeGroup(entry, QStringLiteral("Frame5"));
     cmdPrint = makeButton(Frame5, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdPrint->setIcon(
@@ -262,37 +322,10 @@ frmInterpretBuild::frmInterpretBuild()
         b->setAutoDefault(false);
         bottom->addWidget(b);
     }
+}
 
-    auto *marks = new QHBoxLayout;
-    marks->addWidget(Frame8);
-    marks->addSpacing(twipsToPx(300, this));
-    marks->addWidget(tbrFormatting);
-    marks->addStretch();
-    marks->addWidget(makeLabel(entry, QString(), QStringLiteral("Line:")));
-    marks->addWidget(lblLineBreaks);
-    marks->addWidget(makeLabel(entry, QString(), QStringLiteral("Page:")));
-    marks->addWidget(lblPageNum);
-    auto *text = new QHBoxLayout;
-    text->addWidget(txtInterpretation, 1);
-    auto *side = new QVBoxLayout;
-    side->addWidget(cmdInsert);
-    side->addStretch();
-    text->addLayout(side);
-    auto *entryLayout = new QVBoxLayout(entry);
-    entryLayout->addWidget(Frame3);
-    entryLayout->addLayout(marks);
-    entryLayout->addLayout(text, 1);
-    entryLayout->addWidget(Frame5);
-    tabBuild->addTab(entry, QStringLiteral("Add / Edit"));
-
-    auto *body = new QHBoxLayout;
-    body->addWidget(Frame1);
-    body->addWidget(tabBuild, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Shape2);
-    layout->addLayout(body, 1);
-    resize(twipsToPx(16500, this), twipsToPx(10500, this));
-
+void frmInterpretBuild::connectControls()
+{
     connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
             &frmInterpretBuild::optDepartment_Click);
     connect(tabBuild, &QTabWidget::currentChanged, this, &frmInterpretBuild::tabBuild_Click);
@@ -335,7 +368,6 @@ frmInterpretBuild::frmInterpretBuild()
                        static_cast<QWidget *>(txtSectionID), static_cast<QWidget *>(txtExamID),
                        static_cast<QWidget *>(txtRadioID)})
         w->installEventFilter(this);
-    buildResultTable();
 }
 
 int frmInterpretBuild::exec()

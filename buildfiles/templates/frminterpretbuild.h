@@ -158,6 +158,14 @@ protected:
 
 private:
     frmInterpretBuild();
+    void buildTitleBand();
+    void buildCommandsFrame();
+    void buildListingTab();
+    void buildEntryTab();
+    void buildTemplateFields(QWidget *entry);
+    void buildClassificationFrame(QWidget *entry);
+    void buildFileCommands(QWidget *entry);
+    void connectControls();
     void buildEditor(QWidget *page);
     void buildResultTable();
     // The 13 label boxes, heads first, then the sub-heads and the row labels.

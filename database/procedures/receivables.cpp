@@ -36,14 +36,13 @@ BilledPatientsStatement billedPatientsStatement(const Dialect &d, const QString 
         return d.timestampTextSql(QStringLiteral("u.") + QLatin1String(column));
     };
     BilledPatientsStatement st;
-    st.sql = QStringLiteral("SELECT u.HospNum, u.IDNum, u.LastName, u.FirstName, u.MiddleName, "
-                            "u.RoomID, %1, %2, %3, u.CivilStatus, u.Sex, %4, u.HouseStreet, "
-                            "u.Barangay, u.Town, u.Province, u.AccountNum, u.PatientType FROM (")
-                 .arg(stamp("AdmDate"), stamp("DcrDate"), stamp("BillingDate"),
-                      stamp("BirthDate")) +
-             part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
-             part("tbOutPatient", "NULL", "O") +
-             QStringLiteral(") u");
+    st.sql =
+        QStringLiteral("SELECT u.HospNum, u.IDNum, u.LastName, u.FirstName, u.MiddleName, "
+                       "u.RoomID, %1, %2, %3, u.CivilStatus, u.Sex, %4, u.HouseStreet, "
+                       "u.Barangay, u.Town, u.Province, u.AccountNum, u.PatientType FROM (")
+            .arg(stamp("AdmDate"), stamp("DcrDate"), stamp("BillingDate"), stamp("BirthDate")) +
+        part("tbPatient", "v.RoomID", "I") + QStringLiteral(" UNION ALL ") +
+        part("tbOutPatient", "NULL", "O") + QStringLiteral(") u");
     if (byNumber)
         st.binds = {typed, typed};
     else if (!everyone)
@@ -86,6 +85,30 @@ const QStringList &billedPatientColumns()
     return columns;
 }
 
+// A billed patient's line, with the texts it is put in order by.
+struct BilledRow {
+    std::vector<QVariant> cells;
+    QString last, first, middle, admitted, id;
+};
+
+// By the names' characters' codes, then newest visit first; the stored ISO texts sort as their
+// times, a visit without one last.
+bool billedBefore(const BilledRow &a, const BilledRow &b)
+{
+    if (int c = codeOrder(a.last, b.last))
+        return c < 0;
+    if (int c = codeOrder(a.first, b.first))
+        return c < 0;
+    if (int c = codeOrder(a.middle, b.middle))
+        return c < 0;
+    if (a.admitted != b.admitted) {
+        if (a.admitted.isEmpty() || b.admitted.isEmpty())
+            return b.admitted.isEmpty();
+        return a.admitted > b.admitted;
+    }
+    return codeOrder(a.id, b.id) < 0;
+}
+
 // The admissions and out-patient visits whose bill is made (BillingDate set), by name and
 // newest visit first. 1 the text; 2 what it is ("0" or nothing: the beginning of the last name,
 // any case, an apostrophe also finding the stored backtick; "1": the admission or visit number
@@ -126,10 +149,7 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
     // The rows come unordered and are put in order here, by their names' characters' codes and
     // newest visit first: the engines' sorters carry every column of every row, which cost more
     // than reading the whole list.
-    struct Row {
-        std::vector<QVariant> cells;
-        QString last, first, middle, admitted, id;
-    };
+    using Row = BilledRow;
     std::vector<Row> rows;
     if (q.size() > 0)
         rows.reserve(size_t(q.size()));
@@ -169,21 +189,8 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
     order.reserve(rows.size());
     for (const Row &row : rows)
         order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(), [](const Row *a, const Row *b) {
-        if (int c = codeOrder(a->last, b->last))
-            return c < 0;
-        if (int c = codeOrder(a->first, b->first))
-            return c < 0;
-        if (int c = codeOrder(a->middle, b->middle))
-            return c < 0;
-        // Newest visit first; the stored ISO texts sort as their times, a visit without one last.
-        if (a->admitted != b->admitted) {
-            if (a->admitted.isEmpty() || b->admitted.isEmpty())
-                return b->admitted.isEmpty();
-            return a->admitted > b->admitted;
-        }
-        return codeOrder(a->id, b->id) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Row *a, const Row *b) { return billedBefore(*a, *b); });
     std::vector<QVariant> cells;
     cells.reserve(rows.size() * width);
     for (const Row *row : order)

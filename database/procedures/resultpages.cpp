@@ -55,19 +55,19 @@ const QStringList kLayoutColumns{QStringLiteral("DLeftMargin"),
 // The preview narrows the text by BodyRightMargin and the printout widens it by as much, so the
 // preview's row and the printout's differ in its sign alone.
 const int kDefaultLayout[] = {
-    400,   0,     400,  1500, // frame: left, top, right, bottom
-    -400,  -2500, 400,  1638, // text: left, top, right (preview), bottom
-    900,                      // letterhead
-    900,   6606,              // patient block
-    900,   3300,  0,          // request block
-    900,   0,     400,  8000, // first logo
-    900,   8400,  0,          // second logo
-    11000, 0,                 // end of report
-    11500, 4953,              // physician line
-    11500, 4953,              // signatories
-    12750, 0,                 // disclaimer
-    13400,                    // draft notice
-    13750,                    // print date
+    400,   0,     400, 1500, // frame: left, top, right, bottom
+    -400,  -2500, 400, 1638, // text: left, top, right (preview), bottom
+    900,                     // letterhead
+    900,   6606,             // patient block
+    900,   3300,  0,         // request block
+    900,   0,     400, 8000, // first logo
+    900,   8400,  0,         // second logo
+    11000, 0,                // end of report
+    11500, 4953,             // physician line
+    11500, 4953,             // signatories
+    12750, 0,                // disclaimer
+    13400,                   // draft notice
+    13750,                   // print date
 };
 static_assert(sizeof(kDefaultLayout) / sizeof(int) == 31);
 
@@ -165,6 +165,30 @@ QString part(const QString &joined, int index)
     return joined.section(QLatin1Char('|'), index, index);
 }
 
+// A template with its <<Name>> fields filled: rich values as they are, plain ones escaped for
+// RTF; an unknown field stays as it is written.
+QString filledTemplate(const QString &t, const QHash<QString, QString> &values,
+                       const QHash<QString, QString> &rich)
+{
+    static const QRegularExpression field(QStringLiteral("<<([A-Za-z0-9]+)>>"));
+    QString out;
+    qsizetype at = 0;
+    for (auto m = field.globalMatch(t); m.hasNext();) {
+        const auto match = m.next();
+        out += t.mid(at, match.capturedStart() - at);
+        const QString name = match.captured(1);
+        if (rich.contains(name))
+            out += rich.value(name);
+        else if (values.contains(name))
+            out += escapeRtfText(values.value(name));
+        else
+            out += match.captured(0);
+        at = match.capturedEnd();
+    }
+    out += t.mid(at);
+    return out;
+}
+
 // Request number, hospital number, user, print flag ("True" printing, "False" the preview):
 // the section's templates (else those for every section, else the program's own) with their
 // fields filled from the staging row of the three keys; no row without a staging row. Values
@@ -251,26 +275,9 @@ RecordSet spRadio_PrintResultTemplate(Connection &c, const ProcArgs &a)
                             QString(104, QLatin1Char('_')) + QStringLiteral("\\plain"));
     rich.insert(QStringLiteral("Interpretation"), text("Interpretation"));
 
-    static const QRegularExpression field(QStringLiteral("<<([A-Za-z0-9]+)>>"));
     QVariantList row;
-    for (const QString &t : templates) {
-        QString out;
-        qsizetype at = 0;
-        for (auto m = field.globalMatch(t); m.hasNext();) {
-            const auto match = m.next();
-            out += t.mid(at, match.capturedStart() - at);
-            const QString name = match.captured(1);
-            if (rich.contains(name))
-                out += rich.value(name);
-            else if (values.contains(name))
-                out += escapeRtfText(values.value(name));
-            else
-                out += match.captured(0);
-            at = match.capturedEnd();
-        }
-        out += t.mid(at);
-        row << out.replace(QLatin1Char('\''), QLatin1Char('`'));
-    }
+    for (const QString &t : templates)
+        row << filledTemplate(t, values, rich).replace(QLatin1Char('\''), QLatin1Char('`'));
     return RecordSet::fromRows(kTemplateColumns, {row});
 }
 

@@ -74,6 +74,34 @@ frmPreview::frmPreview() : QDialog(nullptr, Qt::Window)
     txtReqStat->setObjectName(QStringLiteral("txtReqStat"));
     txtUserid->setObjectName(QStringLiteral("txtUserid"));
 
+    buildToolbar();
+    buildPageArea();
+
+    tabPreview = new QTabBar(this);
+    tabPreview->setObjectName(QStringLiteral("tabPreview"));
+    tabPreview->addTab(QStringLiteral("Page 1"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->addWidget(picToolbar);
+    outer->addWidget(picParent, 1);
+    outer->addWidget(tabPreview);
+
+    picPreview.emplace_back();
+    SizePreview(m_paperWidth, m_paperHeight);
+    connectControls();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    FillZoomList();
+    ZoomPercent = 100;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    m_loading = false;
+}
+
+// Print, the zoom and the page buttons.
+void frmPreview::buildToolbar()
+{
     picToolbar = new QFrame(this);
     picToolbar->setObjectName(QStringLiteral("picToolbar"));
     auto *bar = new QHBoxLayout(picToolbar);
@@ -119,7 +147,11 @@ frmPreview::frmPreview() : QDialog(nullptr, Qt::Window)
     bar->addWidget(Picture2);
     bar->addStretch(1);
     bar->addWidget(cmdClose);
+}
 
+// The page on its grey ground, with the margin guides, the page number and the scroll bars.
+void frmPreview::buildPageArea()
+{
     picParent = new QFrame(this);
     picParent->setObjectName(QStringLiteral("picParent"));
     picParent->setFrameShape(QFrame::StyledPanel);
@@ -153,20 +185,10 @@ frmPreview::frmPreview() : QDialog(nullptr, Qt::Window)
     imgCorner = new QFrame(picParent);
     imgCorner->setObjectName(QStringLiteral("imgCorner"));
     imgCorner->setStyleSheet(QStringLiteral("background: palette(window);"));
+}
 
-    tabPreview = new QTabBar(this);
-    tabPreview->setObjectName(QStringLiteral("tabPreview"));
-    tabPreview->addTab(QStringLiteral("Page 1"));
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 4, 6, 6);
-    outer->addWidget(picToolbar);
-    outer->addWidget(picParent, 1);
-    outer->addWidget(tabPreview);
-
-    picPreview.emplace_back();
-    SizePreview(m_paperWidth, m_paperHeight);
-
+void frmPreview::connectControls()
+{
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     for (int i = 0; i < 3; ++i)
         connect(btnPreview[i], &QPushButton::clicked, this, [this, i] { btnPreview_Click(i); });
@@ -188,13 +210,6 @@ frmPreview::frmPreview() : QDialog(nullptr, Qt::Window)
         picPageNum->move(picPageNum->x(), picChild->y() + twipsToPx(100, this));
     });
     connect(hscPreview, &QScrollBar::valueChanged, this, [this] { placeGuidesAndShadows(); });
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size());
-    FillZoomList();
-    ZoomPercent = 100;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    m_loading = false;
 }
 
 frmPreview::~frmPreview() = default;

@@ -92,6 +92,9 @@ protected:
 
 private:
     frmPreview();
+    void buildToolbar();
+    void buildPageArea();
+    void connectControls();
     void showCurrentPage();
     void placeGuidesAndShadows();
     int imageWidth() const;

@@ -47,6 +47,54 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmRegFingerPrint"));
     setWindowTitle(QStringLiteral("Finger Print Scanning"));
 
+    buildEmployeeFrame();
+
+    fmeUsers = makeGroup(this, QStringLiteral("fmeUsers"));
+    grdUsers = new FlexGrid(fmeUsers);
+    grdUsers->setObjectName(QStringLiteral("grdUsers"));
+    grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *users = new QVBoxLayout(fmeUsers);
+    users->addWidget(grdUsers);
+    fmeUsers->setVisible(false);
+
+    QHBoxLayout *samples = buildSamples();
+    QGridLayout *status = buildStatusLines();
+
+    cmdNew = makePictureButton(this, QStringLiteral("cmdNew"),
+                               themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                               QStringLiteral("New"));
+    cmdSave =
+        makePictureButton(this, QStringLiteral("cmdSave"),
+                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                          QStringLiteral("Save"));
+    cmdExit = makePictureButton(
+        this, QStringLiteral("cmdExit"),
+        themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
+        QStringLiteral("Exit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    cmdSave->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(fmeUsers);
+    layout->addLayout(samples);
+    layout->addLayout(status);
+    layout->addLayout(buttons);
+    connectControls();
+
+    // The window opens at the top left corner with the enrolment made but not started.
+    move(0, 0);
+    openReader();
+}
+
+// The radiologist and the finger to enrol.
+void frmRegFingerPrint::buildEmployeeFrame()
+{
     Frame1 = makeGroup(this, QStringLiteral("Frame1"), QStringLiteral("Employee Information"));
     txtRadioID = new QLineEdit(Frame1);
     txtRadioID->setObjectName(QStringLiteral("txtRadioID"));
@@ -74,15 +122,11 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
     employee->addWidget(txtFinger, 6, 1);
     employee->setColumnStretch(1, 1);
     employee->setColumnStretch(3, 1);
+}
 
-    fmeUsers = makeGroup(this, QStringLiteral("fmeUsers"));
-    grdUsers = new FlexGrid(fmeUsers);
-    grdUsers->setObjectName(QStringLiteral("grdUsers"));
-    grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *users = new QVBoxLayout(fmeUsers);
-    users->addWidget(grdUsers);
-    fmeUsers->setVisible(false);
-
+// The four samples' pictures, each with the mark of the sample asked for.
+QHBoxLayout *frmRegFingerPrint::buildSamples()
+{
     auto *samples = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto *column = new QVBoxLayout;
@@ -103,7 +147,11 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
         column->addWidget(dot[i]);
         samples->addLayout(column);
     }
+    return samples;
+}
 
+QGridLayout *frmRegFingerPrint::buildStatusLines()
+{
     lblMessages = makeLabel(this, QStringLiteral("lblMessages"));
     lblEvents = makeLabel(this, QStringLiteral("lblEvents"));
     lblQuality = makeLabel(this, QStringLiteral("lblQuality"));
@@ -117,33 +165,11 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
     status->addWidget(new QLabel(QStringLiteral("Template ID :"), this), 3, 0);
     status->addWidget(lblTemplateID, 3, 1);
     status->setColumnStretch(1, 1);
+    return status;
+}
 
-    cmdNew = makePictureButton(this, QStringLiteral("cmdNew"),
-                               themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
-                               QStringLiteral("New"));
-    cmdSave =
-        makePictureButton(this, QStringLiteral("cmdSave"),
-                          themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                          QStringLiteral("Save"));
-    cmdExit = makePictureButton(
-        this, QStringLiteral("cmdExit"),
-        themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
-        QStringLiteral("Exit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {cmdNew, cmdSave, cmdExit}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    cmdSave->setEnabled(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(fmeUsers);
-    layout->addLayout(samples);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
-
+void frmRegFingerPrint::connectControls()
+{
     connect(cmdNew, &QPushButton::clicked, this, &frmRegFingerPrint::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmRegFingerPrint::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmRegFingerPrint::cmdExit_Click);
@@ -156,9 +182,11 @@ frmRegFingerPrint::frmRegFingerPrint(QWidget *parent) : QDialog(parent)
             grdUsers_DblClick();
     });
     txtRadioID->installEventFilter(this);
+}
 
-    // The window opens at the top left corner with the enrolment made but not started.
-    move(0, 0);
+// The first reader attached, its reports wired to the window; none says so at once.
+void frmRegFingerPrint::openReader()
+{
     op = fingerprint::openFirstReader();
     if (op) {
         connect(op.get(), &fingerprint::Reader::connected, this,

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +72,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildEmployeeFrame();
+    QHBoxLayout *buildSamples();
+    QGridLayout *buildStatusLines();
+    void connectControls();
+    void openReader();
     void clearSamples();
     void release();
 

@@ -25,6 +25,7 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 
 namespace ris {
 
@@ -450,8 +451,28 @@ protected:
 private:
     void buildDataFields();
     void buildEntryPanel();
+    void buildPatientHeader(QVBoxLayout *inner);
+    void buildReadingBlock(QVBoxLayout *inner);
+    void buildFileNumberFrame();
+    void buildEditorArea(QVBoxLayout *inner);
     void buildButtonBar();
     void buildFloatingPanels();
+    void buildInterpretationsPanel();
+    void buildListPanels();
+    void buildVersionPanel();
+    void buildFingerPrintPanel();
+    void buildReasonPanel();
+    void buildPacsLogInPanel();
+    void buildTextPanels();
+    void buildPreviousResultsPanel();
+    // The steps of Form_Load.
+    void placeLoadPanels();
+    void readRequestSection();
+    bool loadSavedResult(const QString &hospNum);
+    void showLoadedPatient(const QString &hospNum, const QString &admNum, const QString &exam);
+    void presetReadingRadiologist();
+    void applyLoadButtons(bool savedResult);
+    void applyLoadSettings();
     // The study-unload address request of closing, when the text left is unsaved.
     void unloadViewerStudy();
     // A civil-status code "0" to "5" and a sex "M" or "F" set their option; anything else

@@ -101,41 +101,8 @@ bool frmResultEntry::Form_Load()
 {
     Session &s = session();
     try {
-        // Preparation.
-        Spellcheck->setVisible(s.RisSpellCheck);
-        if (!s.RisInsertTable)
-            cmdInsert->hide();
-        if (!s.RisInsertImage)
-            cmdInsertImage->hide();
-        Header_Logo1();
-        Header_Logo2();
-        LoadWindowPlacement(this, kResultEntry);
-        const auto place = [this](QWidget *w, int left, int top) {
-            w->move(twipsToPx(left, this), twipsToPx(top, this));
-        };
-        place(pctDiagnosis, 2040, 2100);
-        place(pctToolTip, 1740, 2610);
-        place(picSupplies, 150, 3480);
-        place(pctInterpretations, 150, 3660);
-        place(pctDoctors, 1380, 1440);
-        place(pctOptions, 5600, 7500);
-        place(pctPrevious, 7500, 6450);
-        picPACSLogIn->move(twipsToPx(1380, this), picPACSLogIn->y());
-        const int middle = Shape1->mapTo(this, QPoint(Shape1->width() / 2, 0)).x();
-        for (QWidget *w :
-             {static_cast<QWidget *>(pctFingerPrint), static_cast<QWidget *>(pctResultVersion)})
-            w->move(middle - w->width() / 2, twipsToPx(1050, this));
-        place(pctPreviousResults, 1560, 2610);
-
-        // The request's own section decides the form code and GType of every read.
-        if (const auto section = db::sectionRow(s.connection(), ReqRevenueID)) {
-            ReqSectionForm = section->Form;
-            ReqSectionName = SectionDisplayName(section->Form, section->SectionName);
-            if (!section->Gtype.isEmpty())
-                ReqGType = section->Gtype;
-        }
-
-        DepartmentFilter = ReqRevenueID;
+        placeLoadPanels();
+        readRequestSection();
 
         // Status and request.
         if (ReqStatus.isEmpty())
@@ -174,59 +141,7 @@ bool frmResultEntry::Form_Load()
 
         bool savedResult = false;
         if (ReqStatus != QLatin1String("X")) {
-            // The saved interpretation.
-            const db::RecordSet text =
-                s.connection().call(QStringLiteral("RADIOLOGY..spRadio_InquiryInterpret"),
-                                    {ReqGType, txtTransNo->text().trimmed(), hospNum});
-            if (!text.eof()) {
-                if (const auto row =
-                        db::savedResultRow(s.connection(), ReqRequestNum, ReqRevenueID)) {
-                    ResultEditCount = row->editCount;
-                    InterpretationEquipment =
-                        GetInterpretationEquipment(row->interpretationCode, ReqRevenueID);
-                    setInterpretationStored(text.text(QStringLiteral("Interpretation")));
-                    SavedResultText = richtext::plainText(*txtInterpretation->document());
-                } else {
-                    ResultEditCount = 0;
-                    InterpretationEquipment.clear();
-                }
-            }
-            // The saved result.
-            const db::RecordSet rs = s.connection().call(
-                QStringLiteral("RADIOLOGY..spRadio_InquiryResult"), {ReqGType, txtTransNo->text()});
-            if (!rs.eof()) {
-                savedResult = true;
-                txtControlNum->setText(rs.text(QStringLiteral("ControlNum")));
-                txtTest->setText(rs.text(QStringLiteral("Examination")));
-                const db::Field resultDate = rs.field(QStringLiteral("ResultDate"));
-                txtTransDate->setText(
-                    shownDateTime(resultDate, QStringLiteral("MM/dd/yyyy HH:mm:ss")));
-                txtDoctorID->setText(rs.text(QStringLiteral("DoctorID")));
-                txtDoctor->setText(rs.text(txtDoctorID->text() == QLatin1String("0")
-                                               ? QStringLiteral("DoctorName")
-                                               : QStringLiteral("Doctor")));
-                txtRadioID->setText(rs.text(QStringLiteral("RadiologistID")));
-                txtRadio->setText(rs.text(QStringLiteral("Radiologist")));
-                txtFileNo->setText(rs.text(QStringLiteral("FileNum")));
-                txtRoomNo->setText(rs.text(QStringLiteral("RoomID")));
-                if (!resultDate.isNull())
-                    dtpResultDate->setDate(resultDate.toDateTime().date());
-                if (const db::Field examDate = rs.field(QStringLiteral("ExamDate"));
-                    !examDate.isNull())
-                    dtpExamDate->setDateTime(examDate.toDateTime());
-                txtAdmDate->setText(shownDateTime(rs.field(QStringLiteral("TransDate")),
-                                                  QStringLiteral("MM/dd/yyyy HH:mm:ss")));
-                TranscribedByID = rs.text(QStringLiteral("TranscribedByID"));
-                VerifierID = rs.text(QStringLiteral("VerifyByID"));
-                SavedResultCode = rs.text(QStringLiteral("Resultcode"));
-                lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID")), txtRadioID2, txtRadio2);
-                lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID3")), txtRadioID3, txtRadio3);
-                lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID4")), txtRadioID4, txtRadio4);
-                lookUpDoctor(rs.field(QStringLiteral("DoctorID")), txtDoctorID, txtDoctor);
-                lookUpDoctor(rs.field(QStringLiteral("RadiologistID")), txtRadioID, txtRadio);
-                txtReason->setText(rs.text(QStringLiteral("ImagingReason")).trimmed());
-                txtSurgical->setText(rs.text(QStringLiteral("SurgicalReason")).trimmed());
-            }
+            savedResult = loadSavedResult(hospNum);
         } else {
             // A new result starts with the exam's name.
             txtInterpretation->setPlainText(
@@ -235,27 +150,7 @@ bool frmResultEntry::Form_Load()
             LoadRequestDetails(ReqRequestNum);
         }
 
-        // The patient.
-        clsPatientInfo patient;
-        patient.Search(hospNum, admNum, ReqRevenueID, exam);
-        txtSname->setText(patient.LastName());
-        txtFname->setText(patient.FirstName());
-        txtMname->setText(patient.MiddleName());
-        showCivilStatus(patient.CivilStatus());
-        showSex(patient.Sex());
-        txtBirth->setText(patient.BirthDate());
-        txtAge->setText(patient.Age());
-        if (txtFileNo->text().isEmpty())
-            txtFileNo->setText(fileNumberOfForm(patient, ReqSectionForm));
-        txtTelNum->setText(patient.TelNum());
-        QString address;
-        if (!patient.HouseStreet().isEmpty())
-            address += patient.HouseStreet() + QStringLiteral(", ");
-        if (!patient.Barangay().isEmpty())
-            address += patient.Barangay() + QStringLiteral(", ");
-        if (!patient.ZipCode().isEmpty())
-            address += patient.Town() + QStringLiteral(", ") + patient.Province();
-        txtAddress->setText(address);
+        showLoadedPatient(hospNum, admNum, exam);
         LoadNewLayout();
         LoadHistory();
 
@@ -276,71 +171,214 @@ bool frmResultEntry::Form_Load()
                                              txtTransNo->text() + QStringLiteral("; "));
         LoadVerifiedVersions();
 
-        // The reading radiologist.
-        ClearDoctorUser();
-        QString me;
-        LoadDoctorUser(me);
-        if (txtRadioID->text().isEmpty()) {
-            if (!s.UserDoctorID.isEmpty() && s.UserIsRadiologist) {
-                txtRadioID->setText(s.UserDoctorID);
-                txtRadio->setText(s.UserDoctorName);
-                txtRadiologist->setText(s.UserDoctorName);
-            } else if (const auto named = db::pendingRequestRadiologist(
-                           s.connection(), ReqRevenueID, ReqRequestNum)) {
-                txtRadioID->setText(named->code);
-                txtRadio->setText(named->name);
-                txtRadiologist->setText(named->name);
-            }
-        }
-
-        // Buttons by setup, right, mode and the verified result.
-        ResultLoadInputs in;
-        in.mayVerify = s.RightVerifyResult;
-        in.inquiryOnly = s.SetupResultUpdateOnlyByRadiologist && s.UserDoctorID.isEmpty();
-        in.verified = IsResultVerified(txtTransNo->text(), ReqGType);
-        in.editsLeft = in.verified && CheckWithEditCount();
-        in.savedResult = savedResult;
-        in.setupPacs = s.SetupPacs;
-        in.setupDictation = s.SetupDictation;
-        in.draftHistory = s.RisDraftHistory;
-        in.filmFunctions = s.RisFilmFunctions;
-        in.ultrasound = ReqSectionForm == QLatin1String("ULTRA");
-        if (s.RisVerifyRights)
-            in.verifyRights = VerifyRightsButtons();
-        ApplyLoadState(resultLoadState(in));
-
-        // Further settings.
-        txtOtherCategory->setEnabled(false);
-        const QString lineBreak =
-            GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
-                       QStringLiteral("LINEBREAK"), QStringLiteral("False"));
-        bool numeric = false;
-        const double asNumber = lineBreak.trimmed().toDouble(&numeric);
-        lblLineBreaks->setVisible(lineBreak.compare(QLatin1String("True"), Qt::CaseInsensitive) ==
-                                      0 ||
-                                  (numeric && asNumber != 0));
-        fraFilenum->setVisible(s.RisFileNumber);
-        dtpExamDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        ApplySiteAndSectionLabels(s.SiteCode);
-        if (!ReqProcedureDate.isEmpty() && s.RisPacsExamList)
-            imgNoteFromPacs->setVisible(
-                dtpExamDate->date().toString(QStringLiteral("MM/dd/yyyy")) != ReqProcedureDate);
-
-        // The request's class and case number.
-        if (const auto c = db::requestClassification(s.connection(), ReqRequestNum, ReqRevenueID,
-                                                     ReqHospNum)) {
-            txtPayService->setText(c->mssClassification);
-            if (s.RisMssClassification)
-                txtNumcase->setText(c->numCase);
-            else
-                txtNumcase->hide();
-        }
+        presetReadingRadiologist();
+        applyLoadButtons(savedResult);
+        applyLoadSettings();
         return true;
     } catch (const std::exception &e) {
         ShowFailure(e, readFailureLine(QStringLiteral("result")) +
                            QStringLiteral(" ObjectRef(LoadingMainForm)"));
         close();
         return false;
+    }
+}
+
+// Which controls the setup shows, the window's place and the panels' places.
+void frmResultEntry::placeLoadPanels()
+{
+    Session &s = session();
+    Spellcheck->setVisible(s.RisSpellCheck);
+    if (!s.RisInsertTable)
+        cmdInsert->hide();
+    if (!s.RisInsertImage)
+        cmdInsertImage->hide();
+    Header_Logo1();
+    Header_Logo2();
+    LoadWindowPlacement(this, kResultEntry);
+    const auto place = [this](QWidget *w, int left, int top) {
+        w->move(twipsToPx(left, this), twipsToPx(top, this));
+    };
+    place(pctDiagnosis, 2040, 2100);
+    place(pctToolTip, 1740, 2610);
+    place(picSupplies, 150, 3480);
+    place(pctInterpretations, 150, 3660);
+    place(pctDoctors, 1380, 1440);
+    place(pctOptions, 5600, 7500);
+    place(pctPrevious, 7500, 6450);
+    picPACSLogIn->move(twipsToPx(1380, this), picPACSLogIn->y());
+    const int middle = Shape1->mapTo(this, QPoint(Shape1->width() / 2, 0)).x();
+    for (QWidget *w :
+         {static_cast<QWidget *>(pctFingerPrint), static_cast<QWidget *>(pctResultVersion)})
+        w->move(middle - w->width() / 2, twipsToPx(1050, this));
+    place(pctPreviousResults, 1560, 2610);
+}
+
+// The request's own section decides the form code and GType of every read.
+void frmResultEntry::readRequestSection()
+{
+    Session &s = session();
+    if (const auto section = db::sectionRow(s.connection(), ReqRevenueID)) {
+        ReqSectionForm = section->Form;
+        ReqSectionName = SectionDisplayName(section->Form, section->SectionName);
+        if (!section->Gtype.isEmpty())
+            ReqGType = section->Gtype;
+    }
+
+    DepartmentFilter = ReqRevenueID;
+}
+
+// The saved interpretation and result; true when the result's row was there.
+bool frmResultEntry::loadSavedResult(const QString &hospNum)
+{
+    Session &s = session();
+    bool savedResult = false;
+    // The saved interpretation.
+    const db::RecordSet text =
+        s.connection().call(QStringLiteral("RADIOLOGY..spRadio_InquiryInterpret"),
+                            {ReqGType, txtTransNo->text().trimmed(), hospNum});
+    if (!text.eof()) {
+        if (const auto row = db::savedResultRow(s.connection(), ReqRequestNum, ReqRevenueID)) {
+            ResultEditCount = row->editCount;
+            InterpretationEquipment =
+                GetInterpretationEquipment(row->interpretationCode, ReqRevenueID);
+            setInterpretationStored(text.text(QStringLiteral("Interpretation")));
+            SavedResultText = richtext::plainText(*txtInterpretation->document());
+        } else {
+            ResultEditCount = 0;
+            InterpretationEquipment.clear();
+        }
+    }
+    // The saved result.
+    const db::RecordSet rs = s.connection().call(QStringLiteral("RADIOLOGY..spRadio_InquiryResult"),
+                                                 {ReqGType, txtTransNo->text()});
+    if (!rs.eof()) {
+        savedResult = true;
+        txtControlNum->setText(rs.text(QStringLiteral("ControlNum")));
+        txtTest->setText(rs.text(QStringLiteral("Examination")));
+        const db::Field resultDate = rs.field(QStringLiteral("ResultDate"));
+        txtTransDate->setText(shownDateTime(resultDate, QStringLiteral("MM/dd/yyyy HH:mm:ss")));
+        txtDoctorID->setText(rs.text(QStringLiteral("DoctorID")));
+        txtDoctor->setText(rs.text(txtDoctorID->text() == QLatin1String("0")
+                                       ? QStringLiteral("DoctorName")
+                                       : QStringLiteral("Doctor")));
+        txtRadioID->setText(rs.text(QStringLiteral("RadiologistID")));
+        txtRadio->setText(rs.text(QStringLiteral("Radiologist")));
+        txtFileNo->setText(rs.text(QStringLiteral("FileNum")));
+        txtRoomNo->setText(rs.text(QStringLiteral("RoomID")));
+        if (!resultDate.isNull())
+            dtpResultDate->setDate(resultDate.toDateTime().date());
+        if (const db::Field examDate = rs.field(QStringLiteral("ExamDate")); !examDate.isNull())
+            dtpExamDate->setDateTime(examDate.toDateTime());
+        txtAdmDate->setText(shownDateTime(rs.field(QStringLiteral("TransDate")),
+                                          QStringLiteral("MM/dd/yyyy HH:mm:ss")));
+        TranscribedByID = rs.text(QStringLiteral("TranscribedByID"));
+        VerifierID = rs.text(QStringLiteral("VerifyByID"));
+        SavedResultCode = rs.text(QStringLiteral("Resultcode"));
+        lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID")), txtRadioID2, txtRadio2);
+        lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID3")), txtRadioID3, txtRadio3);
+        lookUpDoctor(rs.field(QStringLiteral("CoRadiologistID4")), txtRadioID4, txtRadio4);
+        lookUpDoctor(rs.field(QStringLiteral("DoctorID")), txtDoctorID, txtDoctor);
+        lookUpDoctor(rs.field(QStringLiteral("RadiologistID")), txtRadioID, txtRadio);
+        txtReason->setText(rs.text(QStringLiteral("ImagingReason")).trimmed());
+        txtSurgical->setText(rs.text(QStringLiteral("SurgicalReason")).trimmed());
+    }
+    return savedResult;
+}
+
+void frmResultEntry::showLoadedPatient(const QString &hospNum, const QString &admNum,
+                                       const QString &exam)
+{
+    clsPatientInfo patient;
+    patient.Search(hospNum, admNum, ReqRevenueID, exam);
+    txtSname->setText(patient.LastName());
+    txtFname->setText(patient.FirstName());
+    txtMname->setText(patient.MiddleName());
+    showCivilStatus(patient.CivilStatus());
+    showSex(patient.Sex());
+    txtBirth->setText(patient.BirthDate());
+    txtAge->setText(patient.Age());
+    if (txtFileNo->text().isEmpty())
+        txtFileNo->setText(fileNumberOfForm(patient, ReqSectionForm));
+    txtTelNum->setText(patient.TelNum());
+    QString address;
+    if (!patient.HouseStreet().isEmpty())
+        address += patient.HouseStreet() + QStringLiteral(", ");
+    if (!patient.Barangay().isEmpty())
+        address += patient.Barangay() + QStringLiteral(", ");
+    if (!patient.ZipCode().isEmpty())
+        address += patient.Town() + QStringLiteral(", ") + patient.Province();
+    txtAddress->setText(address);
+}
+
+// The reading radiologist: the saved one, else the radiologist using the window, else the
+// one the pending request names.
+void frmResultEntry::presetReadingRadiologist()
+{
+    Session &s = session();
+    ClearDoctorUser();
+    QString me;
+    LoadDoctorUser(me);
+    if (txtRadioID->text().isEmpty()) {
+        if (!s.UserDoctorID.isEmpty() && s.UserIsRadiologist) {
+            txtRadioID->setText(s.UserDoctorID);
+            txtRadio->setText(s.UserDoctorName);
+            txtRadiologist->setText(s.UserDoctorName);
+        } else if (const auto named =
+                       db::pendingRequestRadiologist(s.connection(), ReqRevenueID, ReqRequestNum)) {
+            txtRadioID->setText(named->code);
+            txtRadio->setText(named->name);
+            txtRadiologist->setText(named->name);
+        }
+    }
+}
+
+// Buttons by setup, right, mode and the verified result.
+void frmResultEntry::applyLoadButtons(bool savedResult)
+{
+    Session &s = session();
+    ResultLoadInputs in;
+    in.mayVerify = s.RightVerifyResult;
+    in.inquiryOnly = s.SetupResultUpdateOnlyByRadiologist && s.UserDoctorID.isEmpty();
+    in.verified = IsResultVerified(txtTransNo->text(), ReqGType);
+    in.editsLeft = in.verified && CheckWithEditCount();
+    in.savedResult = savedResult;
+    in.setupPacs = s.SetupPacs;
+    in.setupDictation = s.SetupDictation;
+    in.draftHistory = s.RisDraftHistory;
+    in.filmFunctions = s.RisFilmFunctions;
+    in.ultrasound = ReqSectionForm == QLatin1String("ULTRA");
+    if (s.RisVerifyRights)
+        in.verifyRights = VerifyRightsButtons();
+    ApplyLoadState(resultLoadState(in));
+}
+
+// Further settings, and the request's class and case number.
+void frmResultEntry::applyLoadSettings()
+{
+    Session &s = session();
+    txtOtherCategory->setEnabled(false);
+    const QString lineBreak =
+        GetSetting(QStringLiteral("VORIVARIDIRAVAD"), QStringLiteral("RESULTENTRY"),
+                   QStringLiteral("LINEBREAK"), QStringLiteral("False"));
+    bool numeric = false;
+    const double asNumber = lineBreak.trimmed().toDouble(&numeric);
+    lblLineBreaks->setVisible(lineBreak.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                              (numeric && asNumber != 0));
+    fraFilenum->setVisible(s.RisFileNumber);
+    dtpExamDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    ApplySiteAndSectionLabels(s.SiteCode);
+    if (!ReqProcedureDate.isEmpty() && s.RisPacsExamList)
+        imgNoteFromPacs->setVisible(dtpExamDate->date().toString(QStringLiteral("MM/dd/yyyy")) !=
+                                    ReqProcedureDate);
+
+    // The request's class and case number.
+    if (const auto c =
+            db::requestClassification(s.connection(), ReqRequestNum, ReqRevenueID, ReqHospNum)) {
+        txtPayService->setText(c->mssClassification);
+        if (s.RisMssClassification)
+            txtNumcase->setText(c->numCase);
+        else
+            txtNumcase->hide();
     }
 }
 

@@ -172,7 +172,24 @@ void frmResultEntry::buildEntryPanel()
     inner->setContentsMargins(6, 6, 6, 6);
     inner->setSpacing(4);
 
-    // The patient header: two columns of label and value.
+    buildPatientHeader(inner);
+    buildReadingBlock(inner);
+    buildEditorArea(inner);
+
+    // The file menu of the editor.
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menuBar"));
+    mnuFile = makeMenu(menu, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuSaveAs = makeAction(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("&Save As"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuOpen = makeAction(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"),
+                         QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu->hide();
+}
+
+// The patient header: two columns of label and value.
+void frmResultEntry::buildPatientHeader(QVBoxLayout *inner)
+{
     Picture2 = makeFrame(Shape1, QStringLiteral("Picture2"));
     auto *head = new QGridLayout(Picture2);
     head->setContentsMargins(0, 0, 0, 0);
@@ -200,8 +217,11 @@ void frmResultEntry::buildEntryPanel()
     head->setColumnStretch(1, 3);
     head->setColumnStretch(3, 1);
     inner->addWidget(Picture2);
+}
 
-    // The reading block: three rows of readers, dates and the file number.
+// The reading block: three rows of readers, dates and the file number.
+void frmResultEntry::buildReadingBlock(QVBoxLayout *inner)
+{
     auto *reading = new QGridLayout;
     reading->setVerticalSpacing(2);
     const auto picker = [&](QPushButton *&button, const char *name) {
@@ -265,6 +285,21 @@ void frmResultEntry::buildEntryPanel()
     examBox->addWidget(imgNoteFromPacs);
     examBox->addStretch();
     reading->addLayout(examBox, 2, 3);
+    buildFileNumberFrame();
+    reading->addWidget(fraFilenum, 2, 4, 1, 2);
+    reading->setColumnStretch(1, 2);
+    reading->setColumnStretch(3, 2);
+    reading->setColumnStretch(5, 2);
+    inner->addLayout(reading);
+    // The readers whose pickers are reached only from code.
+    cmdRadio = makeButton(Shape1, QStringLiteral("cmdRadio"), QStringLiteral("..."));
+    cmdDoctor = makeButton(Shape1, QStringLiteral("cmdDoctor"), QStringLiteral("..."));
+    cmdRadio->hide();
+    cmdDoctor->hide();
+}
+
+void frmResultEntry::buildFileNumberFrame()
+{
     fraFilenum = makeGroup(Shape1, QStringLiteral("fraFilenum"));
     auto *fileBox = new QHBoxLayout(fraFilenum);
     fileBox->setContentsMargins(2, 0, 2, 0);
@@ -279,18 +314,11 @@ void frmResultEntry::buildEntryPanel()
     cmdFileNum->setFixedWidth(twipsToPx(375, this));
     for (QPushButton *b : {cmdFileNum, CmdNewFileNo, cmdOk})
         fileBox->addWidget(b);
-    reading->addWidget(fraFilenum, 2, 4, 1, 2);
-    reading->setColumnStretch(1, 2);
-    reading->setColumnStretch(3, 2);
-    reading->setColumnStretch(5, 2);
-    inner->addLayout(reading);
-    // The readers whose pickers are reached only from code.
-    cmdRadio = makeButton(Shape1, QStringLiteral("cmdRadio"), QStringLiteral("..."));
-    cmdDoctor = makeButton(Shape1, QStringLiteral("cmdDoctor"), QStringLiteral("..."));
-    cmdRadio->hide();
-    cmdDoctor->hide();
+}
 
-    // The ruler, the page box and the formatting toolbar over the editor.
+// The ruler, the page box and the formatting toolbar over the editor, and the editor.
+void frmResultEntry::buildEditorArea(QVBoxLayout *inner)
+{
     asRuler11 = new asRuler1(Shape1);
     asRuler11->setObjectName(QStringLiteral("asRuler11"));
     asRuler11->setFixedHeight(twipsToPx(255, this));
@@ -332,16 +360,6 @@ void frmResultEntry::buildEntryPanel()
     inner->addWidget(txtInterpretation, 1);
     lblLineBreaks = makeLabel(Shape1, QStringLiteral("lblLineBreaks"), QStringLiteral("1"));
     inner->addWidget(lblLineBreaks);
-
-    // The file menu of the editor.
-    auto *menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menuBar"));
-    mnuFile = makeMenu(menu, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuSaveAs = makeAction(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("&Save As"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuOpen = makeAction(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"),
-                         QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu->hide();
 }
 
 void frmResultEntry::buildButtonBar()
@@ -422,6 +440,56 @@ void frmResultEntry::buildButtonBar()
 
 void frmResultEntry::buildFloatingPanels()
 {
+    buildInterpretationsPanel();
+    buildListPanels();
+    buildVersionPanel();
+    buildFingerPrintPanel();
+    buildReasonPanel();
+    buildPacsLogInPanel();
+    buildTextPanels();
+    buildPreviousResultsPanel();
+
+    QVBoxLayout *body = nullptr;
+    // The editor's working controls for pictures, pasted text and the spell check: never shown.
+    auto *picInsert = makeFrame(this, QStringLiteral("picInsert"));
+    picInsert->hide();
+    for (const char *name :
+         {"dlgRTBEditor", "dlgtxtInterpretation", "txtPreInterpret", "txtMSWordFormatReset"})
+        makeText(this, name)->hide();
+    makeEdit(this, "txtCheckWord")->hide();
+    auto *chkStop = new CheckBox(QStringLiteral("Stop"), this);
+    chkStop->setObjectName(QStringLiteral("chkStop"));
+    chkStop->hide();
+    tmrStartSpell = new QTimer(this);
+    tmrStartSpell->setObjectName(QStringLiteral("tmrStartSpell"));
+    tmrStartSpell->setSingleShot(true);
+
+    fraOptions = makePanel(this, "fraOptions", QStringLiteral("Options"), body);
+    for (const char *c : {"Result Grid", "Films Released", "Prev. Result", "Prev. Interpretation",
+                          "Images", "Dictate", "C&oded", "&Films Used"})
+        body->addWidget(new QPushButton(QString::fromLatin1(c), fraOptions));
+    fraOptions->findChildren<QPushButton *>().at(3)->setObjectName(QStringLiteral("cmdPrevious"));
+
+    // Design places and sizes in twips, until the load places them again.
+    const struct {
+        QFrame *panel;
+        int left, top, width, height;
+    } places[] = {
+        {pctInterpretations, 150, 3660, 10245, 8385}, {pctDoctors, 1380, 1440, 5265, 5295},
+        {picSupplies, 150, 3480, 9195, 3255},         {pctOptions, 5600, 7500, 6285, 2235},
+        {pctPrevious, 7500, 6450, 5505, 2865},        {pctDiagnosis, 2040, 2100, 9465, 1725},
+        {pctToolTip, 1740, 2610, 9825, 1155},         {pctPreviousResults, 1560, 2610, 10065, 6705},
+        {picPACSLogIn, 1380, 7350, 5175, 2535},       {pctResultVersion, 3000, 1050, 9735, 4995},
+        {pctFingerPrint, 3000, 1050, 6435, 2415},     {pctReasonEdit, 3000, 1050, 9285, 2985},
+    };
+    for (const auto &p : places)
+        p.panel->setGeometry(twipsToPx(p.left, this), twipsToPx(p.top, this),
+                             twipsToPx(p.width, this), twipsToPx(p.height, this));
+}
+
+// The coded templates' search, list and preview.
+void frmResultEntry::buildInterpretationsPanel()
+{
     QVBoxLayout *body = nullptr;
     pctInterpretations = makePanel(this, "pctInterpretations",
                                    QStringLiteral("Coded Interpretations"), body, "Image8");
@@ -442,7 +510,12 @@ void frmResultEntry::buildFloatingPanels()
     body->addWidget(txtInterpretPreview);
     body->addWidget(txtInterpretPreview2);
     txtInterpretPreview2->hide();
+}
 
+// The doctors, supplies, options and verified versions.
+void frmResultEntry::buildListPanels()
+{
+    QVBoxLayout *body = nullptr;
     pctDoctors = makePanel(this, "pctDoctors", QStringLiteral("Doctors"), body, "Image7");
     pctDoctors->findChild<QLabel *>(QStringLiteral("pctDoctorsTitle"))
         ->setObjectName(QStringLiteral("lblDoctors"));
@@ -469,7 +542,12 @@ void frmResultEntry::buildFloatingPanels()
         ->setObjectName(QStringLiteral("Label27"));
     grdVersions = makeGrid(pctPrevious, "grdVersions");
     body->addWidget(grdVersions);
+}
 
+// One verified version with its verifier and date.
+void frmResultEntry::buildVersionPanel()
+{
+    QVBoxLayout *body = nullptr;
     pctResultVersion = makePanel(this, "pctResultVersion", QString(), body);
     auto *version = new QGridLayout;
     txtVerifier = makeEdit(pctResultVersion, "txtVerifier", true);
@@ -495,7 +573,11 @@ void frmResultEntry::buildFloatingPanels()
     versionButtons->addWidget(cmdPrintVersion);
     versionButtons->addWidget(cmdCloseVersion);
     body->addLayout(versionButtons);
+}
 
+void frmResultEntry::buildFingerPrintPanel()
+{
+    QVBoxLayout *body = nullptr;
     pctFingerPrint = makePanel(this, "pctFingerPrint", QString(), body, "Image1");
     body->addWidget(makeLabel(
         pctFingerPrint, QStringLiteral("lblFingerPrint"),
@@ -513,7 +595,11 @@ void frmResultEntry::buildFloatingPanels()
     scan->addWidget(makeLabel(pctFingerPrint, QStringLiteral("lblTemplateID"), QString()), 1, 1);
     scan->addWidget(new QLabel(QStringLiteral("Events :"), pctFingerPrint), 2, 0);
     body->addLayout(scan);
+}
 
+void frmResultEntry::buildReasonPanel()
+{
+    QVBoxLayout *body = nullptr;
     pctReasonEdit =
         makePanel(this, "pctReasonEdit", QStringLiteral("Reason of Editing Verified Results"), body,
                   "Image12");
@@ -540,7 +626,11 @@ void frmResultEntry::buildFloatingPanels()
         makePictureButton(pctReasonEdit, QStringLiteral("imgSaveReasonEdit"),
                           themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
                           QStringLiteral("Save")));
+}
 
+void frmResultEntry::buildPacsLogInPanel()
+{
+    QVBoxLayout *body = nullptr;
     picPACSLogIn = makePanel(this, "picPACSLogIn", QStringLiteral("PACS LogIn"), body);
     auto *login = new QGridLayout;
     txtUserNamePACS = makeEdit(picPACSLogIn, "txtUserNamePACS");
@@ -562,7 +652,12 @@ void frmResultEntry::buildFloatingPanels()
     connect(txtUserNamePACS, &QLineEdit::returnPressed, txtPasswordPACS,
             qOverload<>(&QWidget::setFocus));
     body->addLayout(loginButtons);
+}
 
+// The admitting diagnosis and the surgical history, shown whole.
+void frmResultEntry::buildTextPanels()
+{
+    QVBoxLayout *body = nullptr;
     pctDiagnosis = makePanel(this, "pctDiagnosis", QString(), body);
     txtDiagnosis = makeText(pctDiagnosis, "txtDiagnosis");
     txtDiagnosis->setReadOnly(true);
@@ -572,7 +667,11 @@ void frmResultEntry::buildFloatingPanels()
     txtSurgicalToolTip = makeText(pctToolTip, "txtSurgicalToolTip");
     txtSurgicalToolTip->setReadOnly(true);
     body->addWidget(txtSurgicalToolTip);
+}
 
+void frmResultEntry::buildPreviousResultsPanel()
+{
+    QVBoxLayout *body = nullptr;
     pctPreviousResults =
         makePanel(this, "pctPreviousResults", QStringLiteral("Previous Results"), body, "Image9");
     // The department buttons hand the panel's own filter a code; the request keeps its own.
@@ -620,42 +719,6 @@ void frmResultEntry::buildFloatingPanels()
     oldFiles->addWidget(grdOldfile);
     frmOLDFiles->hide();
     body->addWidget(frmOLDFiles);
-
-    // The editor's working controls for pictures, pasted text and the spell check: never shown.
-    auto *picInsert = makeFrame(this, QStringLiteral("picInsert"));
-    picInsert->hide();
-    for (const char *name :
-         {"dlgRTBEditor", "dlgtxtInterpretation", "txtPreInterpret", "txtMSWordFormatReset"})
-        makeText(this, name)->hide();
-    makeEdit(this, "txtCheckWord")->hide();
-    auto *chkStop = new CheckBox(QStringLiteral("Stop"), this);
-    chkStop->setObjectName(QStringLiteral("chkStop"));
-    chkStop->hide();
-    tmrStartSpell = new QTimer(this);
-    tmrStartSpell->setObjectName(QStringLiteral("tmrStartSpell"));
-    tmrStartSpell->setSingleShot(true);
-
-    fraOptions = makePanel(this, "fraOptions", QStringLiteral("Options"), body);
-    for (const char *c : {"Result Grid", "Films Released", "Prev. Result", "Prev. Interpretation",
-                          "Images", "Dictate", "C&oded", "&Films Used"})
-        body->addWidget(new QPushButton(QString::fromLatin1(c), fraOptions));
-    fraOptions->findChildren<QPushButton *>().at(3)->setObjectName(QStringLiteral("cmdPrevious"));
-
-    // Design places and sizes in twips, until the load places them again.
-    const struct {
-        QFrame *panel;
-        int left, top, width, height;
-    } places[] = {
-        {pctInterpretations, 150, 3660, 10245, 8385}, {pctDoctors, 1380, 1440, 5265, 5295},
-        {picSupplies, 150, 3480, 9195, 3255},         {pctOptions, 5600, 7500, 6285, 2235},
-        {pctPrevious, 7500, 6450, 5505, 2865},        {pctDiagnosis, 2040, 2100, 9465, 1725},
-        {pctToolTip, 1740, 2610, 9825, 1155},         {pctPreviousResults, 1560, 2610, 10065, 6705},
-        {picPACSLogIn, 1380, 7350, 5175, 2535},       {pctResultVersion, 3000, 1050, 9735, 4995},
-        {pctFingerPrint, 3000, 1050, 6435, 2415},     {pctReasonEdit, 3000, 1050, 9285, 2985},
-    };
-    for (const auto &p : places)
-        p.panel->setGeometry(twipsToPx(p.left, this), twipsToPx(p.top, this),
-                             twipsToPx(p.width, this), twipsToPx(p.height, this));
 }
 
 } // namespace ris

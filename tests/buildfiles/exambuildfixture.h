@@ -11,11 +11,9 @@ namespace ris::test {
 
 class ExamBuildTest : public DoctorsBuildTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DoctorsBuildTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(DoctorsBuildTest::arrange());
         Session &s = session();
         s.SiteCode.clear();
         s.SetupMultipleFormat = true;

@@ -17,11 +17,9 @@ namespace {
 
 class FormFormatsTest : public test::ExamBuildTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        ExamBuildTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(ExamBuildTest::arrange());
         conn().execute(QStringLiteral(
             "INSERT INTO radiology.tbRadioFormFormats (FormType, FormDescription, Active, "
             "DepartmentID) VALUES ('XRF1', 'CHEST FORM', '1', 'XR'), ('XRF2', 'SPINE FORM', '0', "

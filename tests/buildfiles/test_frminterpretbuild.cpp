@@ -35,11 +35,9 @@ namespace {
 
 class InterpretBuildTest : public test::DoctorsBuildTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        test::DoctorsBuildTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(test::DoctorsBuildTest::arrange());
         Session &s = session();
         s.PatientSearch = std::make_unique<components::RadiologySearchComponent>();
         s.PatientSearch->setInitConnection(&conn());

@@ -15,11 +15,9 @@ namespace {
 
 class NucBuildTest : public test::DoctorsBuildTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DoctorsBuildTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(DoctorsBuildTest::arrange());
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("NU");
         s.SectionForm = QStringLiteral("NUCLEAR");

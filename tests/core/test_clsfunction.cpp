@@ -2,6 +2,7 @@
 #include "core/clsfunction.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QStringList>
@@ -142,11 +143,9 @@ RIS_DB_TEST_SUITE(ActivityLogTest);
 
 class OngoingMarkTest : public ActivityLogTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        ActivityLogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(ActivityLogTest::arrange());
         db::Connection &c = conn();
         c.execute(
             "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, RequestTableName, "
@@ -256,13 +255,12 @@ namespace {
 
 TEST_P(ActivityLogTest, LoginNumbersSkipRowsAlreadyThere)
 {
-    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES "
-                   "(1, 'OLD'), (2, 'OLD')");
+    test::addLogIn(conn(), 1, "OLD");
+    test::addLogIn(conn(), 2, "OLD");
     OpenLoginSession(QStringLiteral("3"), QString());
     EXPECT_EQ(session().LogSequence, 3);
     // Rows carried over far above the counter: the next number lands past all of them.
-    conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) VALUES "
-                   "(5000, 'OLD')");
+    test::addLogIn(conn(), 5000, "OLD");
     OpenLoginSession(QStringLiteral("4"), QString());
     EXPECT_EQ(session().LogSequence, 5001);
 }

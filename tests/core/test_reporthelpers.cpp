@@ -9,6 +9,7 @@
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
 #include "shell/windowopeners.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -43,8 +44,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder.path() + "/Reports/customised"));
         setProgramFolder(folder.path());
         write("five.rpt", "standard");
-        conn().execute("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID) "
-                       "VALUES (1, 'CLERK'), (2, 'RADIO')");
+        test::addLogIn(conn(), 1, "CLERK");
+        test::addLogIn(conn(), 2, "RADIO");
         session().InstitutionName = "DEMO GENERAL HOSPITAL";
         const QString out = folder.path() + "/printed.pdf";
         report::ReportEngine::setPrinterFactory([this, out] {
@@ -213,8 +214,7 @@ TEST_P(ReportHelpersTest, TheReportWindowIsTitledByTheReportItShows)
 
 TEST_P(ReportHelpersTest, APrintedResultIsReleasedOncePerPrintAndACancelledOneNot)
 {
-    conn().execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, HospNum) "
-                   "VALUES ('XR', 'R1', 'H1')");
+    test::addResultRow(conn(), "XR", "R1", {{"HospNum", "H1"}});
     OpenReport(ReportsPrefix() + "five.rpt", "RADIOLOGY", {});
     const int before = auditRows();
     frmReport window(QStringLiteral("PRINTRESULT"));

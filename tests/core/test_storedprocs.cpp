@@ -2,6 +2,7 @@
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/dberror.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 namespace ris::test {
@@ -115,9 +116,9 @@ TEST_P(StoredProcsTest, CurrentChargesWarnOnlyForAPositiveAmountToday)
 TEST_P(StoredProcsTest, DraftAndVerifiedResultsAndTheirRelease)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, "
-              "VerifyByID) VALUES "
-              "('XR', 'R1', 2, 'H1', NULL), ('XR', 'R2', 2, 'H1', 'RADIO')");
+    test::addResultRow(c, "XR", "R1",
+                       {{"GType", 2}, {"HospNum", "H1"}, {"VerifyByID", QVariant()}});
+    test::addResultRow(c, "XR", "R2", {{"GType", 2}, {"HospNum", "H1"}, {"VerifyByID", "RADIO"}});
     EXPECT_TRUE(HasResultVerification("R1", "2"));
     EXPECT_FALSE(IsResultVerified("R1", "2"));
     EXPECT_TRUE(IsResultVerified("R2", "2"));
@@ -158,10 +159,10 @@ TEST_P(StoredProcsTest, OtherHelpersPassErrorsToTheCaller)
 TEST_P(StoredProcsTest, PendingStatementsRunOnTheEngine)
 {
     db::Connection &c = conn();
-    c.execute("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-              "RecordStatus) "
-              "VALUES ('1001', 'N1', 'X1', 'XR', NULL), ('1001', 'N1', 'X2', 'XR', 'P'), "
-              "('1001', 'N2', 'X1', 'XR', 'A'), ('OPD1A', 'N3', 'C1', 'CT', '')");
+    test::addWardRequest(c, "1001", "N1", "X1", "XR", {{"RecordStatus", QVariant()}});
+    test::addWardRequest(c, "1001", "N1", "X2", "XR", {{"RecordStatus", "P"}});
+    test::addWardRequest(c, "1001", "N2", "X1", "XR", {{"RecordStatus", "A"}});
+    test::addWardRequest(c, "OPD1A", "N3", "C1", "CT", {{"RecordStatus", ""}});
     Session &s = session();
     s.SetupUnifiedSections = false;
     PendingStatement st = GetCheckPendingSQL();

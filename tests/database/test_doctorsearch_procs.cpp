@@ -2,6 +2,7 @@
 // the list mode lists, and the reload mode gives every listed code back first.
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 using namespace ris;
@@ -41,10 +42,7 @@ protected:
                                           "LastName, FirstName, NucMedTech) VALUES (?, ?, 'A', ?)"),
                            {id, last, ofKind ? "1" : "0"});
         else
-            conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
-                                          "FirstName, %1) VALUES (?, ?, 'A', ?)")
-                               .arg(column),
-                           {id, last, ofKind ? "Y" : "N"});
+            test::addDoctor(conn(), id, last, QStringLiteral("A"), {{column, ofKind ? "Y" : "N"}});
     }
 };
 

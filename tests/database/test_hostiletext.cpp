@@ -3,7 +3,6 @@
 #include "database/crossschemaviews.h"
 #include "database/dberror.h"
 #include "database/dialect.h"
-#include "core/widgets/flexgrid.h"
 #include "database/statementtext.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
@@ -24,9 +23,7 @@ protected:
     }
     void addPatient(const QString &hosp, const QString &last)
     {
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName, "
-                                      "FirstName) VALUES (?, ?, ?)"),
-                       {hosp, last, QStringLiteral("ANA")});
+        test::addPatient(conn(), hosp, last, QStringLiteral("ANA"));
     }
     QStringList lastNamesLike(const QString &pattern)
     {
@@ -141,14 +138,15 @@ TEST_P(HostileTextTest, ABeginningReachesTheIndexAndFindsWhatThePatternFinds)
         addPatient(QString::fromUtf8(name), QString::fromUtf8(name));
     auto found = [&](const QString &pattern, bool escaped, bool ranged) {
         const db::Dialect &d = conn().dialect();
-        const db::Dialect::Condition c = d.likeAnyCase(QStringLiteral("LastName"), pattern, escaped);
+        const db::Dialect::Condition c =
+            d.likeAnyCase(QStringLiteral("LastName"), pattern, escaped);
         const QString sql = ranged ? c.sql
                                    : (escaped ? d.likeAnyCaseSql(QStringLiteral("LastName"))
                                               : d.likeTypedPatternSql(QStringLiteral("LastName")));
-        db::RecordSet rs = conn().query(
-            QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE ") + sql +
-                QStringLiteral(" ORDER BY LastName"),
-            ranged ? c.binds : QVariantList{pattern});
+        db::RecordSet rs =
+            conn().query(QStringLiteral("SELECT LastName FROM patient_data.tbMaster WHERE ") + sql +
+                             QStringLiteral(" ORDER BY LastName"),
+                         ranged ? c.binds : QVariantList{pattern});
         QStringList names;
         for (; !rs.eof(); rs.moveNext())
             names << rs.text(QStringLiteral("LastName"));
@@ -158,10 +156,10 @@ TEST_P(HostileTextTest, ABeginningReachesTheIndexAndFindsWhatThePatternFinds)
         const char *pattern;
         bool escaped;
         int count;
-    } cases[] = {{"san%", true, 3},   {"SANTOS%", true, 2}, {"o`%", true, 1},  {"o%", true, 3},
-                 {"z%", true, 2},     {"ZZ", true, 1},      {"ab\\%%", true, 1}, {"ab\\_%", true, 1},
-                 {"ab_d%", true, 2},  {"nuñ%", true, 1},    {"nu%", true, 2},  {"~%", true, 1},
-                 {"%ez", true, 2},    {"s%", false, 3},     {"ab%", false, 3}, {"", true, 0}};
+    } cases[] = {{"san%", true, 3},  {"SANTOS%", true, 2}, {"o`%", true, 1},    {"o%", true, 3},
+                 {"z%", true, 2},    {"ZZ", true, 1},      {"ab\\%%", true, 1}, {"ab\\_%", true, 1},
+                 {"ab_d%", true, 2}, {"nuñ%", true, 1},    {"nu%", true, 2},    {"~%", true, 1},
+                 {"%ez", true, 2},   {"s%", false, 3},     {"ab%", false, 3},   {"", true, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pattern);
         const QString pattern = QString::fromUtf8(c.pattern);

@@ -32,14 +32,21 @@ protected:
               const char *idNum, const char *doctor, int amount, const char *at, const char *last,
               const char *first, const char *middle, const char *description)
     {
-        conn().execute(
-            QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                           "SectionRevenueID, LineKind, RefNum, SlipNum, IdNum, HospNum, ProfID, "
-                           "Amount, TransDate, LastName, FirstName, MiddleName, Description, "
-                           "EnteredBy) VALUES (?, ?, ?, ?, ?, ?, ?, 'H', ?, ?, ?, ?, ?, ?, ?, "
-                           "'CLERK')"),
-            {num, *kind == 'F' ? "MD" : section, section, kind, slip, slip, idNum, doctor, amount,
-             at, last, first, middle, description});
+        test::addRequestLine(conn(), num, *kind == 'F' ? "MD" : section,
+                             {{"SectionRevenueID", section},
+                              {"LineKind", kind},
+                              {"RefNum", slip},
+                              {"SlipNum", slip},
+                              {"IdNum", idNum},
+                              {"HospNum", "H"},
+                              {"ProfID", doctor},
+                              {"Amount", amount},
+                              {"TransDate", at},
+                              {"LastName", last},
+                              {"FirstName", first},
+                              {"MiddleName", middle},
+                              {"Description", description},
+                              {"EnteredBy", "CLERK"}});
     }
     db::RecordSet census(const QString &criteria, const QString &section = QStringLiteral("XR"))
     {

@@ -49,26 +49,30 @@ QVariant orNull(const char *s)
 
 class RequestRecordTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         for (const StoredState &s : kStates) {
-            conn().execute(
-                QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                               "SectionRevenueID, GType, LineKind, LineState, HospNum, IdNum, "
-                               "LastName, FirstName, MiddleName, ItemID, TransDate) VALUES "
-                               "(?, 'XR', 'XR', 2, ?, ?, '100001', '500123B', 'CRUZ', 'JUAN', "
-                               "'SANTOS', 'X001', '2026-12-19 08:00:00')"),
-                {QString::fromLatin1(s.requestNum), QString::fromLatin1(s.lineKind),
-                 orNull(s.lineState)});
+            test::addRequestLine(conn(), QString::fromLatin1(s.requestNum), "XR",
+                                 {{"SectionRevenueID", "XR"},
+                                  {"GType", 2},
+                                  {"LineKind", QString::fromLatin1(s.lineKind)},
+                                  {"LineState", orNull(s.lineState)},
+                                  {"HospNum", "100001"},
+                                  {"IdNum", "500123B"},
+                                  {"LastName", "CRUZ"},
+                                  {"FirstName", "JUAN"},
+                                  {"MiddleName", "SANTOS"},
+                                  {"ItemID", "X001"},
+                                  {"TransDate", "2026-12-19 08:00:00"}});
             if (s.result)
-                conn().execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, "
-                                              "RequestNum, VerifyByID, VerifyDate, isReleased, "
-                                              "ResultDate, RadCode, RadCode2, RadCode3) VALUES "
-                                              "('XR', ?, ?, ?, ?, '2026-12-19 09:00:00', 'RAD1', "
-                                              "'RAD2', 'RAD3')"),
-                               {QString::fromLatin1(s.requestNum), orNull(s.verifyBy),
-                                orNull(s.verifyDate), orNull(s.released)});
+                test::addResultRow(conn(), "XR", QString::fromLatin1(s.requestNum),
+                                   {{"VerifyByID", orNull(s.verifyBy)},
+                                    {"VerifyDate", orNull(s.verifyDate)},
+                                    {"isReleased", orNull(s.released)},
+                                    {"ResultDate", "2026-12-19 09:00:00"},
+                                    {"RadCode", "RAD1"},
+                                    {"RadCode2", "RAD2"},
+                                    {"RadCode3", "RAD3"}});
         }
     }
 

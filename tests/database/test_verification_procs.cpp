@@ -4,6 +4,7 @@
 #include "database/connection.h"
 #include "database/passwordhash.h"
 #include "database/verifycipher.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 using namespace ris;
@@ -15,10 +16,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        conn().execute(QStringLiteral(
-            "INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('CT', 'CTSCAN', 1, 'C.T. SCAN'), "
-            "('US', 'ULTRA', 3, 'ULTRASOUND')"));
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
+        test::addSectionRow(conn(), "CT", "CTSCAN", 1, "C.T. SCAN");
+        test::addSectionRow(conn(), "US", "ULTRA", 3, "ULTRASOUND");
         conn().execute(
             QStringLiteral(
                 "INSERT INTO password.tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, "

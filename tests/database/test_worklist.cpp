@@ -76,21 +76,27 @@ protected:
     {
         conn().dialect().setFixedServerTime(QDateTime(QDate(2026, 12, 19), QTime(12, 0)));
         for (const Line &l : kLines) {
-            conn().execute(
-                QStringLiteral(
-                    "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                    "SectionRevenueID, GType, LineKind, LineState, HospNum, IdNum, LastName, "
-                    "FirstName, MiddleName, ItemID, Description, TransDate, Birthdate, isStat, "
-                    "isPeme, issupply, EmailResult, isResultOngoing) VALUES (?, ?, ?, 2, 'E', ?, "
-                    "?, ?, ?, ?, 'SANTOS', ?, ?, ?, '1990-03-04 00:00:00', ?, ?, ?, ?, ?)"),
-                {QString::fromLatin1(l.requestNum), QString::fromLatin1(l.revenueId),
-                 QString::fromLatin1(l.revenueId), QString::fromLatin1(l.lineState),
-                 QStringLiteral("H") + QString::fromLatin1(l.idNum), QString::fromLatin1(l.idNum),
-                 QString::fromLatin1(l.lastName), QString::fromLatin1(l.firstName),
-                 QString::fromLatin1(l.itemId), QStringLiteral("CHEST PA ") + l.itemId,
-                 QString::fromLatin1(l.transDate), flag(l.flags, 's'), flag(l.flags, 'p'),
-                 flag(l.flags, 'u'), flag(l.flags, 'e'),
-                 has(l.flags, 'o') ? QVariant(QStringLiteral("DOC1")) : QVariant()});
+            test::addRequestLine(
+                conn(), QString::fromLatin1(l.requestNum), QString::fromLatin1(l.revenueId),
+                {{"SectionRevenueID", QString::fromLatin1(l.revenueId)},
+                 {"GType", 2},
+                 {"LineKind", "E"},
+                 {"LineState", QString::fromLatin1(l.lineState)},
+                 {"HospNum", QStringLiteral("H") + QString::fromLatin1(l.idNum)},
+                 {"IdNum", QString::fromLatin1(l.idNum)},
+                 {"LastName", QString::fromLatin1(l.lastName)},
+                 {"FirstName", QString::fromLatin1(l.firstName)},
+                 {"MiddleName", "SANTOS"},
+                 {"ItemID", QString::fromLatin1(l.itemId)},
+                 {"Description", QStringLiteral("CHEST PA ") + l.itemId},
+                 {"TransDate", QString::fromLatin1(l.transDate)},
+                 {"Birthdate", "1990-03-04 00:00:00"},
+                 {"isStat", flag(l.flags, 's')},
+                 {"isPeme", flag(l.flags, 'p')},
+                 {"issupply", flag(l.flags, 'u')},
+                 {"EmailResult", flag(l.flags, 'e')},
+                 {"isResultOngoing",
+                  has(l.flags, 'o') ? QVariant(QStringLiteral("DOC1")) : QVariant()}});
             if (has(l.flags, 'x'))
                 conn().execute(
                     QStringLiteral("INSERT INTO radiology.tbRadioDateofProcedureDone "
@@ -103,15 +109,17 @@ protected:
                 const QString r = rads.value(i);
                 return r.isEmpty() ? QVariant() : QVariant(r);
             };
-            conn().execute(
-                QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
-                               "VerifyByID, VerifyDate, isReleased, ResultDate, RadCode, "
-                               "RadCode2, RadCode3, Interpretation) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?)"),
-                {QString::fromLatin1(l.revenueId), QString::fromLatin1(l.requestNum),
-                 l.verifyDate ? QVariant(QStringLiteral("D1")) : QVariant(QString()),
-                 orNull(l.verifyDate), orNull(l.released), QString::fromLatin1(l.transDate), rad(0),
-                 rad(1), rad(2), QString::fromLatin1(l.interpretation)});
+            test::addResultRow(conn(), QString::fromLatin1(l.revenueId),
+                               QString::fromLatin1(l.requestNum),
+                               {{"VerifyByID", l.verifyDate ? QVariant(QStringLiteral("D1"))
+                                                            : QVariant(QString())},
+                                {"VerifyDate", orNull(l.verifyDate)},
+                                {"isReleased", orNull(l.released)},
+                                {"ResultDate", QString::fromLatin1(l.transDate)},
+                                {"RadCode", rad(0)},
+                                {"RadCode2", rad(1)},
+                                {"RadCode3", rad(2)},
+                                {"Interpretation", QString::fromLatin1(l.interpretation)}});
         }
         test::addFileNumber(conn(), "XR", "H12345B", "777");
     }

@@ -3,6 +3,7 @@
 // Request lines and results for the request finder's tests, written as the saves write them.
 
 #include "database/connection.h"
+#include "tests/support/builders.h"
 
 #include <QString>
 #include <QVariant>
@@ -26,24 +27,32 @@ inline void addRequestLine(db::Connection &c, const RequestLine &l)
 {
     // A fee line belongs to its section but is a line of the doctors' fees department.
     const QString revenue = l.kind == QLatin1String("E") ? l.section : QStringLiteral("MD");
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                             "SectionRevenueID, LineKind, LineState, RefNum, IdNum, HospNum, "
-                             "ItemID, Description, TransDate, RequestDoctorCode, LastName, "
-                             "FirstName, MiddleName) VALUES (?, ?, ?, ?, ?, ?, ?, 'H1', ?, ?, ?, "
-                             "'1005', ?, ?, 'M')"),
-              {l.requestNum, revenue, l.section, l.kind, l.state, l.slip, l.idNum, l.item,
-               QStringLiteral("EXAM ") + l.item, l.when, l.lastName, l.firstName});
+    addRequestLine(c, l.requestNum, revenue,
+                   {{QStringLiteral("SectionRevenueID"), l.section},
+                    {QStringLiteral("LineKind"), l.kind},
+                    {QStringLiteral("LineState"), l.state},
+                    {QStringLiteral("RefNum"), l.slip},
+                    {QStringLiteral("IdNum"), l.idNum},
+                    {QStringLiteral("HospNum"), QStringLiteral("H1")},
+                    {QStringLiteral("ItemID"), l.item},
+                    {QStringLiteral("Description"), QStringLiteral("EXAM ") + l.item},
+                    {QStringLiteral("TransDate"), l.when},
+                    {QStringLiteral("RequestDoctorCode"), QStringLiteral("1005")},
+                    {QStringLiteral("LastName"), l.lastName},
+                    {QStringLiteral("FirstName"), l.firstName},
+                    {QStringLiteral("MiddleName"), QStringLiteral("M")}});
 }
 
 // A result: a draft without a verifier, verified with one.
 inline void addResult(db::Connection &c, const QString &section, const QString &requestNum,
                       const QString &verifier = QString(), const QString &fileNum = QString())
 {
-    c.execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
-                             "VerifyByID, VerifyDate, FileNum) VALUES (?, ?, ?, %1, ?)")
-                  .arg(verifier.isEmpty() ? QStringLiteral("NULL")
-                                          : QStringLiteral("'2016-03-08 09:00:00'")),
-              {section, requestNum, verifier.isEmpty() ? QVariant() : QVariant(verifier), fileNum});
+    addResultRow(
+        c, section, requestNum,
+        {{QStringLiteral("VerifyByID"), verifier.isEmpty() ? QVariant() : QVariant(verifier)},
+         {QStringLiteral("VerifyDate"),
+          verifier.isEmpty() ? QVariant() : QVariant(QStringLiteral("2016-03-08 09:00:00"))},
+         {QStringLiteral("FileNum"), fileNum}});
 }
 
 } // namespace ris::test

@@ -5,6 +5,7 @@
 #include "database/dberror.h"
 #include "database/demodata.h"
 #include "database/procedures.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 
@@ -45,8 +46,7 @@ class PdafTest : public DbTest {
 protected:
     void arrange() override
     {
-        conn().execute("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) "
-                       "VALUES ('V1B', 'H1', 'REG')");
+        test::addVisit(conn(), "V1B", "H1", {{"AccountNum", "REG"}});
         session().CurrentRevenueID = "XR";
     }
     void addAllocation(const QString &account, const char *balance, const QString &seq = "1")
@@ -336,8 +336,8 @@ TEST_P(PdafTest, TheBalanceAndTheCompanyCheck)
     EXPECT_EQ(other.OutputFundBalance(), Money());
     EXPECT_EQ(other.OutputTotalFund(), Money());
 
-    conn().execute("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AccountNum) VALUES "
-                   "('V2B', 'H1', 'CASHACC'), ('V3B', 'H1', NULL)");
+    test::addVisit(conn(), "V2B", "H1", {{"AccountNum", "CASHACC"}});
+    test::addVisit(conn(), "V3B", "H1", {{"AccountNum", QVariant()}});
     EXPECT_TRUE(isCompanyAccount("V1B"));
     EXPECT_FALSE(isCompanyAccount("V2B"));
     EXPECT_FALSE(isCompanyAccount("V3B"));

@@ -5,6 +5,7 @@
 #include "core/widgets/flexgrid.h"
 #include "dialogs/doctorlookup.h"
 #include "dialogs/frmsearch.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/widgets.h"
 
@@ -101,10 +102,8 @@ protected:
                            {id, last, first, ofKind ? "1" : "0"});
             return;
         }
-        conn().execute(QStringLiteral("INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, "
-                                      "FirstName, MiddleName, %1) VALUES (?, ?, ?, 'M', ?)")
-                           .arg(m.kindColumn),
-                       {id, last, first, ofKind ? "Y" : "N"});
+        test::addDoctor(conn(), id, last, first,
+                        {{"MiddleName", "M"}, {m.kindColumn, ofKind ? "Y" : "N"}});
     }
 
     void seed(const Method &m)

@@ -212,11 +212,9 @@ TEST_P(FilmsTest, CountCellsTakeDigitsOnlyUpTo999)
 
 class FilmCountDialogTest : public FilmsTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        FilmsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(FilmsTest::arrange());
         // Codes out of insertion order, one inactive: the rows follow the codes.
         conn().execute(QStringLiteral(
             "INSERT INTO radiology.tbBuildFilms (GType, Code, Description, Active, revenue) "

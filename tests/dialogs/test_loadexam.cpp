@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "database/procedures.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -28,12 +29,19 @@ protected:
     void addExam(const QString &rev, const QString &item, const char *classification,
                  const char *fixRate, const char *form = nullptr)
     {
-        conn().execute("INSERT INTO radiology.tbBillExamListing (RevenueID, ItemID, Description, "
-                       "examid, SectionID, Status, Classification, FixRate, FORMTYPE, "
-                       "ReportGroup, RateA, RateB, RateC, RateD, RateE) "
-                       "VALUES (?, ?, ?, ?, 'H', 'A', ?, ?, ?, 'GRP', 100, 200, 300, 400, 500)",
-                       {rev, item, "EXAM " + item, item, nullable(classification),
-                        nullable(fixRate), nullable(form)});
+        ris::test::addExam(conn(), rev, item, "EXAM " + item,
+                           {{"examid", item},
+                            {"SectionID", "H"},
+                            {"Status", "A"},
+                            {"Classification", nullable(classification)},
+                            {"FixRate", nullable(fixRate)},
+                            {"FORMTYPE", nullable(form)},
+                            {"ReportGroup", "GRP"},
+                            {"RateA", 100},
+                            {"RateB", 200},
+                            {"RateC", 300},
+                            {"RateD", 400},
+                            {"RateE", 500}});
     }
     void addMaster(const QString &table, const QString &key, const QString &item,
                    const char *fixRate)

@@ -19,8 +19,8 @@
 #include "tests/dialogs/requestrows.h"
 #include "tests/films/filmsfixture.h"
 #include "tests/support/builders.h"
-#include "tests/support/qtprint.h"
 #include "tests/support/papers.h"
+#include "tests/support/qtprint.h"
 #include "tests/support/sourcedir.h"
 
 #include <QComboBox>
@@ -40,11 +40,9 @@ const QString Exit = QStringLiteral("Exit Borrowed Films; ");
 
 class FilmLoanTest : public test::FilmsFixture {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        FilmsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(FilmsFixture::arrange());
         // One patient's folder of three X-ray exams, newest first R3, R2, R1; a CT exam of the
         // same patient is another section's folder.
         const char *when[] = {"2026-12-01 09:00:00", "2026-12-02 09:00:00", "2026-12-03 09:00:00"};
@@ -683,10 +681,11 @@ TEST_P(FilmLoanTest, TheInquiryShowsTheLastNumberAndTheListsOfTheGroup)
                                 {"CT", "H4", "CT-1", "2026-12-04 08:00:00"}};
     const char *names[] = {"O`NEIL", "REYES", "ABAD", "CRUZ"};
     for (int i = 0; i < 4; ++i)
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioFileNumbers (Kind, HospNum, "
-                                      "FileNum, LastName, FirstName, MiddleName, AssignedDate) "
-                                      "VALUES (?, ?, ?, ?, 'ANA', 'M', ?)"),
-                       {numbers[i][0], numbers[i][1], numbers[i][2], names[i], numbers[i][3]});
+        test::addFileNumber(conn(), numbers[i][0], numbers[i][1], numbers[i][2],
+                            {{"LastName", names[i]},
+                             {"FirstName", "ANA"},
+                             {"MiddleName", "M"},
+                             {"AssignedDate", numbers[i][3]}});
     // Nothing issued yet: no last number.
     frmFileNumbers &w = frmFileNumbers::instance();
     w.Form_Load();

@@ -27,11 +27,9 @@ const QDateTime kServerNow(QDate(2026, 12, 24), QTime(15, 4, 5));
 
 class FilmReleaseTest : public test::FilmsFixture {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        FilmsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(FilmsFixture::arrange());
         test::addSection(conn(), QStringLiteral("US"), QStringLiteral("ULTRA"), 3);
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
                                       QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});

@@ -46,11 +46,9 @@ TEST(BorrowedFilmStatusRules, EachSearchByChoiceHasItsKind)
 
 class FilmStatusTest : public test::FilmsFixture {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        FilmsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(FilmsFixture::arrange());
         // DELA CRUZ's X-ray folder R1 to R3; O'BRIEN's R5.
         for (int i = 1; i <= 3; ++i) {
             test::RequestLine l{QStringLiteral("R%1").arg(i), QStringLiteral("XR"),

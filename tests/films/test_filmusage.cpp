@@ -28,11 +28,9 @@ const QString SaveExit = QStringLiteral("Click Save and Exit Film Inventory Form
 
 class FilmUsageTest : public test::FilmsFixture {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        FilmsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(FilmsFixture::arrange());
         test::addRequestLine(conn(), {QStringLiteral("R7"), QStringLiteral("XR"),
                                       QStringLiteral("C1X"), QStringLiteral("DELA CRUZ")});
         test::addRequestLine(conn(), {QStringLiteral("R8"), QStringLiteral("XR"),

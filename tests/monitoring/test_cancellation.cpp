@@ -11,6 +11,7 @@
 #include "database/money.h"
 #include "monitoring/frmcancellation.h"
 #include "platform/components/components.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
@@ -41,13 +42,16 @@ protected:
             ASSERT_NO_FATAL_FAILURE(logInClerk());
             test::addSection(conn(), QStringLiteral("XR"), QStringLiteral("XRAY"), 2,
                              QStringLiteral("20"), true, QStringLiteral("X-RAY"));
-            run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-                "CivilStatus, BirthDate, Town, Province) VALUES ('H1', 'CRUZ', 'MARY', 'LIM', 'F', "
-                "'M', '1980-02-03', 'MARIKINA', 'METRO MANILA')");
-            run("INSERT INTO patient_data.tbPatient (IDNum, HospNum) VALUES ('260001', 'H1')");
-            run("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum) VALUES ('V1B', 'H1')");
-            run("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, Remarks) "
-                "VALUES (7, 'CLERK', '')");
+            test::addPatient(conn(), "H1", "CRUZ", "MARY",
+                             {{"MiddleName", "LIM"},
+                              {"Sex", "F"},
+                              {"CivilStatus", "M"},
+                              {"BirthDate", "1980-02-03"},
+                              {"Town", "MARIKINA"},
+                              {"Province", "METRO MANILA"}});
+            test::admit(conn(), "260001", "H1");
+            test::addVisit(conn(), "V1B", "H1");
+            test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
             // The exam's default supply, returned with it.
             run("INSERT INTO radiology.tbRadioBuildSupplies (RevenueID, ExamCode, LineNo, "
                 "DeptRevenueID, ItemID, ItemDesc, Quantity, Location, InventoryCode) VALUES ('XR', "
@@ -92,17 +96,27 @@ protected:
     {
         const bool inPatient = idNum == QLatin1String("260001");
         const QString q = QString::fromLatin1(quantity), a = QString::fromLatin1(amount);
-        run(QStringLiteral(
-                "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                "SectionRevenueID, GType, LineKind, LineState, RefNum, SlipNum, IdNum, "
-                "HospNum, PatientType, ItemID, Description, Quantity, Amount, "
-                "ExamRequestNum, LastName, FirstName, Sex, Birthdate, TransDate) VALUES (?, "
-                "?, 'XR', 2, ?, ?, ?, ?, ?, 'H1', ?, ?, ?, ?, ?, ?, 'CRUZ', 'MARY', "
-                "'F', '1980-02-03 00:00:00', '2026-03-07 09:00:00')"),
-            {requestNum, revenue, kind,
-             kind == QLatin1String("E") ? QVariant(QStringLiteral("X")) : QVariant(), slip, slip,
-             idNum, inPatient ? QStringLiteral("I") : QStringLiteral("O"), item,
-             QStringLiteral("ITEM ") + item, q, a, exam.isEmpty() ? QVariant() : QVariant(exam)});
+        test::addRequestLine(
+            conn(), requestNum, revenue,
+            {{"SectionRevenueID", "XR"},
+             {"GType", 2},
+             {"LineKind", kind},
+             {"LineState", kind == QLatin1String("E") ? QVariant(QStringLiteral("X")) : QVariant()},
+             {"RefNum", slip},
+             {"SlipNum", slip},
+             {"IdNum", idNum},
+             {"HospNum", "H1"},
+             {"PatientType", inPatient ? QStringLiteral("I") : QStringLiteral("O")},
+             {"ItemID", item},
+             {"Description", QStringLiteral("ITEM ") + item},
+             {"Quantity", q},
+             {"Amount", a},
+             {"ExamRequestNum", exam.isEmpty() ? QVariant() : QVariant(exam)},
+             {"LastName", "CRUZ"},
+             {"FirstName", "MARY"},
+             {"Sex", "F"},
+             {"Birthdate", "1980-02-03 00:00:00"},
+             {"TransDate", "2026-03-07 09:00:00"}});
         const QString postings = inPatient ? QStringLiteral("billing.tbBillDailyBill")
                                            : QStringLiteral("billing.tbBillOPDailyOut");
         if (kind == QLatin1String("E") && !slip.startsWith(QLatin1String("OR"))) {

@@ -18,11 +18,11 @@
 #include "shell/frmmain.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -72,19 +72,15 @@ protected:
     // the ward's notice for it.
     void addNotice(const QString &idNum, const QString &hospNum, const QString &lastName)
     {
-        conn().execute(QStringLiteral("INSERT INTO patient_data.tbMaster (HospNum, LastName, "
-                                      "FirstName, MiddleName, HouseStreet, Town) VALUES "
-                                      "(?, ?, 'JUAN', 'SANTOS', '12 RIZAL ST.', 'MARIKINA')"),
-                       {hospNum, lastName});
+        test::addPatient(
+            conn(), hospNum, lastName, "JUAN",
+            {{"MiddleName", "SANTOS"}, {"HouseStreet", "12 RIZAL ST."}, {"Town", "MARIKINA"}});
         if (idNum.back().isDigit())
-            conn().execute(QStringLiteral("INSERT INTO patient_data.tbPatient (IDNum, HospNum, "
-                                          "RoomID, AdmDate, AccountNum) VALUES "
-                                          "(?, ?, '301', '2026-12-18 09:30:00', 'ACC-7')"),
-                           {idNum, hospNum});
+            test::admit(
+                conn(), idNum, hospNum,
+                {{"RoomID", "301"}, {"AdmDate", "2026-12-18 09:30:00"}, {"AccountNum", "ACC-7"}});
         else
-            conn().execute(QStringLiteral("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, "
-                                          "AdmDate) VALUES (?, ?, '2026-12-20 10:00:00')"),
-                           {idNum, hospNum});
+            test::addVisit(conn(), idNum, hospNum, {{"AdmDate", "2026-12-20 10:00:00"}});
         conn().execute(QStringLiteral("INSERT INTO station.tbnursedischargenotice (idnum, "
                                       "NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES "
                                       "(?, '2026-12-21 08:30:00', NULL, 'NURSE ALMA', 'GO HOME')"),
@@ -93,24 +89,25 @@ protected:
     void addLine(const QString &requestNum, const QString &idNum, const QString &revenueId,
                  const QString &kind, const QVariant &state)
     {
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, "
-                                      "RevenueID, LineKind, LineState, IdNum, ItemID, "
-                                      "Description) VALUES (?, ?, ?, ?, ?, 'XR001', 'CHEST PA')"),
-                       {requestNum, revenueId, kind, state, idNum});
+        test::addRequestLine(conn(), requestNum, revenueId,
+                             {{"LineKind", kind},
+                              {"LineState", state},
+                              {"IdNum", idNum},
+                              {"ItemID", "XR001"},
+                              {"Description", "CHEST PA"}});
     }
     void addResult(const QString &requestNum, const QVariant &verifier)
     {
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
-                                      "VerifyByID, VerifyDate) VALUES ('XR', ?, ?, ?)"),
-                       {requestNum, verifier,
-                        verifier.isNull() ? QVariant() : QVariant(QStringLiteral("2026-12-20"))});
+        test::addResultRow(
+            conn(), "XR", requestNum,
+            {{"VerifyByID", verifier},
+             {"VerifyDate",
+              verifier.isNull() ? QVariant() : QVariant(QStringLiteral("2026-12-20"))}});
     }
     void addWardRequest(const QString &idNum, const QString &revenueId, const QVariant &status)
     {
-        conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
-                                      "RequestNum, ItemID, RevenueID, RecordStatus) "
-                                      "VALUES (?, ?, 'XR001', ?, ?)"),
-                       {idNum, QStringLiteral("N-") + idNum, revenueId, status});
+        test::addWardRequest(conn(), idNum, QStringLiteral("N-") + idNum, "XR001", revenueId,
+                             {{"RecordStatus", status}});
     }
     int count(const QString &sql) { return conn().query(sql).field(0).toInt(); }
     double noticeCount()

@@ -100,13 +100,18 @@ TEST_P(InpatientListsTest, TheNurseListShowsTheWaitingLinesAndProcessesAnAdmissi
     using namespace db::nurselist;
     // Waiting (NULL, '' and form printed) lines; an accepted one and another section's are not
     // the list's.
-    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-        "Stat, Remarks, RecordStatus, isPortable) VALUES "
-        "('A1', 'XR-1', 'X1', 'XR', 'Y', 'STAT PLEASE', NULL, '0'), "
-        "('A1', 'XR-2', 'X2', 'XR', '', '', 'P', '0'), "
-        "('A1', 'XR-3', 'X1', 'XR', '', '', 'A', '0'), "
-        "('V1B', 'XR-4', 'X1', 'XR', '', '', NULL, '0'), "
-        "('A1', 'US-1', 'U1', 'US', '', '', '', '0')");
+    const auto ward = [this](const char *id, const char *request, const char *item,
+                             const char *revenue, const char *stat, const char *remarks,
+                             const QVariant &status) {
+        test::addWardRequest(
+            conn(), id, request, item, revenue,
+            {{"Stat", stat}, {"Remarks", remarks}, {"RecordStatus", status}, {"isPortable", "0"}});
+    };
+    ward("A1", "XR-1", "X1", "XR", "Y", "STAT PLEASE", QVariant());
+    ward("A1", "XR-2", "X2", "XR", "", "", "P");
+    ward("A1", "XR-3", "X1", "XR", "", "", "A");
+    ward("V1B", "XR-4", "X1", "XR", "", "", QVariant());
+    ward("A1", "US-1", "U1", "US", "", "", "");
     MsgBoxScript::start();
     frmNursingRequest &list = frmNursingRequest::instance();
     list.LoadPendingRequests();

@@ -15,10 +15,10 @@
 #include "requests/outpatient/frmoutpatient.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/sections.h"
 #include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -113,16 +113,17 @@ protected:
               const char *status = nullptr, const char *reason = "FOR WORK-UP",
               const char *doctor = "D2")
     {
-        conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
-                                      "RequestNum, ItemID, RevenueID, StationID, Stat, Reason, "
-                                      "Remarks, RecordStatus, RequestedBy, RequestDoctorID, "
-                                      "RequestDate) VALUES (?, ?, ?, 'XR', 'W1', ?, ?, 'REMARK', "
-                                      "?, 'N-7', ?, '2026-01-07 08:30:00')"),
-                       {QString::fromLatin1(id), QString::fromLatin1(request),
-                        QString::fromLatin1(item), QString::fromLatin1(stat),
-                        QString::fromLatin1(reason),
-                        status ? QVariant(QString::fromLatin1(status)) : QVariant(),
-                        QString::fromLatin1(doctor)});
+        test::addWardRequest(
+            conn(), QString::fromLatin1(id), QString::fromLatin1(request),
+            QString::fromLatin1(item), "XR",
+            {{"StationID", "W1"},
+             {"Stat", QString::fromLatin1(stat)},
+             {"Reason", QString::fromLatin1(reason)},
+             {"Remarks", "REMARK"},
+             {"RecordStatus", status ? QVariant(QString::fromLatin1(status)) : QVariant()},
+             {"RequestedBy", "N-7"},
+             {"RequestDoctorID", QString::fromLatin1(doctor)},
+             {"RequestDate", "2026-01-07 08:30:00"}});
         conn().execute(
             QStringLiteral("INSERT INTO station.tbNurseLogbook (IDNum, RequestNum, "
                            "ItemID, RevenueID, RecordStatus) VALUES (?, ?, ?, 'XR', "
@@ -603,8 +604,7 @@ TEST_P(NursingRequestTest, PrintingMarksEveryLineAndTheThreeReportsCarryTheirVal
     line("A1", "XR-1", "X2");
     line("A1", "XR-1", "X3", "", "A");
     line("V1B", "XR-2", "X1");
-    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-        "Stat) VALUES ('A1', 'XR-1', 'X4', 'XR', '')");
+    test::addWardRequest(conn(), "A1", "XR-1", "X4", "XR", {{"Stat", ""}});
     Session &s = session();
     s.InstitutionName = QStringLiteral("DEMO GENERAL HOSPITAL");
     s.InstitutionAddress = QStringLiteral("1 HEALTH AVENUE");

@@ -60,14 +60,22 @@ protected:
     void line(const char *request, const char *section, const char *ref, const char *id,
               const char *last, const char *amount, const char *when, const char *stat)
     {
-        conn().execute(
-            QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                           "SectionRevenueID, LineKind, LineState, RefNum, IdNum, ItemID, "
-                           "Description, Amount, TransDate, RequestDoctorCode, "
-                           "RequestDoctorName, LastName, FirstName, MiddleName, isStat) VALUES "
-                           "(?, ?, ?, 'E', 'X', ?, ?, 'X1', 'CHEST PA', ?, ?, '1004', 'SANTOS, "
-                           "LOURDES PASCUAL', ?, 'MARY', 'R', ?)"),
-            {request, section, section, ref, id, QString::fromLatin1(amount), when, last, stat});
+        test::addRequestLine(conn(), request, section,
+                             {{"SectionRevenueID", section},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"RefNum", ref},
+                              {"IdNum", id},
+                              {"ItemID", "X1"},
+                              {"Description", "CHEST PA"},
+                              {"Amount", QString::fromLatin1(amount)},
+                              {"TransDate", when},
+                              {"RequestDoctorCode", "1004"},
+                              {"RequestDoctorName", "SANTOS, LOURDES PASCUAL"},
+                              {"LastName", last},
+                              {"FirstName", "MARY"},
+                              {"MiddleName", "R"},
+                              {"isStat", stat}});
     }
     QStringList doctors()
     {

@@ -16,10 +16,10 @@
 #include "platform/search/codesearchcomponent.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/sections.h"
 #include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -100,10 +100,10 @@ protected:
     }
     void result(const char *request, const char *revenue, bool verified)
     {
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
-                                      "VerifyByID, VerifyDate) VALUES (?, ?, ?, ?)"),
-                       {revenue, request, verified ? QVariant("1001") : QVariant(),
-                        verified ? QVariant("2026-12-27 09:30:00") : QVariant()});
+        test::addResultRow(
+            conn(), revenue, request,
+            {{"VerifyByID", verified ? QVariant("1001") : QVariant()},
+             {"VerifyDate", verified ? QVariant("2026-12-27 09:30:00") : QVariant()}});
     }
     QStringList listed(const db::RequestStatusSearch &search)
     {

@@ -2,6 +2,7 @@
 #include "platform/reportengine/composedtext.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/reportviewer.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sourcedir.h"
@@ -231,14 +232,13 @@ protected:
                                     ? QStringLiteral("ANA")
                                     : (i <= 55 ? QStringLiteral("BEN") : QStringLiteral("CARL"));
             const QDate day = i % 10 == 0 ? QDate(2024, 4, 2) : QDate(2024, 3, 1 + i % 28);
-            conn().execute(
-                QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                               "EmployeeID, LogInRemark, LogInDate, LogOutDate, Remarks, "
-                               "Workstation) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {i, who, QStringLiteral("LogIn:08:00"), day.toString(Qt::ISODate) + " 08:00:00",
-                 day.toString(Qt::ISODate) + " 17:30:00",
-                 QStringLiteral("Open User Logs; Print User Logs; session %1").arg(i),
-                 QStringLiteral("WS-%1").arg(i % 3)});
+            test::addLogIn(
+                conn(), i, who,
+                {{"LogInRemark", QStringLiteral("LogIn:08:00")},
+                 {"LogInDate", day.toString(Qt::ISODate) + " 08:00:00"},
+                 {"LogOutDate", day.toString(Qt::ISODate) + " 17:30:00"},
+                 {"Remarks", QStringLiteral("Open User Logs; Print User Logs; session %1").arg(i)},
+                 {"Workstation", QStringLiteral("WS-%1").arg(i % 3)}});
         }
         m_dir = std::make_unique<QTemporaryDir>();
     }
@@ -409,9 +409,11 @@ TEST_P(ReportDataTest, APagePaintsTheSameFromItsShapedTextsAtEachResolution)
     r->exportPdf(path("shaped.pdf"));
     const QString text = pdfText(path("shaped.pdf"));
     // ANA's first sessions on the first page, each row's number and fee right-aligned.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b1\\s+WS-1\\s+2\\.50\\b")).match(text).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("\\b1\\s+WS-1\\s+2\\.50\\b")).match(text).hasMatch())
         << text.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b3\\s+WS-0\\s+7\\.50\\b")).match(text).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("\\b3\\s+WS-0\\s+7\\.50\\b")).match(text).hasMatch())
         << text.toStdString();
 }
 
@@ -424,7 +426,7 @@ TEST(ComposedTextTest, ComposedTextsAreWhatWholeShapingGives)
                            "1,234.50", "Dr. Jose P. Rizal", "AVATAR To Ta. WAVE", "office fifty",
                            "  leading and trailing  ", "x", "(100%) [a/b] {c}: ~#&*"};
     int composedTexts = 0;
-    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                                  QStringLiteral("Courier New")})
         for (int dpi : {96, 300, 1200}) {
             QImage image(200, 50, QImage::Format_RGB32);

@@ -12,17 +12,17 @@
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
+#include "entry/filenumberframe.h"
 #include "platform/components/components.h"
 #include "platform/reportengine/reportengine.h"
 #include "receivables/entry/frmreceivableentry.h"
-#include "entry/filenumberframe.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/sections.h"
 #include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,9 +347,7 @@ TEST_P(ReceivablePostingTest, AFailureOnTheThirdLineLeavesNothingAndARetryCharge
     // The exam takes the next request number, the fee none; the supply's request line takes
     // the one after, which is used already.
     const qint64 next = conn().dialect().peekCounter(conn(), QStringLiteral("REQUESTNUM")) + 2;
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                                  "ItemID) VALUES (?, 'ZZ', 'BLOCK')"),
-                   {QString::number(next)});
+    test::addRequestLine(conn(), QString::number(next), "ZZ", {{"ItemID", "BLOCK"}});
     E &w = open("A1", {{"XR", "X1", "CHEST PA", "1", "350", "", "1"},
                        {"MD", "D1", "GARCIA, PEDRO", "1", "500"},
                        {"C2", "S9", "CONTRAST", "2", "80", "CSR"}});

@@ -49,12 +49,17 @@ protected:
     void fee(const char *num, const char *section, const char *idNum, const char *doctor,
              const char *at)
     {
-        conn().execute(QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, "
-                                      "RevenueID, SectionRevenueID, LineKind, RefNum, IdNum, "
-                                      "ProfID, Amount, TransDate, LastName, FirstName, "
-                                      "MiddleName) VALUES (?, 'MD', ?, 'F', 'C1', ?, ?, 300, ?, "
-                                      "'SANTOS', 'LIA', 'B')"),
-                       {num, section, idNum, doctor, at});
+        test::addRequestLine(conn(), num, "MD",
+                             {{"SectionRevenueID", section},
+                              {"LineKind", "F"},
+                              {"RefNum", "C1"},
+                              {"IdNum", idNum},
+                              {"ProfID", doctor},
+                              {"Amount", 300},
+                              {"TransDate", at},
+                              {"LastName", "SANTOS"},
+                              {"FirstName", "LIA"},
+                              {"MiddleName", "B"}});
     }
     frmPFStat &open()
     {

@@ -74,19 +74,29 @@ protected:
     }
     void addResult(const char *request, const char *section, const char *hosp, const char *by)
     {
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, RefNum, HospNum, IdNum, ItemID, Description, TransDate, "
-            "LastName, FirstName) VALUES (?, ?, ?, 2, 'E', 'X', 'C100', ?, '26A', 'X001', "
-            "'CHEST PA', '2026-12-20 08:00:00', 'CRUZ', 'ANA')",
-            {QString::fromLatin1(request), QString::fromLatin1(section),
-             QString::fromLatin1(section), QString::fromLatin1(hosp)});
-        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, "
-            "Examination, ResultDate, RadCode, Interpretation, VerifyByID, VerifyDate) VALUES "
-            "(?, ?, ?, ?, 'CHEST PA', '2026-12-20 10:00:00', 'D1', 'Text.', ?, ?)",
-            {QString::fromLatin1(section), QString::fromLatin1(request),
-             QString::fromLatin1(section) == QLatin1String("XR") ? 2 : 3, QString::fromLatin1(hosp),
-             QString::fromLatin1(by),
-             *by ? QVariant(QStringLiteral("2026-12-20 10:00:00")) : QVariant()});
+        test::addRequestLine(conn(), QString::fromLatin1(request), QString::fromLatin1(section),
+                             {{"SectionRevenueID", QString::fromLatin1(section)},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"RefNum", "C100"},
+                              {"HospNum", QString::fromLatin1(hosp)},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"LastName", "CRUZ"},
+                              {"FirstName", "ANA"}});
+        test::addResultRow(
+            conn(), QString::fromLatin1(section), QString::fromLatin1(request),
+            {{"GType", QString::fromLatin1(section) == QLatin1String("XR") ? 2 : 3},
+             {"HospNum", QString::fromLatin1(hosp)},
+             {"Examination", "CHEST PA"},
+             {"ResultDate", "2026-12-20 10:00:00"},
+             {"RadCode", "D1"},
+             {"Interpretation", "Text."},
+             {"VerifyByID", QString::fromLatin1(by)},
+             {"VerifyDate", *by ? QVariant(QStringLiteral("2026-12-20 10:00:00")) : QVariant()}});
     }
     void logIn(const char *code)
     {

@@ -36,9 +36,10 @@ protected:
     {
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('US', 'ULTRA', 3, 'ULTRASOUND'), "
-            "('MG', 'MAMMO', 6, 'MAMMOGRAPHY'), ('MS', 'MAMMO', 6, 'MAMMO SCREENING')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
+        test::addSectionRow(conn(), "US", "ULTRA", 3, "ULTRASOUND");
+        test::addSectionRow(conn(), "MG", "MAMMO", 6, "MAMMOGRAPHY");
+        test::addSectionRow(conn(), "MS", "MAMMO", 6, "MAMMO SCREENING");
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
         test::addDoctor(conn(), "D2", "REYES", "ANA",
@@ -85,27 +86,50 @@ protected:
                  const QString &description, const QString &doctor,
                  const QString &doctorName = QString())
     {
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, RefNum, HospNum, IdNum, ItemID, Description, TransDate, "
-            "RequestDoctorCode, RequestDoctorName, RoomID, LastName, FirstName, MiddleName, Sex, "
-            "EnteredBy) VALUES (?, ?, ?, ?, 'E', 'X', 'REF1', 'H1', '26A', 'X001', ?, "
-            "'2026-12-20 08:00:00', ?, ?, '301', 'CRUZ', 'ANA', 'MARIA', 'F', 'CLERK')",
-            {request, section, section, gtype, description, doctor,
-             doctorName.isEmpty() ? QVariant() : QVariant(doctorName)});
+        test::addRequestLine(
+            conn(), request, section,
+            {{"SectionRevenueID", section},
+             {"GType", gtype},
+             {"LineKind", "E"},
+             {"LineState", "X"},
+             {"RefNum", "REF1"},
+             {"HospNum", "H1"},
+             {"IdNum", "26A"},
+             {"ItemID", "X001"},
+             {"Description", description},
+             {"TransDate", "2026-12-20 08:00:00"},
+             {"RequestDoctorCode", doctor},
+             {"RequestDoctorName", doctorName.isEmpty() ? QVariant() : QVariant(doctorName)},
+             {"RoomID", "301"},
+             {"LastName", "CRUZ"},
+             {"FirstName", "ANA"},
+             {"MiddleName", "MARIA"},
+             {"Sex", "F"},
+             {"EnteredBy", "CLERK"}});
     }
     void addResult(const QString &request, const QString &verifier, int editCount,
                    const QString &coRadiologist = QString())
     {
-        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
-            "ItemCode, Examination, TransDate, ResultDate, ExamDate, DoctorID, RadCode, RadCode2, "
-            "Interpretation, TranscribedbyID, VerifyByID, VerifyDate, EditCount, ControlNum) "
-            "VALUES ('XR', ?, 2, 'H1', '26A', 'X001', 'CHEST PA', '2026-12-20 08:00:00', "
-            "'2026-12-21 09:30:00', '2026-12-20 10:15:00', 'R9', 'D1', ?, ?, 'TECH', ?, ?, ?, "
-            "'0000000007')",
-            {request, coRadiologist.isEmpty() ? QVariant() : QVariant(coRadiologist),
-             richtext::toStoredRtf(kRtf), verifier,
-             verifier.isEmpty() ? QVariant() : QVariant(QStringLiteral("2026-12-21 09:30:00")),
-             editCount});
+        test::addResultRow(
+            conn(), "XR", request,
+            {{"GType", 2},
+             {"HospNum", "H1"},
+             {"IdNum", "26A"},
+             {"ItemCode", "X001"},
+             {"Examination", "CHEST PA"},
+             {"TransDate", "2026-12-20 08:00:00"},
+             {"ResultDate", "2026-12-21 09:30:00"},
+             {"ExamDate", "2026-12-20 10:15:00"},
+             {"DoctorID", "R9"},
+             {"RadCode", "D1"},
+             {"RadCode2", coRadiologist.isEmpty() ? QVariant() : QVariant(coRadiologist)},
+             {"Interpretation", richtext::toStoredRtf(kRtf)},
+             {"TranscribedbyID", "TECH"},
+             {"VerifyByID", verifier},
+             {"VerifyDate",
+              verifier.isEmpty() ? QVariant() : QVariant(QStringLiteral("2026-12-21 09:30:00"))},
+             {"EditCount", editCount},
+             {"ControlNum", "0000000007"}});
     }
     frmResultEntry *open(const QString &request, const QString &status,
                          const QString &section = QStringLiteral("XR"))
@@ -139,8 +163,7 @@ TEST_P(ResultLoadTest, APendingRequestStartsWithTheExamAndTheRequestsDetails)
 {
     addLine(QStringLiteral("P1"), QStringLiteral("XR"), 2, QStringLiteral("O`BLIQUE VIEWS"),
             QStringLiteral("0"), QStringLiteral("DR. OUTSIDE"));
-    run("INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, RevenueID, "
-        "Remarks) VALUES ('26A', 'NR1', 'X001', 'XR', 'PATIENT CAN''T STAND')");
+    test::addWardRequest(conn(), "26A", "NR1", "X001", "XR", {{"Remarks", "PATIENT CAN'T STAND"}});
     run("INSERT INTO patient_data.tbPatientHistory (IDNum, ChiefComplaint, BriefHistory) VALUES "
         "('26A', 'FEVER', 'ASTHMATIC')");
     frmResultEntry *w = open(QStringLiteral("P1"), QString());

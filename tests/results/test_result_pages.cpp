@@ -136,9 +136,9 @@ protected:
             p->setOutputFileName(path);
             return p;
         });
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName, "
-            "resultTableName) VALUES ('XR', 'XRAY', 2, 'X-RAY', 'tbXRResult'), ('US', 'ULTRA', "
-            "3, 'ULTRASOUND', 'tbULResult')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY", {{"resultTableName", "tbXRResult"}});
+        test::addSectionRow(conn(), "US", "ULTRA", 3, "ULTRASOUND",
+                            {{"resultTableName", "tbULResult"}});
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"},
                          {"Title", "FPCR"},
@@ -186,15 +186,18 @@ protected:
     }
     void addResult(int lines, bool verified)
     {
-        conn().execute(
-            QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, "
-                           "HospNum, IdNum, Interpretation, InterpretationText, RadCode, "
-                           "ResultDate, VerifyByID, VerifyDate) VALUES ('XR', 'P1', 2, 'H1', "
-                           "'26A', ?, 'text', 'D1', ?, ?, ?)"),
-            {richtext::toStoredRtf(bodyRtf(lines)),
-             verified ? QVariant(QStringLiteral("2026-12-21 09:00:00")) : QVariant(),
-             verified ? QVariant(QStringLiteral("D1")) : QVariant(),
-             verified ? QVariant(QStringLiteral("2026-12-21 09:00:00")) : QVariant()});
+        const QVariant verifiedAt =
+            verified ? QVariant(QStringLiteral("2026-12-21 09:00:00")) : QVariant();
+        test::addResultRow(conn(), "XR", "P1",
+                           {{"GType", 2},
+                            {"HospNum", "H1"},
+                            {"IdNum", "26A"},
+                            {"Interpretation", richtext::toStoredRtf(bodyRtf(lines))},
+                            {"InterpretationText", "text"},
+                            {"RadCode", "D1"},
+                            {"ResultDate", verifiedAt},
+                            {"VerifyByID", verified ? QVariant(QStringLiteral("D1")) : QVariant()},
+                            {"VerifyDate", verifiedAt}});
     }
     std::unique_ptr<frmResultEntry> open()
     {

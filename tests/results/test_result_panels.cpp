@@ -79,8 +79,8 @@ protected:
     void arrange() override
     {
         setSettingsFolder(m_dir.path());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('US', 'ULTRA', 3, 'ULTRASOUND')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
+        test::addSectionRow(conn(), "US", "ULTRA", 3, "ULTRASOUND");
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"}, {"radiologist", "Y"}});
         session().CurrentRevenueID = QStringLiteral("XR");
@@ -97,11 +97,17 @@ protected:
     void addResult(const QString &request, const QString &section, const QString &hospNum,
                    const QString &exam, const QString &day)
     {
-        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, ItemCode, "
-            "Examination, ResultDate, RadCode, Interpretation, VerifyByID, VerifyDate) VALUES "
-            "(?, ?, 2, ?, 'X001', ?, ?, 'D1', ?, 'D1', ?)",
-            {section, request, hospNum, exam, day,
-             QStringLiteral("{\\rtf1 ") + exam + QStringLiteral(" READ\\par}"), day});
+        test::addResultRow(
+            conn(), section, request,
+            {{"GType", 2},
+             {"HospNum", hospNum},
+             {"ItemCode", "X001"},
+             {"Examination", exam},
+             {"ResultDate", day},
+             {"RadCode", "D1"},
+             {"Interpretation", QStringLiteral("{\\rtf1 ") + exam + QStringLiteral(" READ\\par}")},
+             {"VerifyByID", "D1"},
+             {"VerifyDate", day}});
     }
     QTemporaryDir m_dir;
 };

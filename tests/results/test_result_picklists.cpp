@@ -47,21 +47,27 @@ protected:
             const QString when =
                 QDateTime(QDate(2026, 12, 20).addDays(-QString(l.days).toInt()), QTime(9, 0))
                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            conn().execute(
-                QStringLiteral("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, "
-                               "GType, LineKind, LineState, HospNum, IdNum, LastName, FirstName, "
-                               "MiddleName, ItemID, Description, TransDate) VALUES (?, ?, 2, "
-                               "'E', 'X', ?, ?, ?, ?, ?, 'X001', 'CHEST PA', ?)"),
-                {l.num, l.section, l.hosp, l.idNum, l.last, l.first, l.middle, when});
+            test::addRequestLine(conn(), l.num, l.section,
+                                 {{"GType", 2},
+                                  {"LineKind", "E"},
+                                  {"LineState", "X"},
+                                  {"HospNum", l.hosp},
+                                  {"IdNum", l.idNum},
+                                  {"LastName", l.last},
+                                  {"FirstName", l.first},
+                                  {"MiddleName", l.middle},
+                                  {"ItemID", "X001"},
+                                  {"Description", "CHEST PA"},
+                                  {"TransDate", when}});
             if (!l.verifier)
                 continue;
             const bool verified = QString(l.verifier) != QString();
-            conn().execute(
-                QStringLiteral("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, "
-                               "HospNum, RadCode, VerifyByID, VerifyDate, isReleased) VALUES (?, "
-                               "?, ?, ?, ?, ?, ?)"),
-                {l.section, l.num, l.hosp, verified ? l.verifier : "1005", l.verifier,
-                 verified ? QVariant(when) : QVariant(), l.released});
+            test::addResultRow(conn(), l.section, l.num,
+                               {{"HospNum", l.hosp},
+                                {"RadCode", verified ? l.verifier : "1005"},
+                                {"VerifyByID", l.verifier},
+                                {"VerifyDate", verified ? QVariant(when) : QVariant()},
+                                {"isReleased", l.released}});
         }
         test::addFileNumber(conn(), "XR", "H2", "XR-9");
     }

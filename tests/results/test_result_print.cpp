@@ -30,8 +30,7 @@ protected:
     void arrange() override
     {
         setSettingsFolder(m_dir.path());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"},
                          {"Title", "FPCR"},
@@ -40,11 +39,15 @@ protected:
                          {"userid", "RAD"}});
         test::addDoctor(conn(), "D2", "REYES", "ANA",
                         {{"MiddleName", "DIAZ"}, {"Specialization", ""}, {"radiologist", "Y"}});
-        run("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-            "BirthDate, HouseStreet, ZipCode) VALUES ('H1', 'PEÑA', 'ANA', 'MARIA', 'F', "
-            "'1980-02-03', ?, '')",
-            {QStringLiteral(
-                "Lot 4 O'Donnell Compound, Sitio Malinis, Barangay San Isidro Labrador")});
+        test::addPatient(
+            conn(), "H1", "PEÑA", "ANA",
+            {{"MiddleName", "MARIA"},
+             {"Sex", "F"},
+             {"BirthDate", "1980-02-03"},
+             {"HouseStreet",
+              QStringLiteral(
+                  "Lot 4 O'Donnell Compound, Sitio Malinis, Barangay San Isidro Labrador")},
+             {"ZipCode", ""}});
         test::addRequestLine(conn(), "P1", "XR",
                              {{"SectionRevenueID", "XR"},
                               {"GType", 2},
@@ -58,10 +61,16 @@ protected:
                               {"RoomID", "301"},
                               {"LastName", "PEÑA"},
                               {"FirstName", "ANA"}});
-        run("INSERT INTO radiology.tbRISResult (RevenueID, RequestNum, GType, HospNum, IdNum, "
-            "Interpretation, InterpretationText, RadCode, ResultDate, VerifyByID, VerifyDate) "
-            "VALUES ('XR', 'P1', 2, 'H1', '26A', '{\\rtf1 Old.\\par}', 'Old.', 'D1', "
-            "'2026-12-21 09:00:00', 'RAD', '2026-12-21 09:00:00')");
+        test::addResultRow(conn(), "XR", "P1",
+                           {{"GType", 2},
+                            {"HospNum", "H1"},
+                            {"IdNum", "26A"},
+                            {"Interpretation", "{\\rtf1 Old.\\par}"},
+                            {"InterpretationText", "Old."},
+                            {"RadCode", "D1"},
+                            {"ResultDate", "2026-12-21 09:00:00"},
+                            {"VerifyByID", "RAD"},
+                            {"VerifyDate", "2026-12-21 09:00:00"}});
         addUser(QStringLiteral("RAD"), QStringLiteral("pw"));
         ASSERT_NO_FATAL_FAILURE(logInAs(QStringLiteral("RAD")));
         Session &s = session();

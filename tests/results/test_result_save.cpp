@@ -39,9 +39,9 @@ protected:
     void arrange() override
     {
         setSettingsFolder(m_dir.path());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('NU', 'NUCLEAR', 7, 'NUCLEAR'), "
-            "('C1', 'CATH', 8, 'CATH LAB')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
+        test::addSectionRow(conn(), "NU", "NUCLEAR", 7, "NUCLEAR");
+        test::addSectionRow(conn(), "C1", "CATH", 8, "CATH LAB");
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
         test::addPatient(conn(), "H1", "CRUZ", "ANA",
@@ -78,12 +78,22 @@ protected:
     }
     void addLine(const QString &request, const QString &section, int gtype)
     {
-        run("INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "GType, LineKind, LineState, HospNum, IdNum, ItemID, Description, TransDate, "
-            "RequestDoctorCode, RoomID, LastName, FirstName, MiddleName, Sex) VALUES (?, ?, ?, ?, "
-            "'E', 'X', 'H1', '26A', 'X001', 'CHEST PA', '2026-12-20 08:00:00', 'D1', '301', "
-            "'CRUZ', 'ANA', 'MARIA', 'F')",
-            {request, section, section, gtype});
+        test::addRequestLine(conn(), request, section,
+                             {{"SectionRevenueID", section},
+                              {"GType", gtype},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"HospNum", "H1"},
+                              {"IdNum", "26A"},
+                              {"ItemID", "X001"},
+                              {"Description", "CHEST PA"},
+                              {"TransDate", "2026-12-20 08:00:00"},
+                              {"RequestDoctorCode", "D1"},
+                              {"RoomID", "301"},
+                              {"LastName", "CRUZ"},
+                              {"FirstName", "ANA"},
+                              {"MiddleName", "MARIA"},
+                              {"Sex", "F"}});
     }
     std::unique_ptr<frmResultEntry> open(const QString &request, const QString &status,
                                          const QString &section = QStringLiteral("XR"))

@@ -5,6 +5,7 @@
 #include "results/editor/frmcalciumscoring.h"
 #include "results/editor/frmresultformat.h"
 #include "results/editor/frmsymbols.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QDateTime>
@@ -66,14 +67,22 @@ TEST_P(SmallWindows, AFormatPickStaysInTheWindow)
 
 TEST_P(SmallWindows, TheCalciumSheetsHeader)
 {
-    conn().execute(
-        QStringLiteral(
-            "INSERT INTO radiology.tbRISRequestLine (RequestNum, RevenueID, SectionRevenueID, "
-            "LineKind, LineState, RefNum, IdNum, HospNum, ItemID, Description, Amount, TransDate, "
-            "LastName, FirstName, MiddleName, Sex, Birthdate) VALUES ('900001', 'XR', 'XR', 'E', "
-            "'X', "
-            "'R1', 'A1', 'H1', 'X1', 'CHEST PA', 100, ?, 'REYES', 'ANA', NULL, '', NULL)"),
-        {QDateTime(QDate(2026, 12, 27), QTime(9, 0))});
+    test::addRequestLine(conn(), "900001", "XR",
+                         {{"SectionRevenueID", "XR"},
+                          {"LineKind", "E"},
+                          {"LineState", "X"},
+                          {"RefNum", "R1"},
+                          {"IdNum", "A1"},
+                          {"HospNum", "H1"},
+                          {"ItemID", "X1"},
+                          {"Description", "CHEST PA"},
+                          {"Amount", 100},
+                          {"TransDate", QDateTime(QDate(2026, 12, 27), QTime(9, 0))},
+                          {"LastName", "REYES"},
+                          {"FirstName", "ANA"},
+                          {"MiddleName", QVariant()},
+                          {"Sex", ""},
+                          {"Birthdate", QVariant()}});
     frmCalciumScoring w;
     w.RequestNum = QStringLiteral("900001");
     w.show();

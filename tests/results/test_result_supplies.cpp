@@ -21,8 +21,7 @@ protected:
     void arrange() override
     {
         setSettingsFolder(m_dir.path());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
         test::addPatient(conn(), "H1", "CRUZ", "ANA", {{"MiddleName", "MARIA"}, {"Sex", "F"}});
         test::addPatient(conn(), "H2", "REYES", "JOSE", {{"Sex", "M"}});
         test::addRequestLine(conn(), "P1", "XR",

@@ -38,8 +38,8 @@ protected:
     {
         setSettingsFolder(m_dir.path());
         qputenv("RIS_SETTINGS_DIR", m_dir.path().toUtf8());
-        run("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, Gtype, SectionName) "
-            "VALUES ('XR', 'XRAY', 2, 'X-RAY'), ('C1', 'CATH', 8, 'CATH LAB')");
+        test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
+        test::addSectionRow(conn(), "C1", "CATH", 8, "CATH LAB");
         test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
                         {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RAD"}});
         test::addDoctor(conn(), "D2", "REYES", "ANA",

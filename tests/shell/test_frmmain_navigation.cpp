@@ -367,8 +367,7 @@ TEST_P(FrmMainNavigationTest, HandOverValuesComeBeforeTheWindowShows)
 TEST_P(FrmMainNavigationTest, ProfessionalFeesNeedTheVerificationAndRightOne)
 {
     logIn("ADMIN");
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiologyRevenues (RevenueID, Form, "
-                                  "Gtype, SectionName) VALUES ('XR', 'XRAY', 2, 'X-RAY')"));
+    test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
     conn().execute(QStringLiteral("UPDATE password.tbPasswordMain SET VerifyCipher = ? WHERE "
                                   "EmployeeID = 'ADMIN'"),
                    {db::hashPassword(QStringLiteral("sign"), db::HashCost::Minimal)});

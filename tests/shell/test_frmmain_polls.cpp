@@ -67,12 +67,10 @@ protected:
     }
     void nurseRequest(const char *id, const char *rev, const char *status)
     {
-        conn().execute(QStringLiteral("INSERT INTO station.tbNurseCommunicationFile (IDNum, "
-                                      "RequestNum, ItemID, RevenueID, RecordStatus) "
-                                      "VALUES (?, ?, 'XR001', ?, ?)"),
-                       {QString::fromLatin1(id), QStringLiteral("N-") + QString::fromLatin1(id),
-                        QString::fromLatin1(rev),
-                        status ? QVariant(QString::fromLatin1(status)) : QVariant()});
+        test::addWardRequest(
+            conn(), QString::fromLatin1(id), QStringLiteral("N-") + QString::fromLatin1(id),
+            "XR001", QString::fromLatin1(rev),
+            {{"RecordStatus", status ? QVariant(QString::fromLatin1(status)) : QVariant()}});
     }
     // Characters that only record what they are told.
     void recordingCharacters()

@@ -8,6 +8,7 @@
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/frmmain.h"
 #include "shell/frmstandby.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/env.h"
 #include "tests/support/login.h"
@@ -87,10 +88,17 @@ protected:
 TEST_P(FrmMainSessionTest, LogOffHandsTheWindowToTheNextUser)
 {
     // A mark RADIO left behind in a crash, and one that another employee holds.
-    exec(QStringLiteral(
-        "INSERT INTO radiology.tbRISRequestLine (RevenueID, HospNum, RequestNum, "
-        "isResultOngoing, OngoingSince) VALUES ('CT', 'H1', 'R1', 'RADIO', '2020-01-01 "
-        "08:00:00'), ('CT', 'H2', 'R2', 'NURSE', '2020-01-01 08:00:00')"));
+    {
+        const auto c = openAnother();
+        test::addRequestLine(*c, "R1", "CT",
+                             {{"HospNum", "H1"},
+                              {"isResultOngoing", "RADIO"},
+                              {"OngoingSince", "2020-01-01 08:00:00"}});
+        test::addRequestLine(*c, "R2", "CT",
+                             {{"HospNum", "H2"},
+                              {"isResultOngoing", "NURSE"},
+                              {"OngoingSince", "2020-01-01 08:00:00"}});
+    }
     startAsClerk();
     EXPECT_FALSE(session().SetupColorScheme);
     EXPECT_FALSE(main->btnBorrow->isEnabled());
@@ -140,13 +148,15 @@ TEST_P(FrmMainSessionTest, LogOffHandsTheWindowToTheNextUser)
 
 TEST_P(FrmMainSessionTest, AStaleMarkStaysWhileTheEmployeeIsLoggedInElsewhere)
 {
-    exec(QStringLiteral(
-        "INSERT INTO radiology.tbRISRequestLine (RevenueID, HospNum, RequestNum, "
-        "isResultOngoing, OngoingSince) VALUES ('CT', 'H1', 'R1', 'RADIO', '2020-01-01 "
-        "08:00:00')"));
-    exec(QStringLiteral(
-        "INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, EmployeeID, LogInDate, "
-        "Workstation) VALUES (900, 'RADIO', '2020-01-01 07:00:00', 'OTHER-PC')"));
+    {
+        const auto c = openAnother();
+        test::addRequestLine(*c, "R1", "CT",
+                             {{"HospNum", "H1"},
+                              {"isResultOngoing", "RADIO"},
+                              {"OngoingSince", "2020-01-01 08:00:00"}});
+        test::addLogIn(*c, 900, "RADIO",
+                       {{"LogInDate", "2020-01-01 07:00:00"}, {"Workstation", "OTHER-PC"}});
+    }
     startAsClerk();
     test::logInNext(QStringLiteral("RADIO"), QStringLiteral("radiopw"));
     main->cmdLogOff->click();

@@ -6,6 +6,7 @@
 #include "reports/frmreportbrowser.h"
 #include "results/editor/frmspellcheckword.h"
 #include "shell/frmmain.h"
+#include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 
 #include <QLabel>
@@ -23,10 +24,10 @@ protected:
         Clock::setNow([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
         addUser("CLERK", "pw");
         addUser("RADIO", "pw");
-        conn().execute(
-            "INSERT INTO build_file.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-            "radiologist, userid) VALUES ('D1', 'CRUZ', 'JOSE', 'LIM', 'Y', 'RADIO'), "
-            "('D2', 'REYES', 'ANA', '', NULL, 'OTHER')");
+        test::addDoctor(conn(), "D1", "CRUZ", "JOSE",
+                        {{"MiddleName", "LIM"}, {"radiologist", "Y"}, {"userid", "RADIO"}});
+        test::addDoctor(conn(), "D2", "REYES", "ANA",
+                        {{"MiddleName", ""}, {"radiologist", QVariant()}, {"userid", "OTHER"}});
         logIn("CLERK");
         main = std::make_unique<frmMain>();
     }

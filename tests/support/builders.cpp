@@ -84,6 +84,17 @@ void addExam(db::Connection &c, const QString &revenueID, const QString &itemID,
                      more));
 }
 
+void addSectionRow(db::Connection &c, const QString &revenueID, const QString &form, int gtype,
+                   const QString &sectionName, const Columns &more)
+{
+    insertRow(c, QStringLiteral("radiology.tbRadiologyRevenues"),
+              merged({{QStringLiteral("RevenueID"), revenueID},
+                      {QStringLiteral("Form"), form},
+                      {QStringLiteral("Gtype"), gtype},
+                      {QStringLiteral("SectionName"), sectionName}},
+                     more));
+}
+
 void addRequestLine(db::Connection &c, const QString &requestNum, const QString &revenueID,
                     const Columns &more)
 {
@@ -109,6 +120,17 @@ void addFileNumber(db::Connection &c, const QString &kind, const QString &hospNu
               merged({{QStringLiteral("Kind"), kind},
                       {QStringLiteral("HospNum"), hospNum},
                       {QStringLiteral("FileNum"), fileNum}},
+                     more));
+}
+
+void addWardRequest(db::Connection &c, const QString &idNum, const QString &requestNum,
+                    const QString &itemID, const QString &revenueID, const Columns &more)
+{
+    insertRow(c, QStringLiteral("station.tbNurseCommunicationFile"),
+              merged({{QStringLiteral("IDNum"), idNum},
+                      {QStringLiteral("RequestNum"), requestNum},
+                      {QStringLiteral("ItemID"), itemID},
+                      {QStringLiteral("RevenueID"), revenueID}},
                      more));
 }
 

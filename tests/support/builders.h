@@ -33,6 +33,10 @@ void addDoctor(db::Connection &c, const QString &doctorID, const QString &lastNa
 // An exam of a section's price list (radiology.tbBillExamListing); the table makes it active.
 void addExam(db::Connection &c, const QString &revenueID, const QString &itemID,
              const QString &description, const Columns &more = {});
+// A section's row (radiology.tbRadiologyRevenues) with its form, GType and name alone;
+// addSection (sections.h) gives the row every column a working section has.
+void addSectionRow(db::Connection &c, const QString &revenueID, const QString &form, int gtype,
+                   const QString &sectionName, const Columns &more = {});
 // A request line (radiology.tbRISRequestLine) of a section.
 void addRequestLine(db::Connection &c, const QString &requestNum, const QString &revenueID,
                     const Columns &more = {});
@@ -42,6 +46,9 @@ void addResultRow(db::Connection &c, const QString &revenueID, const QString &re
 // A patient's film file number in a section kind (radiology.tbRadioFileNumbers).
 void addFileNumber(db::Connection &c, const QString &kind, const QString &hospNum,
                    const QString &fileNum, const Columns &more = {});
+// A ward's request of an item for an admission or visit (station.tbNurseCommunicationFile).
+void addWardRequest(db::Connection &c, const QString &idNum, const QString &requestNum,
+                    const QString &itemID, const QString &revenueID, const Columns &more = {});
 // A log-in on record (radiology.tbRadiology_UserLogin).
 void addLogIn(db::Connection &c, qint64 logSequence, const QString &employeeID,
               const Columns &more = {});

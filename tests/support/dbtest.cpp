@@ -6,6 +6,7 @@
 #include "database/dberror.h"
 #include "database/migrations.h"
 #include "database/passwordhash.h"
+#include "tests/support/builders.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -259,9 +260,7 @@ void DbTest::logInAs(const QString &code, const QString &password)
 
 void DbTest::recordClerkLogIn()
 {
-    conn().execute(QStringLiteral("INSERT INTO radiology.tbRadiology_UserLogin (LogSequence, "
-                                  "EmployeeID, Remarks) VALUES (?, ?, '')"),
-                   {7, QStringLiteral("CLERK")});
+    addLogIn(conn(), 7, QStringLiteral("CLERK"), {{QStringLiteral("Remarks"), QString()}});
     Session &s = session();
     s.CurrentEmployeeID = QStringLiteral("CLERK");
     s.LogSequence = 7;
