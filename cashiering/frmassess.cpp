@@ -18,6 +18,7 @@
 #include "dialogs/frmsop.h"
 #include "entry/emailframe.h"
 #include "entry/entryform.h"
+#include "entry/examlineeditor.h"
 #include "platform/search/codesearchcomponent.h"
 
 #include <QComboBox>
@@ -135,8 +136,8 @@ void frmAssess::buildControls()
 
     grdTable = new FlexGrid(fraExams);
     grdTable->setObjectName(QStringLiteral("grdTable"));
-    editor = new GridCellEditor(grdTable);
-    editor->setAutoShow(false);
+    m_lines = makeExamLines(grdTable);
+    editor = m_lines->cells();
     txtEntry = editor->textBox();
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     cmdFilm = editor->button();
@@ -348,36 +349,11 @@ void frmAssess::connectControls()
     connect(grdTable, &FlexGrid::LeaveCell, this, &frmAssess::grdTable_LeaveCell);
     // A click on the current cell opens its editor again.
     connect(grdTable, &FlexGrid::Click, this, &frmAssess::grdTable_EnterCell);
-    editor->setMoveHandler([this] { moveStep(); });
+    m_lines->setBoxes({txtGross, nullptr, nullptr, chkStat, chkERPatient, chkHoliday, chkPortable});
     editor->setCodeHandler([this](int row, int, const QString &text) {
         ValidateGridEntry(text, grdTable->TextMatrix(row, colDepartment));
     });
     connect(editor, &GridCellEditor::buttonClicked, this, [this] { cmdFilm_Click(); });
-    // Enter in these columns first settles the line and the total; then the look-up or the
-    // move follows as in every column.
-    editor->setEnterHandler(colQuantity, [this](int, int, const QString &) {
-        RecomputeLineAmount();
-        ComputeGrossTotal();
-        return true;
-    });
-    editor->setEnterHandler(colAmount, [this](int row, int, const QString &) {
-        grdTable->setTextMatrix(row, colAmount,
-                                moneyCellText(moneyVal(grdTable->TextMatrix(row, colPrice)) *
-                                              moneyVal(grdTable->TextMatrix(row, colQuantity))));
-        ComputeGrossTotal();
-        return true;
-    });
-    editor->setEnterHandler(colReaderFee, [this](int, int, const QString &) {
-        ComputeGrossTotal();
-        return true;
-    });
-    // A typed price is the price of one: the Amount may then be typed.
-    editor->setEnterHandler(colPrice, [this](int row, int, const QString &) {
-        editor->setColLocked(colPrice, true);
-        editor->setColLocked(colAmount, false);
-        grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-        return true;
-    });
     txtEntry->installEventFilter(this);
 
     wireFileNumbers();

@@ -9,6 +9,7 @@
 // that goes through puts the entry boxes back as a fresh window has them, so a caller that fills
 // the surname box before showing the window finds it filled at the opening.
 
+#include "cashiering/cashbasispricing.h"
 #include "core/controls.h"
 #include "core/exampricing.h"
 #include "core/forms.h"
@@ -28,6 +29,7 @@ class QToolButton;
 
 namespace ris {
 
+class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
@@ -88,7 +90,7 @@ public:
     void setHospNumText(const QString &text);
     void setSurnameText(const QString &text);
 
-    // ---- the grid's per-column tables (the in-cell editor holds them)
+    // ---- the grid's per-column tables (the exam-line editor holds them)
     bool LockedColumns(int col) const;
     void setLockedColumns(int col, bool locked);
     bool LookupColumns(int col) const;
@@ -245,7 +247,7 @@ public:
 
     QGroupBox *fraExams = nullptr;
     FlexGrid *grdTable = nullptr;
-    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType
+    GridCellEditor *editor = nullptr; // txtEntry, cmdFilm and cmbType: the lines' cell editors
     QLineEdit *txtEntry = nullptr;
     QToolButton *cmdFilm = nullptr;
     QComboBox *cmbType = nullptr;
@@ -302,6 +304,8 @@ private:
     // Fills the boxes from the look-up's patient; `cashNumber` shows "CASH" as admission number.
     void fillFoundPatient(bool cashNumber, bool fileNumberLast);
     OptionButton *optionOf(int code) const;
+    // The grid's exam-line editor with this window's columns, options and steps.
+    ExamLineEditor *makeExamLines(FlexGrid *grid);
     // The move on as the editor's callers make it: leave, move, enter.
     void moveStep();
     // The got-focus rules of the editor's current column.
@@ -327,6 +331,9 @@ private:
     bool m_inGotFocus = false;
     bool m_gotFocusAgain = false;
     MarkUpEngine m_markUps;
+    // Exams are priced on a cash basis, by patient type and room class.
+    CashBasisPricing m_pricing{*this};
+    ExamLineEditor *m_lines = nullptr;
     FileNumberFrame *m_fileNumbers = nullptr;
     QString m_ChiefComplaint;
     QString m_AdmDiagnosis;

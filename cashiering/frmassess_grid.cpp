@@ -1,18 +1,17 @@
-// The assessment's exam grid: its 29 columns and per-column tables, the move to the next cell
-// that takes input, and the entry box over the current cell.
+// The assessment's exam grid: its 29 columns and per-column tables, the exam-line editor with
+// this window's columns, options and steps, and the keys of the entry box over the current cell.
 
 #include "cashiering/frmassess.h"
 
-#include "core/compat.h"
 #include "core/failure.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
-#include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
 #include "database/dberror.h"
 #include "dialogs/clsloadexam.h"
 #include "entry/entrygrid.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 
 #include <QLineEdit>
 #include <vector>
@@ -21,17 +20,11 @@ namespace ris {
 
 namespace {
 
-bool filmColumnOpen()
-{
-    const Session &s = session();
-    return s.SetupFilm && !s.SetupFilmStockCard;
-}
-
 // The assessment's columns; those not listed (13 to 19, the film counts) are hidden and locked.
 // Widths in twips; the film and reader columns follow the settings.
 std::vector<EntryGridColumn> assessColumns()
 {
-    const bool film = filmColumnOpen();
+    const bool film = ExamLineEditor::filmColumnOpen();
     const bool reader = session().OptionEnableRadioPF;
     using C = frmAssess;
     return {
@@ -62,24 +55,115 @@ std::vector<EntryGridColumn> assessColumns()
 
 } // namespace
 
+ExamLineEditor *frmAssess::makeExamLines(FlexGrid *grid)
+{
+    ExamLineColumns cols;
+    cols.department = colDepartment;
+    cols.code = colCode;
+    cols.exam = colParticular;
+    cols.price = colPrice;
+    cols.quantity = colQuantity;
+    cols.amount = colAmount;
+    cols.classification = colClassification;
+    cols.film = colFilm;
+    // "Y" in the fixed-price column is a price that is not fixed: the line may be edited.
+    cols.canEdit = colFixedPrice;
+    cols.location = colLocation;
+    cols.reader = colReaderID;
+    cols.readerName = colReader;
+    cols.readerFee = colReaderFee;
+    cols.count = ColumnCount;
+    // No event loop runs inside a cell handler (no settling before an editor opens): the grid
+    // repaints once the handler returns, and no click or key can come in while a line is being
+    // filled.
+    ExamLineOptions o;
+    o.amountText = moneyCellText;
+    o.departmentOnEveryCell = true;
+    o.quantityOnFocus = ExamLineOptions::QuantityOnFocus::OneWhenEmpty;
+    o.amountOnlyWhenEditable = true;
+    o.doctorZero = ExamLineOptions::DoctorZero::OnFocus;
+    o.leaveBeforeMove = true;
+    o.enterAgainWhenStaying = true;
+    o.enterTakesStep = true;
+    // The same exam of the same department is assessed once.
+    o.duplicatePerDepartment = true;
+    ExamLineHooks h;
+    h.moveLocks = [this](int row) {
+        // A supply's price is typed, and so are a fee line's price and quantity, whose amount
+        // follows from them.
+        const QString department = grdTable->TextMatrix(row, colDepartment);
+        m_lines->setLocked(colPrice, department != QLatin1String("C2"));
+        if (isFeeDepartment(department)) {
+            m_lines->setLocked(colPrice, false);
+            m_lines->setLocked(colQuantity, false);
+            m_lines->setLocked(colAmount, true);
+        }
+    };
+    h.moved = [this] {
+        // The default film of the exam just left goes on the line the cursor came to.
+        const Session &s = session();
+        FlexGrid *g = grdTable;
+        if (s.SetupFilmStockCard && g->Col() == colDepartment && g->Row() >= 2 &&
+            g->TextMatrix(g->Row() - 1, colDepartment) == s.CurrentRevenueID)
+            LoadDefaultFilm();
+    };
+    h.amountChanged = [this](int) {
+        InitMarkUps();
+        ComputeGrossTotal();
+    };
+    // A typed price is the price of one: the Amount may then be typed.
+    h.priceEntered = [this](int row) {
+        m_lines->setLocked(colPrice, true);
+        m_lines->setLocked(colAmount, false);
+        grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+    };
+    h.amountEntered = [this](int row) {
+        grdTable->setTextMatrix(row, colAmount,
+                                moneyCellText(moneyVal(grdTable->TextMatrix(row, colPrice)) *
+                                              moneyVal(grdTable->TextMatrix(row, colQuantity))));
+        ComputeGrossTotal();
+    };
+    // The film cell of a line without films keeps the cursor: the button opens on a film exam
+    // only.
+    h.stayOnFilmCell = [] { return true; };
+    h.lockedCellEntered = [this](int row, int col) {
+        // The price of an exam whose rate is not fixed may be typed.
+        if (col != colPrice)
+            return;
+        bool fixedRate = true;
+        try {
+            fixedRate = ExamLoader().ISExamFixRate(session().CurrentRevenueID,
+                                                   grdTable->TextMatrix(row, colCode));
+        } catch (const db::DbError &e) {
+            ShowReadFailure(e, QStringLiteral("exam's rate"));
+        }
+        if (!fixedRate)
+            editor->showEditor(true);
+    };
+    h.departmentPassesOn = [] { return !session().AppointmentAlert; };
+    auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
+    lines->setPricing(&m_pricing);
+    return lines;
+}
+
 bool frmAssess::LockedColumns(int col) const
 {
-    return editor->ColLocked(col);
+    return m_lines->locked(col);
 }
 
 void frmAssess::setLockedColumns(int col, bool locked)
 {
-    editor->setColLocked(col, locked);
+    m_lines->setLocked(col, locked);
 }
 
 bool frmAssess::LookupColumns(int col) const
 {
-    return editor->ColCodeEntry(col);
+    return m_lines->lookedUp(col);
 }
 
 int frmAssess::ColumnKeyFilter(int col) const
 {
-    return editor->ColKeyFilter(col);
+    return m_lines->keyFilter(col);
 }
 
 void frmAssess::InitAssessGrid()
@@ -87,97 +171,30 @@ void frmAssess::InitAssessGrid()
     FlexGrid *g = grdTable;
     g->setRedraw(false);
     const std::vector<EntryGridColumn> columns = assessColumns();
-    layOutEntryGrid(g, editor, ColumnCount, columns);
+    m_lines->setUpColumns(columns);
     g->setRows(2);
-    for (int col : {colPrice, colQuantity, colAmount, colReaderFee})
-        g->setColAlignment(col, 7);
-    editor->setButtonColumn(colFilm);
     g->setRedraw(true);
 }
 
 void frmAssess::moveStep()
 {
-    FlexGrid *g = grdTable;
-    const int row = g->Row(), col = g->Col();
-    grdTable_LeaveCell();
-    MoveToNextCell();
-    // The grid enters a new cell by itself; staying on the same one enters it again here.
-    if (g->Row() == row && g->Col() == col)
-        grdTable_EnterCell();
+    m_lines->step();
 }
 
 void frmAssess::MoveToNextCell()
 {
-    FlexGrid *g = grdTable;
-    const Session &s = session();
-    const int row = g->Row();
-    const QString department = g->TextMatrix(row, colDepartment);
-    // 1, 2: a supply's price is typed, and so are a fee line's price and quantity, whose
-    // amount follows from them.
-    editor->setColLocked(colPrice, department != QLatin1String("C2"));
-    if (isFeeDepartment(department)) {
-        editor->setColLocked(colPrice, false);
-        editor->setColLocked(colQuantity, false);
-        editor->setColLocked(colAmount, true);
-    }
-    // 3, 4.
-    auto firstOpen = [this](int from) {
-        for (int col = from; col < ColumnCount; ++col)
-            if (!editor->ColLocked(col))
-                return col;
-        return 0;
-    };
-    int nextRow = row;
-    int nextCol = firstOpen(g->Col() + 1);
-    if (nextCol == 0) {
-        nextCol = firstOpen(colDepartment);
-        if (row >= g->Rows() - 1)
-            g->setRows(g->Rows() + 1);
-        nextRow = row + 1;
-    }
-    editor->hideAll();
-    g->moveTo(nextRow, nextCol);
-    if (s.SetupFilmStockCard && g->Col() == colDepartment && g->Row() >= 2 &&
-        g->TextMatrix(g->Row() - 1, colDepartment) == s.CurrentRevenueID)
-        LoadDefaultFilm();
+    m_lines->moveNext();
 }
 
 void frmAssess::grdTable_EnterCell()
 {
-    FlexGrid *g = grdTable;
-    const int row = g->Row(), col = g->Col();
-    if (row < 1 || row >= g->Rows() || col < 1)
-        return;
-    // No event loop runs inside a cell handler: the grid repaints once the handler returns,
-    // and no click or key can come in while a line is being filled.
-    if (filmColumnOpen() && col == colFilm) {
-        if (g->TextMatrix(row, colClassification) == QLatin1String("A"))
-            editor->showEditor();
-        return;
-    }
-    const Session &s = session();
-    if (compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
-        g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-    if (!editor->ColLocked(col)) {
-        editor->showEditor();
-        return;
-    }
-    // The price of an exam whose rate is not fixed may be typed.
-    if (col == colPrice) {
-        bool fixedRate = true;
-        try {
-            fixedRate = ExamLoader().ISExamFixRate(s.CurrentRevenueID, g->TextMatrix(row, colCode));
-        } catch (const db::DbError &e) {
-            ShowReadFailure(e, QStringLiteral("exam's rate"));
-        }
-        if (!fixedRate)
-            editor->showEditor(true);
-    }
+    if (grdTable->Col() >= 1)
+        m_lines->enterCell();
 }
 
 void frmAssess::grdTable_LeaveCell()
 {
-    editor->hideAll();
+    m_lines->leaveCell();
 }
 
 void frmAssess::txtEntry_GotFocus()
@@ -199,41 +216,8 @@ void frmAssess::txtEntry_GotFocus()
 void frmAssess::gotFocusRules()
 {
     FlexGrid *g = grdTable;
-    const Session &s = session();
-    const int row = g->Row();
-    if (row < 1 || row >= g->Rows())
-        return;
-    const QString department = g->TextMatrix(row, colDepartment);
-    switch (g->Col()) {
-    case colDepartment:
-        if (department.isEmpty())
-            g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-        txtEntry->setText(g->TextMatrix(row, colDepartment));
-        if (!s.AppointmentAlert)
-            moveStep();
-        return;
-    case colQuantity:
-        if (txtEntry->text().isEmpty())
-            txtEntry->setText(QStringLiteral("1"));
-        return;
-    case colAmount:
-        if (g->TextMatrix(row, colFixedPrice) != QLatin1String("Y"))
-            moveStep();
-        return;
-    case colReaderID:
-        // The cell reads "0" until a key writes the editor's text back.
-        g->setTextMatrix(row, colReaderID, QStringLiteral("0"));
-        if (department != s.CurrentRevenueID)
-            moveStep();
-        return;
-    case colReaderFee:
-        if (department != s.CurrentRevenueID ||
-            g->TextMatrix(row, colReaderID) == QLatin1String("0"))
-            moveStep();
-        return;
-    default:
-        return;
-    }
+    if (g->Row() >= 1 && g->Row() < g->Rows())
+        m_lines->entryFocused();
 }
 
 bool frmAssess::txtEntry_KeyDown(int key, bool editsText)

@@ -12,6 +12,7 @@
 #include "database/dberror.h"
 #include "database/outpatiententry.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 
 #include <QDateTime>
 
@@ -54,8 +55,7 @@ bool frmAssess::GetMarkUps()
     s.SetupExBeyond = found->exclusions.beyond;
     s.SetupExER = found->exclusions.er;
     s.SetupExHoliday = found->exclusions.holiday;
-    disableMarkUpBoxesWithoutValue(m_markUps.settings, chkStat, chkERPatient, chkHoliday,
-                                   chkPortable);
+    m_lines->disableMarkUpBoxesWithoutValue(m_markUps.settings);
     return true;
 }
 
@@ -114,10 +114,7 @@ bool frmAssess::EvaluateMarkUps()
 void frmAssess::syncMarkUpState()
 {
     m_markUps.setGrid(grdTable);
-    m_markUps.state.stat = chkStat->value() == vbChecked;
-    m_markUps.state.er = chkERPatient->value() == vbChecked;
-    m_markUps.state.holiday = chkHoliday->value() == vbChecked;
-    m_markUps.state.portable = chkPortable->value() == vbChecked;
+    m_lines->readMarkUpBoxes(m_markUps.state);
     if (!m_markUps.onUnknownOperator)
         m_markUps.onUnknownOperator = [] {
             MsgBox(QStringLiteral("Mark-up operator is not recognized. Check Radio Setup"),

@@ -1,23 +1,18 @@
 // The assessment's line entry: the department, item and reader codes typed into the grid, the
-// exam priced by patient type, cash basis and room class through the entry windows' one pricing
-// engine, supplies at their outside or inside price, fee lines, line amounts and the total.
+// exam priced on a cash basis (cashbasispricing.cpp), supplies at their outside or inside price,
+// fee lines, line amounts and the total.
 
 #include "cashiering/frmassess.h"
 
-#include "core/compat.h"
-#include "core/exampricing.h"
 #include "core/failure.h"
-#include "core/fees.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
-#include "core/storedprocs.h"
 #include "core/widgets/flexgrid.h"
-#include "core/widgets/gridcelleditor.h"
 #include "database/connection.h"
-#include "database/outpatiententry.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "platform/search/codesearchcomponent.h"
 
 #include <QLineEdit>
@@ -63,18 +58,12 @@ void frmAssess::ValidateGridEntry(const QString &text, const QString &department
 {
     Session &s = session();
     FlexGrid *g = grdTable;
-    GridCellEditor *e = editor;
     const int row = g->Row();
     try {
         switch (g->Col()) {
         case colDepartment:
-            if (s.RisExamRevenueCheck) {
-                // Another section's code on a later line belongs to that section's own entry.
-                const std::optional<QString> known = db::knownDepartment(s.connection(), text);
-                if (known && row != 1 && *known != s.CurrentRevenueID)
-                    return;
-            }
-            if (ValidateDepartment(text))
+            // Another section's code on a later line belongs to that section's own entry.
+            if (m_lines->takeDepartment(row, text))
                 moveStep();
             return;
         case colCode: {
@@ -90,16 +79,16 @@ void frmAssess::ValidateGridEntry(const QString &text, const QString &department
                 s.ExamRevenueID = g->TextMatrix(row, colDepartment);
                 QString code = text;
                 if (ValidateAssessExam(code)) {
-                    const bool l4 = e->ColLocked(colPrice), l5 = e->ColLocked(colQuantity),
-                               l6 = e->ColLocked(colAmount);
-                    e->setColLocked(colPrice, true);
-                    e->setColLocked(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
-                    e->setColLocked(colAmount, true);
+                    const bool l4 = LockedColumns(colPrice), l5 = LockedColumns(colQuantity),
+                               l6 = LockedColumns(colAmount);
+                    setLockedColumns(colPrice, true);
+                    setLockedColumns(colQuantity, s.ExamOpenQuantity == QLatin1String("0"));
+                    setLockedColumns(colAmount, true);
                     g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
                     moveStep();
-                    e->setColLocked(colPrice, l4);
-                    e->setColLocked(colQuantity, l5);
-                    e->setColLocked(colAmount, l6);
+                    setLockedColumns(colPrice, l4);
+                    setLockedColumns(colQuantity, l5);
+                    setLockedColumns(colAmount, l6);
                 }
                 RecomputeLineAmount();
                 return;
@@ -107,14 +96,15 @@ void frmAssess::ValidateGridEntry(const QString &text, const QString &department
             if (isFeeDepartment(department)) {
                 QString code = text;
                 if (FillProfFeeLine(code)) {
-                    const bool l5 = e->ColLocked(colQuantity), l6 = e->ColLocked(colAmount);
-                    e->setColLocked(colPrice, false);
-                    e->setColLocked(colQuantity, true);
-                    e->setColLocked(colAmount, false);
+                    // The fee is typed into Price next, and stays open to typing after.
+                    const bool l5 = LockedColumns(colQuantity), l6 = LockedColumns(colAmount);
+                    setLockedColumns(colPrice, false);
+                    setLockedColumns(colQuantity, true);
+                    setLockedColumns(colAmount, false);
                     moveStep();
-                    e->setColLocked(colPrice, false);
-                    e->setColLocked(colQuantity, l5);
-                    e->setColLocked(colAmount, l6);
+                    setLockedColumns(colPrice, false);
+                    setLockedColumns(colQuantity, l5);
+                    setLockedColumns(colAmount, l6);
                 } else {
                     MsgBox(QStringLiteral("Invalid Code."), vbExclamation);
                 }
@@ -145,7 +135,7 @@ void frmAssess::ValidateGridEntry(const QString &text, const QString &department
 
 bool frmAssess::ValidateDepartment(const QString &code)
 {
-    return fillRevenueColumns(grdTable, code, {colDepartment, colParticular, colLocation, -1});
+    return m_lines->fillRevenueColumns(code);
 }
 
 bool frmAssess::ValidateSupply(const QString &code, const QString &location)
@@ -166,13 +156,13 @@ bool frmAssess::ValidateSupply(const QString &code, const QString &location)
                      s.SetupZeroSupply
                          ? QStringLiteral("0.00")
                          : moneyCellText(outside ? item->sellingPriceOut : item->sellingPriceIn));
-    editor->setColLocked(colQuantity, false);
+    setLockedColumns(colQuantity, false);
     return true;
 }
 
 bool frmAssess::ValidateReaderColumn(const QString &code)
 {
-    return fillDoctorCells(grdTable, code, colReaderID, colReader, colReaderFee);
+    return m_lines->fillReader(code);
 }
 
 bool frmAssess::FillProfFeeLine(QString &code)
@@ -186,82 +176,12 @@ bool frmAssess::FillProfFeeLine(QString &code)
 
 bool frmAssess::IsExamSelected(int row, const QString &code, const QString &department)
 {
-    FlexGrid *g = grdTable;
-    g->setRedraw(false);
-    bool found = false;
-    for (int r = 1; r < g->Rows() && !found; ++r)
-        found = r != row && g->TextMatrix(r, colCode) == code &&
-                g->TextMatrix(r, colDepartment) == department;
-    g->setRedraw(true);
-    return found;
+    return m_lines->isExamInGrid(row, code, department);
 }
-
-// ---- The exam priced for this patient ------------------------------------------------------
 
 bool frmAssess::ValidateAssessExam(QString &code)
 {
-    Session &s = session();
-    FlexGrid *g = grdTable;
-    const int row = g->Row();
-    try {
-        // 1. The exam's section is current for the pricing.
-        if (s.SetupUnifiedSections) {
-            LoadMarkupSetup(s.ExamRevenueID);
-            SetCurrentRevenue(s.ExamRevenueID);
-            LoadRadioSetup(s.CurrentRevenueID);
-        } else {
-            LoadMarkupSetup(s.ExamRevenueID.isEmpty() ? s.CurrentRevenueID : s.ExamRevenueID);
-        }
-        // 2 to 4.
-        components::CodeSearchComponent &cs = codeSearch();
-        cs.SearchMode = true;
-        const QString visit = compat::trim(txtIDNum->text());
-        const QString roomClass = GetRoomClass(visit);
-        const QString department = g->TextMatrix(row, colDepartment);
-        const ExamSearchRule &rule = chooseExamSearch(assessmentExamSearches(), s.SectionForm,
-                                                      department, s.CurrentRevenueID);
-        FoundExam exam;
-        if (!searchExam(cs, code, rule, department, exam))
-            return false;
-        AssessRateRules rules;
-        rules.cashBasisWalkIn = s.SetupEvaluCashBaseWalkIn;
-        rules.cashBasisOPD = s.SetupEvaluCashBaseOPD;
-        rules.cashBasisIPD = s.SetupEvaluCashBaseIPD;
-        rules.cashBasis = s.SetupCashBasis;
-        rules.icuRoomClass = s.RisIcuRoomClass;
-        rules.foundationRate = s.SetupBrovaskCash;
-        rules.emergencyRate = s.SetupERCash;
-        PricingPatient patient;
-        patient.foundation = s.SetupBrovaskCash && CheckBrovaskPatient(visit);
-        patient.emergency = s.SetupERCash && IsEmergencyPatient(visit);
-        const Money rate =
-            assessmentRate(exam, s.SectionForm, PatientType(), rules, roomClass, patient);
-        if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))
-            editor->setColLocked(colQuantity, !*open);
-        const Money portable = portablePrice(rate);
-        // 7. The same exam of the same department is assessed once.
-        if (IsExamSelected(row, exam.code, department)) {
-            MsgBox(QStringLiteral("Exam already selected."), vbExclamation, kTitle);
-            grdTable_LeaveCell();
-            g->setTextMatrix(row, g->Col(), QString());
-            grdTable_EnterCell();
-            return false;
-        }
-        g->setTextMatrix(row, colCode, exam.code);
-        g->setTextMatrix(row, colParticular, exam.description);
-        g->setTextMatrix(row, colRegularPrice, moneyCellText(rate));
-        g->setTextMatrix(row, colPortablePrice, moneyCellText(portable));
-        g->setTextMatrix(row, colPrice,
-                         moneyCellText(chkPortable->value() == vbChecked ? portable : rate));
-        g->setTextMatrix(row, colClassification, exam.classification);
-        g->setTextMatrix(row, colFixedPrice,
-                         exam.fixRate == QLatin1String("N") ? QStringLiteral("Y")
-                                                            : QStringLiteral("N"));
-        return true;
-    } catch (const std::exception &err) {
-        ShowReadFailure(err, QStringLiteral("exam's price"));
-    }
-    return false;
+    return m_lines->priceCode(code);
 }
 
 // ---- Line amounts and the total -------------------------------------------------------------
@@ -270,18 +190,19 @@ void frmAssess::RecomputeLineAmount()
 {
     FlexGrid *g = grdTable;
     const int row = g->Row();
-    if (row >= 1 && row < g->Rows())
-        g->setTextMatrix(
-            row, colAmount,
-            moneyCellText(cellMoney(g, row, colPrice) * cellMoney(g, row, colQuantity)));
+    if (row >= 1 && row < g->Rows()) {
+        // The amount, then the mark-ups and the total.
+        m_lines->computeRowAmount(row);
+        return;
+    }
     InitMarkUps();
     ComputeGrossTotal();
 }
 
 void frmAssess::ComputeGrossTotal()
 {
-    txtGross->setText(
-        moneyCellText(linesTotal(grdTable, {colCode, colAmount, colReaderFee, -1}, false)));
+    // The lines' amounts and the readers' fees.
+    m_lines->showTotal();
 }
 
 } // namespace ris

@@ -24,7 +24,12 @@ ExamLineEditor::ExamLineEditor(FlexGrid *grid, const ExamLineColumns &columns,
 {
     // The window opens the editors from its own cell events, after its own rules ran.
     m_cells->setAutoShow(false);
-    m_cells->setMoveHandler([this] { moveNext(); });
+    m_cells->setMoveHandler([this] {
+        if (m_opt.enterTakesStep)
+            step();
+        else
+            moveNext();
+    });
 }
 
 bool ExamLineEditor::filmColumnOpen()
@@ -97,6 +102,21 @@ void ExamLineEditor::setUpColumns()
     keys(m_cols.code, gridKeyUpperCase);
     keys(m_cols.price, gridKeyNumber);
     keys(m_cols.quantity, gridKeyNumber);
+    setUpEditors();
+}
+
+void ExamLineEditor::setUpColumns(std::span<const EntryGridColumn> table)
+{
+    layOutEntryGrid(m_grid, m_cells, m_cols.count, table);
+    for (int col : {m_cols.readerFee, m_cols.pfFee})
+        if (col >= 0)
+            m_grid->setColAlignment(col, 7);
+    setUpEditors();
+}
+
+void ExamLineEditor::setUpEditors()
+{
+    GridCellEditor *e = m_cells;
     if (m_cols.film >= 0)
         e->setButtonColumn(m_cols.film);
     if (m_cols.type >= 0)
@@ -127,7 +147,12 @@ void ExamLineEditor::installEnterSteps()
         computeRowAmount(row);
         return true;
     });
-    if (m_opt.amountOnEnter)
+    if (m_hooks.amountEntered)
+        e->setEnterHandler(m_cols.amount, [this](int row, int, const QString &) {
+            m_hooks.amountEntered(row);
+            return true;
+        });
+    else if (m_opt.amountOnEnter)
         // The line carries the mark-ups that apply now, not only when a box changes.
         e->setEnterHandler(m_cols.amount, [this](int row, int, const QString &) {
             computeRowAmount(row);
@@ -169,12 +194,19 @@ void ExamLineEditor::enterCell()
         moveNext();
         return;
     }
-    if (col == m_cols.department && compat::trim(g->TextMatrix(row, col)).isEmpty())
-        g->setTextMatrix(row, col, s.CurrentRevenueID);
+    if (m_opt.editablePricePassesOn && col == m_cols.price &&
+        g->TextMatrix(row, m_cols.canEdit) == QLatin1String("Y")) {
+        moveNext();
+        return;
+    }
+    if ((col == m_cols.department || m_opt.departmentOnEveryCell) &&
+        compat::trim(g->TextMatrix(row, m_cols.department)).isEmpty())
+        g->setTextMatrix(row, m_cols.department, s.CurrentRevenueID);
     if (m_opt.quantityCellStartsAtOne && col == m_cols.quantity &&
         g->TextMatrix(row, col).isEmpty())
         g->setTextMatrix(row, col, QStringLiteral("1"));
-    if ((col == m_cols.reader || col == m_cols.pf) && g->TextMatrix(row, col).isEmpty())
+    if (m_opt.doctorZero != ExamLineOptions::DoctorZero::OnFocus &&
+        (col == m_cols.reader || col == m_cols.pf) && g->TextMatrix(row, col).isEmpty())
         g->setTextMatrix(row, col, QStringLiteral("0"));
     if (m_opt.reopenDepartment) {
         // Entering a cell opens the Department column again, whatever a move locked.
@@ -202,12 +234,19 @@ void ExamLineEditor::enterCell()
         if (m_opt.settleBeforeEditor)
             doEvents();
         m_cells->showEditor();
+        if (m_hooks.editorShown)
+            m_hooks.editorShown();
+    } else if (m_hooks.lockedCellEntered) {
+        m_hooks.lockedCellEntered(row, col);
     }
 }
 
 void ExamLineEditor::leaveCell()
 {
     m_cells->hideAll();
+    // Keys go back to the grid, not to whatever control Qt picks once the box is hidden.
+    if (m_opt.leaveFocusesGrid && m_grid->isEnabled() && m_grid->isVisible())
+        m_grid->setFocus();
 }
 
 void ExamLineEditor::entryFocused()
@@ -216,6 +255,8 @@ void ExamLineEditor::entryFocused()
     QLineEdit *box = m_cells->textBox();
     const QString current = session().CurrentRevenueID;
     const int row = g->Row(), col = g->Col();
+    if (m_opt.focusRulesInQuantityOnly && (col != m_cols.quantity || !m_cells->isEditing()))
+        return;
     const QString department = g->TextMatrix(row, m_cols.department);
     if (m_opt.reopenDepartment) {
         m_cells->setColLocked(m_cols.department, false);
@@ -225,6 +266,8 @@ void ExamLineEditor::entryFocused()
         if (department.isEmpty())
             g->setTextMatrix(row, col, current);
         box->setText(g->TextMatrix(row, col));
+        if (m_hooks.departmentPassesOn && m_hooks.departmentPassesOn())
+            step();
         return;
     }
     if (col == m_cols.quantity) {
@@ -236,6 +279,8 @@ void ExamLineEditor::entryFocused()
         } else if (box->text().isEmpty()) {
             box->setText(QStringLiteral("1"));
         }
+        if (m_hooks.quantityFocused)
+            m_hooks.quantityFocused(row);
         return;
     }
     if (col == m_cols.amount) {
@@ -251,10 +296,19 @@ void ExamLineEditor::entryFocused()
         if (doctor < 0)
             continue;
         if (col == doctor) {
-            if (m_opt.doctorZeroInBox)
+            switch (m_opt.doctorZero) {
+            case ExamLineOptions::DoctorZero::InBox:
                 box->setText(QStringLiteral("0"));
-            else if (g->TextMatrix(row, col).isEmpty())
+                break;
+            case ExamLineOptions::DoctorZero::InEmptyCell:
+                if (g->TextMatrix(row, col).isEmpty())
+                    g->setTextMatrix(row, col, QStringLiteral("0"));
+                break;
+            case ExamLineOptions::DoctorZero::OnFocus:
+                // The cell reads "0" until a key writes the box's text back.
                 g->setTextMatrix(row, col, QStringLiteral("0"));
+                break;
+            }
             if (department != current)
                 step();
             return;
@@ -267,15 +321,10 @@ void ExamLineEditor::entryFocused()
     }
 }
 
-void ExamLineEditor::moveNext()
+void ExamLineEditor::lockForMove(int row)
 {
     FlexGrid *g = m_grid;
-    GridCellEditor *e = m_cells;
-    const Session &s = session();
-    const int row = g->Row();
     const QString department = g->TextMatrix(row, m_cols.department);
-    if (m_hooks.mayMove && !m_hooks.mayMove())
-        return;
     if (g->TextMatrix(row, m_cols.canEdit) == QLatin1String("Y")) {
         setLocked(m_cols.amount, true);
         setLocked(m_cols.price, true);
@@ -284,10 +333,24 @@ void ExamLineEditor::moveNext()
         setLocked(m_cols.quantity, false);
     if (department == QLatin1String("C2") || isFeeDepartment(department))
         setLocked(m_cols.price, false);
-    if (!m_opt.quantityOpenOnEveryLine && department == s.CurrentRevenueID) {
+    if (!m_opt.quantityOpenOnEveryLine && department == session().CurrentRevenueID) {
         setLocked(m_cols.quantity, false);
         setLocked(m_cols.amount, false);
     }
+}
+
+void ExamLineEditor::moveNext()
+{
+    FlexGrid *g = m_grid;
+    GridCellEditor *e = m_cells;
+    const Session &s = session();
+    const int row = g->Row();
+    if (m_hooks.mayMove && !m_hooks.mayMove())
+        return;
+    if (m_hooks.moveLocks)
+        m_hooks.moveLocks(row);
+    else
+        lockForMove(row);
     auto firstOpen = [&](int from) {
         for (int col = from; col < m_cols.count; ++col)
             if (!e->ColLocked(col))
@@ -310,6 +373,8 @@ void ExamLineEditor::moveNext()
                     enterCell();
                 else
                     g->moveTo(row, nextCol);
+                if (m_hooks.moved)
+                    m_hooks.moved();
                 return;
             }
             g->setRows(g->Rows() + 1);
@@ -321,13 +386,19 @@ void ExamLineEditor::moveNext()
     if (s.SetupFilmStockCard && nextCol == m_cols.department && nextRow > 1 &&
         g->TextMatrix(nextRow - 1, m_cols.department) == s.CurrentRevenueID && m_hooks.lineFinished)
         m_hooks.lineFinished(nextRow - 1);
+    if (m_hooks.moved)
+        m_hooks.moved();
 }
 
 void ExamLineEditor::step()
 {
+    const int row = m_grid->Row(), col = m_grid->Col();
     if (m_opt.leaveBeforeMove)
         leaveCell();
     moveNext();
+    // The grid enters a new cell by itself; a move that stays enters the same one again.
+    if (m_opt.enterAgainWhenStaying && m_grid->Row() == row && m_grid->Col() == col)
+        enterCell();
 }
 
 void ExamLineEditor::moveKeepingLocks()
@@ -394,13 +465,16 @@ void ExamLineEditor::typeChosen()
 bool ExamLineEditor::isExamInGrid(int row, const QString &code, const QString &department) const
 {
     FlexGrid *g = m_grid;
-    if (g->TextMatrix(g->Row(), m_cols.department) != department)
+    const bool perDepartment = m_opt.duplicatePerDepartment;
+    if (!perDepartment && g->TextMatrix(g->Row(), m_cols.department) != department)
         return false;
-    // Any other line with the code, whatever its department: one exam is requested once.
+    // Any other line with the code, whatever its department: one exam is requested once (or,
+    // per department, once in each).
     g->setRedraw(false);
     bool found = false;
     for (int r = 1; r < g->Rows() && !found; ++r)
-        found = r != row && g->TextMatrix(r, m_cols.code) == code;
+        found = r != row && g->TextMatrix(r, m_cols.code) == code &&
+                (!perDepartment || g->TextMatrix(r, m_cols.department) == department);
     g->setRedraw(true);
     return found;
 }
@@ -409,11 +483,12 @@ void ExamLineEditor::computeRowAmount(int row)
 {
     FlexGrid *g = m_grid;
     const Money quantity = moneyVal(g->TextMatrix(row, m_cols.quantity));
+    const auto &text = m_opt.amountText;
     g->setTextMatrix(row, m_cols.amount,
-                     moneyText(moneyVal(g->TextMatrix(row, m_cols.price)) * quantity));
+                     text(moneyVal(g->TextMatrix(row, m_cols.price)) * quantity));
     for (int col : {m_cols.netAmount, m_cols.discount})
         if (col >= 0)
-            g->setTextMatrix(row, col, moneyText(quantity * moneyVal(g->TextMatrix(row, col))));
+            g->setTextMatrix(row, col, text(quantity * moneyVal(g->TextMatrix(row, col))));
     // A line added or changed on a Sunday, after hours or with a box ticked carries its
     // mark-ups at once.
     if (m_hooks.amountChanged)
@@ -465,12 +540,13 @@ void ExamLineEditor::showTotal()
     if (m_cols.discount >= 0)
         for (int r = 1; r < m_grid->Rows(); ++r)
             discount += moneyVal(m_grid->TextMatrix(r, m_cols.discount));
+    const auto &text = m_opt.amountText;
     if (m_boxes.total)
-        m_boxes.total->setText(moneyText(total));
+        m_boxes.total->setText(text(total));
     if (m_boxes.discount)
-        m_boxes.discount->setText(moneyText(discount));
+        m_boxes.discount->setText(text(discount));
     if (m_boxes.netAmount)
-        m_boxes.netAmount->setText(moneyText(total - discount));
+        m_boxes.netAmount->setText(text(total - discount));
 }
 
 void ExamLineEditor::showLinesTotal(bool readerFees, bool pfFees, bool toFirstBlankCode)
@@ -478,8 +554,9 @@ void ExamLineEditor::showLinesTotal(bool readerFees, bool pfFees, bool toFirstBl
     const int reader = readerFees ? m_cols.readerFee : -1, pf = pfFees ? m_cols.pfFee : -1;
     const Money total =
         linesTotal(m_grid, {m_cols.code, m_cols.amount, reader, pf}, toFirstBlankCode);
+    const auto &text = m_opt.amountText;
     if (m_boxes.total)
-        m_boxes.total->setText(moneyText(total));
+        m_boxes.total->setText(text(total));
     if (!m_boxes.discount && !m_boxes.netAmount)
         return;
     Money discount, net;
@@ -495,9 +572,9 @@ void ExamLineEditor::showLinesTotal(bool readerFees, bool pfFees, bool toFirstBl
                 net += moneyVal(m_grid->TextMatrix(r, fee));
     }
     if (m_boxes.discount)
-        m_boxes.discount->setText(moneyText(discount));
+        m_boxes.discount->setText(text(discount));
     if (m_boxes.netAmount)
-        m_boxes.netAmount->setText(moneyText(net));
+        m_boxes.netAmount->setText(text(net));
 }
 
 // ---- Mark-up boxes -----------------------------------------------------------------------

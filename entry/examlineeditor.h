@@ -7,10 +7,12 @@
 
 #include "core/markupengine.h"
 #include "core/money.h"
+#include "entry/entrygrid.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <span>
 
 class QLineEdit;
 
@@ -64,6 +66,9 @@ struct ExamLineBoxes {
 struct ExamLineOptions {
     // The combo's text on a line that has no type yet.
     QString typeInitialText;
+    // How a line's amounts and the total box are written (moneyCellText for a window that
+    // writes them as Format does, halves away from zero).
+    std::function<QString(Money)> amountText = moneyText;
     // Entering a cell: an empty Quantity cell starts at "1"; the Department column is opened
     // again whatever a move locked; events settle before an editor opens; no editor opens on a
     // disabled grid.
@@ -71,14 +76,25 @@ struct ExamLineOptions {
     bool reopenDepartment = false;
     bool settleBeforeEditor = false;
     bool noEditorOnDisabledGrid = false;
+    // Entering any cell of a line without a department gives the line the current section, not
+    // only entering its Department cell.
+    bool departmentOnEveryCell = false;
+    // Entering Price on a line that may be edited passes on to the next cell.
+    bool editablePricePassesOn = false;
     // The entry box taking the focus in Quantity: "1" unless the section is an MRI section
     // (an MRI quantity stands), or "1" only when the box is empty.
     enum class QuantityOnFocus { OneUnlessMri, OneWhenEmpty };
     QuantityOnFocus quantityOnFocus = QuantityOnFocus::OneWhenEmpty;
+    // The entry box's focus has a rule in Quantity alone, and only while the box is open there.
+    bool focusRulesInQuantityOnly = false;
     // The entry box in Amount passes on to the next cell unless the line may be edited.
     bool amountOnlyWhenEditable = false;
-    // The entry box in a reader or PF column: "0" into the box, or into an empty cell.
-    bool doctorZeroInBox = false;
+    // A reader's or PF doctor's cell starts at "0": InBox puts an empty cell's "0" in on
+    // entering it and "0" into the box as it takes the focus; InEmptyCell puts an empty cell's
+    // "0" in on entering and on the focus; OnFocus writes "0" over the cell only as the box
+    // takes the focus.
+    enum class DoctorZero { InBox, InEmptyCell, OnFocus };
+    DoctorZero doctorZero = DoctorZero::InEmptyCell;
     // Enter in Quantity turns a zero quantity into 1; Enter in Amount computes it again.
     bool zeroQuantityIsOne = false;
     bool amountOnEnter = false;
@@ -89,20 +105,42 @@ struct ExamLineOptions {
     bool newLineOnlyAfterCode = false;
     // The editor is taken down before each of its own moves.
     bool leaveBeforeMove = false;
+    // The editor's own move enters the cell again when it leaves the cursor where it was.
+    bool enterAgainWhenStaying = false;
+    // Enter moves on as the editor's own steps do (see step()), not by the bare move.
+    bool enterTakesStep = false;
+    // Leaving a cell gives the grid the focus while it is enabled and shown.
+    bool leaveFocusesGrid = false;
+    // The duplicate test compares each line's code and department, whatever the current
+    // line's department.
+    bool duplicatePerDepartment = false;
 };
 
 // What the window does at the editor's steps; every hook may be left empty.
 struct ExamLineHooks {
     // Asked before every move; false stops it.
     std::function<bool()> mayMove;
+    // The locks the move goes by, set from the line it leaves, in place of the editor's own.
+    std::function<void(int row)> moveLocks;
+    // After every move, once the cursor has come to rest where the cell entry left it.
+    std::function<void()> moved;
     // A line's amount changed: its mark-ups and the total.
     std::function<void(int row)> amountChanged;
-    // Enter in Price, in place of the line's amount.
+    // Enter in Price, in place of the line's amount; Enter in Amount, in place of amountOnEnter.
     std::function<void(int row)> priceEntered;
+    std::function<void(int row)> amountEntered;
     // Enter in the type combo, before the move.
     std::function<void()> typeConfirmed;
     // Entering the film cell of a line without films: true keeps the cursor there.
     std::function<bool()> stayOnFilmCell;
+    // Entering a locked cell: the window may still open an editor over it.
+    std::function<void(int row, int col)> lockedCellEntered;
+    // An editor opened over the cell entered.
+    std::function<void()> editorShown;
+    // The entry box took the focus in Department: true passes on to the next cell.
+    std::function<bool()> departmentPassesOn;
+    // The entry box took the focus in Quantity, after its starting text.
+    std::function<void(int row)> quantityFocused;
     // The section's STAT mark-up: when given, entering the type cell shows the line's own type.
     std::function<MarkUp()> statMarkUp;
     // The move left a finished line of the section's own on the way to the next one.
@@ -137,6 +175,9 @@ public:
     // The tables of a fresh grid (locks, look-ups, key filters, the button and the combo, the
     // Enter steps) and the alignment of the amounts.
     void setUpColumns();
+    // The same from the window's own column table, which lays the grid out too (headings,
+    // widths, locks, look-ups and key filters); the fee columns are aligned with the amounts.
+    void setUpColumns(std::span<const EntryGridColumn> table);
 
     // ---- the cursor
     void enterCell();
@@ -146,7 +187,8 @@ public:
     // The first open cell after the current one, or the first of the next line (added after
     // the last one).
     void moveNext();
-    // The move as the window's own steps take it (the editor taken down first when asked).
+    // The move as the window's own steps take it (the editor taken down first, and the cell
+    // entered again when the move stays on it, when asked).
     void step();
     // Moves on with Price, Quantity and Amount locked as they stood before the move.
     void moveKeepingLocks();
@@ -165,7 +207,7 @@ public:
 
     // ---- lines and totals
     // Another line holding the code, checked only when the current line belongs to the
-    // department.
+    // department (or another line of the code and the department, with duplicatePerDepartment).
     bool isExamInGrid(int row, const QString &code, const QString &department) const;
     // Amount = Price x Quantity (with the discount and net amount scaled), then amountChanged.
     void computeRowAmount(int row);
@@ -187,7 +229,11 @@ public:
     void readMarkUpBoxes(MarkUpState &state) const;
 
 private:
+    // The button, the combo, the amounts' alignment and the Enter steps.
+    void setUpEditors();
     void installEnterSteps();
+    // The editor's own locks for the move from `row`.
+    void lockForMove(int row);
 
     FlexGrid *m_grid;
     GridCellEditor *m_cells;

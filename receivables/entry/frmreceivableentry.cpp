@@ -24,6 +24,7 @@
 #include "database/outpatiententry.h"
 #include "database/receivables.h"
 #include "entry/entryform.h"
+#include "entry/examlineeditor.h"
 #include "entry/filenumberframe.h"
 #include "platform/components/components.h"
 #include "platform/search/codesearchcomponent.h"
@@ -226,8 +227,8 @@ void frmReceivableEntry::buildControls()
 
     grdTable = new FlexGrid(Frame2);
     grdTable->setObjectName(QStringLiteral("grdTable"));
-    editor = new GridCellEditor(grdTable);
-    editor->setAutoShow(false);
+    m_lines = makeExamLines(grdTable);
+    editor = m_lines->cells();
     txtEntry = editor->textBox();
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     cmdFilm = editor->button();
@@ -252,6 +253,7 @@ void frmReceivableEntry::buildControls()
     totalRow->addWidget(txtTotal);
     exams->addLayout(totalRow);
     root->addWidget(Frame2, 1);
+    m_lines->setBoxes({txtTotal, nullptr, nullptr, chkStat, chkERPatient, chkHoliday, chkPortable});
 
     // ---- supplies and the commands
     auto *bottom = new QHBoxLayout;
@@ -333,7 +335,6 @@ void frmReceivableEntry::buildControls()
         runGuarded(readFailureLine(QStringLiteral("exam code")),
                    [&] { DispatchLineCode(text, grdTable->TextMatrix(row, colDepartment)); });
     });
-    editor->setMoveHandler([this] { moveOn(); });
     // The examinations that the surgical-history check held back come back as soon as both
     // texts hold something.
     for (QLineEdit *b : {txtReason, txtSurgical})

@@ -9,6 +9,7 @@
 #include "core/markupengine.h"
 #include "core/money.h"
 #include "entry/examsupplies.h"
+#include "receivables/entry/latechargepricing.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,6 +22,7 @@ class QToolButton;
 
 namespace ris {
 
+class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
@@ -169,7 +171,7 @@ public:
     void chkERPatient_Click() { InitMarkUps(); }
     void chkHoliday_Click() { InitMarkUps(); }
 
-    // The grid's column tables (the editor keeps them).
+    // The grid's column tables (the exam-line editor keeps them).
     bool ColumnLocked(int col) const;
     bool CodeEntryColumn(int col) const;
     int ColumnKeyFilter(int col) const;
@@ -205,8 +207,9 @@ private:
     void buildControls();
     void Form_Load();
     void Form_Unload();
+    // The grid's exam-line editor with this window's columns, options and steps.
+    ExamLineEditor *makeExamLines(FlexGrid *grid);
     void moveOn();
-    void enterCell();
     void txtEntry_KeyEnter(int row, int col);
     // Runs `step`; a failure shows the failure box under `firstLine`.
     void runGuarded(const QString &firstLine, const std::function<void()> &step);
@@ -214,6 +217,9 @@ private:
     void restoreUnpostedEntry(const QString &startRevenueID);
 
     MarkUpEngine m_markUps;
+    // Exams are priced by the patient's rate class.
+    LateChargePricing m_pricing{*this};
+    ExamLineEditor *m_lines = nullptr;
     ExamSupplies m_supplies;
     FileNumberFrame *m_fileNumbers = nullptr;
     bool m_activating = false;

@@ -1,10 +1,9 @@
-// The lines grid of the late-charge entry: its 34 columns and the editor's tables, the cell
-// rules, the keys of the entry box, the code-entry dispatcher, the move to the next cell, the
-// line amounts and the total, the film counts and the exams' default supplies.
+// The lines grid of the late-charge entry: its 34 columns, the exam-line editor with this
+// window's columns, options and steps, the code-entry dispatcher, the film counts and the exams'
+// default supplies.
 
 #include "receivables/entry/frmreceivableentry.h"
 
-#include "core/compat.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -14,47 +13,120 @@
 #include "database/connection.h"
 #include "entry/entrygrid.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
 #include <vector>
 
 namespace ris {
 
-namespace {
-
-bool filmEntry()
+ExamLineEditor *frmReceivableEntry::makeExamLines(FlexGrid *grid)
 {
-    const Session &s = session();
-    return s.SetupFilm && !s.SetupFilmStockCard;
+    ExamLineColumns cols;
+    cols.department = colDepartment;
+    cols.code = colCode;
+    cols.exam = colExam;
+    cols.price = colPrice;
+    cols.quantity = colQuantity;
+    cols.amount = colAmount;
+    cols.classification = colClassification;
+    cols.film = colFilm;
+    cols.canEdit = colCanEdit;
+    cols.location = colLocationID;
+    cols.inventoryCode = colInventoryCode;
+    cols.count = ColumnCount;
+    ExamLineOptions o;
+    o.noEditorOnDisabledGrid = true;
+    o.editablePricePassesOn = true;
+    o.quantityOnFocus = ExamLineOptions::QuantityOnFocus::OneWhenEmpty;
+    o.focusRulesInQuantityOnly = true;
+    o.leaveBeforeMove = true;
+    o.enterTakesStep = true;
+    o.leaveFocusesGrid = true;
+    ExamLineHooks h;
+    h.moveLocks = [this](int row) {
+        // A line that may be edited opens its price, quantity and amount; so does a line of
+        // another department than the current section.
+        FlexGrid *g = grdTable;
+        if (g->TextMatrix(row, colCanEdit) == QLatin1String("Y")) {
+            for (int col : {colPrice, colQuantity, colAmount})
+                m_lines->setLocked(col, false);
+        } else {
+            m_lines->setLocked(colPrice, true);
+            m_lines->setLocked(colQuantity, true);
+        }
+        if (g->TextMatrix(row, colDepartment) != session().CurrentRevenueID) {
+            m_lines->setLocked(colPrice, false);
+            m_lines->setLocked(colQuantity, false);
+        }
+    };
+    // An exam's default supplies are listed afresh each time its line is left for the next.
+    h.lineFinished = [this](int row) {
+        ClearExamSupplies(row);
+        LoadExamBuildSupplies(grdTable->TextMatrix(row, colCode), session().CurrentRevenueID, row);
+    };
+    h.amountChanged = [this](int) { ComputeReceivableTotal(); };
+    // Enter in Price or Amount works the line and the total out before the move.
+    h.priceEntered = [this](int row) {
+        if (session().SectionForm != QLatin1String("MRI"))
+            grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
+        // The price to the cent first, then the quantity.
+        const Money price = moneyVal(moneyText(moneyVal(grdTable->TextMatrix(row, colPrice))));
+        grdTable->setTextMatrix(
+            row, colAmount, moneyText(moneyVal(grdTable->TextMatrix(row, colQuantity)) * price));
+        if (grdTable->TextMatrix(row, colDepartment) == session().CurrentRevenueID)
+            ComputeLineAmount();
+        ComputeReceivableTotal();
+    };
+    h.amountEntered = [this](int row) {
+        const QString typed = moneyText(moneyVal(grdTable->TextMatrix(row, colAmount)));
+        grdTable->setTextMatrix(row, colAmount, typed);
+        if (typed == QLatin1String("0.00"))
+            grdTable->setTextMatrix(row, colAmount,
+                                    moneyText(moneyVal(grdTable->TextMatrix(row, colQuantity)) *
+                                              moneyVal(grdTable->TextMatrix(row, colPrice))));
+        ComputeReceivableTotal();
+    };
+    h.editorShown = [this] {
+        if (session().SetupImagingReason && txtReason->text().isEmpty())
+            txtReason->setFocus();
+    };
+    // An exam that takes films has its quantity confirmed at once, as if Enter had been pressed;
+    // the key is posted so the focus change ends first.
+    h.quantityFocused = [this](int row) {
+        if (grdTable->TextMatrix(row, colClassification) == QLatin1String("A"))
+            QCoreApplication::postEvent(txtEntry,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
+    };
+    auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
+    lines->setPricing(&m_pricing);
+    return lines;
 }
-
-} // namespace
 
 bool frmReceivableEntry::ColumnLocked(int col) const
 {
-    return editor->ColLocked(col);
+    return m_lines->locked(col);
 }
 
 bool frmReceivableEntry::CodeEntryColumn(int col) const
 {
-    return editor->ColCodeEntry(col);
+    return m_lines->lookedUp(col);
 }
 
 int frmReceivableEntry::ColumnKeyFilter(int col) const
 {
-    return editor->ColKeyFilter(col);
+    return m_lines->keyFilter(col);
 }
 
 void frmReceivableEntry::InitReceivableLinesGrid()
 {
     FlexGrid *g = grdTable;
-    GridCellEditor *e = editor;
     g->setRedraw(false);
     g->setRows(2);
-    const bool film = filmEntry();
+    const bool film = ExamLineEditor::filmColumnOpen();
     const std::vector<EntryGridColumn> columns = {
         {0, "", 200, true, false, gridKeyNone},
         {colDepartment, "Department", 1150, false, true, gridKeyUpperCase},
@@ -78,40 +150,9 @@ void frmReceivableEntry::InitReceivableLinesGrid()
         {colERMarkUp, "ER Patient", 0, true, false, gridKeyNone},
         {colHoliday, "Holiday", 0, true, false, gridKeyNone},
     };
-    layOutEntryGrid(g, e, ColumnCount, columns);
+    m_lines->setUpColumns(columns);
     for (int col = 0; col < ColumnCount; ++col)
         g->setTextMatrix(1, col, QString());
-    for (int col : {colPrice, colQuantity, colAmount})
-        g->setColAlignment(col, 7);
-    e->setButtonColumn(colFilm);
-
-    // Enter in Price, Quantity or Amount works the line and the total out before the move.
-    e->setEnterHandler(colPrice, [this](int row, int, const QString &) {
-        if (session().SectionForm != QLatin1String("MRI"))
-            grdTable->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-        // The price to the cent first, then the quantity.
-        const Money price = moneyVal(moneyText(moneyVal(grdTable->TextMatrix(row, colPrice))));
-        grdTable->setTextMatrix(
-            row, colAmount, moneyText(moneyVal(grdTable->TextMatrix(row, colQuantity)) * price));
-        if (grdTable->TextMatrix(row, colDepartment) == session().CurrentRevenueID)
-            ComputeLineAmount();
-        ComputeReceivableTotal();
-        return true;
-    });
-    e->setEnterHandler(colQuantity, [this](int, int, const QString &) {
-        ComputeLineAmount();
-        return true;
-    });
-    e->setEnterHandler(colAmount, [this](int row, int, const QString &) {
-        const QString typed = moneyText(moneyVal(grdTable->TextMatrix(row, colAmount)));
-        grdTable->setTextMatrix(row, colAmount, typed);
-        if (typed == QLatin1String("0.00"))
-            grdTable->setTextMatrix(row, colAmount,
-                                    moneyText(moneyVal(grdTable->TextMatrix(row, colQuantity)) *
-                                              moneyVal(grdTable->TextMatrix(row, colPrice))));
-        ComputeReceivableTotal();
-        return true;
-    });
     g->setRow(1);
     g->setCol(colDepartment);
     g->setRedraw(true);
@@ -124,73 +165,31 @@ void frmReceivableEntry::grdTable_EnterCell()
 {
     // A step of the cell entry that fails is passed over; the entry goes on.
     try {
-        enterCell();
+        m_lines->enterCell();
     } catch (...) {
     }
 }
 
-void frmReceivableEntry::enterCell()
-{
-    FlexGrid *g = grdTable;
-    const Session &s = session();
-    const int row = g->Row(), col = g->Col();
-    if (row < 1 || row >= g->Rows())
-        return;
-    if (filmEntry() && col == colFilm) {
-        if (g->TextMatrix(row, colClassification) == QLatin1String("A")) {
-            editor->showEditor();
-            return;
-        }
-        // The move enters the cell it reaches.
-        MoveToNextLineCell();
-        return;
-    }
-    if (col == colPrice && g->TextMatrix(row, colCanEdit) == QLatin1String("Y")) {
-        MoveToNextLineCell();
-        return;
-    }
-    if (col == colDepartment && compat::trim(g->TextMatrix(row, colDepartment)).isEmpty())
-        g->setTextMatrix(row, colDepartment, s.CurrentRevenueID);
-    if (!g->isEnabled() || editor->ColLocked(col))
-        return;
-    editor->showEditor();
-    if (s.SetupImagingReason && txtReason->text().isEmpty())
-        txtReason->setFocus();
-}
-
 void frmReceivableEntry::grdTable_LeaveCell()
 {
-    editor->hideAll();
-    if (grdTable->isEnabled() && grdTable->isVisible())
-        grdTable->setFocus();
+    m_lines->leaveCell();
 }
 
 void frmReceivableEntry::txtEntry_GotFocus()
 {
-    FlexGrid *g = grdTable;
-    const int row = g->Row();
-    if (g->Col() != colQuantity || !editor->isEditing())
-        return;
-    if (txtEntry->text().isEmpty())
-        txtEntry->setText(QStringLiteral("1"));
-    // An exam that takes films has its quantity confirmed at once, as if Enter had been pressed;
-    // the key is posted so the focus change ends first.
-    if (g->TextMatrix(row, colClassification) == QLatin1String("A"))
-        QCoreApplication::postEvent(txtEntry, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                            Qt::NoModifier, QStringLiteral("\r")));
+    m_lines->entryFocused();
 }
 
 void frmReceivableEntry::moveOn()
 {
-    grdTable_LeaveCell();
-    MoveToNextLineCell();
+    m_lines->step();
 }
 
 void frmReceivableEntry::DispatchLineCode(const QString &text, const QString &department)
 {
     Session &s = session();
     FlexGrid *g = grdTable;
-    GridCellEditor *e = editor;
+    ExamLineEditor *e = m_lines;
     const int row = g->Row();
     switch (g->Col()) {
     case colDepartment:
@@ -210,27 +209,27 @@ void frmReceivableEntry::DispatchLineCode(const QString &text, const QString &de
                    vbInformation, QStringLiteral("Diagnostic Imaging System"));
             return;
         }
-        const bool l4 = e->ColLocked(colPrice), l5 = e->ColLocked(colQuantity);
+        const bool l4 = e->locked(colPrice), l5 = e->locked(colQuantity);
         if (department == s.CurrentRevenueID) {
             if (!ValidateReceivableExam(text))
                 return;
-            const bool f4 = e->ColLocked(colPrice), f5 = e->ColLocked(colQuantity);
+            const bool f4 = e->locked(colPrice), f5 = e->locked(colQuantity);
             g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
             g->setTextMatrix(row, colAmount,
                              moneyText(moneyVal(g->TextMatrix(row, colQuantity)) *
                                        moneyVal(g->TextMatrix(row, colPrice))));
             moveOn();
-            e->setColLocked(colPrice, f4);
-            e->setColLocked(colQuantity, f5);
+            e->setLocked(colPrice, f4);
+            e->setLocked(colQuantity, f5);
         } else if (isFeeDepartment(department)) {
             if (!FillProfessionalFeeLine(text)) {
                 MsgBox(QStringLiteral("Invalid Code."), vbExclamation);
                 return;
             }
-            e->setColLocked(colAmount, false);
+            e->setLocked(colAmount, false);
             moveOn();
-            e->setColLocked(colPrice, l4);
-            e->setColLocked(colQuantity, l5);
+            e->setLocked(colPrice, l4);
+            e->setLocked(colQuantity, l5);
         } else {
             const QString location = g->TextMatrix(row, colLocationID);
             if (location.isEmpty())
@@ -247,59 +246,19 @@ void frmReceivableEntry::DispatchLineCode(const QString &text, const QString &de
 
 void frmReceivableEntry::MoveToNextLineCell()
 {
-    FlexGrid *g = grdTable;
-    GridCellEditor *e = editor;
-    const Session &s = session();
-    const int row = g->Row();
-    if (g->TextMatrix(row, colCanEdit) == QLatin1String("Y")) {
-        for (int col : {colPrice, colQuantity, colAmount})
-            e->setColLocked(col, false);
-    } else {
-        e->setColLocked(colPrice, true);
-        e->setColLocked(colQuantity, true);
-    }
-    if (g->TextMatrix(row, colDepartment) != s.CurrentRevenueID) {
-        e->setColLocked(colPrice, false);
-        e->setColLocked(colQuantity, false);
-    }
-    int nextRow = row, nextCol = -1;
-    for (int col = g->Col() + 1; col < ColumnCount && nextCol < 0; ++col)
-        if (!e->ColLocked(col))
-            nextCol = col;
-    if (nextCol < 0) {
-        for (int col = colDepartment; col < ColumnCount && nextCol < 0; ++col)
-            if (!e->ColLocked(col))
-                nextCol = col;
-        if (row >= g->Rows() - 1)
-            g->setRows(g->Rows() + 1);
-        nextRow = row + 1;
-    }
-    e->hideAll();
-    g->moveTo(nextRow, nextCol);
-    // An exam's default supplies are listed afresh each time its line is left for the next.
-    if (s.SetupFilmStockCard && nextCol == colDepartment && nextRow > 1 &&
-        g->TextMatrix(nextRow - 1, colDepartment) == s.CurrentRevenueID) {
-        ClearExamSupplies(nextRow - 1);
-        LoadExamBuildSupplies(g->TextMatrix(nextRow - 1, colCode), s.CurrentRevenueID, nextRow - 1);
-    }
+    m_lines->moveNext();
 }
 
 void frmReceivableEntry::ComputeLineAmount()
 {
-    FlexGrid *g = grdTable;
-    const int row = g->Row();
-    g->setTextMatrix(row, colAmount,
-                     moneyText(moneyVal(g->TextMatrix(row, colQuantity)) *
-                               moneyVal(g->TextMatrix(row, colPrice))));
-    ComputeReceivableTotal();
+    // The amount, then the total.
+    m_lines->computeRowAmount(grdTable->Row());
 }
 
 void frmReceivableEntry::ComputeReceivableTotal()
 {
-    Money total;
-    for (int r = 1; r < grdTable->Rows(); ++r)
-        total += moneyVal(grdTable->TextMatrix(r, colAmount));
-    txtTotal->setText(moneyText(total));
+    // Every line's amount, whatever it holds.
+    m_lines->showTotal();
 }
 
 void frmReceivableEntry::cmdFilm_Click()
@@ -310,8 +269,7 @@ void frmReceivableEntry::cmdFilm_Click()
 
 bool frmReceivableEntry::FillExamRevenueColumns(const QString &code)
 {
-    return fillRevenueColumns(grdTable, code,
-                              {colDepartment, colExam, colLocationID, colInventoryCode});
+    return m_lines->fillRevenueColumns(code);
 }
 
 void frmReceivableEntry::LoadExamBuildSupplies(const QString &examCode, const QString &revenueID,

@@ -10,6 +10,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/outpatiententry.h"
+#include "entry/examlineeditor.h"
 
 namespace ris {
 
@@ -119,10 +120,7 @@ void frmReceivableEntry::InitMarkUps()
 {
     const Session &s = session();
     m_markUps.setGrid(grdTable);
-    m_markUps.state.stat = chkStat->value() == vbChecked;
-    m_markUps.state.er = chkERPatient->value() == vbChecked;
-    m_markUps.state.holiday = chkHoliday->value() == vbChecked;
-    m_markUps.state.portable = chkPortable->value() == vbChecked;
+    m_lines->readMarkUpBoxes(m_markUps.state);
     m_markUps.state.beyondHours = IsBeyondRegularHours;
     m_markUps.exclusions = {s.SetupExStat, s.SetupExPortable, s.SetupExBeyond, s.SetupExER,
                             s.SetupExHoliday};

@@ -103,7 +103,7 @@ ExamLineEditor *frmOutPatient::makeExamLines(FlexGrid *grid)
     o.typeInitialText = QStringLiteral("Routine");
     o.noEditorOnDisabledGrid = true;
     o.quantityOnFocus = ExamLineOptions::QuantityOnFocus::OneWhenEmpty;
-    o.doctorZeroInBox = true;
+    o.doctorZero = ExamLineOptions::DoctorZero::InBox;
     o.quantityOpenOnEveryLine = true;
     o.newLineOnlyAfterCode = true;
     ExamLineHooks h;

@@ -1,10 +1,14 @@
 // The exam-line editor on a bare grid laid out as a cash entry: no reader or PF doctors, no
-// film, no type combo and no mark-up boxes, the price taken from a fixed table.
+// film, no type combo and no mark-up boxes, the price taken from a fixed table. Then the same
+// editor over a grid laid out from a window's own column table, with a reader, its own move
+// locks and the options where such a window parts ways.
 
 #include "entry/examlineeditor.h"
 
+#include "core/money.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/gridcelleditor.h"
 #include "entry/linepricing.h"
 
 #include <QLineEdit>
@@ -156,6 +160,167 @@ TEST_F(ExamLineEditorTest, LoadedLinesArePricedAgainWithTheirDiscountsAndTotals)
     pricing.prices[QStringLiteral("Z")] = QStringLiteral("1.25");
     EXPECT_TRUE(lines->priceLoadedLines());
     EXPECT_EQ(total.text(), QStringLiteral("23.75"));
+}
+
+enum TableCol {
+    tDepartment = 1,
+    tCode,
+    tExam,
+    tPrice,
+    tQuantity,
+    tAmount,
+    tCanEdit,
+    tReader,
+    tReaderName,
+    tReaderFee,
+    TableColumnCount
+};
+
+class TableLaidExamLinesTest : public ::testing::Test {
+protected:
+    TableLaidExamLinesTest()
+    {
+        session().CurrentRevenueID = QStringLiteral("XR");
+        grid.setRows(3);
+        ExamLineColumns cols;
+        cols.department = tDepartment;
+        cols.code = tCode;
+        cols.exam = tExam;
+        cols.price = tPrice;
+        cols.quantity = tQuantity;
+        cols.amount = tAmount;
+        cols.canEdit = tCanEdit;
+        cols.reader = tReader;
+        cols.readerName = tReaderName;
+        cols.readerFee = tReaderFee;
+        cols.count = TableColumnCount;
+        ExamLineOptions o;
+        o.amountText = moneyCellText;
+        o.departmentOnEveryCell = true;
+        o.doctorZero = ExamLineOptions::DoctorZero::OnFocus;
+        o.duplicatePerDepartment = true;
+        o.leaveBeforeMove = true;
+        o.enterAgainWhenStaying = true;
+        ExamLineHooks h;
+        h.mayMove = [this] { return mayMove; };
+        // A supply's price is typed; nothing else opens it.
+        h.moveLocks = [this](int row) {
+            lines->setLocked(tPrice, grid.TextMatrix(row, tDepartment) != QLatin1String("C2"));
+        };
+        h.moved = [this] { ++moves; };
+        h.editorShown = [this] { ++shown; };
+        h.lockedCellEntered = [this](int row, int col) { lockedEntered.push_back({row, col}); };
+        lines = new ExamLineEditor(&grid, cols, o, std::move(h));
+        lines->setBoxes({&total});
+        const EntryGridColumn table[] = {
+            {0, "", 200, true, false, gridKeyNone},
+            {tDepartment, "Department", 1000, false, true, gridKeyUpperCase},
+            {tCode, "Code", 1000, false, true, gridKeyUpperCase},
+            {tExam, "Exam", 3000, true, false, gridKeyNone},
+            {tPrice, "Price", 1000, true, false, gridKeyNone},
+            {tQuantity, "Quantity", 1000, false, false, gridKeySignedNumber},
+            {tAmount, "Amount", 1000, true, false, gridKeyNone},
+            {tReader, "Reader", 1000, false, true, gridKeyNone},
+            {tReaderFee, "Reader's Fee", 1000, true, false, gridKeyNone},
+        };
+        lines->setUpColumns(table);
+    }
+    ~TableLaidExamLinesTest() override { session().CurrentRevenueID.clear(); }
+    QString cell(int r, int c) { return grid.TextMatrix(r, c); }
+
+    FlexGrid grid;
+    QLineEdit total;
+    ExamLineEditor *lines = nullptr;
+    bool mayMove = true;
+    int moves = 0;
+    int shown = 0;
+    std::vector<std::pair<int, int>> lockedEntered;
+};
+
+TEST_F(TableLaidExamLinesTest, TheTableLaysTheGridOutAndTheWindowsRulesTakeTheCursor)
+{
+    EXPECT_EQ(grid.Cols(), int(TableColumnCount));
+    EXPECT_EQ(cell(0, tReaderFee), QStringLiteral("Reader's Fee"));
+    EXPECT_EQ(grid.ColWidth(tCanEdit), 0);
+    QString locked, looked, keys;
+    for (int col = 1; col < TableColumnCount; ++col) {
+        locked += lines->locked(col) ? QLatin1Char('L') : QLatin1Char('.');
+        looked += lines->lookedUp(col) ? QLatin1Char('K') : QLatin1Char('.');
+        keys += QString::number(lines->keyFilter(col));
+    }
+    EXPECT_EQ(locked, QStringLiteral("..LL.LL.LL"));
+    EXPECT_EQ(looked, QStringLiteral("KK.....K.."));
+    EXPECT_EQ(keys, QStringLiteral("1100200000"));
+
+    // The window's locks decide the move: a supply's price opens, an exam's does not.
+    grid.setTextMatrix(1, tDepartment, QStringLiteral("C2"));
+    grid.moveTo(1, tCode);
+    lines->moveNext();
+    EXPECT_EQ(grid.Col(), tPrice);
+    grid.setTextMatrix(2, tDepartment, QStringLiteral("XR"));
+    grid.moveTo(2, tCode);
+    lines->moveNext();
+    EXPECT_EQ(grid.Col(), tQuantity);
+    EXPECT_EQ(moves, 2);
+
+    // A move that is refused enters the cell again.
+    mayMove = false;
+    shown = 0;
+    lines->step();
+    EXPECT_EQ(grid.Col(), tQuantity);
+    EXPECT_EQ(shown, 1);
+    mayMove = true;
+
+    // Any cell of a line without a department gives it the section; a locked cell is the
+    // window's to open.
+    grid.moveTo(2, tExam);
+    grid.setTextMatrix(2, tDepartment, QString());
+    lines->enterCell();
+    EXPECT_EQ(cell(2, tDepartment), QStringLiteral("XR"));
+    EXPECT_EQ(lockedEntered, (std::vector<std::pair<int, int>>{{2, tExam}}));
+
+    // The reader's cell reads "0" only once the entry box takes the focus, over what it held.
+    grid.moveTo(2, tReader);
+    lines->enterCell();
+    EXPECT_TRUE(cell(2, tReader).isEmpty());
+    grid.setTextMatrix(2, tReader, QStringLiteral("D7"));
+    lines->entryFocused();
+    EXPECT_EQ(cell(2, tReader), QStringLiteral("0"));
+    EXPECT_EQ(grid.Col(), tReader) << "the section's own line keeps its reader";
+}
+
+TEST_F(TableLaidExamLinesTest, DuplicatesAreCountedPerDepartmentAndAmountsWrittenAsFormatDoes)
+{
+    struct Line {
+        const char *department, *code;
+    };
+    const Line loaded[] = {{"XR", "A"}, {"US", "A"}};
+    for (int r = 1; r <= 2; ++r) {
+        grid.setTextMatrix(r, tDepartment, QString::fromLatin1(loaded[r - 1].department));
+        grid.setTextMatrix(r, tCode, QString::fromLatin1(loaded[r - 1].code));
+    }
+    grid.moveTo(2, tCode); // the current line's department counts for nothing
+    struct Case {
+        int row;
+        const char *department;
+        bool duplicate;
+    };
+    for (const Case &c : {Case{3, "XR", true}, Case{3, "US", true}, Case{3, "CT", false},
+                          Case{1, "XR", false}, Case{2, "XR", true}})
+        EXPECT_EQ(
+            lines->isExamInGrid(c.row, QStringLiteral("A"), QString::fromLatin1(c.department)),
+            c.duplicate)
+            << c.row << c.department;
+
+    // Halves of a cent go up, in the line and in the total.
+    grid.setTextMatrix(1, tPrice, QStringLiteral("0.125"));
+    grid.setTextMatrix(1, tQuantity, QStringLiteral("1"));
+    lines->computeRowAmount(1);
+    EXPECT_EQ(cell(1, tAmount), QStringLiteral("0.13"));
+    grid.setTextMatrix(2, tAmount, QStringLiteral("1.0000"));
+    grid.setTextMatrix(2, tReaderFee, QStringLiteral("0.015"));
+    lines->showTotal();
+    EXPECT_EQ(total.text(), QStringLiteral("1.15"));
 }
 
 } // namespace
