@@ -68,7 +68,9 @@ protected:
     void TearDown() override
     {
         MsgBoxScript::stop();
-        conn().setRecordCalls(false);
+        // A skipped engine has no connection to reset.
+        if (session().CurrentUser && session().CurrentUser->SQLConnection())
+            conn().setRecordCalls(false);
         dropAllSharedInstances();
         DbTest::TearDown();
     }
