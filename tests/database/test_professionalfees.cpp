@@ -12,9 +12,8 @@ namespace {
 
 class ProfessionalFeeTest : public DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         test::addDoctor(conn(), "D1", "REYES", "ANA", {{"MiddleName", "M"}, {"radiologist", "Y"}});
         test::addDoctor(conn(), "D2", "CRUZ", "BEN", {{"MiddleName", "T"}, {"radiologist", "Y"}});
         line("E1", "E", "XR", "C1", "V1", "", 500, "2026-03-10 09:00:00", "O`BRIEN", "LEO", "CRUZ",

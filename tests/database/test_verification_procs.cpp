@@ -13,9 +13,8 @@ namespace {
 
 class VerificationProcsTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         test::addSectionRow(conn(), "XR", "XRAY", 2, "X-RAY");
         test::addSectionRow(conn(), "CT", "CTSCAN", 1, "C.T. SCAN");
         test::addSectionRow(conn(), "US", "ULTRA", 3, "ULTRASOUND");

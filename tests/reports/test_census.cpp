@@ -28,9 +28,8 @@ struct Recorder : ReportLayer {
 
 class CensusTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         setReportLayer(&rec);
         test::addPatient(conn(), "H1", "ZAMORA", "ANA", {{"MiddleName", "B"}, {"Sex", "F"}});
         test::addPatient(conn(), "H2", "O`BRIEN", "LEO", {{"MiddleName", "C"}, {"Sex", "M"}});

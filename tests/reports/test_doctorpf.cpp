@@ -20,9 +20,8 @@ namespace {
 
 class DoctorPFTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         test::addRequestLine(conn(), "F1", "MD",
                              {{"SectionRevenueID", "XR"},
                               {"LineKind", "F"},

@@ -27,9 +27,8 @@ namespace {
 
 class PFStatTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         Session &s = session();
         s.CurrentRevenueID = QStringLiteral("XR");
         s.CodeSearch = std::make_unique<components::CodeSearchComponent>();

@@ -35,9 +35,8 @@ struct Recorder : ReportLayer {
 
 class ReportChain : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         setReportLayer(&rec);
         Clock::setNow([] { return QDateTime(QDate(2016, 3, 15), QTime(10, 0)); });
         Session &s = session();

@@ -425,9 +425,8 @@ struct OpeningRecorder : test::ReportRecorder {
 
 class RadiologistList : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        test::DbTest::SetUp();
         db::loadDemoData(conn());
         setReportLayer(&rec);
         ASSERT_TRUE(folder.isValid());
@@ -592,9 +591,8 @@ namespace {
 
 class SiteFiles : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        test::DbTest::SetUp();
         db::loadDemoData(conn());
         const QDate today = QDate::currentDate();
         from = QDate(today.year(), today.month(), 1)

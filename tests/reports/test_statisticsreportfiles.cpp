@@ -29,9 +29,8 @@ using test::pdfText;
 
 class StatisticsReportFiles : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         db::loadDemoData(conn());
         const QDate today = QDate::currentDate();
         first = QDate(today.year(), today.month(), 1).addMonths(-1);

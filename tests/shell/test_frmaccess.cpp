@@ -15,9 +15,8 @@ namespace {
 
 class FrmAccessTest : public test::DbTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        DbTest::SetUp();
         conn().execute(QStringLiteral("INSERT INTO patient_data.tbHospitalInfo (HospitalInfoID, "
                                       "ClientName) VALUES (1, 'X')"));
     }
