@@ -1,40 +1,65 @@
 #include "database/patientfields.h"
 
+#include <tuple>
+
 namespace ris::db {
+
+bool writeShownDate(const QDate &d, char16_t *out)
+{
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    return writeShownDate(year, month, day, out);
+}
+
+bool writeShownDate(int year, int month, int day, char16_t *out)
+{
+    if (year < 1 || year > 9999)
+        return false;
+    // Written out by hand: the formatted toString goes through the calendar's text machinery,
+    // a good part of a long list's refill when every row shows four dates.
+    auto two = [](char16_t *at, int n) {
+        at[0] = char16_t(u'0' + n / 10);
+        at[1] = char16_t(u'0' + n % 10);
+    };
+    two(out, month);
+    out[2] = u'/';
+    two(out + 3, day);
+    out[5] = u'/';
+    two(out + 6, year / 100);
+    two(out + 8, year % 100);
+    return true;
+}
 
 QString shownDate(const Field &f)
 {
     const QDate d = f.toDate();
     if (!d.isValid())
         return QString();
-    int year = 0, month = 0, day = 0;
-    d.getDate(&year, &month, &day);
-    if (year < 1 || year > 9999)
-        return d.toString(QStringLiteral("MM/dd/yyyy"));
-    // Written out by hand: the formatted toString goes through the calendar's text machinery,
-    // a good part of a long list's refill when every row shows four dates.
     QString text(10, Qt::Uninitialized);
-    QChar *out = text.data();
-    auto two = [](QChar *at, int n) {
-        at[0] = QLatin1Char(char('0' + n / 10));
-        at[1] = QLatin1Char(char('0' + n % 10));
-    };
-    two(out, month);
-    out[2] = QLatin1Char('/');
-    two(out + 3, day);
-    out[5] = QLatin1Char('/');
-    two(out + 6, year / 100);
-    two(out + 8, year % 100);
+    if (!writeShownDate(d, reinterpret_cast<char16_t *>(text.data())))
+        return d.toString(QStringLiteral("MM/dd/yyyy"));
     return text;
 }
 
 QString ageInYears(const QDate &birth, const QDate &today)
 {
-    if (!birth.isValid() || !today.isValid() || birth > today)
+    if (!birth.isValid())
         return QString();
-    int years = today.year() - birth.year();
-    if (today.month() < birth.month() ||
-        (today.month() == birth.month() && today.day() < birth.day()))
+    int year = 0, month = 0, day = 0;
+    birth.getDate(&year, &month, &day);
+    return ageInYears(year, month, day, today);
+}
+
+QString ageInYears(int year, int month, int day, const QDate &today)
+{
+    if (!today.isValid())
+        return QString();
+    int ty = 0, tm = 0, td = 0;
+    today.getDate(&ty, &tm, &td);
+    if (std::tie(year, month, day) > std::tie(ty, tm, td))
+        return QString();
+    int years = ty - year;
+    if (tm < month || (tm == month && td < day))
         --years;
     return QString::number(years);
 }

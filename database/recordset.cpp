@@ -4,18 +4,120 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace ris::db {
+
+namespace {
+
+enum class StoredDate { Other, Plain, Digits };
+
+// A "yyyy-MM-dd" with or without a time and no zone (Plain), and whether its parts are digits,
+// then read into `ymd`.
+StoredDate storedDateKind(QStringView text, int ymd[3])
+{
+    const QStringView t = text.trimmed();
+    auto zoned = [&] {
+        const QStringView time = t.sliced(11);
+        return time.contains(QLatin1Char('Z')) || time.contains(QLatin1Char('+')) ||
+               time.contains(QLatin1Char('-'));
+    };
+    const bool plain = t.size() == 10 ||
+                       (t.size() > 10 &&
+                        (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) && !zoned());
+    if (!plain)
+        return StoredDate::Other;
+    bool digits = t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-');
+    for (int i = 0, part = 0; digits && i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        const char16_t ch = t.at(i).unicode();
+        digits = ch >= u'0' && ch <= u'9';
+        ymd[part] = ymd[part] * 10 + (ch - u'0');
+    }
+    return digits ? StoredDate::Digits : StoredDate::Plain;
+}
+
+} // namespace
+
+bool storedDateParts(QStringView text, int &year, int &month, int &day)
+{
+    int ymd[3] = {0, 0, 0};
+    if (storedDateKind(text, ymd) != StoredDate::Digits)
+        return false;
+    year = ymd[0];
+    month = ymd[1];
+    day = ymd[2];
+    return true;
+}
 
 QString noCurrentRecordMessage()
 {
     return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted.");
 }
 
+void TextBlock::reserve(size_t values, size_t chars)
+{
+    m_spans.reserve(values);
+    if (chars > m_capacity) {
+        std::unique_ptr<char16_t[]> grown(new char16_t[chars]);
+        std::copy(m_chars.get(), m_chars.get() + m_used, grown.get());
+        m_chars = std::move(grown);
+        m_capacity = chars;
+    }
+}
+
+char16_t *TextBlock::appendSpace(qsizetype n)
+{
+    const size_t start = m_used;
+    if (start + size_t(n) > std::numeric_limits<quint32>::max())
+        throw std::length_error("record set texts too long");
+    if (start + size_t(n) > m_capacity)
+        reserve(m_spans.size(), std::max({start + size_t(n), m_capacity * 2, size_t(4096)}));
+    m_used += size_t(n);
+    m_spans.push_back(Span{quint32(start), qint32(n)});
+    return m_chars.get() + start;
+}
+
+void TextBlock::append(QStringView text)
+{
+    const char16_t *from = text.utf16();
+    std::copy(from, from + text.size(), appendSpace(text.size()));
+}
+
+void TextBlock::appendNull()
+{
+    m_spans.push_back(Span{quint32(m_used), -1});
+}
+
+void TextBlock::reorderRows(const std::vector<int> &order, size_t cols)
+{
+    std::vector<Span> spans;
+    spans.reserve(order.size() * cols);
+    for (int row : order) {
+        const auto from = m_spans.begin() + ptrdiff_t(size_t(row) * cols);
+        spans.insert(spans.end(), from, from + ptrdiff_t(cols));
+    }
+    m_spans = std::move(spans);
+}
+
+QVariant Field::value() const
+{
+    if (m_block)
+        return isNull() ? QVariant() : QVariant(m_block->view(m_index).toString());
+    return m_value ? *m_value : QVariant();
+}
+
 QString Field::text() const
 {
     if (isNull())
         return QString();
+    if (m_block)
+        return m_block->view(m_index).toString();
     if (m_value->typeId() == QMetaType::QString)
         return m_value->toString();
     if (m_value->typeId() == QMetaType::QDateTime)
@@ -30,6 +132,10 @@ QString Field::text() const
 
 double Field::toDouble() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toDouble();
+    }
     if (isNull())
         return 0.0;
     bool ok = false;
@@ -39,6 +145,10 @@ double Field::toDouble() const
 
 int Field::toInt() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toInt();
+    }
     if (isNull())
         return 0;
     bool ok = false;
@@ -50,6 +160,10 @@ int Field::toInt() const
 
 qint64 Field::toLongLong() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toLongLong();
+    }
     if (isNull())
         return 0;
     bool ok = false;
@@ -59,6 +173,10 @@ qint64 Field::toLongLong() const
 
 bool Field::toBool() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toBool();
+    }
     if (isNull())
         return false;
     if (m_value->typeId() == QMetaType::Bool)
@@ -70,6 +188,10 @@ bool Field::toBool() const
 
 QDateTime Field::toDateTime() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toDateTime();
+    }
     if (isNull())
         return QDateTime();
     if (m_value->typeId() == QMetaType::QDateTime)
@@ -94,6 +216,10 @@ QDateTime Field::toDateTime() const
 
 QDate Field::toDate() const
 {
+    if (m_block) {
+        const QVariant v = value();
+        return Field(&v).toDate();
+    }
     if (isNull())
         return QDate();
     if (m_value->typeId() == QMetaType::QDate)
@@ -103,32 +229,15 @@ QDate Field::toDate() const
         // it without a trip through the local time zone, which asks the system for the zone
         // file at every conversion and made a list's dates most of its refill.
         // Views, not copies: a long list reads four dates a row.
-        const QString stored = m_value->toString();
-        const QStringView t = QStringView(stored).trimmed();
-        auto zoned = [&] {
-            const QStringView time = t.sliced(11);
-            return time.contains(QLatin1Char('Z')) || time.contains(QLatin1Char('+')) ||
-                   time.contains(QLatin1Char('-'));
-        };
-        const bool plain =
-            t.size() == 10 ||
-            (t.size() > 10 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) &&
-             !zoned());
-        if (plain) {
+        const QString &stored = *static_cast<const QString *>(m_value->constData());
+        int ymd[3] = {0, 0, 0};
+        const StoredDate kind = storedDateKind(stored, ymd);
+        if (kind != StoredDate::Other) {
             // The digits read by hand: the general date parser is most of a long list's dates.
-            int ymd[3] = {0, 0, 0};
-            bool digits = t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-');
-            for (int i = 0, part = 0; digits && i < 10; ++i) {
-                if (i == 4 || i == 7) {
-                    ++part;
-                    continue;
-                }
-                const char16_t ch = t.at(i).unicode();
-                digits = ch >= u'0' && ch <= u'9';
-                ymd[part] = ymd[part] * 10 + (ch - u'0');
-            }
-            const QDate d = digits ? QDate(ymd[0], ymd[1], ymd[2])
-                                   : QDate::fromString(t.first(10), Qt::ISODate);
+            const QDate d =
+                kind == StoredDate::Digits
+                    ? QDate(ymd[0], ymd[1], ymd[2])
+                    : QDate::fromString(QStringView(stored).trimmed().first(10), Qt::ISODate);
             if (d.isValid())
                 return d;
         }
@@ -138,6 +247,8 @@ QDate Field::toDate() const
 
 QByteArray Field::toBytes() const
 {
+    if (m_block)
+        return value().toByteArray();
     return isNull() ? QByteArray() : m_value->toByteArray();
 }
 
@@ -204,6 +315,23 @@ RecordSet RecordSet::fromCells(const QStringList &fields, std::vector<QVariant> 
     return rs;
 }
 
+RecordSet RecordSet::fromTexts(const QStringList &fields, TextBlock texts)
+{
+    RecordSet rs;
+    rs.m_names = fields;
+    rs.m_cols = fields.size();
+    for (int i = 0; i < fields.size(); ++i)
+        rs.m_index.insert(fields.at(i).toLower(), i);
+    if (rs.m_cols == 0)
+        return rs;
+    const size_t cols = size_t(rs.m_cols);
+    while (texts.size() % cols != 0)
+        texts.appendNull();
+    rs.m_rowCount = int(texts.size() / cols);
+    rs.m_texts = std::make_shared<const TextBlock>(std::move(texts));
+    return rs;
+}
+
 bool RecordSet::hasField(const QString &name) const
 {
     return indexOf(name) >= 0;
@@ -229,14 +357,14 @@ int RecordSet::indexOf(const QString &name) const
     return it == m_index.constEnd() ? -1 : it.value();
 }
 
-const QVariant *RecordSet::cell(int column) const
+Field RecordSet::cell(int column) const
 {
     if (column < 0 || column >= m_cols)
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
                                      "the requested name or ordinal."));
     if (eof() || m_row < 0)
         throw DbError(noCurrentRecordMessage());
-    return &m_cells[size_t(m_row) * size_t(m_cols) + size_t(column)];
+    return at(size_t(m_row) * size_t(m_cols) + size_t(column));
 }
 
 Field RecordSet::fieldAt(int row, int column) const
@@ -244,7 +372,7 @@ Field RecordSet::fieldAt(int row, int column) const
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_cols)
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
                                      "the requested name or ordinal."));
-    return Field(&m_cells[size_t(row) * size_t(m_cols) + size_t(column)]);
+    return at(size_t(row) * size_t(m_cols) + size_t(column));
 }
 
 Field RecordSet::field(const QString &name) const
@@ -254,12 +382,12 @@ Field RecordSet::field(const QString &name) const
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to "
                                      "the requested name or ordinal: ") +
                       name);
-    return Field(cell(i));
+    return cell(i);
 }
 
 Field RecordSet::field(int column) const
 {
-    return Field(cell(column));
+    return cell(column);
 }
 
 } // namespace ris::db

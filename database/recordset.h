@@ -7,20 +7,64 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class QSqlQuery;
 
 namespace ris::db {
 
+// Every value of a record set as text, row after row, in one block of characters: a long list
+// that a procedure builds as texts keeps a few allocations instead of one per value (freeing
+// hundreds of thousands of small texts costs more than reading them), and a grid can show the
+// texts as they are.
+class TextBlock {
+public:
+    void reserve(size_t values, size_t chars);
+    void append(QStringView text);
+    void appendNull();
+    // Room for `n` characters as the next value, for the caller to write at once.
+    char16_t *appendSpace(qsizetype n);
+    size_t size() const { return m_spans.size(); }
+    bool isNull(size_t i) const { return m_spans[i].size < 0; }
+    QStringView view(size_t i) const
+    {
+        const Span s = m_spans[i];
+        return s.size <= 0 ? QStringView() : QStringView(m_chars.get() + s.start, s.size);
+    }
+    // The rows (`cols` values each) put in the given order of their old positions.
+    void reorderRows(const std::vector<int> &order, size_t cols);
+
+private:
+    struct Span {
+        quint32 start;
+        qint32 size; // -1 NULL
+    };
+    // Grown by hand: a vector would clear every character before it is written.
+    std::unique_ptr<char16_t[]> m_chars;
+    size_t m_used = 0;
+    size_t m_capacity = 0;
+    std::vector<Span> m_spans;
+};
+
+// A stored "yyyy-MM-dd", with or without a time and with no zone, as Field::toDate reads it:
+// the year, month and day as written (not yet checked as a date). False for any other text.
+bool storedDateParts(QStringView text, int &year, int &month, int &day);
+
 // One column of the current row. NULL reads as the empty text, 0 or false, the way the client's
 // helpers have always treated a missing value.
 class Field {
 public:
     explicit Field(const QVariant *value) : m_value(value) {}
+    Field(const TextBlock *block, size_t index) : m_value(nullptr), m_block(block), m_index(index)
+    {
+    }
 
-    bool isNull() const { return !m_value || m_value->isNull(); }
-    QVariant value() const { return m_value ? *m_value : QVariant(); }
+    bool isNull() const
+    {
+        return m_block ? m_block->isNull(m_index) : !m_value || m_value->isNull();
+    }
+    QVariant value() const;
     QString text() const;
     double toDouble() const;
     int toInt() const;
@@ -34,6 +78,8 @@ public:
 
 private:
     const QVariant *m_value;
+    const TextBlock *m_block = nullptr;
+    size_t m_index = 0;
 };
 
 // A client-side record set: every row is fetched when the statement runs, then the caller moves
@@ -51,6 +97,10 @@ public:
     // Row after row, fields.size() values each, taken over without a copy (a long list a
     // procedure builds itself).
     static RecordSet fromCells(const QStringList &fields, std::vector<QVariant> cells);
+    // Row after row of texts (a NULL stays NULL), fields.size() values each.
+    static RecordSet fromTexts(const QStringList &fields, TextBlock texts);
+    // The set's block of texts when it was made of texts, else null; shared, never changed.
+    const std::shared_ptr<const TextBlock> &texts() const { return m_texts; }
 
     bool eof() const { return m_row >= m_rowCount; }
     bool bof() const { return m_row < 0 || m_rowCount == 0; }
@@ -83,11 +133,16 @@ public:
 
 private:
     int indexOf(const QString &name) const;
-    const QVariant *cell(int column) const;
+    Field cell(int column) const;
+    Field at(size_t index) const
+    {
+        return m_texts ? Field(m_texts.get(), index) : Field(&m_cells[index]);
+    }
 
     QStringList m_names;
     QHash<QString, int> m_index;
     std::vector<QVariant> m_cells;
+    std::shared_ptr<const TextBlock> m_texts;
     qsizetype m_cols = 0;
     int m_rowCount = 0;
     int m_row = 0;

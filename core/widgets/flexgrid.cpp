@@ -302,10 +302,21 @@ void FlexGrid::bind(const db::RecordSet &records)
         heading[size_t(f + first)] = records.fieldName(f);
     const int rows = records.recordCount();
     std::vector<std::vector<QString>> data(static_cast<size_t>(rows));
+    // A set made of texts is shown as it is: the cells refer to its characters, which the grid
+    // keeps, so nothing is converted or copied.
+    const db::TextBlock *block = records.texts().get();
     auto convert = [&](int from, int to) {
         for (int r = from; r < to; ++r) {
             auto &cells = data[size_t(r)];
             cells.resize(size_t(cols));
+            if (block) {
+                for (int f = 0; f < fields; ++f) {
+                    const QStringView t = block->view(size_t(r) * size_t(fields) + size_t(f));
+                    if (!t.isEmpty())
+                        cells[size_t(f + first)] = QString::fromRawData(t.data(), t.size());
+                }
+                continue;
+            }
             for (int f = 0; f < fields; ++f)
                 cells[size_t(f + first)] = records.fieldAt(r, f).text();
         }
@@ -329,7 +340,7 @@ void FlexGrid::bind(const db::RecordSet &records)
     }
     m_colWidth.assign(size_t(cols), -1);
     setRedraw(false);
-    m_model->fill(cols, std::move(heading), std::move(data));
+    m_model->fill(cols, std::move(heading), std::move(data), records.texts());
     m_row = m_rowSel = std::min(FixedRows(), Rows() - 1);
     m_col = m_colSel = std::min(FixedCols(), Cols() - 1);
     syncViewCurrent();

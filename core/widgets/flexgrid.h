@@ -58,7 +58,8 @@ public:
 
     // The fields fill columns 1 on in query order, row 0 holds their names, column 0 is blank;
     // a grid without a fixed column has no blank column and shows the fields from column 0.
-    // Widths go back to the default. An empty record set gives the heading row only.
+    // Widths go back to the default. An empty record set gives the heading row only. A set made
+    // of texts (RecordSet::fromTexts) is shown as it is, its characters shared, not copied.
     void bind(const db::RecordSet &records);
 
     // ---- current cell and selection

@@ -140,11 +140,20 @@ void FlexGridModel::setFixedCols(int n)
         reshape([&] { m_fixedCols = n; });
 }
 
+QString FlexGridModel::ownText(const QString &cell) const
+{
+    // A cell that shows a bound record set's text refers to the set's characters; a text that
+    // leaves the grid is a copy of its own, which outlives them.
+    if (!m_texts || cell.data_ptr().isMutable() || cell.isEmpty())
+        return cell;
+    return QString(cell.constData(), cell.size());
+}
+
 QString FlexGridModel::text(int row, int col) const
 {
     if (!validCell(row, col))
         return QString();
-    return m_rows[size_t(row)].cells[size_t(col)];
+    return ownText(m_rows[size_t(row)].cells[size_t(col)]);
 }
 
 void FlexGridModel::setText(int row, int col, const QString &text)
@@ -267,6 +276,7 @@ void FlexGridModel::clearText()
 {
     for (FlexRow &row : m_rows)
         std::fill(row.cells.begin(), row.cells.end(), QString());
+    m_texts.reset();
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0)
@@ -333,7 +343,7 @@ void FlexGridModel::removeItem(int row)
 }
 
 void FlexGridModel::fill(int cols, std::vector<QString> heading,
-                         std::vector<std::vector<QString>> data)
+                         std::vector<std::vector<QString>> data, std::shared_ptr<const void> texts)
 {
     reshape([&] {
         m_cols = std::max(0, cols);
@@ -352,6 +362,7 @@ void FlexGridModel::fill(int cols, std::vector<QString> heading,
         }
         m_fixedRows = std::min(m_fixedRows, rows());
         m_fixedCols = std::min(m_fixedCols, m_cols);
+        m_texts = std::move(texts);
     });
 }
 
@@ -462,7 +473,7 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return r.cells[size_t(col)];
+        return ownText(r.cells[size_t(col)]);
     case Qt::TextAlignmentRole: {
         if (a && a->alignment)
             return int(*a->alignment);

@@ -95,7 +95,10 @@ public:
     void appendRows(std::vector<std::vector<QString>> rows);
     void removeItem(int row);
     // Replaces everything: `heading` is row 0, `data` the rows after it, all `cols` wide.
-    void fill(int cols, std::vector<QString> heading, std::vector<std::vector<QString>> data);
+    // `texts` keeps alive the characters of cells made with QString::fromRawData (a bound
+    // record set's block of texts); every text read out of the grid is a copy of its own.
+    void fill(int cols, std::vector<QString> heading, std::vector<std::vector<QString>> data,
+              std::shared_ptr<const void> texts = {});
 
     // Stable sort of rows first..last (grid rows) by columns col1..col2 in turn. Every attribute
     // of a row moves with it.
@@ -117,6 +120,7 @@ public:
 
 private:
     QVariant cellData(int row, int col, int role) const;
+    QString ownText(const QString &cell) const;
     void cellChanged(int row, int col);
     // Turns the row's band into back colours of its cells.
     void dissolveBand(FlexRow &row);
@@ -129,6 +133,7 @@ private:
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     std::vector<std::optional<Qt::Alignment>> m_colAlignment;
+    std::shared_ptr<const void> m_texts;
 };
 
 // Qt alignment of the grid's alignment codes 0 to 9 (9, general: text left, numbers right).

@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <numeric>
 
 namespace ris::db {
 
@@ -52,23 +53,94 @@ BilledPatientsStatement billedPatientsStatement(const Dialect &d, const QString 
 
 namespace {
 
+// A text unit with the surrogates moved above every other unit, so that units compare as the
+// codes of the characters they belong to.
+inline char16_t codeUnit(char16_t c)
+{
+    return c >= 0xD800 ? char16_t(c >= 0xE000 ? c - 0x800 : c + 0x2000) : c;
+}
+
 // Two texts in the order of their characters' codes, as the engines' byte-order collations
 // compare them: UTF-16 units in that order but for the surrogates, which stand for codes above
 // every other unit's.
-int codeOrder(const QString &a, const QString &b)
+int codeOrder(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
-    const QChar *pa = a.constData(), *pb = b.constData();
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = pa[i].unicode(), y = pb[i].unicode();
-        if (x == y)
-            continue;
-        const auto fix = [](char16_t c) {
-            return c >= 0xD800 ? char16_t(c >= 0xE000 ? c - 0x800 : c + 0x2000) : c;
-        };
-        return fix(x) < fix(y) ? -1 : 1;
+        if (pa[i] != pb[i])
+            return codeUnit(pa[i]) < codeUnit(pb[i]) ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The beginning of a row's names in code order, as numbers: the last, first and middle names
+// one after the other, each closed by the lowest unit, in 32 units. Keys that differ order
+// their rows as comparing the names one by one does; equal keys say the names are the same when
+// both are `whole` (nothing was left out), else nothing. A name holding that lowest unit (NUL)
+// would close early, so a list with one gets no keys at all.
+struct NamePrefix {
+    static constexpr int kWords = 8;
+    quint64 units[kWords] = {};
+    bool whole = false;
+    bool operator<(const NamePrefix &o) const
+    {
+        return std::lexicographical_compare(units, units + kWords, o.units, o.units + kWords);
+    }
+    bool sameUnits(const NamePrefix &o) const { return std::equal(units, units + kWords, o.units); }
+};
+
+bool namePrefix(std::initializer_list<QStringView> names, NamePrefix &key)
+{
+    int at = 0;
+    auto put = [&](char16_t unit) {
+        if (at < 4 * NamePrefix::kWords)
+            key.units[at / 4] |= quint64(unit) << (16 * (3 - at % 4));
+        ++at;
+    };
+    for (QStringView name : names) {
+        for (QChar ch : name) {
+            if (ch.unicode() == 0)
+                return false;
+            put(codeUnit(ch.unicode()));
+        }
+        put(0);
+    }
+    key.whole = at <= 4 * NamePrefix::kWords;
+    return true;
+}
+
+// A stored time, "yyyy-MM-dd hh:mm:ss" or with "T" between date and time, and either with or
+// without milliseconds, as one number that orders as the texts do (date, then the separator,
+// " " before "T", then time, then no milliseconds before any); 0 for any other text, which is
+// compared as text.
+quint64 timeNumber(QStringView t)
+{
+    if (t.size() != 19 && t.size() != 23)
+        return 0;
+    const char16_t *p = t.utf16();
+    quint64 n = 0;
+    auto digits = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            if (p[i] < u'0' || p[i] > u'9')
+                return false;
+            n = n * 10 + (p[i] - u'0');
+        }
+        return true;
+    };
+    if (!digits(0, 4) || p[4] != u'-' || !digits(5, 2) || p[7] != u'-' || !digits(8, 2))
+        return 0;
+    if (p[10] != u' ' && p[10] != u'T')
+        return 0;
+    n = n * 10 + (p[10] == u'T' ? 1 : 0);
+    if (!digits(11, 2) || p[13] != u':' || !digits(14, 2) || p[16] != u':' || !digits(17, 2))
+        return 0;
+    if (t.size() == 19)
+        return n * 10000;
+    n = n * 10 + 1;
+    if (p[19] != u'.' || !digits(20, 3))
+        return 0;
+    return n;
 }
 
 // The list binds by position; the names are for readers of the record set.
@@ -83,30 +155,6 @@ const QStringList &billedPatientColumns()
         QStringLiteral("Town"),        QStringLiteral("Province"),    QStringLiteral("AccountNum"),
         QStringLiteral("PatientType")};
     return columns;
-}
-
-// A billed patient's line, with the texts it is put in order by.
-struct BilledRow {
-    std::vector<QVariant> cells;
-    QString last, first, middle, admitted, id;
-};
-
-// By the names' characters' codes, then newest visit first; the stored ISO texts sort as their
-// times, a visit without one last.
-bool billedBefore(const BilledRow &a, const BilledRow &b)
-{
-    if (int c = codeOrder(a.last, b.last))
-        return c < 0;
-    if (int c = codeOrder(a.first, b.first))
-        return c < 0;
-    if (int c = codeOrder(a.middle, b.middle))
-        return c < 0;
-    if (a.admitted != b.admitted) {
-        if (a.admitted.isEmpty() || b.admitted.isEmpty())
-            return b.admitted.isEmpty();
-        return a.admitted > b.admitted;
-    }
-    return codeOrder(a.id, b.id) < 0;
 }
 
 // The admissions and out-patient visits whose bill is made (BillingDate set), by name and
@@ -146,57 +194,145 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
         PatientType,
         Fields
     };
-    // The rows come unordered and are put in order here, by their names' characters' codes and
-    // newest visit first: the engines' sorters carry every column of every row, which cost more
-    // than reading the whole list.
-    using Row = BilledRow;
-    std::vector<Row> rows;
-    if (q.size() > 0)
-        rows.reserve(size_t(q.size()));
+    // Where the list's columns sit in a row of the record set.
+    enum { OutIdNum = 1, OutLastName = 2, OutFirstName = 3, OutMiddleName = 4 };
     const size_t width = size_t(billedPatientColumns().size());
+    // Each row goes into one block of texts as it is read, so the statement's values are freed
+    // at once, as a bare read frees them: kept, they were hundreds of thousands of small texts
+    // for the grid's next refill to free.
+    TextBlock texts;
+    // The admissions' times as stored, for the order only.
+    TextBlock admitted;
+    if (q.size() > 0) {
+        texts.reserve(size_t(q.size()) * width, size_t(q.size()) * 160);
+        admitted.reserve(size_t(q.size()), size_t(q.size()) * 20);
+    }
     QVariant value[Fields];
+    // The statement's texts are read where they lie; anything else as Field gives it.
+    auto textOf = [&](int i, auto &&use) {
+        const QVariant &v = value[i];
+        if (v.typeId() == QMetaType::QString)
+            use(QStringView(*static_cast<const QString *>(v.constData())));
+        else
+            use(QStringView(Field(&v).text()));
+    };
+    auto text = [&](int i) { textOf(i, [&](QStringView t) { texts.append(t); }); };
+    auto kept = [&](int i) {
+        if (value[i].isNull())
+            texts.appendNull();
+        else
+            text(i);
+    };
+    // A date as the list shows it; its parts for the age. A stored "yyyy-MM-dd..." is turned
+    // into "mm/dd/yyyy" from its digits.
+    struct Parts {
+        bool valid = false;
+        int year = 0, month = 0, day = 0;
+    };
+    auto shown = [&](int i) {
+        Parts p;
+        const QVariant &v = value[i];
+        if (v.isNull()) {
+            texts.appendNull();
+            return p;
+        }
+        if (v.typeId() == QMetaType::QString &&
+            storedDateParts(*static_cast<const QString *>(v.constData()), p.year, p.month, p.day) &&
+            QDate::isValid(p.year, p.month, p.day)) {
+            p.valid = true;
+            writeShownDate(p.year, p.month, p.day, texts.appendSpace(10));
+            return p;
+        }
+        const Field f(&v);
+        const QDate d = f.toDate();
+        if (!d.isValid()) {
+            texts.append(QStringView());
+            return p;
+        }
+        p.valid = true;
+        d.getDate(&p.year, &p.month, &p.day);
+        char16_t date[10];
+        if (writeShownDate(d, date))
+            texts.append(QStringView(date, 10));
+        else
+            texts.append(shownDate(f));
+        return p;
+    };
+    int rows = 0;
     while (q.next()) {
         for (int i = 0; i < Fields; ++i)
             value[i] = q.value(i);
-        Row &row = rows.emplace_back();
-        std::vector<QVariant> &cells = row.cells;
-        cells.reserve(width);
-        auto text = [&](int i) { cells.emplace_back(Field(&value[i]).text()); };
-        auto shown = [&](int i) {
-            const Field f(&value[i]);
-            cells.push_back(f.isNull() ? QVariant() : QVariant(shownDate(f)));
-        };
-        auto kept = [&](int i) { cells.push_back(std::move(value[i])); };
-        row.admitted = Field(&value[AdmDate]).text();
         for (int i : {HospNum, IDNum, LastName, FirstName, MiddleName, RoomID})
             text(i);
-        row.id = cells[1].toString();
-        row.last = cells[2].toString();
-        row.first = cells[3].toString();
-        row.middle = cells[4].toString();
+        textOf(AdmDate, [&](QStringView t) { admitted.append(t); });
         for (int i : {AdmDate, DcrDate, BillingDate})
             shown(i);
         kept(CivilStatus);
         kept(Sex);
-        shown(BirthDate);
-        const Field birth(&value[BirthDate]);
-        cells.push_back(birth.isNull() ? QVariant() : QVariant(ageInYears(birth.toDate(), today)));
+        const Parts birth = shown(BirthDate);
+        if (value[BirthDate].isNull())
+            texts.appendNull();
+        else if (!birth.valid)
+            texts.append(QStringView());
+        else
+            texts.append(ageInYears(birth.year, birth.month, birth.day, today));
         for (int i : {HouseStreet, Barangay, Town, Province, AccountNum})
             kept(i);
         text(PatientType);
+        ++rows;
     }
-    std::vector<const Row *> order;
-    order.reserve(rows.size());
-    for (const Row &row : rows)
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Row *a, const Row *b) { return billedBefore(*a, *b); });
-    std::vector<QVariant> cells;
-    cells.reserve(rows.size() * width);
-    for (const Row *row : order)
-        for (const QVariant &v : row->cells)
-            cells.push_back(std::move(const_cast<QVariant &>(v)));
-    return RecordSet::fromCells(billedPatientColumns(), std::move(cells));
+    struct Key {
+        NamePrefix names;
+        quint64 admitted;
+        int row;
+    };
+    std::vector<Key> keys(static_cast<size_t>(rows));
+    auto cell = [&](int row, int col) { return texts.view(size_t(row) * width + size_t(col)); };
+    bool prefixed = true;
+    for (int r = 0; r < rows; ++r) {
+        Key &k = keys[size_t(r)];
+        k.row = r;
+        k.admitted = timeNumber(admitted.view(size_t(r)));
+        if (prefixed)
+            prefixed = namePrefix(
+                {cell(r, OutLastName), cell(r, OutFirstName), cell(r, OutMiddleName)}, k.names);
+    }
+    if (!prefixed) {
+        for (Key &k : keys)
+            k.names = NamePrefix();
+    }
+    // The keys move with the sort, so its scans read them in order.
+    std::sort(keys.begin(), keys.end(), [&](const Key &ka, const Key &kb) {
+        if (!ka.names.sameUnits(kb.names))
+            return ka.names < kb.names;
+        const int a = ka.row, b = kb.row;
+        if (!ka.names.whole || !kb.names.whole) {
+            for (int col : {OutLastName, OutFirstName, OutMiddleName})
+                if (int c = codeOrder(cell(a, col), cell(b, col)))
+                    return c < 0;
+        }
+        // Newest visit first; the stored ISO texts sort as their times, a visit without one last.
+        if (ka.admitted && kb.admitted) {
+            if (ka.admitted != kb.admitted)
+                return ka.admitted > kb.admitted;
+        } else {
+            const QStringView ta = admitted.view(size_t(a)), tb = admitted.view(size_t(b));
+            if (int c = ta.compare(tb)) {
+                if (ta.isEmpty() || tb.isEmpty())
+                    return tb.isEmpty();
+                return c > 0;
+            }
+        }
+        if (int c = codeOrder(cell(a, OutIdNum), cell(b, OutIdNum)))
+            return c < 0;
+        // As read, for rows alike in all of these.
+        return a < b;
+    });
+    std::vector<int> order(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        order[size_t(r)] = keys[size_t(r)].row;
+    texts.reorderRows(order, width);
+    return RecordSet::fromTexts(billedPatientColumns(), std::move(texts));
 }
 
 // A birth date as the windows show it ("mm/dd/yyyy", or ISO): the whole years to the server's

@@ -275,6 +275,47 @@ TEST_F(FlexGridTest, ALargeBindKeepsEveryRowInPlace)
     }
 }
 
+TEST_F(FlexGridTest, ASetOfTextsIsShownAsItIsAndWhatLeavesTheGridOutlivesIt)
+{
+    auto texts = [](const QString &tag, int rows) {
+        db::TextBlock block;
+        for (int r = 0; r < rows; ++r) {
+            block.append(QStringLiteral("%1%2").arg(tag).arg(rows - r));
+            r % 2 ? block.appendNull() : block.append(u"");
+            block.append(QString::number(r * 7));
+        }
+        return db::RecordSet::fromTexts({"Code", "Empty", "Number"}, std::move(block));
+    };
+    // Big enough to be laid out on several threads.
+    grid.bind(texts(QStringLiteral("first-"), 3000));
+    ASSERT_EQ(grid.Rows(), 3001);
+    const QString kept = grid.TextMatrix(1, 1);
+    const QVariant shown = grid.gridModel()->data(grid.gridModel()->indexOf(2, 1), Qt::DisplayRole);
+    EXPECT_EQ(kept, "first-3000");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.TextMatrix(3000, 3), QString::number(2999 * 7));
+
+    // A cell changed, a row added and a sort work on such rows as on any other.
+    grid.setTextMatrix(1, 1, QStringLiteral("changed"));
+    grid.AddItem(QStringLiteral("\tadded\t\t-1"));
+    grid.setCol(3);
+    grid.setColSel(3);
+    grid.setRow(0);
+    grid.setRowSel(0);
+    grid.setSort(flexSortNumericAscending);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "added");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "changed");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "first-2999");
+
+    // The next set replaces the first, whose texts are gone; what was read out stays.
+    grid.bind(texts(QStringLiteral("second-"), 2));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "second-2");
+    EXPECT_EQ(kept, "first-3000");
+    EXPECT_EQ(shown.toString(), "first-2999");
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+}
+
 TEST_F(FlexGridTest, OutOfRangeNeverCrashesAndChangesNothing)
 {
     fill(grid, {{"a", "b"}});

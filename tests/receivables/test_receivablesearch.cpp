@@ -114,6 +114,38 @@ TEST_P(ReceivableSearchTest, TheListHoldsBilledVisitsByNameOrNumberAndBindsItsTe
     EXPECT_EQ(column(all, "IdNum"), (QStringList{"A2", "A1", "V1B"}));
 }
 
+TEST_P(ReceivableSearchTest, TheListIsInTheOrderOfTheNamesCodesAndTheStoredTimesTexts)
+{
+    // Names longer together than the order's shortcut reads, alike in their first 32
+    // characters; a character above U+FFFF after every character below it; one patient's
+    // visits by their stored times' texts, newest first and one without a time last.
+    const QString longLast = QStringLiteral("VILLANUEVA-MAGSAYSAY");
+    const QString longFirst = QStringLiteral("MARIA CRISTINA");
+    test::addPatient(conn(), "H4", longLast, longFirst, {{"MiddleName", "DELA CRUZ-SANTOS"}});
+    test::addPatient(conn(), "H5", longLast, longFirst, {{"MiddleName", "DELA CRUZ-SANTIAGO"}});
+    test::addPatient(conn(), "H6", QStringLiteral("\U0001D400BC"), "ANA");
+    test::addPatient(conn(), "H7", QStringLiteral("\uFF21BC"), "ANA");
+    test::addPatient(conn(), "H8", "TORRES", "ANA");
+    const QString billed = QStringLiteral("2026-06-01 07:00:00");
+    test::admit(conn(), "L1", "H4", {{"BillingDate", billed}});
+    test::admit(conn(), "L2", "H5", {{"BillingDate", billed}});
+    test::admit(conn(), "W1", "H6", {{"BillingDate", billed}});
+    test::admit(conn(), "W2", "H7", {{"BillingDate", billed}});
+    test::admit(conn(), "X1", "H8", {{"AdmDate", "2026-05-01 08:00:00"}, {"BillingDate", billed}});
+    test::admit(conn(), "X2", "H8",
+                {{"AdmDate", "2026-05-01T09:00:00.000"}, {"BillingDate", billed}});
+    test::admit(conn(), "X3", "H8",
+                {{"AdmDate", "2026-05-01 08:00:00.500"}, {"BillingDate", billed}});
+    test::addVisit(conn(), "X4B", "H8", {{"BillingDate", billed}});
+    const db::RecordSet all =
+        conn().call(QStringLiteral("RADIOLOGY..spGlobal_BilledPatients"), {QString()});
+    EXPECT_EQ(column(all, "IdNum"),
+              (QStringList{"A2", "A1", "V1B", "X2", "X3", "X1", "X4B", "L2", "L1", "W2", "W1"}));
+    EXPECT_EQ(column(all, "MiddleName")[7], "DELA CRUZ-SANTIAGO");
+    EXPECT_EQ(column(all, "AdmDate")[3], "05/01/2026");
+    EXPECT_EQ(column(all, "AdmDate")[6], "");
+}
+
 TEST_P(ReceivableSearchTest, ASearchWithoutMatchesLeavesTheHeadersAndSelectOff)
 {
     frmReceivableSearch &w = frmReceivableSearch::instance();
