@@ -157,52 +157,38 @@ const QStringList &billedPatientColumns()
     return columns;
 }
 
-// The admissions and out-patient visits whose bill is made (BillingDate set), by name and
-// newest visit first. 1 the text; 2 what it is ("0" or nothing: the beginning of the last name,
-// any case, an apostrophe also finding the stored backtick; "1": the admission or visit number
-// exactly, any case); 3 "1": only visits not yet discharged.
-RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
+// The statement's columns, by position.
+enum {
+    HospNum,
+    IDNum,
+    LastName,
+    FirstName,
+    MiddleName,
+    RoomID,
+    AdmDate,
+    DcrDate,
+    BillingDate,
+    CivilStatus,
+    Sex,
+    BirthDate,
+    HouseStreet,
+    Barangay,
+    Town,
+    Province,
+    AccountNum,
+    PatientType,
+    Fields
+};
+// Where the list's columns sit in a row of the record set.
+enum { OutIdNum = 1, OutLastName = 2, OutFirstName = 3, OutMiddleName = 4 };
+
+// The statement's rows, each into one block of texts as it is read, so the statement's values
+// are freed at once, as a bare read frees them: kept, they were hundreds of thousands of small
+// texts for the grid's next refill to free. `admitted` takes the admissions' times as stored,
+// for the order only. The number of rows read.
+int readBilledPatients(QSqlQuery &q, const QDate &today, TextBlock &texts, TextBlock &admitted)
 {
-    const QString typed = a[1].trimmed();
-    const bool byNumber = a.count() >= 2 && a[2].trimmed() == QLatin1String("1");
-    const bool currentOnly = a.count() >= 3 && a.flag(3);
-    // Asked first: PostgreSQL takes no other statement while the list's rows stream in.
-    const QDate today = c.dialect().serverToday(c);
-    // The whole list can be every billed patient: the rows go straight from the statement into
-    // the record set, by position, with no record set in between.
-    const BilledPatientsStatement st =
-        billedPatientsStatement(c.dialect(), typed, byNumber, currentOnly);
-    QSqlQuery q = c.cursor(st.sql, st.binds);
-    enum {
-        HospNum,
-        IDNum,
-        LastName,
-        FirstName,
-        MiddleName,
-        RoomID,
-        AdmDate,
-        DcrDate,
-        BillingDate,
-        CivilStatus,
-        Sex,
-        BirthDate,
-        HouseStreet,
-        Barangay,
-        Town,
-        Province,
-        AccountNum,
-        PatientType,
-        Fields
-    };
-    // Where the list's columns sit in a row of the record set.
-    enum { OutIdNum = 1, OutLastName = 2, OutFirstName = 3, OutMiddleName = 4 };
     const size_t width = size_t(billedPatientColumns().size());
-    // Each row goes into one block of texts as it is read, so the statement's values are freed
-    // at once, as a bare read frees them: kept, they were hundreds of thousands of small texts
-    // for the grid's next refill to free.
-    TextBlock texts;
-    // The admissions' times as stored, for the order only.
-    TextBlock admitted;
     if (q.size() > 0) {
         texts.reserve(size_t(q.size()) * width, size_t(q.size()) * 160);
         admitted.reserve(size_t(q.size()), size_t(q.size()) * 20);
@@ -281,6 +267,13 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
         text(PatientType);
         ++rows;
     }
+    return rows;
+}
+
+// The rows' order: by their names' characters' codes, then newest visit first.
+std::vector<int> billedPatientOrder(const TextBlock &texts, const TextBlock &admitted, int rows)
+{
+    const size_t width = size_t(billedPatientColumns().size());
     struct Key {
         NamePrefix names;
         quint64 admitted;
@@ -331,7 +324,28 @@ RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
     std::vector<int> order(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
         order[size_t(r)] = keys[size_t(r)].row;
-    texts.reorderRows(order, width);
+    return order;
+}
+
+// The admissions and out-patient visits whose bill is made (BillingDate set), by name and
+// newest visit first. 1 the text; 2 what it is ("0" or nothing: the beginning of the last name,
+// any case, an apostrophe also finding the stored backtick; "1": the admission or visit number
+// exactly, any case); 3 "1": only visits not yet discharged.
+RecordSet spGlobal_BilledPatients(Connection &c, const ProcArgs &a)
+{
+    const QString typed = a[1].trimmed();
+    const bool byNumber = a.count() >= 2 && a[2].trimmed() == QLatin1String("1");
+    const bool currentOnly = a.count() >= 3 && a.flag(3);
+    // Asked first: PostgreSQL takes no other statement while the list's rows stream in.
+    const QDate today = c.dialect().serverToday(c);
+    // The whole list can be every billed patient: the rows go straight from the statement into
+    // the record set, by position, with no record set in between.
+    const BilledPatientsStatement st =
+        billedPatientsStatement(c.dialect(), typed, byNumber, currentOnly);
+    QSqlQuery q = c.cursor(st.sql, st.binds);
+    TextBlock texts, admitted;
+    const int rows = readBilledPatients(q, today, texts, admitted);
+    texts.reorderRows(billedPatientOrder(texts, admitted, rows), billedPatientColumns().size());
     return RecordSet::fromTexts(billedPatientColumns(), std::move(texts));
 }
 
