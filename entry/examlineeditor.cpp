@@ -48,7 +48,7 @@ bool ExamLineEditor::pfShown() const
     return m_cols.pf >= 0 && session().SetupItemPF;
 }
 
-// ---- The column spec ---------------------------------------------------------------------
+// ---- The column table -------------------------------------------------------------------
 
 bool ExamLineEditor::locked(int col) const
 {

@@ -167,7 +167,7 @@ public:
     bool readerShown() const;
     bool pfShown() const;
 
-    // ---- the column spec
+    // ---- the column table
     bool locked(int col) const;
     void setLocked(int col, bool on);
     bool lookedUp(int col) const;
