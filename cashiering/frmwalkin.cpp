@@ -37,8 +37,7 @@ const char *const kCivil[] = {"Child", "Single", "Married", "Widow/er", "Separat
 
 QLineEdit *box(QWidget *parent, const char *name, int maxLength)
 {
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QLineEdit *b = makeTextBox(parent, QString::fromLatin1(name));
     if (maxLength > 0)
         b->setMaxLength(maxLength);
     return b;
@@ -53,14 +52,7 @@ frmWalkIn::frmWalkIn()
     setModal(true);
 
     auto *outer = new QVBoxLayout(this);
-    lblHeading =
-        makeLabel(this, QStringLiteral("lblHeading"), QStringLiteral("Walk-In Patient Entry"));
-    QFont heading = lblHeading->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    lblHeading->setFont(heading);
-    lblHeading->setAutoFillBackground(true);
-    lblHeading->setContentsMargins(8, 6, 8, 6);
+    lblHeading = makeHeadingLabel(this, QStringLiteral("Walk-In Patient Entry"));
     outer->addWidget(lblHeading);
 
     auto *name = new QGroupBox(QStringLiteral("Name"), this);

@@ -229,6 +229,18 @@ QFrame *makeTitleBand(QWidget *parent, QLabel *&title, const QString &text,
     return band;
 }
 
+QLabel *makeHeadingLabel(QWidget *parent, const QString &text)
+{
+    QLabel *heading = makeLabel(parent, QStringLiteral("lblHeading"), text);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    heading->setFont(bold);
+    heading->setAutoFillBackground(true);
+    heading->setContentsMargins(8, 6, 8, 6);
+    return heading;
+}
+
 QGroupBox *makeDepartmentGroup(QWidget *parent, const QString &caption,
                                ControlArray<OptionButton> &buttons, int first, int last)
 {

@@ -161,6 +161,11 @@ void followEnabled(QWidget *follower, QWidget *leader);
 QFrame *makeTitleBand(QWidget *parent, QLabel *&title, const QString &text,
                       const QString &titleName = QStringLiteral("Label6"));
 
+// A window's heading as a label of its own, "lblHeading": bold, a third larger than the window's
+// font, on a filled background with a margin, for the windows that head their form with a label
+// rather than a band.
+QLabel *makeHeadingLabel(QWidget *parent, const QString &text);
+
 // The group "fraDepartment" holding `buttons` `first` to `last` in a row, hidden until the
 // user's sections caption and show them.
 QGroupBox *makeDepartmentGroup(QWidget *parent, const QString &caption,

@@ -1,15 +1,10 @@
 #include "entry/frmcdfviewing.h"
 
 #include "core/compat.h"
-#include "core/controls.h"
-#include "core/icons.h"
+#include "entry/fundpanel.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
 
 namespace ris {
 
@@ -17,33 +12,12 @@ frmCdfViewing::frmCdfViewing()
 {
     setObjectName(QStringLiteral("frmCdfViewing"));
     setWindowTitle(QStringLiteral("CDF"));
-    QGroupBox *fund = makeGroup(this, QStringLiteral("fraCDF"), QStringLiteral("CDF Details"));
-    auto amountBox = [fund](const char *name) {
-        auto *b = new QLineEdit(fund);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setReadOnly(true);
-        b->setAlignment(Qt::AlignRight);
-        b->setMinimumWidth(b->fontMetrics().averageCharWidth() * 16);
-        return b;
-    };
-    txtHospBill = amountBox("txtHospBill");
-    txtTotalCDF = amountBox("txtTotalCDF");
-    txtCDFBalance = amountBox("txtCDFBalance");
-    txtNetHospBill = amountBox("txtNetHospBill");
-    auto *form = new QFormLayout(fund);
-    form->addRow(QStringLiteral("Hospital Bill :"), txtHospBill);
-    form->addRow(QStringLiteral("Total CDF :"), txtTotalCDF);
-    form->addRow(QStringLiteral("CDF Balance :"), txtCDFBalance);
-    form->addRow(QStringLiteral("Net Hosp. Bill After CDF :"), txtNetHospBill);
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fund);
-    layout->addLayout(buttons);
+    const FundPanel panel = buildFundPanel(this, QStringLiteral("Hospital Bill :"));
+    txtHospBill = panel.hospBill;
+    txtTotalCDF = panel.totalCdf;
+    txtCDFBalance = panel.balance;
+    txtNetHospBill = panel.netBill;
+    cmdClose = panel.close;
 }
 
 QString frmCdfViewing::amountText(double amount)

@@ -6,53 +6,23 @@
 #include "core/session.h"
 #include "database/dberror.h"
 #include "dialogs/clspdaf.h"
+#include "entry/fundpanel.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ris {
-
-namespace {
-
-QLineEdit *amountBox(QWidget *parent, const char *name)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(true);
-    b->setAlignment(Qt::AlignRight);
-    b->setMinimumWidth(b->fontMetrics().averageCharWidth() * 16);
-    return b;
-}
-
-} // namespace
 
 frmPDAF::frmPDAF()
 {
     setObjectName(QStringLiteral("frmPDAF"));
     setWindowTitle(QStringLiteral("Viewing"));
-    QGroupBox *fund = makeGroup(this, QStringLiteral("fraCDF"), QStringLiteral("CDF Details"));
-    txtHospBill = amountBox(fund, "txtHospBill");
-    txtTotalCDF = amountBox(fund, "txtTotalCDF");
-    txtCDFBalance = amountBox(fund, "txtCDFBalance");
-    txtNetHospBill = amountBox(fund, "txtNetHospBill");
-    auto *form = new QFormLayout(fund);
-    form->addRow(QStringLiteral("Cost Center Charges :"), txtHospBill);
-    form->addRow(QStringLiteral("Total CDF :"), txtTotalCDF);
-    form->addRow(QStringLiteral("CDF Balance :"), txtCDFBalance);
-    form->addRow(QStringLiteral("Net Hosp. Bill After CDF :"), txtNetHospBill);
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setIcon(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fund);
-    layout->addLayout(buttons);
+    const FundPanel panel = buildFundPanel(this, QStringLiteral("Cost Center Charges :"));
+    txtHospBill = panel.hospBill;
+    txtTotalCDF = panel.totalCdf;
+    txtCDFBalance = panel.balance;
+    txtNetHospBill = panel.netBill;
+    cmdClose = panel.close;
 }
 
 frmPDAF::~frmPDAF() = default;

@@ -42,9 +42,7 @@ const QString kPad = QStringLiteral("     ");
 
 QLineEdit *box(QWidget *parent, const char *name)
 {
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return makeTextBox(parent, QString::fromLatin1(name));
 }
 
 QComboBox *list(QWidget *parent, const char *name)
@@ -63,14 +61,7 @@ frmWalkInUpdate::frmWalkInUpdate()
     setModal(true);
 
     auto *outer = new QVBoxLayout(this);
-    lblHeading =
-        makeLabel(this, QStringLiteral("lblHeading"), QStringLiteral("Walk-In Master File"));
-    QFont heading = lblHeading->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    lblHeading->setFont(heading);
-    lblHeading->setAutoFillBackground(true);
-    lblHeading->setContentsMargins(8, 6, 8, 6);
+    lblHeading = makeHeadingLabel(this, QStringLiteral("Walk-In Master File"));
     outer->addWidget(lblHeading);
 
     ssWalkIn = new QTabWidget(this);
