@@ -1,6 +1,9 @@
 #include "core/application.h"
 
 #include "core/failure.h"
+#include "core/sessionguard.h"
+
+#include <QWidget>
 
 #include <QtGlobal>
 #include <exception>
@@ -18,6 +21,15 @@ int Application::caughtCount()
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    if (event->type() == QEvent::Show && receiver && receiver->isWidgetType())
+        sessionguard::windowShown(static_cast<QWidget *>(receiver));
+    // Whose window the handler works in, for as long as it runs (nested loops included).
+    struct Frame {
+        explicit Frame(QObject *receiver) { sessionguard::enter(receiver); }
+        ~Frame() { sessionguard::leave(); }
+        Frame(const Frame &) = delete;
+        Frame &operator=(const Frame &) = delete;
+    } frame(receiver);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {

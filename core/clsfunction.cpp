@@ -69,12 +69,52 @@ bool clsFunction::ValidEmail(const QString &address) const
     return dot > 0 && dot < domain.size() - 1;
 }
 
+namespace {
+
+QList<HeldOngoingMark> &heldMarks()
+{
+    static QList<HeldOngoingMark> marks;
+    return marks;
+}
+
+void forgetHeldMark(const QString &requestNum, const QString &hospNum, const QString &revenueId)
+{
+    heldMarks().removeIf([&](const HeldOngoingMark &m) {
+        return m.requestNum == requestNum && m.hospNum == hospNum && m.revenueId == revenueId;
+    });
+}
+
+} // namespace
+
 void clsFunction::UpdateRequestAsOngoingResult(const QString &requestNum, const QString &hospNum,
                                                const QString &revenueId, const QString &tag)
 {
     Session &s = session();
     const QString value = tag == s.CurrentEmployeeID ? tag : QString();
     db::setOngoingMark(s.connection(), revenueId, hospNum, requestNum, value);
+    forgetHeldMark(requestNum, hospNum, revenueId);
+    if (!value.isEmpty())
+        heldMarks().append({requestNum, hospNum, revenueId, value});
+}
+
+QList<HeldOngoingMark> HeldOngoingMarks()
+{
+    return heldMarks();
+}
+
+int ReleaseHeldOngoingMarks(const QString &employeeId)
+{
+    db::Connection &c = session().connection();
+    int cleared = 0;
+    const QList<HeldOngoingMark> marks = heldMarks();
+    for (const HeldOngoingMark &m : marks) {
+        if (!employeeId.isEmpty() && m.employeeId.compare(employeeId, Qt::CaseInsensitive) != 0)
+            continue;
+        cleared += db::releaseOwnOngoingMark(c, m.revenueId, m.hospNum, m.requestNum,
+                                             m.employeeId);
+        forgetHeldMark(m.requestNum, m.hospNum, m.revenueId);
+    }
+    return cleared;
 }
 
 QString clsFunction::isRequestOngoing(const QString &requestNum, const QString &hospNum,

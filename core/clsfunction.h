@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace ris {
@@ -20,6 +21,20 @@ public:
     QString isRequestOngoing(const QString &requestNum, const QString &hospNum,
                              const QString &revenueId, const QString &employeeId);
 };
+
+// The marks this workstation set and has not cleared, with whose they are: a user's windows
+// that end without closing normally (another user logged in, the program ends) leave them.
+struct HeldOngoingMark {
+    QString requestNum;
+    QString hospNum;
+    QString revenueId;
+    QString employeeId;
+};
+QList<HeldOngoingMark> HeldOngoingMarks();
+// Clears the held marks of `employeeId` (every held mark when empty) that are still that
+// employee's: one a colleague has since taken over stays. Gives the marks cleared; a failure
+// is the caller's.
+int ReleaseHeldOngoingMarks(const QString &employeeId = QString());
 
 // The one shared instance, created on first use.
 clsFunction &FunctionLibrary();

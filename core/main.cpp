@@ -33,6 +33,9 @@ int Main()
         return 0;
     }
     frmMain main;
+    // Every way out ends here, whatever other windows were open.
+    QObject::connect(&main, &frmMain::programEnded, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     main.Form_Load();
     if (main.startupEnded())
         return 0;

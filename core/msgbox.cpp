@@ -1,5 +1,7 @@
 #include "core/msgbox.h"
 
+#include "core/sessionguard.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -146,9 +148,19 @@ MsgResult MsgBox(const QString &text, int style, const QString &title)
 MsgResult MsgBox(const QString &text, int style, const QString &title, const QString &details)
 {
     const QString shownTitle = title.isEmpty() ? appTitle() : title;
+    // The window asking belongs to a user who has left: nobody here may answer for him, so the
+    // question gets the answer of its Escape key, as a box closed unanswered would.
+    if (sessionguard::handlerIsStale()) {
+        qInfo("A question of a window of a user who logged off was not shown: %s",
+              qPrintable(text.left(80)));
+        return escapeAnswer(style);
+    }
     ScriptState &s = script();
-    if (!s.active)
-        return showMessageBox(text, style, shownTitle, details);
+    if (!s.active) {
+        const MsgResult answer = showMessageBox(text, style, shownTitle, details);
+        // Answered, or closed for the next user's log-in while it waited.
+        return sessionguard::handlerIsStale() ? escapeAnswer(style) : answer;
+    }
     const MsgResult answer = s.msgAnswers.isEmpty() ? defaultAnswer(style) : s.msgAnswers.dequeue();
     if (!buttonsOf(style).contains(answer))
         qWarning("MsgBox script: answer %d is not a button of style %d (\"%s\")", int(answer),
@@ -160,6 +172,8 @@ MsgResult MsgBox(const QString &text, int style, const QString &title, const QSt
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     const QString shownTitle = title.isEmpty() ? appTitle() : title;
+    if (sessionguard::handlerIsStale())
+        return QString();
     ScriptState &s = script();
     if (s.active) {
         const QString answer = s.inputAnswers.isEmpty() ? defaultText : s.inputAnswers.dequeue();
@@ -171,7 +185,8 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     dialog.setWindowTitle(shownTitle);
     dialog.setLabelText(displayText(prompt));
     dialog.setTextValue(defaultText);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return accepted && !sessionguard::handlerIsStale() ? dialog.textValue() : QString();
 }
 
 void MsgBoxScript::start()

@@ -1,6 +1,7 @@
 #include "core/session.h"
 
 #include "core/clsfunction.h"
+#include "core/sessionguard.h"
 
 #include "database/dberror.h"
 #include "platform/characters/character.h"
@@ -73,6 +74,11 @@ void Session::clearDoctorIdentity()
 
 db::Connection &Session::connection() const
 {
+    // A window left open by a user who has since been replaced at this workstation acts for
+    // nobody: the connection belongs to the user of the moment.
+    if (sessionguard::handlerIsStale())
+        throw db::DbError(QStringLiteral("This window belongs to a user who has logged off; it "
+                                         "can no longer reach the database."));
     if (!CurrentUser || !CurrentUser->SQLConnection() || !CurrentUser->SQLConnection()->isOpen())
         throw db::DbError(QStringLiteral("Operation is not allowed when the object is closed."));
     return *CurrentUser->SQLConnection();

@@ -21,6 +21,17 @@ int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospN
                      {mark, mark, hospNum, requestNum, revenueId});
 }
 
+int releaseOwnOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
+                          const QString &requestNum, const QString &employeeId)
+{
+    if (employeeId.trimmed().isEmpty())
+        return 0;
+    return c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET isResultOngoing = '', "
+                                    "OngoingSince = NULL WHERE HospNum = ? AND RequestNum = ? AND "
+                                    "RevenueID = ? AND isResultOngoing = ?"),
+                     {hospNum, requestNum, revenueId, employeeId});
+}
+
 std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
                                       const QString &hospNum, const QString &requestNum,
                                       const QString &employeeId)

@@ -16,6 +16,10 @@ class Connection;
 int setOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
                    const QString &requestNum, const QString &mark);
 
+// Clears the request's mark when it is still `employeeId`'s; gives the rows changed.
+int releaseOwnOngoingMark(Connection &c, const QString &revenueId, const QString &hospNum,
+                          const QString &requestNum, const QString &employeeId);
+
 // The request's mark when it equals `employeeId`; nothing when the request is marked by someone
 // else or does not exist (an unmarked request matches an empty code).
 std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,

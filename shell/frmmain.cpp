@@ -9,6 +9,7 @@
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
+#include "core/sessionguard.h"
 #include "core/updatebatch.h"
 #include "core/usersetup.h"
 #include "core/widgets/formbehaviours.h"
@@ -165,6 +166,8 @@ void frmMain::Login()
         endProgram();
         return;
     }
+    // Before anything of the new session: the windows another user left open go now.
+    settleLeavingUsersWindows(s.CurrentUser->employeecode());
     // A data folder that other accounts of this computer can read hands them every patient and
     // password hash; whoever logs in is told, once per log-in, so that it gets fixed.
     if (const db::Connection *c = s.CurrentUser->SQLConnection()) {
@@ -435,17 +438,23 @@ void frmMain::endProgram()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (!m_unloaded) {
-        m_unloaded = true;
-        Session &s = session();
-        if (s.CurrentUser && s.CurrentUser->Connected() && !m_skipUpdateAtExit)
-            RunUpdateBatch();
-        // The session ends here: its log-in row gets its log-out time while the connection is open.
-        CloseLoginSession();
-        if (s.CurrentUser) {
-            s.CurrentUser->closeConnection();
-            s.CurrentUser.reset();
+        // The close box and the File menu's Exit: each open window asks first, as its own close
+        // would, and one kept open keeps the program. The other ways out have asked already, or
+        // end the program at once.
+        if (!m_startupEnded) {
+            if (sessionguard::otherWindowsHandling(this)) {
+                event->ignore();
+                QTimer::singleShot(100, this, [this] { close(); });
+                return;
+            }
+            if (!closeUserWindows()) {
+                event->ignore();
+                return;
+            }
         }
-        s.clearDoctorIdentity();
+        m_unloaded = true;
+        m_startupEnded = true;
+        finishProgram();
     }
     event->accept();
 }

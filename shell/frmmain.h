@@ -8,9 +8,12 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <exception>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -55,6 +58,17 @@ public:
     void tmrIdle_Timer();
     // Ctrl+Shift+L: the stand-by window while the timers go on.
     void showStandByKeepingTimers();
+
+    // The windows the logged-in user has open beside this one, each closed as its own close
+    // box would close it, asking where it holds unsaved work. False, with this window and the
+    // rest as they are, as soon as one stays open.
+    bool closeUserWindows();
+
+signals:
+    // The program has ended: every window is closed and the connection with it.
+    void programEnded();
+
+public:
 
     // Navigation: each opens its window (or refuses) as the main window's tables say. A menu
     // item's handler acts only while the item and every menu above it are shown and enabled.
@@ -366,6 +380,20 @@ private:
     // A button whose access key is a menu title's leaves the key to the menu.
     void yieldAccessKeysToMenus();
     void showStandBy();
+    // Runs `step` once no handler of another window is running any more (a save waiting in a
+    // loop): the session does not end under it.
+    void whenOtherWindowsAreIdle(const std::function<void()> &step);
+    // The log-off without a question: the user's windows are put away until the log-in shows
+    // whether the same user comes back.
+    void putUserWindowsAway();
+    // After the next log-in: the same user gets the windows back as they were, another user's
+    // log-in ends them.
+    void settleLeavingUsersWindows(const QString &arrivingUser);
+    void bringUserWindowsBack();
+    // The windows of the user who left, closed without asking; one line says which.
+    void endLeavingUsersWindows();
+    // Every way out ends here once: the windows, the marks, the update, the session.
+    void finishProgram();
     void stopBonzi();
     void registerCurrent(bool on);
     void connectWindowSignals();
@@ -381,6 +409,16 @@ private:
     bool m_unloaded = false;
     // The stand-by window's "Exit Program" ends the program without the workstation update.
     bool m_skipUpdateAtExit = false;
+
+    // Between a log-off that kept the user's windows and the next log-in: who left, his
+    // windows' log-in, the windows put out of sight and the section he was working in.
+    QString m_leavingUser;
+    quint64 m_leavingGeneration = 0;
+    QList<QPointer<QWidget>> m_windowsAway;
+    QString m_leavingRevenueID;
+    // The component of the user who left, kept (closed) while one of his windows' handlers may
+    // still be unwinding and hold its connection.
+    std::unique_ptr<UserComponent> m_retiredUser;
 
     RisSettingsLists m_risSettings;
     QString m_programFolder;
