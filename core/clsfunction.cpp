@@ -97,6 +97,11 @@ void clsFunction::UpdateRequestAsOngoingResult(const QString &requestNum, const 
         heldMarks().append({requestNum, hospNum, revenueId, value});
 }
 
+void ForgetHeldOngoingMarks()
+{
+    heldMarks().clear();
+}
+
 QList<HeldOngoingMark> HeldOngoingMarks()
 {
     return heldMarks();
@@ -137,8 +142,13 @@ void OpenLoginSession(const QString &sequence, const QString &loginTime)
     // Marks a crash left behind would keep this employee's requests "ongoing" for ever. Their
     // clearing must never stop the log-in, so it has a savepoint of its own.
     try {
+        // The same user back after the lock finds his result windows open: theirs stay.
+        QList<db::MarkedRequest> open;
+        for (const HeldOngoingMark &m : heldMarks())
+            if (m.employeeId.compare(s.CurrentEmployeeID, Qt::CaseInsensitive) == 0)
+                open.append({m.revenueId, m.hospNum, m.requestNum});
         db::Transaction t(c);
-        db::clearStaleMarks(c, s.CurrentEmployeeID, s.LogSequence, workstation);
+        db::clearStaleMarks(c, s.CurrentEmployeeID, s.LogSequence, workstation, open);
         t.commit();
     } catch (const db::DbError &) {
     }

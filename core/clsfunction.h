@@ -35,6 +35,8 @@ QList<HeldOngoingMark> HeldOngoingMarks();
 // employee's: one a colleague has since taken over stays. Gives the marks cleared; a failure
 // is the caller's.
 int ReleaseHeldOngoingMarks(const QString &employeeId = QString());
+// A new run of the session (tests): nothing is held.
+void ForgetHeldOngoingMarks();
 
 // The one shared instance, created on first use.
 clsFunction &FunctionLibrary();

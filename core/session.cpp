@@ -47,6 +47,7 @@ void Session::reset()
     static_cast<ReportGroup &>(*this) = ReportGroup{};
     static_cast<HandOverGroup &>(*this) = HandOverGroup{};
     static_cast<ScratchGroup &>(*this) = ScratchGroup{};
+    ForgetHeldOngoingMarks();
 }
 
 void Session::resetForLogOff()

@@ -49,7 +49,7 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
 }
 
 int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence,
-                    const QString &workstation)
+                    const QString &workstation, const QList<MarkedRequest> &keep)
 {
     const QString employee = employeeId.trimmed();
     if (employee.isEmpty())
@@ -67,10 +67,15 @@ int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence
                 {logSequence});
     if (login.eof())
         return 0;
-    return c.execute(QStringLiteral("UPDATE radiology.tbRISRequestLine SET isResultOngoing = '', "
-                                    "OngoingSince = NULL WHERE isResultOngoing = ? AND "
-                                    "(OngoingSince IS NULL OR OngoingSince < ?)"),
-                     {employee, login.field(QStringLiteral("LogInDate")).value()});
+    QString sql = QStringLiteral("UPDATE radiology.tbRISRequestLine SET isResultOngoing = '', "
+                                 "OngoingSince = NULL WHERE isResultOngoing = ? AND "
+                                 "(OngoingSince IS NULL OR OngoingSince < ?)");
+    QVariantList binds{employee, login.field(QStringLiteral("LogInDate")).value()};
+    for (const MarkedRequest &k : keep) {
+        sql += QStringLiteral(" AND NOT (RevenueID = ? AND HospNum = ? AND RequestNum = ?)");
+        binds << k.revenueId << k.hospNum << k.requestNum;
+    }
+    return c.execute(sql, binds);
 }
 
 int setReleased(Connection &c, const QString &resultTableName, const QString &requestNum,

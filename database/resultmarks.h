@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,10 +29,16 @@ std::optional<QString> ownOngoingMark(Connection &c, const QString &revenueId,
 
 // Clears the ongoing marks that `employeeId` set before the log-in `logSequence` began (a crash
 // left them behind), unless the employee has an open log-in row on another workstation, where
-// those marks may still be in use. Rows that name no workstation are taken as this one's. Gives
-// the marks cleared.
+// those marks may still be in use. Rows that name no workstation are taken as this one's. The
+// requests of `keep` (RevenueID, HospNum, RequestNum: the marks of this workstation's windows
+// still open) keep theirs. Gives the marks cleared.
+struct MarkedRequest {
+    QString revenueId;
+    QString hospNum;
+    QString requestNum;
+};
 int clearStaleMarks(Connection &c, const QString &employeeId, qint64 logSequence,
-                    const QString &workstation);
+                    const QString &workstation, const QList<MarkedRequest> &keep = {});
 
 // Marks the result of the request released in the sections whose result table is
 // `resultTableName`; gives the rows changed (0 for a request without a result). `mark` is

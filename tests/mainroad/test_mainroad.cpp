@@ -5,6 +5,7 @@
 // the pick lists and the previews; message boxes are answered by script and paper goes to PDF.
 #include "cashiering/frmassess.h"
 #include "core/forms.h"
+#include "core/idle.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/resultblocks.h"
@@ -13,6 +14,7 @@
 #include "core/widgets/gridcelleditor.h"
 #include "database/demodata.h"
 #include "platform/search/codesearchdialog.h"
+#include "platform/usercomponent/logindialog.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "results/editor/frmpreview.h"
@@ -45,6 +47,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 namespace ris {
 namespace {
@@ -265,13 +268,71 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     requests = requestNumbers(form);
     ASSERT_EQ(requests.size(), 2) << form.toStdString();
 
+    // The clerk starts the next patient's entry and leaves the workstation with a line typed;
+    // it logs him off, and RADIO logs in on the same main window. The clerk's entry goes with
+    // him, unsaved, before RADIO has the workstation.
+    const auto linesOfVisit = [this] {
+        return openAnother()
+            ->query(QStringLiteral("SELECT COUNT(*) AS n FROM radiology.tbRISRequestLine WHERE "
+                                   "IdNum = '260015B'"))
+            .field(QStringLiteral("n"))
+            .toInt();
+    };
+    const int linesBefore = linesOfVisit();
+    qint64 idleClock = 1000000;
+    IdleMonitor::instance().setClockForTests([&idleClock] { return idleClock; });
+    const auto realClock = qScopeGuard([] { IdleMonitor::instance().setClockForTests({}); });
+    bool leftWithALine = false;
+    test::answerNextModal([&](QWidget *dialog) {
+        const auto closeList = closedAtEnd(dialog);
+        auto *list = qobject_cast<frmPatientListOPD *>(dialog);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClicks(list->txtSearch, "SANTOS");
+        QTest::keyClick(list->txtSearch, Qt::Key_Return);
+        for (int r = 0; r < list->grdTable->rowCount(); ++r)
+            for (int c = 0; c < list->grdTable->columnCount(); ++c)
+                if (list->grdTable->item(r, c) &&
+                    list->grdTable->item(r, c)->text() == QLatin1String("260015B"))
+                    list->grdTable->setCurrentCell(r, 1);
+        test::answerNextModal([&](QWidget *entry) {
+            const auto closeEntry = closedAtEnd(entry);
+            auto *w = qobject_cast<frmOutPatient *>(entry);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+            FlexGrid *g = w->grdTable();
+            g->moveTo(1, Col::colDepartment);
+            ASSERT_TRUE(w->txtEntry()->isVisible());
+            enter(w->txtEntry(), QStringLiteral("XR"));
+            enter(w->txtEntry(), QStringLiteral("XR002"));
+            ASSERT_FALSE(g->TextMatrix(1, Col::colExam).isEmpty());
+            test::answerNextModalWhere(
+                [](QWidget *d) { return qobject_cast<LoginDialog *>(d) != nullptr; },
+                [](QWidget *d) {
+                    auto *logIn = static_cast<LoginDialog *>(d);
+                    logIn->txtEmployeeCode->setText(QStringLiteral("RADIO"));
+                    logIn->txtPassword->setText(QStringLiteral("radio"));
+                    logIn->cmdOK->click();
+                });
+            session().IdleLockMinutes = QStringLiteral("10");
+            idleClock += 600 * 1000;
+            QTimerEvent tick(main->tmrIdle->timerId());
+            QCoreApplication::sendEvent(main->tmrIdle, &tick);
+            leftWithALine = true;
+            EXPECT_FALSE(entry->isVisible()) << "the clerk's entry is gone with him";
+        });
+        QTest::keyClick(list->grdTable, Qt::Key_Return);
+    });
+    MsgBoxScript::clear();
+    main->cmdCharge_Click();
+    ASSERT_TRUE(leftWithALine);
+    ASSERT_EQ(session().CurrentEmployeeID, QStringLiteral("RADIO"));
+    EXPECT_EQ(MsgBoxScript::shown().size(), 1) << shownTexts().toStdString();
+    EXPECT_TRUE(shownTexts().startsWith(QLatin1String("The windows CLERK left open were closed: ")))
+        << shownTexts().toStdString();
+    EXPECT_EQ(linesOfVisit(), linesBefore) << "nothing of the unsaved line is written";
+
     // The radiologist: F11 lists the new requests; the chest X-ray is typed, drafted, verified
     // and printed.
-    // CLERK logs off; RADIO logs in on the workstation.
-    session().resetForLogOff();
-    main.reset();
-    dropAllSharedInstances();
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("RADIO"), QStringLiteral("radio")));
     MsgBoxScript::clear();
     main->cmdMain_Click(0);
     frmStatusPatientList &list = frmStatusPatientList::instance();
