@@ -416,6 +416,7 @@ private:
     quint64 m_leavingGeneration = 0;
     QList<QPointer<QWidget>> m_windowsAway;
     QString m_leavingRevenueID;
+    QString m_closedWindowsNotice;
     // The component of the user who left, kept (closed) while one of his windows' handlers may
     // still be unwinding and hold its connection.
     std::unique_ptr<UserComponent> m_retiredUser;

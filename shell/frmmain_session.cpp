@@ -26,6 +26,7 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <utility>
 
 namespace ris {
 
@@ -58,6 +59,9 @@ bool frmMain::closeUserWindows()
     for (const QPointer<QWidget> &w : sessionguard::windowsOf(sessionguard::generation())) {
         if (!w || w == this || !w->isVisible())
             continue;
+        // The window that asks is the one in front.
+        w->raise();
+        w->activateWindow();
         if (!w->close())
             return false;
     }
@@ -125,10 +129,10 @@ void frmMain::endLeavingUsersWindows()
     } catch (const std::exception &e) {
         qWarning("The ongoing marks of %s could not be released: %s", qPrintable(user), e.what());
     }
+    // Said once the new user's main window is set up, so the line is read under his name.
     if (!captions.isEmpty())
-        MsgBox(QStringLiteral("The windows %1 left open were closed: %2.")
-                   .arg(user, captions.join(QStringLiteral(", "))),
-               vbInformation, appTitle());
+        m_closedWindowsNotice = QStringLiteral("The windows %1 left open were closed: %2.")
+                                    .arg(user, captions.join(QStringLiteral(", ")));
 }
 
 void frmMain::bringUserWindowsBack()
@@ -178,6 +182,10 @@ void frmMain::Logout(bool ExitProgram)
     bringUserWindowsBack();
     SetTimers(true);
     CheckTimers();
+    if (!m_closedWindowsNotice.isEmpty()) {
+        const QString notice = std::exchange(m_closedWindowsNotice, QString());
+        MsgBox(notice, vbInformation, appTitle());
+    }
 }
 
 void frmMain::cmdLogOff_Click()
