@@ -338,7 +338,8 @@ void frmAssessStatus::cmdReprint_Click()
                     employeeName(), QStringLiteral("1")});
         PrintOrPreviewReport(false, QStringLiteral("Assessment Slip"), false, 1, QString(),
                              QString(), QString(), QString(), QString());
-        if (s.SetupCashRequestForm) {
+        // The request form goes only to a user who holds its right, as at the assessment.
+        if (s.RightPrintRequestForm && s.SetupCashRequestForm) {
             OpenReport(ReportsPrefix() + QStringLiteral("RadioConsultationChargedCash.rpt"),
                        database,
                        {refNum, s.CurrentRevenueID, s.InstitutionName, s.InstitutionAddress,

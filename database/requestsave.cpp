@@ -1,6 +1,7 @@
 #include "database/requestsave.h"
 
 #include "database/connection.h"
+#include "database/dialect.h"
 #include "database/exambuild.h"
 #include "database/recordset.h"
 #include "database/statusletters.h"
@@ -227,6 +228,19 @@ QStringList storedEmailAddresses(Connection &c, const QString &hospNum)
     for (; !rs.eof(); rs.moveNext())
         addresses << rs.text(QStringLiteral("EmailAddress"));
     return addresses;
+}
+
+QString paidReceiptNumber(Connection &c, const QString &typed)
+{
+    const QString number = typed.trimmed();
+    if (number.isEmpty())
+        return {};
+    const RecordSet rs = c.query(
+        QStringLiteral("SELECT ORNumber FROM billing.tbCashAssessment WHERE %1 AND RecordStatus "
+                       "= ? ORDER BY CASE WHEN ORNumber = ? THEN 0 ELSE 1 END, assessnum LIMIT 1")
+            .arg(c.dialect().equalsAnyCaseSql(QStringLiteral("ORNumber"))),
+        {number, QString(letters::assessment::Paid), number});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("ORNumber"));
 }
 
 } // namespace ris::db

@@ -85,4 +85,9 @@ void deleteEmailAddresses(Connection &c, const QString &hospNum);
 // stored as NULL reads as the empty text.
 QStringList storedEmailAddresses(Connection &c, const QString &hospNum);
 
+// The official receipt a cashier typed, as the cash file spells it: the O. R. number of a paid
+// cash line equal to `typed` without regard to case (the blanks around `typed` aside), the exact
+// spelling first. Empty when no paid line carries it.
+QString paidReceiptNumber(Connection &c, const QString &typed);
+
 } // namespace ris::db

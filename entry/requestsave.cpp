@@ -92,7 +92,7 @@ std::pair<QString, QString> priorityOf(const QString &cell)
 
 bool orMode(const RequestSaveEntry &e, const RequestEntryType &t)
 {
-    return t.receiptNumbers && e.orText.startsWith(QLatin1String("OR"));
+    return t.receiptNumbers && isReceiptNumber(e.orText);
 }
 
 // A line of another section under unified sections is written as an exam of that section.
@@ -485,10 +485,28 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
     return true;
 }
 
-bool SaveRequest(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
+bool isReceiptNumber(const QString &typed)
+{
+    return compat::trim(typed).startsWith(QLatin1String("OR"), Qt::CaseInsensitive);
+}
+
+bool SaveRequest(const RequestSaveEntry &typedEntry, const RequestEntryType &t, QString &refNum,
                  bool writeEmails, bool emailCharge, const QString &auditText)
 {
     Session &s = session();
+    RequestSaveEntry e = typedEntry;
+    if (orMode(e, t)) {
+        // The receipt as the cash file holds it, however the cashier typed it: so its paid
+        // lines are found, and the entry's rows carry the receipt's own number.
+        e.orText = compat::trim(e.orText);
+        try {
+            const QString paid = db::paidReceiptNumber(s.connection(), e.orText);
+            e.orText = paid.isEmpty() ? e.orText.toUpper() : paid;
+        } catch (const std::exception &x) {
+            ShowSaveFailure(x, QStringLiteral("request"));
+            return false;
+        }
+    }
     // The number is committed when taken: a later failure leaves a gap, never a duplicate.
     refNum = orMode(e, t) ? compat::trim(e.orText) : GetNextChargeSlipNum();
     // A failure must leave the window as it was: the section the entry started in and the

@@ -114,6 +114,10 @@ struct RequestSaveEntry {
     std::function<void(int row, int col)> showCell;
 };
 
+// The receipt box holds an official receipt's number: "OR" begins it, in any case and with
+// blanks around it as a cashier may type it.
+bool isReceiptNumber(const QString &typed);
+
 // A line with neither a department nor a code is no line: the save passes it over and the
 // checks do not stop at it, whatever is left in its other cells.
 bool isBlankLine(const RequestSaveEntry &entry, int row);
@@ -138,7 +142,8 @@ bool CheckRequestLines(const RequestSaveEntry &entry, const RequestEntryType &ty
 // refNum; then, in one transaction: the e-mail addresses (when writeEmails), every line, the
 // afterLines step, the file number and the audit row. A failure rolls everything back, restores
 // the section and the file-number box, shows the save-failure box and gives false; the number
-// stays used. A file number that another patient holds is refused with its own message.
+// stays used. A file number that another patient holds is refused with its own message. An
+// entry paid by receipt is saved under the receipt as the cash file spells it.
 bool SaveRequest(const RequestSaveEntry &entry, const RequestEntryType &type, QString &refNum,
                  bool writeEmails, bool emailCharge, const QString &auditText);
 

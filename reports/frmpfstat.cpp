@@ -4,10 +4,12 @@
 #include "core/controls.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/moneyentry.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/twips.h"
+#include "core/widgets/formbehaviours.h"
 #include "core/widgets/reportlistview.h"
 #include "database/connection.h"
 #include "database/dberror.h"
@@ -38,6 +40,15 @@ const QString kShow = QStringLiteral("Show Detailed Transactions");
 const QString kHide = QStringLiteral("Hide Detailed Transactions");
 const QString kFeePrefix = QStringLiteral("PROFESSIONAL FEE - ");
 const QString kMessage = QStringLiteral("Message");
+
+// Why the typed payment cannot be stored, or empty: a payment is a sound amount, never below
+// zero, whether typed or pasted.
+QString amountPaidRefusal(const QString &typed)
+{
+    if (!compat::isNumeric(typed))
+        return QStringLiteral("Amount Paid is not a numerical value.");
+    return readMoneyEntry(typed, chargeField(QStringLiteral("Amount Paid"))).refusal;
+}
 const QString kExistingBill = QStringLiteral("IDNum and ORNum exist in the database. Insert new?");
 
 // The patient list's columns by position.
@@ -315,6 +326,15 @@ void frmPFStat::connectControls()
     connect(lblDoctor, &QPushButton::clicked, this, &frmPFStat::LookUpDoctor);
     connect(txtDoctorID, &QLineEdit::returnPressed, this, &frmPFStat::LookUpDoctor);
     connect(lblUpdatePF, &QPushButton::clicked, this, &frmPFStat::lblUpdatePF_Click);
+    // The payment is checked as its box is left, and again by Insert; Exit leaves without it.
+    onValidate(txtAmount, [this] {
+        const QString refusal = amountPaidRefusal(txtAmount->text());
+        if (refusal.isEmpty())
+            return true;
+        MsgBox(refusal);
+        return false;
+    });
+    Label2->setProperty("CausesValidation", false);
     connect(Label2, &QPushButton::clicked, this, &frmPFStat::Label2_Click);
 }
 
@@ -529,8 +549,8 @@ void frmPFStat::lblUpdatePF_Click()
         txtDoctorID->setText(found.ResultCode);
         txtDoctorName->setText(found.FirstName + QLatin1Char(' ') + found.LastName);
     }
-    if (!compat::isNumeric(txtAmount->text())) {
-        MsgBox(QStringLiteral("Amount Paid is not a numerical value."));
+    if (const QString refusal = amountPaidRefusal(txtAmount->text()); !refusal.isEmpty()) {
+        MsgBox(refusal);
         txtAmount->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/icons.h"
+#include "core/moneyentry.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -16,6 +17,7 @@
 #include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
 #include "core/widgets/gridcelleditor.h"
 #include "core/widgets/inputhelpers.h"
 #include "core/widgets/keys.h"
@@ -412,6 +414,19 @@ void frmExamBuild::connectControls()
         if (keyCode == 38 && grdTable->Row() == 1)
             txtSearch->setFocus();
     });
+    // A rate typed or pasted is checked as its box is left, and again by Save; leaving the
+    // entry by Cancel Entry or Exit is no reason to stop at it.
+    for (int i = 0; i < 9; ++i) {
+        onValidate(txtRate[i], [this, i] {
+            const QString refusal = RateRefusal(i);
+            if (refusal.isEmpty())
+                return true;
+            MsgBox(refusal, vbInformation | vbExclamation);
+            return false;
+        });
+    }
+    for (QPushButton *b : {cmdCancel, cmdClose})
+        b->setProperty("CausesValidation", false);
     onEnter(txtSectionID, [this] { cmdSection_Click(); });
     onEnter(txtFormatID, [this] { cmdFormat_Click(); });
     onEnter(txtSupplyID, [this] { cmdSupplies_Click(); });
@@ -835,14 +850,45 @@ void frmExamBuild::cmdSupplies_Click()
     frmSearchFormFormats::pickInto(QStringLiteral("FILMS"), txtSupplyID, txtSupplyDesc);
 }
 
-int frmExamBuild::FirstNonNumericRate() const
+QString frmExamBuild::RateRefusal(int i) const
 {
-    for (int i = 0; i < 9; ++i) {
-        const QString t = txtRate[i]->text().trimmed();
-        if (!t.isEmpty() && (!compat::isNumeric(t) || !db::Money::parse(t)))
-            return i;
-    }
-    return -1;
+    const QString t = txtRate[i]->text().trimmed();
+    const QString name = QStringLiteral("Rate %1").arg(QChar(u'A' + i));
+    if (!t.isEmpty() && !compat::isNumeric(t))
+        return name + QStringLiteral(" should be of type NUMERIC.");
+    return readMoneyEntry(t, chargeField(name)).refusal;
+}
+
+bool frmExamBuild::isBlankSupplyRow(int row) const
+{
+    return grdSupplies->TextMatrix(row, colCode).trimmed().isEmpty() &&
+           grdSupplies->TextMatrix(row, colQuantity).trimmed().isEmpty();
+}
+
+QString frmExamBuild::SupplyRowRefusal(int row) const
+{
+    if (isBlankSupplyRow(row))
+        return {};
+    const QString code = grdSupplies->TextMatrix(row, colCode).trimmed();
+    // Such a row was dropped without a word; the user is told instead, and nothing is saved.
+    if (code.isEmpty())
+        return QStringLiteral("Supply row %1 has no code. Enter its code, or empty its quantity "
+                              "to leave the row out.")
+            .arg(row);
+    if (grdSupplies->TextMatrix(row, colLocation).trimmed().isEmpty())
+        return QStringLiteral("Supply row %1 (%2) has no stock location: its department was not "
+                              "looked up. Press Enter on its department, or empty its code and "
+                              "quantity to leave the row out.")
+            .arg(row)
+            .arg(code);
+    const std::optional<qint16> quantity =
+        SupplyQuantity(grdSupplies->TextMatrix(row, colQuantity));
+    if (!quantity)
+        return QStringLiteral("The quantity of supply row %1 is too large (32767 at most).")
+            .arg(row);
+    if (*quantity < 0)
+        return QStringLiteral("The quantity of supply row %1 cannot be below zero.").arg(row);
+    return {};
 }
 
 std::optional<qint16> frmExamBuild::SupplyQuantity(const QString &text)
@@ -879,20 +925,16 @@ void frmExamBuild::cmdSave_Click()
         txtMaxQty->setFocus();
         return;
     }
-    if (const int bad = FirstNonNumericRate(); bad >= 0) {
-        MsgBox(QStringLiteral("Rate %1 should be of type NUMERIC.").arg(QChar(u'A' + bad)),
-               vbInformation | vbExclamation);
-        txtRate[bad]->setFocus();
-        return;
+    for (int i = 0; i < 9; ++i) {
+        if (const QString refusal = RateRefusal(i); !refusal.isEmpty()) {
+            MsgBox(refusal, vbInformation | vbExclamation);
+            txtRate[i]->setFocus();
+            return;
+        }
     }
     for (int r = 1; r < grdSupplies->Rows(); ++r) {
-        if (grdSupplies->TextMatrix(r, colCode).isEmpty() ||
-            grdSupplies->TextMatrix(r, colLocation).isEmpty())
-            continue;
-        if (!SupplyQuantity(grdSupplies->TextMatrix(r, colQuantity))) {
-            MsgBox(QStringLiteral("The quantity of supply row %1 is too large (32767 at most).")
-                       .arg(r),
-                   vbInformation | vbExclamation);
+        if (const QString refusal = SupplyRowRefusal(r); !refusal.isEmpty()) {
+            MsgBox(refusal, vbInformation | vbExclamation);
             return;
         }
     }
@@ -1011,15 +1053,15 @@ void frmExamBuild::SaveExamSupplies(const QString &examCode)
     c.call(QStringLiteral("Radiology..Radio_SaveBuildSupplies"),
            {QStringLiteral("2"), s.CurrentRevenueID, examCode});
     for (int r = 1; r < grdSupplies->Rows(); ++r) {
+        if (isBlankSupplyRow(r))
+            continue;
+        // The save has refused such a row already; the rows go in whole or not at all.
+        if (const QString refusal = SupplyRowRefusal(r); !refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
         const QString code = grdSupplies->TextMatrix(r, colCode);
         const QString location = grdSupplies->TextMatrix(r, colLocation);
-        if (code.isEmpty() || location.isEmpty())
-            continue;
         const std::optional<qint16> quantity =
             SupplyQuantity(grdSupplies->TextMatrix(r, colQuantity));
-        if (!quantity)
-            throw std::runtime_error(
-                QStringLiteral("The quantity of supply row %1 is too large.").arg(r).toStdString());
         c.call(QStringLiteral("Radiology..Radio_SaveBuildSupplies"),
                {QStringLiteral("1"), s.CurrentRevenueID, examCode,
                 grdSupplies->TextMatrix(r, colDepartment), code,

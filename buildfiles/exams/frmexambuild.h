@@ -155,8 +155,12 @@ private:
     void tabBuild_CurrentChanged(int index);
     void chkQuantity_Click();
     void txtSearch_Change();
-    // The rate box that holds no number, or -1.
-    int FirstNonNumericRate() const;
+    // Why the text of rate box `i` cannot be stored (named by its caption), or empty.
+    QString RateRefusal(int i) const;
+    // Why supply row `row` cannot be stored, or empty. A row without a code or a quantity is no
+    // supply and passes.
+    QString SupplyRowRefusal(int row) const;
+    bool isBlankSupplyRow(int row) const;
 
     bool m_searchTyped = false;
     bool m_editingEnabled = false;

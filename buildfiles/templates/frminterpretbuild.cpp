@@ -385,6 +385,7 @@ void frmInterpretBuild::Form_Load()
 {
     Session &s = session();
     TemplateMode.clear();
+    lockCodeUnlessNew();
     m_lineLimitReported = false;
     ClearTemplateEntry();
     optClassification[0]->setValue(true);
@@ -498,6 +499,12 @@ void frmInterpretBuild::ClearTemplateEntry()
     txtInterpretation->clear();
     for (OptionButton *o : {optMale, optFemale, optNoData})
         o->setValue(false);
+    m_loadedCode.clear();
+}
+
+void frmInterpretBuild::lockCodeUnlessNew()
+{
+    txtCode->setReadOnly(TemplateMode != kNew);
 }
 
 void frmInterpretBuild::cmdNew_Click()
@@ -506,6 +513,7 @@ void frmInterpretBuild::cmdNew_Click()
     log(QStringLiteral("Click Add; "));
     showTab(kEntryTab);
     TemplateMode = kNew;
+    lockCodeUnlessNew();
     txtCode->setText(kNew);
     txtDescription->setFocus();
 }
@@ -513,6 +521,7 @@ void frmInterpretBuild::cmdNew_Click()
 void frmInterpretBuild::cmdEdit_Click()
 {
     TemplateMode = kEdit;
+    lockCodeUnlessNew();
     if (grdTable->Rows() > grdTable->FixedRows() && grdTable->Row() >= grdTable->FixedRows())
         LoadTemplate(grdTable->TextMatrix(grdTable->Row(), 1));
     log(QStringLiteral("Click Edit; "));
@@ -533,6 +542,7 @@ void frmInterpretBuild::LoadTemplate(const QString &code)
         }
         const db::InterpretationRecord &t = search.Interpretation;
         txtCode->setText(t.Code);
+        m_loadedCode = t.Code;
         txtDescription->setText(t.Description);
         txtSectionID->setText(t.SectionID);
         txtSection->setText(t.SectionName);
@@ -612,7 +622,10 @@ void frmInterpretBuild::cmdSave_Click()
             txtCode->setFocus();
             return;
         }
-        if (adding && db::templateCodeExists(c, s.CurrentRevenueID, txtCode->text())) {
+        // A rewrite goes to the template the entry was loaded from. A code that names another
+        // template (put in by hand, or the tab opened without Edit) would write over its text.
+        const bool another = !adding && txtCode->text() != m_loadedCode;
+        if ((adding || another) && db::templateCodeExists(c, s.CurrentRevenueID, txtCode->text())) {
             MsgBox(QStringLiteral("Code already existed..."), vbInformation,
                    QStringLiteral("Message"));
             showTab(kEntryTab);

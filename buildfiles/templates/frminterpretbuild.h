@@ -176,8 +176,13 @@ private:
     // The exam pick with a kind and its record, as the button and Enter run it.
     void pickExam(int kind);
 
+    // The code names the template: it is typed only for a new one.
+    void lockCodeUnlessNew();
+
     bool m_lineLimitReported = false;
     std::unique_ptr<clsRTFtable> m_tableBuilder;
+    // The template the entry was loaded from; a rewrite goes to it and to no other.
+    QString m_loadedCode;
 };
 
 } // namespace ris

@@ -247,6 +247,8 @@ RecordSet Radio_ManualInsertBill(Connection &c, const ProcArgs &a)
     const QString idNum = a[1].trimmed(), doctor = a[2].trimmed(), orNum = a[3].trimmed();
     const Money amount = a.money(4);
     const QDateTime transDate = stampOf(a, 5), settled = stampOf(a, 6);
+    if (amount < Money())
+        throw DbError(a.procedure() + QStringLiteral(": a payment below zero"));
     if (idNum.isEmpty())
         throw DbError(a.procedure() + QStringLiteral(": no admission or visit"));
     if (orNum.isEmpty())

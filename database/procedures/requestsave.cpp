@@ -21,9 +21,10 @@ RecordSet savedAs(const QString &requestNum)
     return RecordSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
 }
 
+// A receipt's number as the cash file spells it, which may be in small letters.
 bool paidByReceipt(const QString &refNum)
 {
-    return refNum.startsWith(QLatin1String("OR"));
+    return refNum.trimmed().startsWith(QLatin1String("OR"), Qt::CaseInsensitive);
 }
 
 // Film slots 1 to 7 of the charge as counts; an empty slot is none.

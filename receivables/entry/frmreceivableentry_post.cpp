@@ -258,11 +258,13 @@ void frmReceivableEntry::PrintChargeSlipAndRequestForm(const QString &chargeSlip
                             s.InstitutionAddress, s.InstitutionInfoLine};
     const QString slipFile = ReportsPrefix() + QStringLiteral("ChargeSlip_NewFormat.rpt");
     const QString formFile = ReportsPrefix() + QStringLiteral("RadioConsultationCharged.rpt");
+    // The request form is printed for a user who holds its right, as the other entries print it.
+    const bool withForm = s.RightPrintRequestForm && s.SetupOPDRequestForm;
     if (s.SetupAutoPrintForms) {
         OpenReport(slipFile, QStringLiteral("RADIOLOGY"), slip);
         PrintOrPreviewReport(false, QString(), true, 1, QString(), QString(), QString(), QString(),
                              QString());
-        if (s.SetupOPDRequestForm) {
+        if (withForm) {
             OpenReport(formFile, QStringLiteral("RADIOLOGY"), form);
             if (s.ReportReady && s.RisPatientPhoto)
                 OpenSubreport(QStringLiteral("PatientPhoto"), QStringLiteral("Patient_data"), {});
@@ -272,7 +274,7 @@ void frmReceivableEntry::PrintChargeSlipAndRequestForm(const QString &chargeSlip
         return;
     }
     ShowReport(QStringLiteral("RADIOLOGY"), slipFile, QStringLiteral("CHARGESLIP"), false, slip);
-    if (s.SetupOPDRequestForm)
+    if (withForm)
         ShowReport(QStringLiteral("RADIOLOGY"), formFile, QStringLiteral("REQUESTFORM"), false,
                    form);
 }

@@ -5,7 +5,6 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -62,15 +61,13 @@ void frmOutPatient::cmdAccount_Click()
     try {
         components::CodeSearchComponent &cs = codeSearch();
         QString criteria = c.txtAccountNum->text();
+        // A list left without a pick leaves the company as it was, as the doctor's list does.
         if (cs.SearchListing(criteria, components::CodeSearchComponent::CompanyListing)) {
             c.txtAccount->setText(cs.CompanyRecord.CompanyName);
             c.txtAccountNum->setText(cs.CompanyRecord.ResultCode);
             if (c.grdTable->isVisible())
                 c.grdTable->setFocus();
             focusNextChild();
-        } else if (cs.Cancelled()) {
-            MsgBox(QStringLiteral("You must fill in the Requesting Doctor First!"), vbCritical,
-                   QStringLiteral("DoctorId"));
         }
     } catch (const std::exception &e) {
         ShowReadFailure(e, QStringLiteral("company list"), kTitle);

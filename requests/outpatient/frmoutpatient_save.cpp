@@ -111,7 +111,7 @@ bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditT
     RequestSaveEntry entry = saveEntry();
     if (!CheckRequestLines(entry, kOutPatientEntry))
         return false;
-    const bool orMode = w.txtORNo->text().startsWith(QLatin1String("OR"));
+    const bool orMode = isReceiptNumber(w.txtORNo->text());
     bool emailFlag = false;
     if (s.RisPatientEmail) {
         FlexGrid *g = grdTable();
@@ -150,10 +150,11 @@ bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditT
             fund.Save_PDAF();
     };
     // Only a receipt's lines are in the cash file; a charged entry has none there.
-    entry.afterLines = [&](const QString &) {
+    // The number is the receipt as the cash file spells it.
+    entry.afterLines = [&](const QString &receipt) {
         if (orMode)
             s.connection().call(QStringLiteral("RADIOLOGY..Radio_UpdateCashCommunicationFile"),
-                                {compat::trim(w.txtORNo->text()), s.CurrentRevenueID});
+                                {receipt, s.CurrentRevenueID});
     };
     if (!SaveRequest(entry, kOutPatientEntry, RefNum, emailFlag, emailFlag, auditText))
         return false;

@@ -238,12 +238,33 @@ TEST_P(ExamBuildWindowTest, RefusedInputWritesNothing)
         const char *maxQty, *rateC, *quantity;
         bool refuseLogIn;
         const char *message;
+        int rate = 2; // the rate box that takes rateC
+        const char *code = "1001", *location = "L21";
     };
     const Case cases[] = {
         {"", "1", "1", false, "Maximum Quantity should be of type NUMERIC."},
         {"abc", "1", "1", false, "Maximum Quantity should be of type NUMERIC."},
         {"1", "12x", "1", false, "Rate C should be of type NUMERIC."},
+        {"1", "-350", "1", false, "The Rate A cannot be below zero.", 0},
+        {"1", "1e9", "1", false,
+         "The Rate C \"1e9\" is not a number. Type digits with a point for the decimals, as in "
+         "1250.50."},
+        {"1", "12,50", "1", false,
+         "The Rate B \"12,50\" is not a number. Type digits with a point for the decimals, as "
+         "in 1250.50.",
+         1},
+        {"1", "0.005", "1", false, "The Rate I has more than 2 decimals.", 8},
+        {"1", "12 50", "1", false, "Rate C should be of type NUMERIC."},
+        {"1", "100000000", "1", false, "The Rate C cannot be above 99999999.99."},
         {"1", "", "40000", false, "The quantity of supply row 1 is too large (32767 at most)."},
+        {"1", "", "-3", false, "The quantity of supply row 1 cannot be below zero."},
+        {"1", "", "2", false,
+         "Supply row 1 has no code. Enter its code, or empty its quantity to leave the row out.", 2,
+         ""},
+        {"1", "", "2", false,
+         "Supply row 1 (1001) has no stock location: its department was not looked up. Press "
+         "Enter on its department, or empty its code and quantity to leave the row out.",
+         2, "1001", ""},
         {"1", "", "1", true, "Access denied!"},
     };
     for (const Case &k : cases) {
@@ -252,10 +273,10 @@ TEST_P(ExamBuildWindowTest, RefusedInputWritesNothing)
         w.OpenExamEntry(QStringLiteral("XR001"));
         w.txtExam->setText(QStringLiteral("CHANGED"));
         w.txtMaxQty->setText(QString::fromLatin1(k.maxQty));
-        w.txtRate[2]->setText(QString::fromLatin1(k.rateC));
-        const QStringList supply{QStringLiteral("CSR"),     QStringLiteral("1001"),
+        w.txtRate[k.rate]->setText(QString::fromLatin1(k.rateC));
+        const QStringList supply{QStringLiteral("CSR"),     QString::fromLatin1(k.code),
                                  QStringLiteral("SYRINGE"), QString::fromLatin1(k.quantity),
-                                 QStringLiteral("L21"),     QStringLiteral("INV21")};
+                                 QString::fromLatin1(k.location), QStringLiteral("INV21")};
         for (int c = 0; c < supply.size(); ++c)
             w.grdSupplies->setTextMatrix(1, c + 1, supply[c]);
         if (k.refuseLogIn)
@@ -271,6 +292,28 @@ TEST_P(ExamBuildWindowTest, RefusedInputWritesNothing)
         w.close();
         frmExamBuild::dropInstance();
     }
+}
+
+// A rate typed or pasted is checked as its box is left; Cancel Entry is not held up by it.
+TEST_P(ExamBuildWindowTest, ARateIsCheckedAsItsBoxIsLeft)
+{
+    frmExamBuild &w = open();
+    w.OpenExamEntry(QStringLiteral("XR001"));
+    w.txtRate[0]->setFocus();
+    w.txtRate[0]->setText(QStringLiteral("-350"));
+    MsgBoxScript::clear();
+    QTest::keyClick(w.txtRate[0], Qt::Key_Tab);
+    EXPECT_EQ(lastMessage(), "The Rate A cannot be below zero.");
+    EXPECT_EQ(w.focusWidget(), w.txtRate[0]);
+    MsgBoxScript::clear();
+    MsgBoxScript::setNextAnswer(vbNo);
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(lastMessage(), "Current entry will not be saved! Do you want to continue?");
+    w.txtRate[0]->setFocus();
+    w.txtRate[0]->setText(QStringLiteral(" 350.50 "));
+    QTest::keyClick(w.txtRate[0], Qt::Key_Tab);
+    EXPECT_NE(w.focusWidget(), w.txtRate[0]);
+    EXPECT_EQ(MsgBoxScript::shown().size(), 1);
 }
 
 TEST_P(ExamBuildWindowTest, NewAndEditFollowTheUpdatePriceSwitch)
@@ -354,18 +397,31 @@ TEST_P(ExamBuildWindowTest, SupplyGridMovesKeysAndKeepsALoadedQuantity)
     g->moveTo(2, frmExamBuild::colName);
     EXPECT_FALSE(w.txtEntry->isVisible()) << "the name is not typed";
 
-    // A third row that never went through the department look-up has no location.
+    // A third row that never went through the department look-up has no location: the save
+    // says so and writes nothing, until the row is left out.
     g->setRows(4);
     g->setTextMatrix(3, frmExamBuild::colDepartment, QStringLiteral("PHA"));
     g->setTextMatrix(3, frmExamBuild::colCode, QStringLiteral("2002"));
     g->setTextMatrix(3, frmExamBuild::colQuantity, QStringLiteral("2.5"));
     g->setTextMatrix(2, frmExamBuild::colQuantity, QStringLiteral("3.5"));
+    const QString before = text(QStringLiteral(
+        "SELECT COUNT(*) || ':' || CAST(SUM(Quantity) AS VARCHAR(10)) FROM "
+        "radiology.tbRadioBuildSupplies WHERE ExamCode = 'XR001'"));
+    w.cmdSave->click();
+    EXPECT_TRUE(lastMessage().startsWith("Supply row 3 (2002) has no stock location"))
+        << lastMessage().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) || ':' || CAST(SUM(Quantity) AS VARCHAR(10)) "
+                                  "FROM radiology.tbRadioBuildSupplies WHERE ExamCode = 'XR001'")),
+              before);
+    EXPECT_EQ(w.tabBuild->currentIndex(), 2) << "the entry stays";
+    g->setTextMatrix(3, frmExamBuild::colCode, QString());
+    g->setTextMatrix(3, frmExamBuild::colQuantity, QString());
     w.cmdSave->click();
     ASSERT_EQ(lastMessage(), "The entry has been saved.");
     EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) || ':' || CAST(SUM(Quantity) AS VARCHAR(10)) "
                                   "FROM radiology.tbRadioBuildSupplies WHERE ExamCode = 'XR001'")),
               "2:9")
-        << "5, and 3.5 taken as 4; the row without a location skipped";
+        << "5, and 3.5 taken as 4; the emptied row left out";
 }
 
 TEST(ExamSupplyQuantity, ReadsTheLeadingNumberToTheEvenWholeNumber)

@@ -126,6 +126,8 @@ TEST_P(InterpretBuildTest, SaveByModeWithItsChecks)
         {"NEW never typed over", "NEW", "NEW", false, nullptr, "Please enter a valid code."},
         {"empty", "NEW", "", false, nullptr, "Please select an interpretation first."},
         {"code the section holds", "NEW", "101", false, nullptr, "Code already existed..."},
+        {"by hand, a code another template holds", "", "101", false, nullptr,
+         "Code already existed..."},
         {"edit", "EDIT", "101", true, "ADMIN SAVE EDITED INTERPRETATION",
          "The entry has been saved."},
         {"by hand, a code not held", "", "109", false, nullptr,
@@ -137,10 +139,15 @@ TEST_P(InterpretBuildTest, SaveByModeWithItsChecks)
                                       "<> '101'"));
         conn().execute(QStringLiteral("DELETE FROM build_file.tbCoUserUpdateLog"));
         frmInterpretBuild &w = open();
-        if (QString::fromLatin1(c.mode) == QLatin1String("NEW"))
+        if (QString::fromLatin1(c.mode) == QLatin1String("NEW")) {
             w.cmdNew_Click();
-        else
+        } else if (QString::fromLatin1(c.mode) == QLatin1String("EDIT")) {
+            w.grdTable->setRow(1);
+            w.cmdEdit_Click();
+            ASSERT_EQ(w.txtCode->text(), QString::fromLatin1(c.code));
+        } else {
             w.tabBuild->setCurrentIndex(frmInterpretBuild::kEntryTab);
+        }
         w.TemplateMode = QString::fromLatin1(c.mode);
         w.txtCode->setText(QString::fromLatin1(c.code));
         w.txtDescription->setText(QStringLiteral("O'NEIL`S VIEW"));
@@ -175,6 +182,54 @@ TEST_P(InterpretBuildTest, SaveByModeWithItsChecks)
         EXPECT_EQ(w.tabBuild->currentIndex(), frmInterpretBuild::kListingTab);
         EXPECT_TRUE(w.txtCode->text().isEmpty());
     }
+}
+
+// The code names the template an edit rewrites: it cannot be typed over, and a code put in
+// from elsewhere that another template holds is refused; both texts stay.
+TEST_P(InterpretBuildTest, AnEditNeverWritesOverAnotherTemplate)
+{
+    conn().execute(QStringLiteral("DELETE FROM radiology.tbRadInterpretations"));
+    addTemplate(QStringLiteral("XR"), QStringLiteral("KUB1"), QStringLiteral("Normal KUB"),
+                QVariant(), QVariant(), QStringLiteral("N"), QStringLiteral("1"),
+                QStringLiteral("{\\rtf1\\ansi Normal KUB\\par}"));
+    addTemplate(QStringLiteral("XR"), QStringLiteral("KUB2"), QStringLiteral("Renal stones"),
+                QVariant(), QVariant(), QStringLiteral("N"), QStringLiteral("0"),
+                QStringLiteral("{\\rtf1\\ansi Renal stones\\par}"));
+    frmInterpretBuild &w = open();
+    ASSERT_EQ(w.grdTable->Rows(), 3);
+    ASSERT_EQ(w.grdTable->TextMatrix(1, 1), "KUB1");
+    EXPECT_TRUE(w.txtCode->isReadOnly()) << "no template is open";
+    w.grdTable->setRow(1);
+    w.cmdEdit_Click();
+    ASSERT_EQ(w.txtCode->text(), "KUB1");
+    EXPECT_TRUE(w.txtCode->isReadOnly());
+    w.txtCode->setFocus();
+    QTest::keyClicks(w.txtCode, QStringLiteral("KUB2"));
+    EXPECT_EQ(w.txtCode->text(), "KUB1") << "typing does not change the code";
+
+    // Put in from elsewhere all the same: refused, and nothing is written.
+    w.txtCode->setText(QStringLiteral("KUB2"));
+    MsgBoxScript::clear();
+    w.cmdSave_Click();
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(lastMessage(), "Code already existed...");
+    EXPECT_EQ(MsgBoxScript::shown()[0].title, "Message");
+    EXPECT_EQ(stored(QStringLiteral("KUB1")).value(0), "Normal KUB");
+    EXPECT_EQ(stored(QStringLiteral("KUB2")).value(0), "Renal stones");
+    EXPECT_TRUE(stored(QStringLiteral("KUB2")).value(5).contains(QStringLiteral("Renal stones")));
+    EXPECT_TRUE(audits().isEmpty());
+
+    // Its own code again: the edit rewrites KUB1 alone.
+    w.txtCode->setText(QStringLiteral("KUB1"));
+    w.txtDescription->setText(QStringLiteral("Normal KUB, erect"));
+    w.cmdSave_Click();
+    EXPECT_EQ(lastMessage(), "The entry has been saved.");
+    EXPECT_EQ(stored(QStringLiteral("KUB1")).value(0), "Normal KUB, erect");
+    EXPECT_EQ(stored(QStringLiteral("KUB2")).value(0), "Renal stones");
+
+    // A new template types its code.
+    w.cmdNew_Click();
+    EXPECT_FALSE(w.txtCode->isReadOnly());
 }
 
 // The box takes four characters; a longer code put in from elsewhere is refused by Save too.

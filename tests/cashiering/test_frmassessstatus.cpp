@@ -337,6 +337,7 @@ TEST_P(AssessStatusTest, ReprintsAndTheListReportTakeTheirValues)
 
     s.SetupClientForm = false;
     s.SetupCashRequestForm = true;
+    s.RightPrintRequestForm = true;
     test::answerNextModal([&](QWidget *d) {
         capture(d);
         test::answerNextModal(capture);
@@ -376,6 +377,19 @@ TEST_P(AssessStatusTest, ReprintsAndTheListReportTakeTheirValues)
                                             "DEMO GENERAL HOSPITAL", "1 HEALTH AVENUE"}));
     EXPECT_TRUE(shown[0].printed.contains(QLatin1String("ONEIL, MARY")));
     EXPECT_TRUE(shown[0].printed.contains(QLatin1String("DR. J. CRUZ")));
+
+    // Without the right to print request forms (44) the reprint is the slip alone.
+    shown.clear();
+    s.SetupClientForm = false;
+    s.RightPrintRequestForm = false;
+    std::function<void(QWidget *)> every = [&](QWidget *d) {
+        capture(d);
+        test::answerNextModal(every);
+    };
+    test::answerNextModal(every);
+    w.cmdReprint_Click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].caption, "Assessment Slip");
 }
 
 RIS_DB_TEST_SUITE(AssessStatusTest);

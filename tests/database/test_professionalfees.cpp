@@ -157,6 +157,8 @@ TEST_P(ProfessionalFeeTest, ManualBillRefusesWhatItCannotSave)
         const char *message;
     } cases[] = {
         {{"V1", "D1", "OR3", "1e3", "", "", "ADMIN", "", "1", "0"}, "an amount"},
+        {{"V1", "D1", "OR3", "-70", "", "", "ADMIN", "", "1", "0"}, "a payment below zero"},
+        {{"V1", "D1", "OR1", "-70", "", "", "ADMIN", "", "0", "0"}, "a payment below zero"},
         {{"V1", "D9", "OR3", "10", "", "", "ADMIN", "", "1", "0"}, "no doctor D9"},
         {{"", "D1", "OR3", "10", "", "", "ADMIN", "", "1", "0"}, "no admission or visit"},
         {{"V1", "D1", "OR3", "10", "", "", "ADMIN", "", "0", "0"}, "no manual bill to change"},

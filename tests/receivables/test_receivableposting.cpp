@@ -106,6 +106,7 @@ protected:
         s.PatientSearch.reset();
         s.SetupUnifiedSections = s.RisFileNumber = false;
         s.SetupAutoPrintForms = s.SetupOPDRequestForm = s.RisPatientPhoto = false;
+        s.RightPrintRequestForm = false;
         ClearChargeSlipNums();
         setProgramFolder(QString());
         report::ReportEngine::setPrinterFactory({});
@@ -475,6 +476,8 @@ TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
         bool photo;
         QStringList previews;
         int prints;
+        // The user's right to print request forms (44).
+        bool right44 = true;
     };
     const Case cases[] = {
         {"print mode, request form and photo",
@@ -486,6 +489,15 @@ TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
          {},
          2},
         {"print mode, no request form", false, {"1", "0"}, {"0", "0"}, {"0", "0"}, false, {}, 1},
+        {"print mode, the request form without the right to print it",
+         false,
+         {"1", "1"},
+         {"0", "0"},
+         {"0", "0"},
+         true,
+         {},
+         1,
+         false},
         {"preview mode with the request form",
          false,
          {"0", "1"},
@@ -517,6 +529,7 @@ TEST_P(ReceivablePostingTest, SaveAndPrintPrintsEachSectionInItsOwnMode)
                             QString::fromLatin1(section)});
         unifiedSections(c.unified);
         s.RisPatientPhoto = c.photo;
+        s.RightPrintRequestForm = c.right44;
         std::vector<Line> lines{{"XR", "X1", "CHEST PA", "1", "350"},
                                 {"MD", "D1", "GARCIA, PEDRO", "1", "500"}};
         if (c.unified) {
@@ -578,6 +591,7 @@ TEST_P(ReceivablePostingTest, AMissingReportFileIsSkipped)
     });
     run("UPDATE radiology.tbRadioSetup SET AutoPrintForms = '1', OPDRequestForm = '1'");
     LoadRadioSetup(QStringLiteral("XR"));
+    session().RightPrintRequestForm = true;
     E &w = open("A1", {{"XR", "X1", "CHEST PA", "1", "350"}});
     const QStringList shown = shownBy([&] { w.cmdPrint_Click(); });
     ASSERT_EQ(shown.size(), 2);

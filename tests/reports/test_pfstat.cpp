@@ -202,6 +202,47 @@ TEST_P(PFStatTest, InsertRefusesInItsOrder)
     EXPECT_EQ(bills(), 0);
 }
 
+// A payment is a sound amount, never below zero, typed or pasted: Insert refuses any other,
+// naming the box, and sends nothing; leaving the box checks it too, Exit does not.
+TEST_P(PFStatTest, AnAmountPaidThatIsNoSoundPaymentIsRefused)
+{
+    frmPFStat &w = open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const char *amount :
+         {"-70", "-350", "1e9", "12,50", "0.005", "70 00", "7O", "100000000", ""}) {
+        SCOPED_TRACE(amount);
+        MsgBoxScript::clear();
+        fillBill(w, "D100", amount, "OR1");
+        w.lblUpdatePF->click();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].contains(QStringLiteral("Amount Paid")))
+            << messages()[0].toStdString();
+        ASSERT_NE(w.focusWidget(), nullptr);
+        EXPECT_EQ(w.focusWidget(), w.txtAmount);
+        EXPECT_FALSE(w.fraManualBill->isHidden());
+    }
+    EXPECT_EQ(messages(), QStringList{"Amount Paid is not a numerical value."});
+    EXPECT_TRUE(calls("Radio_ManualInsertBill").isEmpty());
+    EXPECT_EQ(bills(), 0);
+
+    w.txtAmount->setFocus();
+    w.txtAmount->setText(QStringLiteral("-70"));
+    MsgBoxScript::clear();
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{"The Amount Paid cannot be below zero."});
+    EXPECT_EQ(w.focusWidget(), w.txtAmount);
+    MsgBoxScript::setNextAnswer(vbNo);
+    QTest::mouseClick(w.Label2, Qt::LeftButton);
+    EXPECT_EQ(messages().last(), QStringLiteral("Do you want to exit?"));
+    w.txtAmount->setFocus();
+    w.txtAmount->setText(QStringLiteral("70.00"));
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    EXPECT_NE(w.focusWidget(), w.txtAmount);
+    EXPECT_EQ(messages().size(), 2);
+    w.hide();
+}
+
 TEST_P(PFStatTest, AnExistingPairAsksAndNoStillSavesWithZero)
 {
     conn().execute(QStringLiteral("INSERT INTO radiology.tbRadManualBill (IDNum, RefNum, DoctorID, "
@@ -282,15 +323,16 @@ TEST_P(PFStatTest, OnlyAKnownDoctorIsSaved)
     EXPECT_EQ(bills(), 1);
 }
 
+// The window refuses it before the save, which would refuse it too.
 TEST_P(PFStatTest, AnAmountThatIsNoPlainAmountSavesNothing)
 {
     frmPFStat &w = open();
     fillBill(w, "D100", "1e3", "OR1");
     w.lblUpdatePF->click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("bill")));
-    EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("is not an amount")))
-        << MsgBoxScript::shown()[0].details.toStdString();
+    EXPECT_EQ(messages()[0], "The Amount Paid \"1e3\" is not a number. Type digits with a point "
+                             "for the decimals, as in 1250.50.");
+    EXPECT_TRUE(calls("Radio_ManualInsertBill").isEmpty());
     EXPECT_EQ(bills(), 0);
 }
 

@@ -1133,13 +1133,17 @@ TEST_P(OutpatientPanelsTest, CompanyDoctorAndTheDoctorCodesKeys)
     w.cmdAccount_Click();
     EXPECT_EQ(w.txtAccountNum()->text(), "CORP-1");
     EXPECT_EQ(w.txtAccount()->text(), "PACIFIC POWER");
-    // A company list left without a pick.
+    // A company list left without a pick says nothing and leaves the company as it was.
     w.txtAccountNum()->setText(QStringLiteral("PACIFIC"));
+    MsgBoxScript::clear();
     test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
+    const int answered = test::answeredModals();
     w.cmdAccount_Click();
-    ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-    EXPECT_EQ(MsgBoxScript::shown().last().text, "You must fill in the Requesting Doctor First!");
-    EXPECT_EQ(MsgBoxScript::shown().last().title, "DoctorId");
+    EXPECT_EQ(test::answeredModals(), answered + 1) << "the list was shown";
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
+    EXPECT_EQ(w.txtAccountNum()->text(), "PACIFIC");
+    EXPECT_EQ(w.txtAccount()->text(), "PACIFIC POWER");
 
     // Enter on a doctor code looks it up; codes holding a 0 can be typed.
     test::addDoctor(conn(), "D10", "CRUZ", "JOSE", {{"MiddleName", "REYES"}});

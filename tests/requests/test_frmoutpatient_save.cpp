@@ -525,7 +525,7 @@ TEST_P(OutpatientSaveTest, TheCallsCarryTheValueListsOfEachKindOfEntry)
          "OR-1001 ",
          false,
          false,
-         {"spRadio_CashUpdate: OR-1001 |X1|XR",
+         {"spRadio_CashUpdate: OR-1001|X1|XR",
           "spRadio_SaveOutCharge: 1|V1B|X1|1|0.00|H1|D1|CLERK|OR-1001||" + films +
               "||GARCIA, PEDRO|0|XR||" + clinical + "|0|0|D1|0|0|",
           "Radio_UpdateCashCommunicationFile: OR-1001|XR"}},
@@ -670,7 +670,7 @@ TEST_P(OutpatientSaveTest, AChargedEntryPostsToTheAccountAndAReceiptConsumesItsC
     // Text in the box that does not begin with "OR" charges the account and leaves the cash
     // file alone.
     dropAllSharedInstances();
-    frmOutPatient &t = open({{"XR", "X1", "CHEST PA", "1", "350.00"}}, "or-56");
+    frmOutPatient &t = open({{"XR", "X1", "CHEST PA", "1", "350.00"}}, "RC-56");
     MsgBoxScript::start();
     t.cmdSave_Click();
     MsgBoxScript::stop();
@@ -678,6 +678,51 @@ TEST_P(OutpatientSaveTest, AChargedEntryPostsToTheAccountAndAReceiptConsumesItsC
     EXPECT_EQ(rows("SELECT COALESCE(Processed, '') FROM billing.tbCashAssessment WHERE ORNumber "
                    "= 'OR-56'"),
               QStringList({""}));
+}
+
+// A receipt typed with blanks around it or in small letters is the receipt the cashier means:
+// its paid line is used, under the receipt as the cash file spells it, and no charge slip is
+// drawn.
+TEST_P(OutpatientSaveTest, AReceiptTypedLooselyIsTheCashiersReceipt)
+{
+    auto rows = [this](const char *sql) {
+        QStringList out;
+        for (db::RecordSet rs = conn().query(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                f << rs.field(i).text();
+            out << f.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const std::pair<const char *, const char *> cases[] = {
+        {" OR5521", "OR5521"}, {"or5521", "OR5521"}, {"Or5521 ", "OR5521"}, {"OR5521", "or5521"}};
+    for (const auto &[typed, receipt] : cases) {
+        SCOPED_TRACE(typed);
+        run("DELETE FROM billing.tbCashAssessment");
+        run("DELETE FROM billing.tbBillOPDailyOut");
+        run("DELETE FROM radiology.tbRISRequestLine");
+        run("UPDATE radiology.tbXROpd SET CSlip = 523");
+        conn().execute(QStringLiteral("INSERT INTO billing.tbCashAssessment (refnum, ItemID, "
+                                      "RevenueID, DepartmentID, Amount, RecordStatus, ORNumber) "
+                                      "VALUES ('A1', 'X1', 'XR', 'XR', 350, '1', ?)"),
+                       {QString::fromLatin1(receipt)});
+        frmOutPatient &w = open({{"XR", "X1", "CHEST PA", "1", "350.00"}}, typed);
+        MsgBoxScript::start();
+        w.cmdSave_Click();
+        EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+            << MsgBoxScript::shown().value(0).text.toStdString();
+        MsgBoxScript::stop();
+        EXPECT_TRUE(rows("SELECT RefNum FROM billing.tbBillOPDailyOut").isEmpty());
+        EXPECT_EQ(rows("SELECT CSlip FROM radiology.tbXROpd"), QStringList({"523"}))
+            << "no charge slip drawn";
+        const QString stored = QString::fromLatin1(receipt);
+        EXPECT_EQ(rows("SELECT COALESCE(ConsumedRefNum, ''), COALESCE(Processed, '') FROM "
+                       "billing.tbCashAssessment"),
+                  QStringList({stored + QStringLiteral("|1")}));
+        EXPECT_EQ(rows("SELECT RefNum FROM radiology.tbRISRequestLine"), QStringList({stored}));
+        dropAllSharedInstances();
+    }
 }
 
 TEST_P(OutpatientSaveTest, AFailedSaveRollsBackPostingsStockAndAddresses)
