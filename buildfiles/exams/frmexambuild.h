@@ -23,6 +23,7 @@ class QTabWidget;
 
 namespace ris {
 
+class ClosingQuestion;
 class FlexGrid;
 class GridCellEditor;
 
@@ -137,6 +138,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Closing with an entry open asks what Cancel Entry asks, however the window is closed.
+    ClosingQuestion *m_closing = nullptr;
 
 private:
     frmExamBuild();
