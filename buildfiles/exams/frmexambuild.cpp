@@ -127,8 +127,9 @@ void frmExamBuild::buildLayout()
     m_closing = new ClosingQuestion(
         this, [this] { return !txtExamID->text().isEmpty(); },
         [] {
-            return MsgBox(QStringLiteral("Current entry will not be saved! Do you want to continue?"),
-                          vbYesNo | vbQuestion) == vbYes;
+            return MsgBox(
+                       QStringLiteral("Current entry will not be saved! Do you want to continue?"),
+                       vbYesNo | vbQuestion) == vbYes;
         });
 }
 

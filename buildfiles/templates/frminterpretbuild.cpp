@@ -132,8 +132,9 @@ frmInterpretBuild::frmInterpretBuild()
     new ClosingQuestion(
         this, [this] { return !txtCode->text().isEmpty(); },
         [] {
-            return MsgBox(QStringLiteral("Current entry will not be saved! Do you want to continue?"),
-                          vbQuestion + vbYesNo) == vbYes;
+            return MsgBox(
+                       QStringLiteral("Current entry will not be saved! Do you want to continue?"),
+                       vbQuestion + vbYesNo) == vbYes;
         });
 }
 

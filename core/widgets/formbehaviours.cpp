@@ -166,8 +166,8 @@ bool ClosingQuestion::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     // A window already hidden (a shared instance unloaded) has nothing to ask about.
-    if (event->type() != QEvent::Close || std::exchange(m_asked, false) ||
-        !m_window->isVisible() || mayClose())
+    if (event->type() != QEvent::Close || std::exchange(m_asked, false) || !m_window->isVisible() ||
+        mayClose())
         return false;
     event->ignore();
     return true;
@@ -193,18 +193,17 @@ bool takesTyping(const QWidget *w)
 TypingFocus::TypingFocus(QWidget *window, QWidget *fallback)
     : QObject(window), m_window(window), m_fallback(fallback)
 {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *old, QWidget *now) {
-                // A list hidden with the focus inside gives it to whatever follows in the tab
-                // order (often a read-only box of the header); it goes back instead.
-                for (const QPointer<QWidget> &list : m_lists)
-                    if (list && old && (old == list || list->isAncestorOf(old)) &&
-                        list->isHidden() && m_window->isVisible()) {
-                        restore();
-                        return;
-                    }
-                focusMoved(now);
-            });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        // A list hidden with the focus inside gives it to whatever follows in the tab
+        // order (often a read-only box of the header); it goes back instead.
+        for (const QPointer<QWidget> &list : m_lists)
+            if (list && old && (old == list || list->isAncestorOf(old)) && list->isHidden() &&
+                m_window->isVisible()) {
+                restore();
+                return;
+            }
+        focusMoved(now);
+    });
 }
 
 void TypingFocus::addList(QWidget *list)
@@ -230,8 +229,7 @@ void TypingFocus::focusMoved(QWidget *now)
 
 QWidget *TypingFocus::lastTyped() const
 {
-    return m_last && m_last->isVisible() && takesTyping(m_last) ? m_last.data()
-                                                                : m_fallback.data();
+    return m_last && m_last->isVisible() && takesTyping(m_last) ? m_last.data() : m_fallback.data();
 }
 
 void TypingFocus::restore()

@@ -196,7 +196,9 @@ void frmResultEntry::grdDoctors_DblClick()
 
 void frmResultEntry::grdDoctors_KeyDown(int keyCode, int)
 {
-    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+    // The grid gives the key codes of the keyboard's keys (13 for Enter), not Qt's.
+    constexpr int vbKeyReturn = 13;
+    if (keyCode == vbKeyReturn) {
         grdDoctors_DblClick();
         return;
     }

@@ -63,9 +63,10 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
         w->installEventFilter(this);
 
     m_typing = new TypingFocus(this, txtInterpretation);
-    for (QWidget *list : {static_cast<QWidget *>(pctDoctors), static_cast<QWidget *>(pctInterpretations),
-                          static_cast<QWidget *>(pctPreviousResults), static_cast<QWidget *>(pctOptions),
-                          static_cast<QWidget *>(pctPrevious)})
+    for (QWidget *list :
+         {static_cast<QWidget *>(pctDoctors), static_cast<QWidget *>(pctInterpretations),
+          static_cast<QWidget *>(pctPreviousResults), static_cast<QWidget *>(pctOptions),
+          static_cast<QWidget *>(pctPrevious)})
         m_typing->addList(list);
 }
 
@@ -133,10 +134,10 @@ bool frmResultEntry::escapeClosesPanel(QObject *watched, QEvent *event)
         !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    for (QWidget *panel : {static_cast<QWidget *>(pctInterpretations),
-                           static_cast<QWidget *>(pctDoctors),
-                           static_cast<QWidget *>(pctPreviousResults),
-                           static_cast<QWidget *>(pctPrevious), static_cast<QWidget *>(pctOptions)}) {
+    for (QWidget *panel :
+         {static_cast<QWidget *>(pctInterpretations), static_cast<QWidget *>(pctDoctors),
+          static_cast<QWidget *>(pctPreviousResults), static_cast<QWidget *>(pctPrevious),
+          static_cast<QWidget *>(pctOptions)}) {
         if (!w || !panel->isVisible() || (w != panel && !panel->isAncestorOf(w)))
             continue;
         panel->hide();
