@@ -53,6 +53,10 @@ QObject *onValidate(QWidget *control, std::function<bool()> validate);
 // to close. A refused close leaves the window as it was and close() returns false. A window
 // whose unloading asks by itself (its done()) passes no `unsaved`: then only Escape is routed.
 //
+// A close() that comes while the question is open waits for its answer: refused when Exit asked
+// (mayClose), and answered true without closing anything when the close box asked, which is Qt's
+// rule for a window already in its close event; callers that must know check isVisible().
+//
 // While the session ends the windows of a user who has left (sessionEndsWindowsWithoutAsking())
 // nothing is asked: the window closes and loses what it held.
 class ClosingQuestion : public QObject {

@@ -134,19 +134,26 @@ bool frmResultEntry::escapeClosesPanel(QObject *watched, QEvent *event)
         !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    for (QWidget *panel :
-         {static_cast<QWidget *>(pctInterpretations), static_cast<QWidget *>(pctDoctors),
-          static_cast<QWidget *>(pctPreviousResults), static_cast<QWidget *>(pctPrevious),
-          static_cast<QWidget *>(pctOptions)}) {
-        if (!w || !panel->isVisible() || (w != panel && !panel->isAncestorOf(w)))
-            continue;
-        panel->hide();
-        if (panel == pctOptions)
-            cmdOptions->setText(QStringLiteral("Show Options"));
-        m_typing->restore();
-        return true;
-    }
-    return false;
+    if (!w)
+        return false;
+    QWidget *const lists[] = {pctInterpretations, pctDoctors};
+    QWidget *const panels[] = {pctInterpretations, pctDoctors, pctPreviousResults, pctPrevious,
+                               pctOptions};
+    QWidget *closing = nullptr;
+    for (QWidget *panel : panels)
+        if (panel->isVisible() && (w == panel || panel->isAncestorOf(w)))
+            closing = panel;
+    // A list stands in front of the window while it is open, wherever the focus is.
+    for (QWidget *list : lists)
+        if (!closing && list->isVisible())
+            closing = list;
+    if (!closing)
+        return false;
+    closing->hide();
+    if (closing == pctOptions)
+        cmdOptions->setText(QStringLiteral("Show Options"));
+    m_typing->restore();
+    return true;
 }
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)

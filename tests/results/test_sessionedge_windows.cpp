@@ -502,8 +502,8 @@ TEST_P(SessionEdgeTest, TheFocusGoesBackToTheResultAfterAListOrAPicker)
     EXPECT_TRUE(w->txtInterpretation->toPlainText().contains(QLatin1String("enlarged.")));
 }
 
-// Escape on the template panel, from its search box or its list, closes the panel and nothing
-// else: no question, the window and its text stay.
+// Escape while the template panel is open, from its search box, its list or the button that
+// opened it, closes the panel and nothing else: no question, the window and its text stay.
 TEST_P(SessionEdgeTest, EscapeOnTheTemplatePanelClosesThePanelOnly)
 {
     frmResultEntry *w = openResult();
@@ -511,8 +511,10 @@ TEST_P(SessionEdgeTest, EscapeOnTheTemplatePanelClosesThePanelOnly)
     w->txtInterpretation->clear();
     w->txtInterpretation->setFocus();
     QTest::keyClicks(w->txtInterpretation, typed);
-    for (QWidget *from : {static_cast<QWidget *>(w->txtInterpretSearch),
-                          static_cast<QWidget *>(w->grdInterpretations)}) {
+    // The button that opened it keeps the focus until the user moves into the panel.
+    for (QWidget *from :
+         {static_cast<QWidget *>(w->cmdCodedTemp), static_cast<QWidget *>(w->txtInterpretSearch),
+          static_cast<QWidget *>(w->grdInterpretations)}) {
         SCOPED_TRACE(from->objectName().toStdString());
         w->cmdCodedTemp->click();
         ASSERT_TRUE(w->pctInterpretations->isVisible());
