@@ -42,6 +42,7 @@ DateBox::DateBox(const QDate &date, QWidget *parent) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     setMaxLength(10);
     QAction *open =
         addAction(themeIcon(QStringLiteral("view-calendar-month"), QStyle::SP_ArrowDown),
