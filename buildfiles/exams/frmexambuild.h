@@ -138,11 +138,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Closing with an entry open asks what Cancel Entry asks, however the window is closed.
-    ClosingQuestion *m_closing = nullptr;
 
 private:
     frmExamBuild();
+    // Closing with an entry open asks what Cancel Entry asks, however the window is closed.
+    ClosingQuestion *m_closing = nullptr;
     void buildLayout();
     void buildTitleBand();
     void buildOptionsFrame();
