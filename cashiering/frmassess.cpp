@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -35,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ris {
 
 using namespace entryform;
@@ -59,6 +62,8 @@ frmAssess::frmAssess() : m_markUps(nullptr, markUpOptions())
     buildControls();
     connectControls();
     resetEntry();
+    // The unload asks (Form_QueryUnload); an Escape no control took goes the same way.
+    new ClosingQuestion(this, {}, {});
 }
 
 void frmAssess::buildControls()
@@ -410,6 +415,7 @@ void frmAssess::resetEntry()
     grdTable->Clear();
     InitAssessGrid();
     fraExams->setEnabled(false);
+    m_examsNext = false;
 }
 
 void frmAssess::log(const QString &phrase)
@@ -485,7 +491,9 @@ void frmAssess::Form_Activate()
         m_activationPending = true;
         return;
     }
-    if (txtSname->isEnabled() && txtSname->isVisible())
+    if (std::exchange(m_examsNext, false))
+        focusFirstExamCell();
+    else if (txtSname->isEnabled() && txtSname->isVisible())
         txtSname->setFocus();
     if (m_SearchNow) {
         m_SearchNow = false;
@@ -495,6 +503,9 @@ void frmAssess::Form_Activate()
 
 bool frmAssess::Form_QueryUnload()
 {
+    // The user who typed here has left: nothing is asked, and the log is no longer theirs.
+    if (sessionEndsWindowsWithoutAsking())
+        return true;
     log(QStringLiteral("Exit Assessment Entry; "));
     if (!txtSname->text().isEmpty() && !m_EntrySaved &&
         MsgBox(QStringLiteral("Abandon current entry?"), vbQuestion | vbYesNo) == vbNo)
@@ -516,7 +527,8 @@ void frmAssess::done(int result)
 
 void frmAssess::keyPressEvent(QKeyEvent *e)
 {
-    // Escape leaves only from the surname box, and Enter never presses a button.
+    // Escape leaves through the window's closing (ClosingQuestion), and Enter never presses a
+    // button.
     switch (e->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

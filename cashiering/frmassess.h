@@ -324,6 +324,10 @@ private:
     // The patient search is running: an activation meanwhile searches once it has ended.
     bool m_searching = false;
     bool m_activationPending = false;
+    // A patient found through the list: the activation that follows the list's closing leaves
+    // the focus in the grid's first cell, where the exams are typed next.
+    bool m_examsNext = false;
+    void focusFirstExamCell();
     // The section has no mark-up setup: the opening stops and the window closes.
     bool m_closeAtOpening = false;
     // The editor's got-focus rules are running; a focus that a move of theirs brings runs the

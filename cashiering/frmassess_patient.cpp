@@ -162,8 +162,19 @@ void frmAssess::fillFoundPatient(bool cashNumber, bool fileNumberLast)
     txtDoctor->setText(p.ReqDocName());
     if (s.RisFileNumber && fileNumberLast)
         txtFileNumber->setText(SearchFileNum(compat::trim(p.HospNumber())));
-    if (grdTable->isVisible())
-        grdTable->setFocus();
+    focusFirstExamCell();
+}
+
+void frmAssess::focusFirstExamCell()
+{
+    if (!grdTable->isVisible() || !grdTable->isEnabled() || grdTable->Rows() < 2)
+        return;
+    grdTable->setFocus();
+    // The entry box over the department cell takes what is typed next.
+    if (grdTable->Row() != 1 || grdTable->Col() != colDepartment)
+        grdTable->moveTo(1, colDepartment);
+    else
+        grdTable_EnterCell();
 }
 
 void frmAssess::cmdFind_Click()
@@ -215,6 +226,7 @@ void frmAssess::cmdFind_Click()
                                                              list.Idnumber())) {
                     fillFoundPatient(optWalkin->value(), true);
                     found = true;
+                    m_examsNext = true;
                 }
             }
         }

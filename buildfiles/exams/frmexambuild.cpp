@@ -13,6 +13,7 @@
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/settings.h"
 #include "core/twips.h"
 #include "core/verifyuser.h"
@@ -124,6 +125,13 @@ void frmExamBuild::buildLayout()
     layout->addLayout(body, 1);
     resize(twipsToPx(13500, this), twipsToPx(8400, this));
     connectControls();
+    m_closing = new ClosingQuestion(
+        this, [this] { return !txtExamID->text().isEmpty(); },
+        [] {
+            return MsgBox(
+                       QStringLiteral("Current entry will not be saved! Do you want to continue?"),
+                       vbYesNo | vbQuestion) == vbYes;
+        });
 }
 
 // The title and the department options the window shows for the sections it serves.
@@ -789,16 +797,20 @@ void frmExamBuild::cmdCancel_Click()
 
 void frmExamBuild::cmdClose_Click()
 {
+    if (!m_closing->mayClose())
+        return;
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
                                      QStringLiteral("Exit Exam Build Form; "));
-    close();
+    m_closing->closeAsked();
 }
 
 void frmExamBuild::closeEvent(QCloseEvent *event)
 {
     supplyEditor->hideAll();
-    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                     QStringLiteral("Exit Exam Build Form; "));
+    // The user who worked here has left: the log-in, and so the log, is no longer theirs.
+    if (!sessionEndsWindowsWithoutAsking())
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Exit Exam Build Form; "));
     QDialog::closeEvent(event);
 }
 

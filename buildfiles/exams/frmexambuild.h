@@ -23,6 +23,7 @@ class QTabWidget;
 
 namespace ris {
 
+class ClosingQuestion;
 class FlexGrid;
 class GridCellEditor;
 
@@ -140,6 +141,8 @@ protected:
 
 private:
     frmExamBuild();
+    // Closing with an entry open asks what Cancel Entry asks, however the window is closed.
+    ClosingQuestion *m_closing = nullptr;
     void buildLayout();
     void buildTitleBand();
     void buildOptionsFrame();

@@ -128,6 +128,14 @@ frmInterpretBuild::frmInterpretBuild()
     resize(twipsToPx(16500, this), twipsToPx(10500, this));
     connectControls();
     buildResultTable();
+    // Closing with an entry open asks what Cancel asks.
+    new ClosingQuestion(
+        this, [this] { return !txtCode->text().isEmpty(); },
+        [] {
+            return MsgBox(
+                       QStringLiteral("Current entry will not be saved! Do you want to continue?"),
+                       vbQuestion + vbYesNo) == vbYes;
+        });
 }
 
 // The title and the section options.
@@ -729,7 +737,7 @@ void frmInterpretBuild::cmdRefresh_Click()
 
 void frmInterpretBuild::cmdClose_Click()
 {
-    reject();
+    close();
 }
 
 void frmInterpretBuild::cmdSection_Click()

@@ -14,6 +14,7 @@
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/storedprocs.h"
 #include "core/twips.h"
 #include "core/verifyuser.h"
@@ -79,6 +80,13 @@ frmReceivableEntry::frmReceivableEntry(QWidget *parent)
     buildControls();
     // The window's load runs at its creation, before its creator fills any box.
     Form_Load();
+    // The lines are posted only by a save, which closes the window: leaving always asks.
+    m_closing = new ClosingQuestion(
+        this, [] { return true; },
+        [] {
+            return MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"),
+                          vbQuestion | vbYesNo) == vbYes;
+        });
 }
 
 frmReceivableEntry::~frmReceivableEntry() = default;
@@ -435,7 +443,9 @@ void frmReceivableEntry::Form_Unload()
         return;
     m_unloaded = true;
     FirstActivationDone = false;
-    logPhrase(QStringLiteral("Exit Receivable Request Entry Form; "));
+    // The user who typed here has left: the log-in, and so the log, is no longer theirs.
+    if (!sessionEndsWindowsWithoutAsking())
+        logPhrase(QStringLiteral("Exit Receivable Request Entry Form; "));
 }
 
 void frmReceivableEntry::done(int r)
@@ -581,8 +591,7 @@ void frmReceivableEntry::cmdPrint_Click()
 
 void frmReceivableEntry::cmdClose_Click()
 {
-    if (MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"), vbQuestion | vbYesNo) !=
-        vbYes)
+    if (!m_closing->mayClose())
         return;
     logPhrase(QStringLiteral("Exit Receivable Request Entry Form; "));
     reject();

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace ris {
 
+class ClosingQuestion;
 class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
@@ -225,6 +226,8 @@ private:
     bool m_activating = false;
     bool m_appLeft = false;
     bool m_unloaded = false;
+    // Close's question, asked alike by the close box, Alt+F4 and Escape.
+    ClosingQuestion *m_closing = nullptr;
     bool m_examsHeld = false;
 };
 

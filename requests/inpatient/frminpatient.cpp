@@ -7,6 +7,7 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -66,6 +67,13 @@ frmInPatient::frmInPatient() : m_markUps(nullptr, markUpOptions())
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    // An entry without a patient holds nothing to lose.
+    m_closing = new ClosingQuestion(
+        this, [this] { return m_controls && !m_controls->txtSname->text().isEmpty(); },
+        [] {
+            return MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"),
+                          vbYesNo | vbQuestion, kTitle) == vbYes;
+        });
 }
 
 frmInPatient::~frmInPatient() = default;
@@ -527,8 +535,10 @@ void frmInPatient::Form_Load()
 void frmInPatient::Form_Unload()
 {
     Session &s = session();
-    FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
-                                     QStringLiteral("Exit In-Patient Request Entry Form; "));
+    // The user who typed here has left: the log-in, and so the log, is no longer theirs.
+    if (!sessionEndsWindowsWithoutAsking())
+        FunctionLibrary().Update_LogFile(s.CurrentEmployeeID,
+                                         QStringLiteral("Exit In-Patient Request Entry Form; "));
     m_NursingRequest = m_SchedRequest = false;
     s.InPatientIdNum.clear();
     m_ItemID.clear();
@@ -585,8 +595,9 @@ void frmInPatient::txtSname_KeyPress(int &keyAscii)
 
 void frmInPatient::txtSname_KeyDown(int keyCode)
 {
+    // Leaving from the surname box asks as Exit does once a patient is there.
     if (keyCode == 27)
-        done(QDialog::Rejected);
+        close();
 }
 
 void frmInPatient::InitInPatientSuppliesGrid()
@@ -619,7 +630,7 @@ bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
         if (watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
             txtEntry_GotFocus();
         if (watched == m_controls->txtSname) {
-            // Leaving the box searches as Enter does; Escape closes the window at once.
+            // Leaving the box searches as Enter does; Escape closes the window.
             // Losing the focus to the search's own list (another window) is no leaving.
             const auto reason = e->type() == QEvent::FocusOut
                                     ? static_cast<QFocusEvent *>(e)->reason()

@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace ris {
 
+class ClosingQuestion;
 class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
@@ -354,6 +355,8 @@ private:
     // Exams are priced by the admission's room class.
     RoomClassPricing m_pricing{*this};
     std::unique_ptr<Controls> m_controls;
+    // Exit's question, asked alike by the close box, Alt+F4 and Escape.
+    ClosingQuestion *m_closing = nullptr;
 };
 
 } // namespace ris

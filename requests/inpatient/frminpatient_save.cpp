@@ -16,6 +16,7 @@
 #include "core/storedprocs.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/inpatiententry.h"
 #include "database/outpatiententry.h"
@@ -249,10 +250,9 @@ void frmInPatient::cmdPrint_Click()
 void frmInPatient::cmdClose_Click()
 {
     Controls &c = controls();
+    if (!m_closing->mayClose())
+        return;
     if (!c.txtSname->text().isEmpty()) {
-        if (MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"),
-                   vbYesNo | vbQuestion, kTitle) != vbYes)
-            return;
         FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
                                          QStringLiteral("Exit In-Patient Request Entry Form") +
                                              c.txtAdmNo->text() + QStringLiteral(";"));

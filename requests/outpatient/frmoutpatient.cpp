@@ -2,7 +2,9 @@
 
 #include "core/clsfunction.h"
 #include "core/icons.h"
+#include "core/msgbox.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -39,6 +41,13 @@ frmOutPatient::frmOutPatient()
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    // The entry is never saved while it is open (a save closes it), so leaving always asks.
+    m_closing = new ClosingQuestion(
+        this, [this] { return m_controls != nullptr; },
+        [] {
+            return MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"),
+                          vbQuestion | vbYesNo) == vbYes;
+        });
 }
 
 frmOutPatient::~frmOutPatient() = default;
@@ -565,8 +574,10 @@ void frmOutPatient::Form_Load()
 
 void frmOutPatient::Form_Unload()
 {
-    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                     QStringLiteral("Exit Out-Patient Request Entry Form; "));
+    // The user who typed here has left: the log-in, and so the log, is no longer theirs.
+    if (!sessionEndsWindowsWithoutAsking())
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Exit Out-Patient Request Entry Form; "));
     // Every value handed in goes with the window, so a later entry never prices, stamps or
     // slips another patient's request.
     m_Account.clear();
@@ -611,9 +622,6 @@ bool frmOutPatient::event(QEvent *e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_controls)
         Form_Activate();
-    // The entry closes by Exit or the close box only, never by a stray Escape.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
-        return true;
     return QDialog::event(e);
 }
 
@@ -627,15 +635,6 @@ bool frmOutPatient::eventFilter(QObject *watched, QEvent *e)
         return true;
     }
     return QDialog::eventFilter(watched, e);
-}
-
-void frmOutPatient::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 #define RIS_CONTROL(Type, name)                                                                    \

@@ -39,6 +39,7 @@ namespace db {
 class RecordSet;
 }
 
+class ClosingQuestion;
 class ExamLineEditor;
 class FileNumberFrame;
 class FlexGrid;
@@ -353,7 +354,6 @@ public:
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     frmOutPatient();
@@ -418,6 +418,8 @@ private:
     StartUpValues m_startUp;
     std::unique_ptr<clsPDAF> m_fund;
     std::unique_ptr<Controls> m_controls;
+    // Exit's question, asked alike by the close box, Alt+F4 and Escape.
+    ClosingQuestion *m_closing = nullptr;
     // The file-number frame over the loaded controls; it goes with them.
     void wireFileNumbers();
     QPointer<FileNumberFrame> m_fileNumbers;

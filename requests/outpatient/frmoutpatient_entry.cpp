@@ -218,8 +218,7 @@ void frmOutPatient::Form_Activate()
 
 void frmOutPatient::cmdClose_Click()
 {
-    if (MsgBox(QStringLiteral("Data is not saved. Abandon current entry?"), vbQuestion | vbYesNo) !=
-        vbYes)
+    if (!m_closing->mayClose())
         return;
     FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
                                      QStringLiteral("Exit Out-Patient Request Entry Form; "));

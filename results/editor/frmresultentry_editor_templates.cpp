@@ -106,8 +106,10 @@ void frmResultEntry::ShowNormalTemplates()
                                                  txtInterpretSearch->text().trimmed(),
                                                  txtRadioID->text().trimmed(), TemplateSexLetter());
         if (rows.recordCount() == 1) {
-            // The one template is the result; whether it is saved is the saves' to say.
-            takeTemplate(rows.text(QStringLiteral("Interpretation")));
+            // The one template is the result; whether it is saved is the saves' to say. The
+            // typing goes on in the result, where Undo brings back what the template replaced.
+            if (takeTemplate(rows.text(QStringLiteral("Interpretation"))))
+                txtInterpretation->setFocus();
         } else if (rows.recordCount() > 1) {
             m_templatesBusy = true;
             grdInterpretations->bind(rows);
@@ -252,6 +254,8 @@ void frmResultEntry::InsertTemplate()
                 return;
         txtInterpretationCode->setText(code);
         pctInterpretations->hide();
+        // The typing goes on in the result, where Undo brings back what the template replaced.
+        txtInterpretation->setFocus();
     } catch (const std::exception &e) {
         showTemplatesError(e, QStringLiteral("template"));
     }

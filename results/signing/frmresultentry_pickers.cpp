@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
+#include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "dialogs/doctorlookup.h"
 #include "platform/search/codesearchcomponent.h"
@@ -75,7 +76,10 @@ void frmResultEntry::pickDoctor(int box)
         clsRadiologist rad;
         clsNucmed nuc;
         DoctorLookup *found = nullptr;
-        if (!lookUp(box, ReqRevenueID, found, rad, nuc))
+        const bool picked = lookUp(box, ReqRevenueID, found, rad, nuc);
+        // The picker has closed: the typing goes on where it was.
+        m_typing->restore();
+        if (!picked)
             return;
         code->setText(found->DoctorID());
         name->setText(found->FirstName() + QLatin1Char(' ') + found->LastName());
@@ -187,22 +191,28 @@ void frmResultEntry::grdDoctors_DblClick()
         }
     }
     pctDoctors->hide();
+    m_typing->restore();
 }
 
 void frmResultEntry::grdDoctors_KeyDown(int keyCode, int)
 {
-    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+    // The grid gives the key codes of the keyboard's keys (13 for Enter), not Qt's.
+    constexpr int vbKeyReturn = 13;
+    if (keyCode == vbKeyReturn) {
         grdDoctors_DblClick();
         return;
     }
     pctDoctors->hide();
+    m_typing->restore();
 }
 
 void frmResultEntry::cmdRadio_Click()
 {
     try {
         clsRadiologist rad;
-        if (!rad.Validate(txtRadioID->text()))
+        const bool picked = rad.Validate(txtRadioID->text());
+        m_typing->restore();
+        if (!picked)
             return;
         txtRadioID->setText(rad.DoctorID());
         txtRadio->setText(rad.FirstName() + QLatin1Char(' ') + rad.LastName());
@@ -220,7 +230,10 @@ void frmResultEntry::cmdDoctor_Click()
         return;
     try {
         QString criteria;
-        if (!search->SearchListing(criteria, components::CodeSearchComponent::DoctorListing))
+        const bool picked =
+            search->SearchListing(criteria, components::CodeSearchComponent::DoctorListing);
+        m_typing->restore();
+        if (!picked)
             return;
         const components::CodeSearchDoctor &d = search->DoctorRecord;
         txtDoctorID->setText(d.ResultCode);

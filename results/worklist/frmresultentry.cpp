@@ -6,7 +6,9 @@
 #include "core/msgbox.h"
 #include "core/resultblocks.h"
 #include "core/session.h"
+#include "core/sessionend.h"
 #include "core/twips.h"
+#include "core/widgets/formbehaviours.h"
 #include "core/widgets/richtextbox.h"
 #include "platform/richtext/rtf.h"
 #include "results/worklist/frmhelp.h"
@@ -59,6 +61,13 @@ frmResultEntry::frmResultEntry(QWidget *parent) : QDialog(parent)
     const auto children = findChildren<QWidget *>();
     for (QWidget *w : children)
         w->installEventFilter(this);
+
+    m_typing = new TypingFocus(this, txtInterpretation);
+    for (QWidget *list :
+         {static_cast<QWidget *>(pctDoctors), static_cast<QWidget *>(pctInterpretations),
+          static_cast<QWidget *>(pctPreviousResults), static_cast<QWidget *>(pctOptions),
+          static_cast<QWidget *>(pctPrevious)})
+        m_typing->addList(list);
 }
 
 frmResultEntry::~frmResultEntry()
@@ -119,9 +128,38 @@ void frmResultEntry::Form_KeyDown(int keyCode)
     }
 }
 
+bool frmResultEntry::escapeClosesPanel(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress ||
+        !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    QWidget *const lists[] = {pctInterpretations, pctDoctors};
+    QWidget *const panels[] = {pctInterpretations, pctDoctors, pctPreviousResults, pctPrevious,
+                               pctOptions};
+    QWidget *closing = nullptr;
+    for (QWidget *panel : panels)
+        if (panel->isVisible() && (w == panel || panel->isAncestorOf(w)))
+            closing = panel;
+    // A list stands in front of the window while it is open, wherever the focus is.
+    for (QWidget *list : lists)
+        if (!closing && list->isVisible())
+            closing = list;
+    if (!closing)
+        return false;
+    closing->hide();
+    if (closing == pctOptions)
+        cmdOptions->setText(QStringLiteral("Show Options"));
+    m_typing->restore();
+    return true;
+}
+
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pickerEvent(watched, event) || panelEvent(watched, event) || editorEvent(watched, event))
+    if (escapeClosesPanel(watched, event) || pickerEvent(watched, event) ||
+        panelEvent(watched, event) || editorEvent(watched, event))
         return true;
     if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
         event->type() == QEvent::MouseButtonRelease) {
@@ -174,7 +212,13 @@ bool frmResultEntry::confirmClose()
 {
     if (m_askingToSave || !hasUnsavedText())
         return true;
-    switch (MsgBox(QStringLiteral("Save the changes to the result?"), vbYesNoCancel | vbQuestion)) {
+    const bool wasVisible = isVisible();
+    const MsgResult answer =
+        MsgBox(QStringLiteral("Save the changes to the result?"), vbYesNoCancel | vbQuestion);
+    // Closed while the question was open (the session ended for its user): nothing to do.
+    if (m_unloaded || (wasVisible && !isVisible()))
+        return false;
+    switch (answer) {
     case vbNo:
         return true;
     case vbYes:
@@ -190,6 +234,9 @@ bool frmResultEntry::confirmClose()
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
 {
+    // The user who typed here has left: nothing is asked and nothing is written for them.
+    if (sessionEndsWindowsWithoutAsking())
+        m_closeQuietly = true;
     // The word loop still works on the box: it stops before its next word and closes then.
     if (m_spellChecking) {
         m_closeAfterCheck = true;
@@ -197,7 +244,7 @@ void frmResultEntry::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!confirmClose()) {
+    if (!m_closeQuietly && !confirmClose()) {
         event->ignore();
         return;
     }

@@ -35,6 +35,7 @@ class FormattingToolbar;
 class RichTextBox;
 class asRuler1;
 class GridCellEditor;
+class TypingFocus;
 class OptionButton;
 class ResultPageBlocks;
 class CheckBox;
@@ -545,6 +546,15 @@ private:
     // A check runs once at a time; a close asked for meanwhile waits for its end.
     bool m_spellChecking = false;
     bool m_closeAfterCheck = false;
+    // The window closes for a user who has left: no question and no closing step of its own
+    // (the main window releases the ongoing mark), also when the close waits for a check.
+    bool m_closeQuietly = false;
+
+    // The box the user typed in last, which takes the focus back when a list or a picker over
+    // the window closes.
+    TypingFocus *m_typing = nullptr;
+    // Escape in a floating list closes that list only; true when it did.
+    bool escapeClosesPanel(QObject *watched, QEvent *event);
 
     // The window's own recogniser, made at the first "Dictate" and kept until it closes.
     std::unique_ptr<SpeechRecoContext> RecoContext;

@@ -98,6 +98,10 @@ void frmResultEntry::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // Closed for a user who has left: the log, the viewer, the mark and the placement were
+    // theirs; the main window releases the mark.
+    if (m_closeQuietly)
+        return;
     Session &s = session();
     bool failed = false;
     try {

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/twips.h"
 #include "core/usersetup.h"
+#include "core/widgets/datebox.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -528,6 +528,12 @@ bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
             txtSearchRadID_KeyDown(keyCode, vbShiftState(k->modifiers()));
             return true;
         }
+        // A search or a pick reads the dates: one being typed is taken first, and one that
+        // cannot be stops the key.
+        if ((keyCode == 13 || keyCode == 116 || keyCode == 117) &&
+            (watched == dtSearchStartDate || watched == dtSearchEndDate) &&
+            !static_cast<DateBox *>(watched)->commitTyped())
+            return true;
         if (keyCode != 0) {
             Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
             if (keyCode == 0)

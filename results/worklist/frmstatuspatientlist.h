@@ -12,7 +12,6 @@
 #include <vector>
 
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -25,6 +24,7 @@ class QVBoxLayout;
 
 namespace ris {
 
+class DateBox;
 class FlexGrid;
 
 namespace db {
@@ -194,8 +194,9 @@ public:
     QGroupBox *Frame5 = nullptr;
     QGroupBox *fraDates = nullptr;
     QCheckBox *chkAllDates = nullptr;
-    QDateEdit *dtSearchStartDate = nullptr;
-    QDateEdit *dtSearchEndDate = nullptr;
+    // Typed as mm/dd/yyyy (with or without the slashes), stepped or picked from a calendar.
+    DateBox *dtSearchStartDate = nullptr;
+    DateBox *dtSearchEndDate = nullptr;
     QPushButton *CmdToday = nullptr;
     QPushButton *cmdYesterday = nullptr;
     QGroupBox *Frame1 = nullptr;

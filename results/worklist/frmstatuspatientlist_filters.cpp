@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "core/widgets/datebox.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputhelpers.h"
 #include "database/worklist.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -241,14 +241,10 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     auto *dl = new QGridLayout(fraDates);
     dl->setVerticalSpacing(3);
     const QDate today = QDate::currentDate();
-    dtSearchStartDate = new QDateEdit(today, fraDates);
+    dtSearchStartDate = new DateBox(today, fraDates);
     dtSearchStartDate->setObjectName(QStringLiteral("dtSearchStartDate"));
-    dtSearchEndDate = new QDateEdit(today, fraDates);
+    dtSearchEndDate = new DateBox(today, fraDates);
     dtSearchEndDate->setObjectName(QStringLiteral("dtSearchEndDate"));
-    for (QDateEdit *d : {dtSearchStartDate, dtSearchEndDate}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    }
     CmdToday = new QPushButton(QStringLiteral("&Today"), fraDates);
     CmdToday->setObjectName(QStringLiteral("CmdToday"));
     cmdYesterday = new QPushButton(QStringLiteral("&Yesterday"), fraDates);
@@ -287,7 +283,7 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     f5->addWidget(byColumn);
     f5->addStretch(1);
     connect(chkAllDates, &QCheckBox::toggled, this, &frmStatusPatientList::chkAllDates_Click);
-    connect(dtSearchStartDate, &QDateEdit::dateChanged, this,
+    connect(dtSearchStartDate, &DateBox::dateChanged, this,
             &frmStatusPatientList::dtSearchStartDate_Change);
     onValidate(dtSearchStartDate, [this] {
         dtSearchStartDate_Validate();

@@ -2,6 +2,7 @@
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/widgets/datebox.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/demodata.h"
@@ -13,7 +14,6 @@
 #include "tests/support/widgets.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
+#include "core/widgets/datebox.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/crossschemaviews.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
