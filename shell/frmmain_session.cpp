@@ -62,7 +62,8 @@ bool frmMain::closeUserWindows()
         // The window that asks is the one in front.
         w->raise();
         w->activateWindow();
-        if (!w->close())
+        // A close that is already asking answers yes without closing: still open is kept open.
+        if (!w->close() || (w && w->isVisible()))
             return false;
     }
     return true;
