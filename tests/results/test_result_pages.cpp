@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -260,6 +261,92 @@ TEST_P(ResultPagesTest, TheComposedPrintoutFlowsOverNumberedPagesWithTheLastPage
     }
 }
 
+// The words of a PDF page with their left and right edges (points), as pdftotext places them.
+struct PlacedWord {
+    QString text;
+    double left = 0, right = 0, top = 0;
+};
+
+QList<PlacedWord> placedWords(const QString &path)
+{
+    const QString html = pdf({QStringLiteral("pdftotext"), QStringLiteral("-bbox"),
+                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<PlacedWord> out;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        out.append({w.captured(4).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                    w.captured(1).toDouble(), w.captured(3).toDouble(), w.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// Long values wrap within their own block: the requesting doctor stays left of the request
+// block, the room and the patient type stay in theirs, nothing is cut, and the blocks stand
+// where they stood.
+TEST_P(ResultPagesTest, ALongValueWrapsWithinItsOwnBlock)
+{
+    test::addDoctor(conn(), "D9", "DELA CRUZ", "EMMANUEL", {{"MiddleName", "AQUINO"}});
+    run("UPDATE radiology.tbRISRequestLine SET RequestDoctorCode = 'D9', RoomID = 'PEDIA WARD "
+        "3', Transplant = 'KIDNEY TRANSPLANT RECIPIENT, SECOND GRAFT, LIVING "
+        "DONOR' WHERE RequestNum = 'P1'");
+    addResult(3, true);
+    run("UPDATE radiology.tbRISResult SET DoctorID = 'D9', RoomID = 'PEDIA WARD 3'");
+    auto w = open();
+    ASSERT_EQ(w->txtDoctor->text(), QStringLiteral("EMMANUEL AQUINO DELA CRUZ"));
+    w->StagePrintResult(StagingWriter::Preview);
+    QFile::remove(m_pdf);
+    ASSERT_TRUE(w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+    const QList<PlacedWord> words = placedWords(m_pdf);
+    const auto find = [&words](const QString &text) {
+        for (const PlacedWord &p : words)
+            if (p.text == text)
+                return p;
+        return PlacedWord{};
+    };
+    const PlacedWord hospLabel = find(QStringLiteral("HOSP.No."));
+    const PlacedWord requestedLabel = find(QStringLiteral("REQUESTED"));
+    ASSERT_GT(hospLabel.left, 0);
+    ASSERT_GT(requestedLabel.left, hospLabel.left);
+    // Every word of the doctor's line, in the patient block, short of the request block.
+    for (const char *part : {"EMMANUEL", "AQUINO", "DELA", "CRUZ,", "M.D."}) {
+        SCOPED_TRACE(part);
+        const PlacedWord p = find(QLatin1String(part));
+        ASSERT_GT(p.right, 0) << "printed whole";
+        EXPECT_LT(p.right, hospLabel.left);
+    }
+    // The room's words in its own column, short of DATE FINALIZED; the patient type's below.
+    const PlacedWord finalizedLabel = find(QStringLiteral("FINALIZED"));
+    for (const char *part : {"PEDIA", "WARD", "3"}) {
+        SCOPED_TRACE(part);
+        const PlacedWord p = find(QLatin1String(part));
+        ASSERT_GT(p.right, 0);
+        EXPECT_GT(p.left, hospLabel.left);
+        EXPECT_LT(p.right, requestedLabel.left - 1) << "short of the second column";
+    }
+    const PlacedWord donor = find(QStringLiteral("DONOR"));
+    ASSERT_GT(donor.right, 0) << "the patient type printed whole";
+    EXPECT_GT(donor.left, hospLabel.left);
+    EXPECT_GT(donor.top, finalizedLabel.top);
+    // The dates whole, the request's own time of day among them.
+    const QString text = pdfPage(m_pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("12/20/2026 08:00 AM"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("12/21/2026 09:00 AM"))) << text.toStdString();
+    // Both blocks stay between the letterhead's rules, and the text begins below them.
+    double secondRule = 0;
+    for (const PlacedWord &p : words)
+        if (p.text.startsWith(QStringLiteral("_____")))
+            secondRule = qMax(secondRule, p.top);
+    ASSERT_GT(secondRule, 0);
+    for (const char *part : {"DONOR", "PHYSICIAN", "CRUZ,", "M.D."}) {
+        SCOPED_TRACE(part);
+        EXPECT_LT(find(QLatin1String(part)).top, secondRule);
+    }
+    EXPECT_GT(find(QStringLiteral("Finding")).top, secondRule);
+}
+
 TEST_P(ResultPagesTest, AShortOrEmptyTextGivesOnePageWithEveryBlock)
 {
     for (int lines : {3, 0}) {
@@ -433,8 +520,12 @@ TEST_P(ResultPagesTest, APrinterThatFailsLeavesThePreviewUsableAndNothingRelease
     frmPreview &p = frmPreview::instance();
     MsgBoxScript::clear();
     p.btnPreview[0]->click();
+    // The printer's own word, as every Print command gives it: no advice for another system.
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("The result could not be printed.\r\n\r\nThe printer "
+                             "/nonexistent/folder/p.pdf could not be started."));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style & vbCritical, vbCritical);
     EXPECT_EQ(released(), QString());
     EXPECT_EQ(auditRows(), 0);
     EXPECT_TRUE(p.isVisible());
