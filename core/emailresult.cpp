@@ -201,35 +201,17 @@ void stageMailedResult(const MailedResult &m, const QString &patientName,
         db::resultSection(s.connection(), requestNum, hospNum).value_or(s.CurrentRevenueID);
     s.connection().call(
         QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
-        {patientName,
-         hospNum,
-         doctor,
-         examination,
-         ResultMailCivilStatus(patient.CivilStatus()),
-         patient.Age(),
+        {patientName, hospNum, doctor, examination, ResultMailCivilStatus(patient.CivilStatus()),
+         // The age on the request's day, as the work list and the printed result give it.
+         patient.AgeOn(result.field(QStringLiteral("TransDate")).toDateTime().date()),
          patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE") : QStringLiteral("FEMALE"),
-         idNum,
-         requestNum,
-         result.text(QStringLiteral("RoomID")),
+         idNum, requestNum, result.text(QStringLiteral("RoomID")),
          dateText(result.field(QStringLiteral("examDate")), QStringLiteral("MM/dd/yyyy HH:mm:ss")),
-         storedText,
-         radiologist,
-         address,
-         patient.TelNum(),
-         result.text(QStringLiteral("FileNum")),
-         result.text(QStringLiteral("ControlNum")),
-         kStagingUser,
-         coRad1,
-         QStringLiteral("Remarks"),
-         QString(),
-         result.text(QStringLiteral("VerifyByID")).trimmed(),
-         coRad3,
-         coRad4,
-         section,
+         storedText, radiologist, address, patient.TelNum(), result.text(QStringLiteral("FileNum")),
+         result.text(QStringLiteral("ControlNum")), kStagingUser, coRad1, QStringLiteral("Remarks"),
+         QString(), result.text(QStringLiteral("VerifyByID")).trimmed(), coRad3, coRad4, section,
          dateText(result.field(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy")),
-         QString(),
-         QStringLiteral("0|0|0|0|0|0|0"),
-         QString()});
+         QString(), QStringLiteral("0|0|0|0|0|0|0"), QString()});
 }
 
 // The open report as the PDF the mail carries; false after the failure's box.

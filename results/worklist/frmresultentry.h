@@ -471,7 +471,9 @@ private:
     void placeLoadPanels();
     void readRequestSection();
     bool loadSavedResult(const QString &hospNum);
-    void showLoadedPatient(const QString &hospNum, const QString &admNum, const QString &exam);
+    // `requested`: the request's day, on which the patient's age is told.
+    void showLoadedPatient(const QString &hospNum, const QString &admNum, const QString &exam,
+                           const QDate &requested);
     void presetReadingRadiologist();
     void applyLoadButtons(bool savedResult);
     void applyLoadSettings();

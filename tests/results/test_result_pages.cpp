@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/resultsave.h"
+#include "database/worklist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
@@ -345,6 +346,36 @@ TEST_P(ResultPagesTest, ALongValueWrapsWithinItsOwnBlock)
         EXPECT_LT(find(QLatin1String(part)).top, secondRule);
     }
     EXPECT_GT(find(QStringLiteral("Finding")).top, secondRule);
+}
+
+// The age is the patient's on the request's day, from the patient's own birth date: in the
+// result window, on the work list's row and on the printed page alike, whatever copy of the
+// birth date the request line took, and though the patient has had a birthday since.
+TEST_P(ResultPagesTest, TheAgeIsThePatientsOnTheRequestsDayEverywhere)
+{
+    session().connection().dialect().setFixedServerTime(QDateTime(QDate(2027, 1, 10), QTime(9, 0)));
+    run("UPDATE patient_data.tbMaster SET BirthDate = '1980-12-24 00:00:00' WHERE HospNum = "
+        "'H1'");
+    run("UPDATE radiology.tbRISRequestLine SET Birthdate = '1962-11-20 00:00:00' WHERE "
+        "RequestNum = 'P1'");
+    addResult(3, true);
+    auto w = open();
+    EXPECT_EQ(w->txtAge->text(), QStringLiteral("45"));
+    EXPECT_TRUE(w->txtAgeSex->text().startsWith(QStringLiteral("45 / ")));
+    db::WorkListFilter f;
+    f.allDates = true;
+    f.accession = QStringLiteral("P1");
+    f.sections = {QStringLiteral("XR")};
+    const db::WorkListStatement st = db::workListStatement(conn().dialect(), f);
+    db::RecordSet rs = conn().query(st.sql, st.binds);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(db::workListCells(rs, false, false).at(13), QStringLiteral("45"));
+    w->StagePrintResult(StagingWriter::Preview);
+    QFile::remove(m_pdf);
+    ASSERT_TRUE(w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+    const QString page = pdfPage(m_pdf, 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("AGE:45"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("12/24/1980"))) << page.toStdString();
 }
 
 TEST_P(ResultPagesTest, AShortOrEmptyTextGivesOnePageWithEveryBlock)
