@@ -238,8 +238,8 @@ bool exportMailedPdf(const QString &pdfPath, WaitPointer &pointer)
 
 } // namespace
 
-void EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
-                 const QString &idNum, bool emailCharge)
+int EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
+                const QString &idNum, bool emailCharge)
 {
     WaitPointer pointer;
     Session &s = session();
@@ -247,7 +247,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
     // The reads: a failure shows its own text.
     MailedResult mailed;
     if (!readMailedResult(mailed, pointer, gtype, hospNum, requestNum))
-        return;
+        return 0;
     const clsPatientInfo &patient = mailed.patient;
     const db::RecordSet &result = mailed.result;
     const QStringList &addresses = mailed.addresses;
@@ -301,7 +301,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                         (reason.isEmpty() ? QString() : reason + QLatin1Char('/')) +
                         QStringLiteral("LibUpdate~") + library + QLatin1Char(')'),
                     kTitle);
-        return;
+        return 0;
     }
 
     std::unique_ptr<mail::MailComponent> mailer;
@@ -316,11 +316,11 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                                    QStringLiteral("Objects.Init.Failed.(CRAXDRT8.5|TALVEXClasses)"),
                                e),
                     kTitle);
-        return;
+        return 0;
     }
 
     if (!exportMailedPdf(pdfPath, pointer))
-        return;
+        return 0;
 
     try {
         mailer->Remarks = QStringLiteral("|REQ,ID,HN,DE,UID|") + requestNum + QLatin1Char('|') +
@@ -330,6 +330,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                                        emailCharge ? QStringLiteral("1") : QStringLiteral("2")};
         mailer->AddAttachement(pdfPath);
         mailer->EMAIL(sender, recipients, subject, body);
+        return int(addresses.size());
     } catch (const std::exception &e) {
         const QString reason = shownReason(e);
         ShowFailure(e,
@@ -337,6 +338,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                         QStringLiteral(". (Object Reference TalvexClass_DLL)"),
                     kTitle);
     }
+    return 0;
 }
 
 } // namespace ris

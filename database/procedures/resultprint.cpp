@@ -166,6 +166,10 @@ RecordSet spRadio_ResultPrintForPrint(Connection &c, const ProcArgs &a)
         else if (verified && !resultAt.isNull())
             resultDate = resultAt.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         radCode = result.text(QStringLiteral("RadCode"));
+        // The verifier who signs is the one who verified the result; the window names only
+        // its reading radiologist.
+        if (verified)
+            verifier = result.text(QStringLiteral("VerifyByID")).trimmed();
         transplant = result.text(QStringLiteral("Transplant"));
         // The request's own moment, where the window gives its day alone.
         if (const Field f = result.field(QStringLiteral("TransDate")); !f.isNull())

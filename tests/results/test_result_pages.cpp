@@ -378,6 +378,88 @@ TEST_P(ResultPagesTest, TheAgeIsThePatientsOnTheRequestsDayEverywhere)
     EXPECT_TRUE(page.contains(QStringLiteral("12/24/1980"))) << page.toStdString();
 }
 
+// The page says the result was finalized when it was verified, whether a draft was saved
+// first (its save keeps the day alone) or the first save verified it; a draft says nothing.
+TEST_P(ResultPagesTest, TheFinalizedTimeIsTheVerificationsOnEveryRoute)
+{
+    db::Dialect &clock = session().connection().dialect();
+    const QString finalized = QStringLiteral("DATE FINALIZED");
+    for (bool draftFirst : {true, false}) {
+        SCOPED_TRACE(draftFirst);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        clock.setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(15, 10)));
+        auto w = std::make_unique<frmResultEntry>();
+        w->setPropRequestnum(QStringLiteral("P1"));
+        w->setPropRevenueID(QStringLiteral("XR"));
+        w->setPropGType(QStringLiteral("2"));
+        w->setPropHospNum(QStringLiteral("H1"));
+        w->setPropRequestStatus(QStringLiteral("X"));
+        ASSERT_TRUE(w->ensureLoaded());
+        w->txtInterpretation->setPlainText(QStringLiteral("Normal chest."));
+        w->txtRadioID->setText(QStringLiteral("D1"));
+        if (draftFirst) {
+            w->VerifierID.clear();
+            w->SaveAsVerified = false;
+            ASSERT_TRUE(w->SaveNewResult());
+            w->StagePrintResult(StagingWriter::Preview);
+            ASSERT_TRUE(
+                w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+            const QString draft = pdfPage(m_pdf, 1);
+            const qsizetype at = draft.indexOf(finalized);
+            ASSERT_GE(at, 0);
+            EXPECT_TRUE(
+                draft.mid(at).section(QLatin1Char('\n'), 0, 0).trimmed().endsWith(QLatin1Char(':')))
+                << "a draft is not finalized: " << draft.toStdString();
+        }
+        // Verified at 03:46 the next morning.
+        clock.setFixedServerTime(QDateTime(QDate(2026, 12, 28), QTime(3, 46, 20)));
+        w->txtInterpretation->setPlainText(QStringLiteral("Normal chest, verified."));
+        w->VerifierID = QStringLiteral("RAD");
+        w->SaveAsVerified = true;
+        ASSERT_TRUE(draftFirst ? w->SaveEditedResult() : w->SaveNewResult());
+        w->StagePrintResult(StagingWriter::VerifyPrint);
+        QFile::remove(m_pdf);
+        ASSERT_TRUE(
+            w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+        const QString page = pdfPage(m_pdf, 1);
+        const qsizetype at = page.indexOf(finalized);
+        ASSERT_GE(at, 0) << page.toStdString();
+        EXPECT_TRUE(page.mid(at)
+                        .section(QLatin1Char('\n'), 0, 0)
+                        .endsWith(QStringLiteral(": 12/28/2026 03:46 AM")))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("SIGNED OUT")));
+    }
+}
+
+// Each signer signs once: the radiologist who verified his own reading is not printed again as
+// the verifier, and a title the doctor file gives ("MD") is not followed by another ", M.D.".
+TEST_P(ResultPagesTest, EachSignerIsNamedOnce)
+{
+    run("UPDATE build_file.tbCoDoctor SET Title = 'MD, FPCR', Specialization = 'Chief "
+        "Radiologist' WHERE DoctorID = 'D1'");
+    test::addDoctor(conn(), "D2", "REYES", "ANA", {{"MiddleName", "DIAZ"}, {"Title", "MD"}});
+    for (const char *verifier : {"D1", "D2"}) {
+        SCOPED_TRACE(verifier);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        addResult(3, true);
+        run("UPDATE radiology.tbRISResult SET VerifyByID = ?", {QString::fromLatin1(verifier)});
+        auto w = open();
+        w->StagePrintResult(StagingWriter::VerifyPrint);
+        QFile::remove(m_pdf);
+        ASSERT_TRUE(
+            w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+        const QString page = pdfPage(m_pdf, 1);
+        EXPECT_EQ(page.count(QStringLiteral("CRUZ, JOSE LIM")), 1) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("CRUZ, JOSE LIM, MD, FPCR")));
+        EXPECT_FALSE(page.contains(QStringLiteral("FPCR, M.D."))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("Chief Radiologist")), 1) << page.toStdString();
+        // Another doctor who verified signs beside him, once, without a second title.
+        EXPECT_EQ(page.count(QStringLiteral("REYES, ANA DIAZ")), verifier[1] == '2' ? 1 : 0);
+        EXPECT_FALSE(page.contains(QStringLiteral("DIAZ, MD, M.D.")));
+    }
+}
+
 TEST_P(ResultPagesTest, AShortOrEmptyTextGivesOnePageWithEveryBlock)
 {
     for (int lines : {3, 0}) {
