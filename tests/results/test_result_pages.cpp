@@ -1,3 +1,4 @@
+#include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/resultblocks.h"
@@ -15,6 +16,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sourcedir.h"
+#include "tests/support/widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -178,6 +180,7 @@ protected:
         frmPreview::dropInstance();
         frmResultEntry::dropInstance();
         report::ReportEngine::setPrinterFactory({});
+        report::ReportEngine::setPrintPrompt({});
         setProgramFolder(QString());
         DbTest::TearDown();
         setSettingsFolder(QString());
@@ -643,6 +646,66 @@ TEST_P(ResultPagesTest, APrinterThatFailsLeavesThePreviewUsableAndNothingRelease
     EXPECT_EQ(auditRows(), 0);
     EXPECT_TRUE(p.isVisible());
     EXPECT_FALSE(p.busy());
+}
+
+// On a workstation without a printer every preview's Print goes one way: it offers the print
+// dialog, where the user prints to a PDF file, and tells of no printer trouble. The result's page
+// preview and a report's preview alike; a dialog cancelled prints and releases nothing.
+TEST_P(ResultPagesTest, WithoutAPrinterEveryPreviewsPrintOffersThePrintDialog)
+{
+    // The workstation's own printer, as Qt gives it where none is installed: a PDF to no file.
+    report::ReportEngine::setPrinterFactory([] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        return p;
+    });
+    QStringList files;
+    bool answer = false;
+    report::ReportEngine::setPrintPrompt([&](QPrinter &printer) {
+        files << m_dir.filePath(QStringLiteral("chosen%1.pdf").arg(files.size()));
+        printer.setOutputFileName(files.last());
+        return answer;
+    });
+    addResult(3, true);
+    auto w = open();
+
+    // The page preview: cancelled, then printed to the file chosen.
+    session().RisResultPrintMode = 3;
+    w->cmdPrint1_Click();
+    frmPreview &preview = frmPreview::instance();
+    ASSERT_TRUE(preview.isVisible());
+    MsgBoxScript::clear();
+    preview.btnPreview[0]->click();
+    EXPECT_EQ(files.size(), 1) << "the dialog was offered";
+    EXPECT_TRUE(preview.isVisible()) << "a cancelled print keeps the preview";
+    EXPECT_EQ(released(), QString());
+    answer = true;
+    preview.btnPreview[0]->click();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(pdfPages(files.last()), 1);
+    EXPECT_EQ(released(), QStringLiteral("1"));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
+
+    // A report's preview: its Print the same way.
+    run("UPDATE radiology.tbRISResult SET isReleased = NULL");
+    session().RisResultPrintMode = 1;
+    bool previewed = false;
+    test::answerNextModal([&previewed](QWidget *dialog) {
+        auto *viewer = qobject_cast<frmReport *>(dialog);
+        ASSERT_NE(viewer, nullptr);
+        previewed = true;
+        viewer->cmdPrint->click();
+        if (viewer->isVisible())
+            viewer->close();
+    });
+    w->cmdPrint1_Click();
+    EXPECT_TRUE(previewed);
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_GE(pdfPages(files.last()), 1);
+    EXPECT_EQ(released(), QStringLiteral("1"));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
 }
 
 TEST_P(ResultPagesTest, PreviewTakesTheRouteOfThePrintMode)
