@@ -338,6 +338,8 @@ TEST_P(ResultPagesTest, ALongValueWrapsWithinItsOwnBlock)
     const QString text = pdfPage(m_pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("12/20/2026 08:00 AM"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12/21/2026 09:00 AM"))) << text.toStdString();
+    // No exam date in the window is none on paper either, not the picker's earliest day.
+    EXPECT_FALSE(text.contains(QStringLiteral("1900"))) << text.toStdString();
     // Both blocks stay between the letterhead's rules, and the text begins below them.
     double secondRule = 0;
     for (const PlacedWord &p : words)
