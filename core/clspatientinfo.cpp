@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "database/connection.h"
+#include "database/patientfields.h"
 
 namespace ris {
 
@@ -33,6 +34,11 @@ bool clsPatientInfo::Search(const QString &hospNum, const QString &idNum, const 
     m_Province = rs.text(QStringLiteral("Province"));
     m_NucNum = rs.text(QStringLiteral("NucNum"));
     return true;
+}
+
+QString clsPatientInfo::AgeOn(const QDate &day) const
+{
+    return db::patientAge(QDate::fromString(m_BirthDate, QStringLiteral("MM/dd/yyyy")), day);
 }
 
 } // namespace ris

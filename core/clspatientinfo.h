@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace ris {
@@ -23,6 +24,9 @@ public:
     QString Sex() const { return m_Sex; }
     QString BirthDate() const { return m_BirthDate; }
     QString Age() const { return m_Age; }
+    // The patient's age on a request's day, by the rule every list and printed result shares
+    // (db::patientAge): the same on the work list, in the result window and on paper.
+    QString AgeOn(const QDate &day) const;
     QString XRayNum() const { return m_XRayNum; }
     QString UltraNum() const { return m_UltraNum; }
     QString CTNum() const { return m_CTNum; }

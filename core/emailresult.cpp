@@ -201,35 +201,17 @@ void stageMailedResult(const MailedResult &m, const QString &patientName,
         db::resultSection(s.connection(), requestNum, hospNum).value_or(s.CurrentRevenueID);
     s.connection().call(
         QStringLiteral("RADIOLOGY..spRadio_ResultPrint"),
-        {patientName,
-         hospNum,
-         doctor,
-         examination,
-         ResultMailCivilStatus(patient.CivilStatus()),
-         patient.Age(),
+        {patientName, hospNum, doctor, examination, ResultMailCivilStatus(patient.CivilStatus()),
+         // The age on the request's day, as the work list and the printed result give it.
+         patient.AgeOn(result.field(QStringLiteral("TransDate")).toDateTime().date()),
          patient.Sex() == QLatin1String("M") ? QStringLiteral("MALE") : QStringLiteral("FEMALE"),
-         idNum,
-         requestNum,
-         result.text(QStringLiteral("RoomID")),
+         idNum, requestNum, result.text(QStringLiteral("RoomID")),
          dateText(result.field(QStringLiteral("examDate")), QStringLiteral("MM/dd/yyyy HH:mm:ss")),
-         storedText,
-         radiologist,
-         address,
-         patient.TelNum(),
-         result.text(QStringLiteral("FileNum")),
-         result.text(QStringLiteral("ControlNum")),
-         kStagingUser,
-         coRad1,
-         QStringLiteral("Remarks"),
-         QString(),
-         result.text(QStringLiteral("VerifyByID")).trimmed(),
-         coRad3,
-         coRad4,
-         section,
+         storedText, radiologist, address, patient.TelNum(), result.text(QStringLiteral("FileNum")),
+         result.text(QStringLiteral("ControlNum")), kStagingUser, coRad1, QStringLiteral("Remarks"),
+         QString(), result.text(QStringLiteral("VerifyByID")).trimmed(), coRad3, coRad4, section,
          dateText(result.field(QStringLiteral("TransDate")), QStringLiteral("MM/dd/yyyy")),
-         QString(),
-         QStringLiteral("0|0|0|0|0|0|0"),
-         QString()});
+         QString(), QStringLiteral("0|0|0|0|0|0|0"), QString()});
 }
 
 // The open report as the PDF the mail carries; false after the failure's box.
@@ -256,8 +238,8 @@ bool exportMailedPdf(const QString &pdfPath, WaitPointer &pointer)
 
 } // namespace
 
-void EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
-                 const QString &idNum, bool emailCharge)
+int EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
+                const QString &idNum, bool emailCharge)
 {
     WaitPointer pointer;
     Session &s = session();
@@ -265,7 +247,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
     // The reads: a failure shows its own text.
     MailedResult mailed;
     if (!readMailedResult(mailed, pointer, gtype, hospNum, requestNum))
-        return;
+        return 0;
     const clsPatientInfo &patient = mailed.patient;
     const db::RecordSet &result = mailed.result;
     const QStringList &addresses = mailed.addresses;
@@ -319,7 +301,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                         (reason.isEmpty() ? QString() : reason + QLatin1Char('/')) +
                         QStringLiteral("LibUpdate~") + library + QLatin1Char(')'),
                     kTitle);
-        return;
+        return 0;
     }
 
     std::unique_ptr<mail::MailComponent> mailer;
@@ -334,11 +316,11 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                                    QStringLiteral("Objects.Init.Failed.(CRAXDRT8.5|TALVEXClasses)"),
                                e),
                     kTitle);
-        return;
+        return 0;
     }
 
     if (!exportMailedPdf(pdfPath, pointer))
-        return;
+        return 0;
 
     try {
         mailer->Remarks = QStringLiteral("|REQ,ID,HN,DE,UID|") + requestNum + QLatin1Char('|') +
@@ -348,6 +330,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                                        emailCharge ? QStringLiteral("1") : QStringLiteral("2")};
         mailer->AddAttachement(pdfPath);
         mailer->EMAIL(sender, recipients, subject, body);
+        return int(addresses.size());
     } catch (const std::exception &e) {
         const QString reason = shownReason(e);
         ShowFailure(e,
@@ -355,6 +338,7 @@ void EmailResult(const QString &gtype, const QString &hospNum, const QString &re
                         QStringLiteral(". (Object Reference TalvexClass_DLL)"),
                     kTitle);
     }
+    return 0;
 }
 
 } // namespace ris

@@ -9,9 +9,10 @@ namespace ris {
 // beside the program (which must exist; it is not made here), then the mail component, which
 // marks the result released ('1' with the e-mail charge, '2' without) once the server took the
 // mail. Every stage shows its own message; nothing is marked after a failure. The section is
-// the current one (the caller makes the request's section current first).
-void EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
-                 const QString &idNum, bool emailCharge);
+// the current one (the caller makes the request's section current first). Gives the number of
+// addresses the mail went to: 0 when nothing was sent.
+int EmailResult(const QString &gtype, const QString &hospNum, const QString &requestNum,
+                const QString &idNum, bool emailCharge);
 
 // Pieces of the mail, for the result e-mail and its tests.
 QString ResultMailAddress(const QString &houseStreet, const QString &barangay, const QString &town,

@@ -8,6 +8,7 @@
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/openers.h"
+#include "core/reporthelpers.h"
 #include "core/rights.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
@@ -99,7 +100,7 @@ bool frmReport::printReport()
     try {
         printed = crvReport->PrintReport();
     } catch (const report::ReportError &e) {
-        ShowFailure(e, QStringLiteral("The report could not be printed."));
+        ShowPrintFailure(e, QStringLiteral("report"));
         return false;
     }
     // Only a print the printer took releases the result: a cancelled or failed print leaves it

@@ -366,4 +366,12 @@ bool PrintOrPreviewReport(bool viewerOption, const QString &caption, bool direct
     return shown;
 }
 
+void ShowPrintFailure(const std::exception &e, const QString &what, const QString &title)
+{
+    QString text = QStringLiteral("The %1 could not be printed.").arg(what);
+    if (const auto *r = dynamic_cast<const report::ReportError *>(&e))
+        text += QStringLiteral("\r\n\r\n") + r->description();
+    ShowFailure(e, text, title);
+}
+
 } // namespace ris

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <exception>
+
 namespace ris {
 
 namespace report {
@@ -69,5 +71,9 @@ QString AppTitleWithVersion();
 void ShowMissingReportFile(const QString &reportPath);
 // True when FileExists finds the report file; otherwise ShowMissingReportFile and false.
 bool CheckReportFile(const QString &path);
+// Every Print command's word on a print that failed: "The WHAT could not be printed." with the
+// printer's or the report's own sentence under it (the failure box, critical).
+void ShowPrintFailure(const std::exception &e, const QString &what,
+                      const QString &title = QString());
 
 } // namespace ris

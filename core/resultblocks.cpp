@@ -1,6 +1,7 @@
 #include "core/resultblocks.h"
 
 #include "core/settings.h"
+#include "database/doctors.h"
 #include "database/rtftext.h"
 #include "platform/richtext/rtf.h"
 
@@ -127,21 +128,13 @@ QString patientBlockRtf(const RequestPatientNames &names, const QString &age,
                         const QString &requestingDoctor)
 {
     const bool longName = names.fullName.size() >= 28;
-    QString r = kOpeningA;
-    r += QStringLiteral("\\qj \\plain \\fs16\\b NAME\\b0 \\tab       : ");
-    if (longName)
-        r += e(names.lastName) + QStringLiteral(", ") + e(names.firstName) +
-             QStringLiteral("\\par\\tab         ") + e(names.middleName);
-    else
-        r += e(names.fullName);
-    r += QStringLiteral("\\par \\b DOB\\b0 \\tab       : ") + e(birthDate) +
-         QStringLiteral("  \\b AGE:\\b0 ") + e(age);
-    r += QStringLiteral("\\par \\b SEX\\b0 \\tab       : ") + e(sex);
-    r += QStringLiteral("\\par \\b REQUESTING\\b0 : ") + e(requestingDoctor) +
-         QStringLiteral("\\par \\b PHYSICIAN\\b0 ");
-    // Both name forms take the same number of lines.
-    r += longName ? QStringLiteral("\\plain") : QStringLiteral("\\par\\plain");
-    return r + kEndA;
+    const QString name = longName ? e(names.lastName) + QStringLiteral(", ") + e(names.firstName) +
+                                        QStringLiteral("\\line ") + e(names.middleName)
+                                  : e(names.fullName);
+    return kOpeningA +
+           db::patientBlockTable(name, e(birthDate), e(age), e(sex), e(requestingDoctor),
+                                 longName) +
+           QLatin1Char('}');
 }
 
 QString requestBlockRtf(const QString &hospNum, const QString &requestNum, const QString &roomNo,
@@ -149,30 +142,13 @@ QString requestBlockRtf(const QString &hospNum, const QString &requestNum, const
                         const QString &dateRequested, const QString &dateOfProcedure,
                         const QString &dateFinalized, const QString &nucMedNumber, bool print)
 {
-    QString r = kOpeningA;
-    r += QStringLiteral("\\qj \\plain \\fs16\\b HOSP.No.\\b0 \\tab : ") + e(hospNum);
-    if (print)
-        r += QStringLiteral(" \\tab \\b DATE REQUESTED \\b0       : ");
-    else if (hospNum.size() > 6)
-        r += QStringLiteral(" \\tab \\b DATE REQUESTED \\b0\\tab       : ");
-    else
-        r += QStringLiteral(" \\tab\\tab \\b DATE REQUESTED \\b0\\tab       : ");
-    r += e(dateRequested);
-    r += QStringLiteral("\\par \\b ACCESSION NO.\\b0 \\tab : ") + e(requestNum);
-    r += requestNum.size() > 6 ? QStringLiteral(" \\tab \\b DATE OF PROCEDURE \\b0 : ")
-                               : QStringLiteral(" \\tab\\tab \\b DATE OF PROCEDURE \\b0 : ");
-    r += e(dateOfProcedure);
-    r += QStringLiteral("\\par \\b ROOM NO.\\b0 \\tab : ") + e(roomNo);
-    r += print ? QStringLiteral(" \\tab\\tab \\b DATE FINALIZED \\b0\\tab         : ")
-               : QStringLiteral(" \\tab\\tab \\b DATE FINALIZED \\b0\\tab       : ");
-    r += e(dateFinalized);
-    if (revenueCode == QLatin1String("NU"))
-        r += QStringLiteral("\\par \\b \\tab\\tab\\tab\\tab \\b NucMed Number \\b0\\tab       : ") +
-             e(nucMedNumber);
-    else
-        r += QStringLiteral("\\par \\b PATIENT TYPE\\b0 \\tab : ") + e(patientType);
-    r += QStringLiteral("\\plain");
-    return r + kEndA;
+    // The columns stand where the block's width puts them, on paper and on the screen alike.
+    Q_UNUSED(print);
+    return kOpeningA +
+           db::requestBlockTable(e(hospNum), e(requestNum), e(roomNo), e(patientType),
+                                 e(dateRequested), e(dateOfProcedure), e(dateFinalized),
+                                 e(nucMedNumber), revenueCode == QLatin1String("NU")) +
+           QLatin1Char('}');
 }
 
 QString endOfReportRtf(const QString &resultDate)
@@ -191,11 +167,11 @@ QString residentSignatureRtf(const QString &section, const QString &firstName,
     QString r = kOpeningA;
     if (section == QLatin1String("NU")) {
         if (!firstName.isEmpty())
-            r += kLine + e(firstName) + QStringLiteral(", M.D.") + b0 + e(title) + kLine + b0;
+            r += kLine + e(db::signedDoctorName(firstName)) + b0 + e(title) + kLine + b0;
         else
             r += QStringLiteral("\\par\\b  \\fs18 ") + b0 + kLine + b0;
     } else if (section == QLatin1String("P4")) {
-        r += !firstName.isEmpty() ? kLine + e(firstName) + QStringLiteral(", M.D.") + b0 + e(title)
+        r += !firstName.isEmpty() ? kLine + e(db::signedDoctorName(firstName)) + b0 + e(title)
                                   : kLine + b0;
         r += !secondName.isEmpty()
                  ? bold + e(secondName) + b0 + QStringLiteral("NUCLEAR MEDICINE PHYSICIAN")
@@ -204,7 +180,7 @@ QString residentSignatureRtf(const QString &section, const QString &firstName,
         r += !secondName.isEmpty()
                  ? kLine + e(secondName) + QStringLiteral("\\par\\b0 RESIDENT/FELLOW")
                  : kLine + b0;
-        r += !firstName.isEmpty() ? bold + e(firstName) + QStringLiteral(", M.D.") + b0 + e(title)
+        r += !firstName.isEmpty() ? bold + e(db::signedDoctorName(firstName)) + b0 + e(title)
                                   : bold + b0;
     }
     return r + kEndA;
@@ -225,7 +201,7 @@ QString signatoriesRtf(const QString &section, const QString &firstName, const Q
     const QString second = secondName.trimmed();
     QString r = kOpeningA;
     if (section == QLatin1String("NU")) {
-        r += !first.isEmpty() ? kLine + e(first) + QStringLiteral(", M.D.") + b0 +
+        r += !first.isEmpty() ? kLine + e(db::signedDoctorName(first)) + b0 +
                                     QStringLiteral("NUCLEAR MEDICINE PHYSICIAN")
                               : kLine + b0;
         r += !secondName.isEmpty()

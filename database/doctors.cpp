@@ -1,9 +1,23 @@
 #include "database/doctors.h"
 
 #include "database/connection.h"
+
 #include "database/sqlfunctions.h"
+#include <QStringList>
 
 namespace ris::db {
+
+QString signedDoctorName(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char(','));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QString title = parts.at(i).trimmed();
+        title.remove(QLatin1Char('.'));
+        if (title.compare(QLatin1String("MD"), Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return name + QStringLiteral(", M.D.");
+}
 
 std::optional<DoctorUser> doctorOfUser(Connection &c, const QString &userId)
 {

@@ -16,6 +16,11 @@ struct DoctorUser {
     bool isRadiologist = false;
 };
 
+// A doctor's name as a signature line prints it: followed by ", M.D." unless the name carries
+// that title already ("MD" or "M.D." after its first comma, as the doctor file's titles come:
+// "CRUZ, JOSE LIM, MD, FPCR").
+QString signedDoctorName(const QString &name);
+
 // The user's doctor record, the lowest DoctorID when several name the user; nothing when none.
 std::optional<DoctorUser> doctorOfUser(Connection &c, const QString &userId);
 

@@ -1,8 +1,8 @@
 #include "database/functions.h"
 
 #include "database/connection.h"
+#include "database/patientfields.h"
 #include "database/sqlfunctions.h"
-#include "database/worklist.h"
 
 namespace ris::db {
 
@@ -13,6 +13,15 @@ QString visits()
     return QStringLiteral(
         "(SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbOutPatient "
         "UNION ALL SELECT IDNum, HospNum, AccountNum, ERPatient FROM patient_data.tbPatient)");
+}
+
+QString patientBirthDate(const QString &hospNum, const QString &lineCopy)
+{
+    return QStringLiteral(
+               "COALESCE((SELECT fnm.BirthDate FROM patient_data.tbMaster fnm WHERE fnm.HospNum "
+               "= %1), (SELECT fnw.BirthDate FROM patient_data.tbCashPatient fnw WHERE "
+               "fnw.Hospnum = %1), %2)")
+        .arg(hospNum, lineCopy);
 }
 
 QString doctorsName(const QString &arg)
@@ -111,7 +120,7 @@ QString labCanCancelBilled(Connection &c, const QString &idNum)
 
 QString labComputeAge(const QDate &birth, const QDateTime &at)
 {
-    return workListAge(birth, at);
+    return at.isValid() ? patientAge(birth, at.date()) : QString();
 }
 
 } // namespace ris::db

@@ -28,9 +28,9 @@ QString erPatientFlag(Connection &c, const QString &idNum);
 // for the cancellation of its charges; empty otherwise.
 QString labCanCancelBilled(Connection &c, const QString &idNum);
 
-// Laboratory.dbo.fn_LabComputeAge: the age of a patient born on `birth` at `at` as the
-// laboratory writes it: whole years, or months and days under one ("8M 3D"); empty without a
-// birth date. Computed here, row by row, so long lists need no call per line.
+// Laboratory.dbo.fn_LabComputeAge: the age of a patient born on `birth` at `at`, by the one rule
+// of patientAge (database/patientfields.h): whole years, or months and days under one ("8M 3D");
+// empty without a birth date. Computed here, row by row, so long lists need no call per line.
 QString labComputeAge(const QDate &birth, const QDateTime &at);
 
 } // namespace ris::db

@@ -41,6 +41,22 @@ QString shownDate(const Field &f)
     return text;
 }
 
+QString patientAge(const QDate &birth, const QDate &on)
+{
+    if (!birth.isValid() || !on.isValid() || on < birth)
+        return QString();
+    int years = on.year() - birth.year();
+    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
+        --years;
+    if (years >= 1)
+        return QString::number(years);
+    int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
+    if (on.day() < birth.day())
+        --months;
+    const int days = int(birth.addMonths(months).daysTo(on));
+    return QStringLiteral("%1M %2D").arg(months).arg(days);
+}
+
 QString ageInYears(const QDate &birth, const QDate &today)
 {
     if (!birth.isValid())

@@ -6,6 +6,7 @@
 #include "database/functions.h"
 #include "database/recordset.h"
 #include "database/requestletters.h"
+#include "database/sqlfunctions.h"
 
 namespace ris::db {
 
@@ -61,11 +62,14 @@ RequestStatusList requestStatusList(Connection &c, const RequestStatusSearch &se
     if (section.isEmpty())
         return list;
     const Dialect &d = c.dialect();
+    const QString birthDate =
+        sql::patientBirthDate(QStringLiteral("A.HospNum"), QStringLiteral("A.Birthdate"));
     const QString sql =
         QStringLiteral(
             "SELECT A.HospNum, A.IdNum, A.LastName, A.FirstName, A.MiddleName, A.ItemID, "
-            "A.Description, A.TransDate, A.swfin, A.VerifyDate, A.RoomID, A.RequestDoctorCode, "
-            "A.Birthdate, A.Sex, A.RefNum, A.RequestNum, A.RevenueID FROM ") +
+            "A.Description, A.TransDate, A.swfin, A.VerifyDate, A.RoomID, A.RequestDoctorCode, ") +
+        birthDate +
+        QStringLiteral(" AS Birthdate, A.Sex, A.RefNum, A.RequestNum, A.RevenueID FROM ") +
         radiologyRequestsView(c.engine()) + QStringLiteral(" A WHERE ") +
         (search.allDates ? QString()
                          : QStringLiteral("A.TransDate >= ? AND A.TransDate < ? AND ")) +

@@ -16,6 +16,11 @@ QString hmoClass(const QString &arg);
 QString erPatientFlag(const QString &arg);
 QString labCanCancelBilled(const QString &arg);
 
+// The patient's birth date for a request line: the patient record's (a walk-in's own record for
+// a walk-in), else `lineCopy`, the copy the line took when it was requested. `hospNum` is a
+// column (it is used twice); the age every list shows is computed from this date.
+QString patientBirthDate(const QString &hospNum, const QString &lineCopy);
+
 // The visits this client reads, out-patient and in-patient alike: IDNum, HospNum, AccountNum,
 // ERPatient.
 QString visits();

@@ -2,6 +2,7 @@
 
 #include "database/crossschemaviews.h"
 #include "database/dialect.h"
+#include "database/patientfields.h"
 #include "database/recordset.h"
 #include "database/sqlfunctions.h"
 
@@ -84,7 +85,8 @@ QString workListSelect(const Dialect &dialect, const WorkListFilter &f)
         QStringLiteral(", A.IdNum, A.HospNum, "
                        "A.\"Patient Name\" AS PatientName, A.ItemID, A.Description, "
                        "A.RoomID, A.RequestDoctorCode, ") +
-        stamp(QStringLiteral("A.Birthdate"), "Birthdate") +
+        stamp(sql::patientBirthDate(QStringLiteral("A.HospNum"), QStringLiteral("A.Birthdate")),
+              "Birthdate") +
         QStringLiteral(", A.Sex, A.RefNum, A.RequestNum, A.EditedBy, A.TranscribedBy, "
                        "A.VerifiedBy, A.MSSClassification, ") +
         stamp(QStringLiteral("A.VerifyDate"), "VerifyDate") + QStringLiteral(", ") +
@@ -484,24 +486,6 @@ QString hospitalText(const Stamp &t)
     return QString::fromLatin1(buf, n);
 }
 
-QString ageText(const QDate &birth, const QDate &on)
-{
-    if (!birth.isValid() || !on.isValid())
-        return {};
-    int years = on.year() - birth.year();
-    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
-        --years;
-    if (years >= 1)
-        return QString::number(years);
-    if (on < birth)
-        return QStringLiteral("0");
-    int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
-    if (on.day() < birth.day())
-        --months;
-    const int days = int(birth.addMonths(months).daysTo(on));
-    return QStringLiteral("%1M %2D").arg(months).arg(days);
-}
-
 } // namespace
 
 WorkListCellReader::WorkListCellReader(const RecordSet &rs) : WorkListCellReader(rs.fieldNames()) {}
@@ -548,7 +532,7 @@ std::vector<QString> rowCells(const std::vector<int> &col, FieldAt at, bool imag
     c.push_back(text(cRoomID));
     c.push_back(text(cRequestDoctorCode));
     c.push_back(dayText(birth));
-    c.push_back(ageText(birth, trans.date));
+    c.push_back(patientAge(birth, trans.date));
     c.push_back(text(cSex));
     c.push_back(text(cRefNum));
     const QString requestNum = text(cRequestNum);
@@ -632,7 +616,7 @@ QString hospitalDateTimeText(const QDateTime &t)
 
 QString workListAge(const QDate &birth, const QDateTime &at)
 {
-    return at.isValid() ? ageText(birth, at.date()) : QString();
+    return at.isValid() ? patientAge(birth, at.date()) : QString();
 }
 
 QStringList workListCells(const RecordSet &rs, bool imageColumn, bool patientEmail)

@@ -127,8 +127,8 @@ private:
     QSet<QString> m_repeated;
 };
 
-// The laboratory's age text (its fn_LabComputeAge) of a patient born on `birth` at `at`: whole
-// years, or months and days for a child under one ("8M 3D"). Empty without a birth date.
+// The laboratory's age text (its fn_LabComputeAge) of a patient born on `birth` at `at`:
+// patientAge (database/patientfields.h) on the day of `at`.
 QString workListAge(const QDate &birth, const QDateTime &at);
 
 // The "mon dd yyyy hh:miAM" text the hospital's reports use for a date and time.

@@ -38,11 +38,11 @@ VALUES ('260012B', 'US', 'OPD-0312', '100004', 'US001', 'WHOLE ABDOMEN', {{DAYS_
 
 -- Today's schedules, and one processed yesterday.
 INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, DoctorID, RequestingNurse, Status)
-VALUES ('CT', {{DAYS_AGO 0 14:00}}, '02:00 PM', '100001', '260001', 'CT001', 'CLERK', '2001', 'NURSE ALMA REYES', '');
+VALUES ('CT', {{DAYS_AGO 0 14:00}}, '14:00:00', '100001', '260001', 'CT001', 'CLERK', '2001', 'NURSE ALMA REYES', '');
 INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, DoctorID, RequestingNurse, Status)
-VALUES ('US', {{DAYS_AGO 0 10:30}}, '10:30 AM', '100004', '260012B', 'US001', 'CLERK', '1002', NULL, '');
+VALUES ('US', {{DAYS_AGO 0 10:30}}, '10:30:00', '100004', '260012B', 'US001', 'CLERK', '1002', NULL, '');
 INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, DoctorID, RequestingNurse, Status)
-VALUES ('XR', {{DAYS_AGO 1 09:00}}, '09:00 AM', '100003', '250107', 'XR001', 'CLERK', '2001', NULL, 'X');
+VALUES ('XR', {{DAYS_AGO 1 09:00}}, '09:00:00', '100003', '250107', 'XR001', 'CLERK', '2001', NULL, 'X');
 
 -- The ward's discharge notice for a current admission.
 INSERT INTO station.tbnursedischargenotice (idnum, StationID, NoticeDate, OrderedDate, DischargeNurse, Remarks)

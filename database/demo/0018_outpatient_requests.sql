@@ -10,7 +10,7 @@ INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, Revenue
 VALUES ('260011B', 'NR-260011-1', 'XR020', 'XR', 'OPD', 'N', 'PERSISTENT COUGH, R/O PNEUMONIA', NULL, NULL, '1');
 
 INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, DoctorID, RequestingNurse, Status)
-VALUES ('XR', {{DAYS_AGO 0 15:30}}, '03:30 PM', '100002', '260011B', 'XR010', 'CLERK', '2001', 'NURSE ALMA REYES', '');
+VALUES ('XR', {{DAYS_AGO 0 15:30}}, '15:30:00', '100002', '260011B', 'XR010', 'CLERK', '2001', 'NURSE ALMA REYES', '');
 
 INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, DoctorID1, AccountNum, OPDStatus, BillingDate, AdmDate, DcrDate, Brovask)
 VALUES ('260015B', '100004', '2001', NULL, 'A', NULL, {{DAYS_AGO 1 09:40}}, NULL, '1');

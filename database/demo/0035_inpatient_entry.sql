@@ -14,4 +14,4 @@ INSERT INTO station.tbNurseCommunicationFile (IDNum, RequestNum, ItemID, Revenue
 VALUES ('260002', 'NR-260002-1', 'XR010', 'XR', '4F', '', 'FALL, HEAD TRAUMA', 'BEDSIDE, PATIENT ON TRACTION', NULL, '1');
 
 INSERT INTO radiology.tbRadioSchedule (RevenueID, SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, DoctorID, RequestingNurse, Status)
-VALUES ('XR', {{DAYS_AGO 0 15:00}}, '03:00 PM', '100001', '260001', 'XR020', 'CLERK', '2001', 'NURSE ALMA REYES', '');
+VALUES ('XR', {{DAYS_AGO 0 15:00}}, '15:00:00', '100001', '260001', 'XR020', 'CLERK', '2001', 'NURSE ALMA REYES', '');

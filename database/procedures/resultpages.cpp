@@ -3,6 +3,7 @@
 
 #include "database/connection.h"
 #include "database/connectionsettings.h"
+#include "database/doctors.h"
 #include "database/procedures.h"
 #include "database/resultsave.h"
 #include "database/rtftext.h"
@@ -116,18 +117,17 @@ QStringList defaultTemplates()
                            "REPORT\\par \\par \\plain\\fs1\\plain \\ul\\fs20\\B ") +
             QString(104, QLatin1Char('_')) +
             QStringLiteral("\\par\\par\\par\\par<<SecondRule>>\\par }"),
-        kOpeningA + QStringLiteral("\\qj \\plain \\fs16\\b NAME\\b0 \\tab       : <<PatientName>>"
-                                   "\\par \\b DOB\\b0 \\tab       : <<BirthDate>>  \\b AGE:\\b0 "
-                                   "<<Age>>\\par \\b SEX\\b0 \\tab       : <<Sex>>\\par \\b "
-                                   "REQUESTING\\b0 : <<Doctor>>\\par \\b PHYSICIAN\\b0 "
-                                   "\\par\\plain\\par }"),
         kOpeningA +
-            QStringLiteral("\\qj \\plain \\fs16\\b HOSP.No.\\b0 \\tab : <<HospNum>> \\tab \\b "
-                           "DATE REQUESTED \\b0       : <<TransaDate>>\\par \\b ACCESSION "
-                           "NO.\\b0 \\tab : <<RequestNum>> \\tab\\tab \\b DATE OF PROCEDURE "
-                           "\\b0 : <<ExDate>>\\par \\b ROOM NO.\\b0 \\tab : <<RoomNo>> "
-                           "\\tab\\tab \\b DATE FINALIZED \\b0\\tab         : <<ResDate>>\\par "
-                           "\\b PATIENT TYPE\\b0 \\tab : <<Transplant>>\\plain\\par }"),
+            patientBlockTable(QStringLiteral("<<PatientName>>"), QStringLiteral("<<BirthDate>>"),
+                              QStringLiteral("<<Age>>"), QStringLiteral("<<Sex>>"),
+                              QStringLiteral("<<Doctor>>"), false) +
+            QLatin1Char('}'),
+        kOpeningA +
+            requestBlockTable(QStringLiteral("<<HospNum>>"), QStringLiteral("<<RequestNum>>"),
+                              QStringLiteral("<<RoomNo>>"), QStringLiteral("<<Transplant>>"),
+                              QStringLiteral("<<TransaDate>>"), QStringLiteral("<<ExDate>>"),
+                              QStringLiteral("<<ResDate>>"), QString(), false) +
+            QLatin1Char('}'),
         kOpeningA + kLine + QStringLiteral("-END OF REPORT-<<SignedOut>>\\par }"),
         kOpeningA + kLine +
             QStringLiteral("<<Radiologist2>>\\par\\b0 <<ResidentLabel>>\\par\\b\\fs18 "
@@ -246,8 +246,7 @@ RecordSet spRadio_PrintResultTemplate(Connection &c, const ProcArgs &a)
     values.insert(QStringLiteral("VerifierName"), verifierName);
     values.insert(QStringLiteral("VerifierPosition"), part(verifier, 1).trimmed());
     values.insert(QStringLiteral("RadiologistLine"),
-                  radiologistName.isEmpty() ? QString()
-                                            : radiologistName + QStringLiteral(", M.D."));
+                  radiologistName.isEmpty() ? QString() : signedDoctorName(radiologistName));
     values.insert(QStringLiteral("VerifierLine"), verifierName);
     values.insert(QStringLiteral("ResidentLabel"), text("Radiologist2").trimmed().isEmpty()
                                                        ? QString()

@@ -146,18 +146,34 @@ RecordSet spRadio_ResultPrintForPrint(Connection &c, const ProcArgs &a)
     QString interpretation = a[12];
     QString radCode, verifier = a[22].trimmed();
     const RecordSet result =
-        c.query(QStringLiteral("SELECT r.ResultDate, r.VerifyDate, r.RadCode, "
-                               "l.Transplant FROM radiology.tbRISResult r LEFT "
+        c.query(QStringLiteral("SELECT r.ResultDate, r.VerifyDate, r.VerifyByID, r.RadCode, "
+                               "l.Transplant, l.TransDate FROM radiology.tbRISResult r LEFT "
                                "JOIN radiology.tbRISRequestLine l ON "
                                "l.RequestNum = r.RequestNum WHERE r.RevenueID "
                                "= ? AND r.RequestNum = ?"),
                 {revenueId, requestNum});
     QString transplant;
+    QVariant requested = stampBind(a, 26);
     if (!result.eof()) {
-        if (const Field f = result.field(QStringLiteral("ResultDate")); !f.isNull())
-            resultDate = f.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // The staged result date is the date the result was finalized: the last verification's
+        // moment. A draft has none; the result's own date is the day its window showed, at
+        // midnight after a draft was saved again.
+        const bool verified = !result.text(QStringLiteral("VerifyByID")).trimmed().isEmpty();
+        const Field verifiedAt = result.field(QStringLiteral("VerifyDate"));
+        const Field resultAt = result.field(QStringLiteral("ResultDate"));
+        if (verified && !verifiedAt.isNull())
+            resultDate = verifiedAt.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        else if (verified && !resultAt.isNull())
+            resultDate = resultAt.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         radCode = result.text(QStringLiteral("RadCode"));
+        // The verifier who signs is the one who verified the result; the window names only
+        // its reading radiologist.
+        if (verified)
+            verifier = result.text(QStringLiteral("VerifyByID")).trimmed();
         transplant = result.text(QStringLiteral("Transplant"));
+        // The request's own moment, where the window gives its day alone.
+        if (const Field f = result.field(QStringLiteral("TransDate")); !f.isNull())
+            requested = f.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     const QString version = a[21].trimmed();
     bool numeric = false;
@@ -187,6 +203,25 @@ RecordSet spRadio_ResultPrintForPrint(Connection &c, const ProcArgs &a)
                         .toDateTime()
                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString radiologist = doctorLine(c, radCode.isEmpty() ? QString() : radCode);
+    // Each signer signs once: a verifier who read the result himself, or a further reader who
+    // is the radiologist or the verifier, is not staged again.
+    QString verifierLine = doctorLine(c, verifier);
+    const QString readerName =
+        (radiologist.isEmpty() ? a[13] : radiologist).section(QLatin1Char('|'), 0, 0);
+    const auto sameSigner = [](const QString &line, const QString &name) {
+        return !name.trimmed().isEmpty() &&
+               line.section(QLatin1Char('|'), 0, 0)
+                       .trimmed()
+                       .compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    if (sameSigner(verifierLine, readerName))
+        verifierLine.clear();
+    const auto furtherReader = [&](const QString &line) {
+        return sameSigner(line, readerName) ||
+                       sameSigner(line, verifierLine.section(QLatin1Char('|'), 0, 0))
+                   ? QString()
+                   : line;
+    };
     c.execute(QStringLiteral("DELETE FROM radiology.tbRadioResult WHERE UserID = ? AND (AdmNum = ? "
                              "OR (CTNum = ? AND HOSPNUM = ?))"),
               {user, admNum, requestNum, hospNum});
@@ -216,14 +251,14 @@ RecordSet spRadio_ResultPrintForPrint(Connection &c, const ProcArgs &a)
          a[16],
          a[17],
          user,
-         a[19],
+         furtherReader(a[19]),
          a[20].left(60),
          version,
-         doctorLine(c, verifier),
-         a[23],
-         a[24],
+         verifierLine,
+         furtherReader(a[23]),
+         furtherReader(a[24]),
          revenueId,
-         stampBind(a, 26),
+         requested,
          a[27].left(60),
          a[29],
          resultDate,

@@ -12,6 +12,9 @@
 
 #include <QTime>
 
+#include <algorithm>
+#include <tuple>
+
 namespace ris::db {
 
 namespace {
@@ -21,18 +24,34 @@ QString stamp(const QDate &day)
     return day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
 }
 
-// The time of day as the booking windows send it, "HH:mm:ss" (also without seconds); kept in
-// that one form so every workstation reads it back alike.
+// A time of day in any form a booking has been written in: "15:00:00", "15:00", "3:00 PM",
+// "03:00:00 PM" (any case); an invalid time for a text that is none.
+QTime readTimeOfDay(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    for (const char *form : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "hh:mm:ss AP", "h:mm:ss AP",
+                             "hh:mm AP", "h:mm AP", "hh:mmAP", "h:mmAP"}) {
+        const QTime time = QTime::fromString(t, QLatin1String(form));
+        if (time.isValid())
+            return time;
+    }
+    return {};
+}
+
+// The one form the schedule keeps and shows a time of day in, the long time of the booking
+// window: hours, minutes and seconds on the 24-hour clock, so every workstation reads it alike
+// and the times sort as written.
+const QString kTimeOfDay = QStringLiteral("HH:mm:ss");
+
+// The time of day a booking window sends; kept in that one form.
 QString timeOfDay(const ProcArgs &a, int position)
 {
     const QString text = a[position].trimmed();
-    QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-    if (!t.isValid())
-        t = QTime::fromString(text, QStringLiteral("HH:mm"));
+    const QTime t = readTimeOfDay(text);
     if (!t.isValid())
         throw DbError(a.procedure() +
                       QStringLiteral(": value %1 is no time of day: ").arg(position) + text);
-    return t.toString(QStringLiteral("HH:mm:ss"));
+    return t.toString(kTimeOfDay);
 }
 
 QDate requiredDate(const ProcArgs &a, int position)
@@ -77,8 +96,10 @@ QString civilStatusName(const QString &code)
 }
 
 // The section's open schedules of the date range (values 2 and 3, both days included), with
-// the patient's details from the registry or, for a walk-in, the cash-patient record. The
-// window reads the columns by position, so their order is fixed here.
+// the patient's details from the registry or, for a walk-in, the cash-patient record, by day
+// and time of day. Every time is shown in the schedule's one form, a booking written in another
+// ("03:00 PM") too, and ordered as a time. The window reads the columns by position, so their
+// order is fixed here.
 RecordSet spRadio_GetSchedule(Connection &c, const ProcArgs &a)
 {
     static const QStringList fields{
@@ -119,7 +140,13 @@ RecordSet spRadio_GetSchedule(Connection &c, const ProcArgs &a)
             .arg(sql::doctorsName(QStringLiteral("S.DoctorID"))),
         {a[1].trimmed(), stamp(from), stamp(to.addDays(1)), QString(letters::schedule::Open)});
     const QDate today = c.dialect().serverToday(c);
-    std::vector<QVariantList> rows;
+    struct Booked {
+        QDate day;
+        QTime time;
+        qint64 sequence;
+        QVariantList row;
+    };
+    std::vector<Booked> booked;
     for (; !rs.eof(); rs.moveNext()) {
         const QString last = rs.text(QStringLiteral("LastName")),
                       first = rs.text(QStringLiteral("FirstName")),
@@ -128,33 +155,50 @@ RecordSet spRadio_GetSchedule(Connection &c, const ProcArgs &a)
         const QString town = rs.text(QStringLiteral("Town")),
                       province = rs.text(QStringLiteral("Province"));
         const QDate birth = rs.field(QStringLiteral("BirthDate")).toDate();
-        rows.push_back(
-            {rs.text(QStringLiteral("RevenueID")),
-             shownDate(rs.field(QStringLiteral("SchedDate"))),
-             rs.text(QStringLiteral("SchedTime")),
-             rs.text(QStringLiteral("HospNum")),
-             rs.text(QStringLiteral("IDNum")),
-             last + QStringLiteral(", ") + first + QLatin1Char(' ') + middle,
-             rs.text(QStringLiteral("ItemID")),
-             rs.text(QStringLiteral("Exam")),
-             rs.text(QStringLiteral("Nurse")),
-             rs.text(QStringLiteral("Sequencenum")),
-             rs.text(QStringLiteral("DoctorName")),
-             birth.isValid() ? ageInYears(birth, today) : rs.text(QStringLiteral("StoredAge")),
-             last,
-             first,
-             middle,
-             shownDate(rs.field(QStringLiteral("BirthDate"))),
-             rs.text(QStringLiteral("DoctorID")),
-             sex == QLatin1String("M")   ? QStringLiteral("Male")
-             : sex == QLatin1String("F") ? QStringLiteral("Female")
-                                         : sex,
-             rs.text(QStringLiteral("HouseStreet")),
-             province.isEmpty() || town.isEmpty() ? town + province
-                                                  : town + QStringLiteral(", ") + province,
-             civilStatusName(rs.text(QStringLiteral("CivilStatus"))),
-             rs.text(QStringLiteral("Barangay"))});
+        const QString stored = rs.text(QStringLiteral("SchedTime"));
+        const QTime time = readTimeOfDay(stored);
+        Booked b{rs.field(QStringLiteral("SchedDate")).toDate(),
+                 time,
+                 rs.field(QStringLiteral("Sequencenum")).toLongLong(),
+                 {}};
+        b.row = QVariantList{
+            rs.text(QStringLiteral("RevenueID")),
+            shownDate(rs.field(QStringLiteral("SchedDate"))),
+            time.isValid() ? time.toString(kTimeOfDay) : stored,
+            rs.text(QStringLiteral("HospNum")),
+            rs.text(QStringLiteral("IDNum")),
+            last + QStringLiteral(", ") + first + QLatin1Char(' ') + middle,
+            rs.text(QStringLiteral("ItemID")),
+            rs.text(QStringLiteral("Exam")),
+            rs.text(QStringLiteral("Nurse")),
+            rs.text(QStringLiteral("Sequencenum")),
+            rs.text(QStringLiteral("DoctorName")),
+            birth.isValid() ? ageInYears(birth, today) : rs.text(QStringLiteral("StoredAge")),
+            last,
+            first,
+            middle,
+            shownDate(rs.field(QStringLiteral("BirthDate"))),
+            rs.text(QStringLiteral("DoctorID")),
+            sex == QLatin1String("M")   ? QStringLiteral("Male")
+            : sex == QLatin1String("F") ? QStringLiteral("Female")
+                                        : sex,
+            rs.text(QStringLiteral("HouseStreet")),
+            province.isEmpty() || town.isEmpty() ? town + province
+                                                 : town + QStringLiteral(", ") + province,
+            civilStatusName(rs.text(QStringLiteral("CivilStatus"))),
+            rs.text(QStringLiteral("Barangay"))};
+        booked.push_back(std::move(b));
     }
+    // A time that reads as none goes last in its day.
+    std::stable_sort(booked.begin(), booked.end(), [](const Booked &x, const Booked &y) {
+        const QTime noTime(23, 59, 59, 999);
+        return std::tuple(x.day, x.time.isValid() ? x.time : noTime, x.sequence) <
+               std::tuple(y.day, y.time.isValid() ? y.time : noTime, y.sequence);
+    });
+    std::vector<QVariantList> rows;
+    rows.reserve(booked.size());
+    for (Booked &b : booked)
+        rows.push_back(std::move(b.row));
     return RecordSet::fromRows(fields, rows);
 }
 

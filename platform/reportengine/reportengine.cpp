@@ -518,24 +518,18 @@ QList<QPair<QString, int>> Report::groupPages()
 bool Report::PrintOut(bool prompt, int copies)
 {
     const int pages = pageCount();
-    std::unique_ptr<QPrinter> printer = ReportEngine::makePrinter();
-    if (!printer || !printer->isValid())
-        throw ReportError(QStringLiteral("No printer is available."));
-    printer->setPageLayout(pageLayout());
-    printer->setDocName(title().isEmpty() ? m_fileName : title());
-    printer->setCopyCount(std::max(1, copies));
-    if (prompt && !ReportEngine::promptForPrinter(*printer))
+    std::unique_ptr<QPrinter> printer = ReportEngine::printerForPrint(
+        prompt ? PrintDialogUse::Always : PrintDialogUse::Never, [&](QPrinter &p) {
+            p.setPageLayout(pageLayout());
+            p.setDocName(title().isEmpty() ? m_fileName : title());
+            p.setCopyCount(std::max(1, copies));
+        });
+    if (!printer)
         return false;
     // A printer that cannot make copies itself (a PDF file) gets every copy's pages.
     const int rounds = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        const QString name = printer->outputFileName().isEmpty() ? printer->printerName()
-                                                                 : printer->outputFileName();
-        throw ReportError(name.isEmpty()
-                              ? QStringLiteral("No printer is set up on this workstation.")
-                              : QStringLiteral("The printer %1 could not be started.").arg(name));
-    }
+    ReportEngine::beginPrinting(painter, *printer);
     std::unique_ptr<QProgressDialog> progress;
     if (m_displayProgress && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1...").arg(title()),
@@ -721,6 +715,40 @@ bool ReportEngine::promptForPrinter(QPrinter &printer)
         return printPrompt()(printer);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool ReportEngine::hasDestination(const QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return true;
+    // Without a printer of its own a workstation's printer writes PDF to no file.
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+}
+
+std::unique_ptr<QPrinter>
+ReportEngine::printerForPrint(PrintDialogUse use, const std::function<void(QPrinter &)> &setUp)
+{
+    std::unique_ptr<QPrinter> printer = makePrinter();
+    if (!printer || !printer->isValid())
+        throw ReportError(QStringLiteral("No printer is set up on this workstation."));
+    if (setUp)
+        setUp(*printer);
+    const bool dialog = use == PrintDialogUse::Always ||
+                        (use == PrintDialogUse::WithoutPrinter && !hasDestination(*printer));
+    if (dialog && !promptForPrinter(*printer))
+        return nullptr;
+    return printer;
+}
+
+void ReportEngine::beginPrinting(QPainter &painter, QPrinter &printer)
+{
+    if (painter.begin(&printer))
+        return;
+    const QString name =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    throw ReportError(name.isEmpty()
+                          ? QStringLiteral("No printer is set up on this workstation.")
+                          : QStringLiteral("The printer %1 could not be started.").arg(name));
 }
 
 } // namespace ris::report

@@ -236,6 +236,13 @@ private:
     std::unique_ptr<Layout> m_layout;
 };
 
+// How a Print command comes to its printer.
+enum class PrintDialogUse {
+    Always,         // the print dialog first, whatever the workstation has
+    WithoutPrinter, // the workstation's printer; the dialog only where it has none
+    Never,          // the workstation's printer, no dialog (a direct print)
+};
+
 class ReportEngine {
 public:
     // Opens and checks a report file. An unreadable file or one that is not a valid report
@@ -256,6 +263,19 @@ public:
     using PrintPrompt = std::function<bool(QPrinter &)>;
     static void setPrintPrompt(PrintPrompt prompt);
     static bool promptForPrinter(QPrinter &printer);
+
+    // The one way every Print command, of a report's preview or of the result's own pages,
+    // comes to the printer it prints on: a printer from the factory, set up by `setUp` (paper,
+    // name, copies), then the print dialog as `use` says. A workstation without a printer is
+    // offered the dialog whenever the command may show one, so the user can print to a PDF
+    // file there. Gives nullptr when the user cancels the dialog; throws ReportError when the
+    // workstation cannot print at all.
+    static std::unique_ptr<QPrinter>
+    printerForPrint(PrintDialogUse use, const std::function<void(QPrinter &)> &setUp = {});
+    // Whether the printer prints anywhere: a printer of the workstation or a file.
+    static bool hasDestination(const QPrinter &printer);
+    // Starts `painter` on the printer; ReportError naming the printer when it does not start.
+    static void beginPrinting(QPainter &painter, QPrinter &printer);
 };
 
 } // namespace ris::report

@@ -130,18 +130,28 @@ void placeTable(QTextCursor &cursor, const QList<Row> &rows, const QList<QColor>
     // Qt has one width a column: the first row that defines the column gives it, and a column
     // no row defines gets the share of the width RTF writers assume.
     QList<QTextLength> widths;
+    bool shares = false;
     for (int c = 0; c < columns; ++c) {
-        int width = DefaultTableWidth / columns;
+        QTextLength length(QTextLength::FixedLength, px(DefaultTableWidth / columns));
         for (const Row &r : rows) {
             if (c < r.def.cells.size()) {
+                const CellDef &d = r.def.cells.at(c);
                 const int left = c == 0 ? r.def.left : r.def.cells.at(c - 1).right;
-                width = qMax(0, r.def.cells.at(c).right - left);
+                if (d.widthKind == 2 && d.width > 0) {
+                    length = QTextLength(QTextLength::PercentageLength, d.width / 50.0);
+                    shares = true;
+                } else {
+                    length = QTextLength(QTextLength::FixedLength, px(qMax(0, d.right - left)));
+                }
                 break;
             }
         }
-        widths.append(QTextLength(QTextLength::FixedLength, px(width)));
+        widths.append(length);
     }
     tf.setColumnWidthConstraints(widths);
+    // Columns given as shares of the table make it as wide as the text it stands in.
+    if (shares)
+        tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable *table = cursor.insertTable(int(rows.size()), columns, tf);
     QList<QList<bool>> covered;
     const QList<Merge> merged = merges(rows, columns, covered);

@@ -47,6 +47,10 @@ struct CellDef {
     Qt::Alignment valign = Qt::AlignTop;
     int hmerge = 0; // 1 first of a merge, 2 merged into the one before
     int vmerge = 0;
+    // \clftsWidth and \clwWidth: a width of kind 2 is a share of the table's width in 50ths
+    // of a percent, which the cell keeps whatever width the table is laid out at.
+    int widthKind = 0;
+    int width = 0;
 };
 
 struct RowDef {

@@ -728,6 +728,10 @@ void Reader::controlWord(const QString &word, int param, bool hasParam)
             cellDef_->vmerge = 1;
         else if (word == QLatin1String("clvmrg"))
             cellDef_->vmerge = 2;
+        else if (word == QLatin1String("clftsWidth"))
+            cellDef_->widthKind = param;
+        else if (word == QLatin1String("clwWidth"))
+            cellDef_->width = param;
     } else if (word.startsWith(QLatin1String("brdr")) && cellDef_ && borderSide_ >= 0) {
         Border &b = cellDef_->borders[borderSide_];
         if (word == QLatin1String("brdrw")) {

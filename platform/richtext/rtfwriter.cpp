@@ -438,6 +438,9 @@ void Writer::table(QTextTable *t)
             if (cf.hasProperty(QTextFormat::BackgroundBrush) &&
                 cf.background().style() != Qt::NoBrush)
                 def += num("clcbpat", colour(cf.background().color()));
+            if (constraints.value(c).type() == QTextLength::PercentageLength)
+                def += QLatin1String("\\clftsWidth2") +
+                       num("clwWidth", qRound(constraints.value(c).rawValue() * 50));
             x += widths.at(c);
             def += num("cellx", x);
         }

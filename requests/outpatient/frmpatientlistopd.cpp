@@ -154,7 +154,12 @@ void frmPatientListOPD::Form_Load()
     cmbSearch->clear();
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission #")});
     cmbSearch->setCurrentIndex(0);
-    setWindowTitle(ListCaption);
+    // The heading over the list says what the title says: "Confined Patients" over the
+    // in-patients, "Registered Outpatients" over the visits.
+    const QString caption =
+        ListCaption.isEmpty() ? QStringLiteral("Registered Outpatients") : ListCaption;
+    setWindowTitle(caption);
+    Label6->setText(caption);
     lblSearch->setText(ListCaption + QStringLiteral("    "));
     chkCurrent->setVisible(!CurrentCaption.isEmpty());
     if (!CurrentCaption.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "core/controls.h"
 #include "core/icons.h"
-#include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/twips.h"
 #include "platform/reportengine/reportengine.h"
 #include "results/editor/modprinting.h"
@@ -534,27 +534,24 @@ bool frmPreview::eventFilter(QObject *watched, QEvent *event)
 
 void frmPreview::PrintPreviewPages()
 {
-    const QString printerText = printerErrorText();
-    std::unique_ptr<QPrinter> printer = report::ReportEngine::makePrinter();
-    if (!printer || !printer->isValid()) {
-        MsgBox(printerText, vbOKOnly, QStringLiteral("Printer Error"));
-        return;
-    }
-    if (printer->copyCount() < 1)
-        return;
-    for (int copy = 0; copy < printer->copyCount(); ++copy) {
-        QPainter p;
-        if (!p.begin(printer.get())) {
-            MsgBox(printerText, vbOKOnly, QStringLiteral("Printer Error"));
+    try {
+        std::unique_ptr<QPrinter> printer =
+            report::ReportEngine::printerForPrint(report::PrintDialogUse::WithoutPrinter);
+        if (!printer || printer->copyCount() < 1)
             return;
+        for (int copy = 0; copy < printer->copyCount(); ++copy) {
+            QPainter p;
+            report::ReportEngine::beginPrinting(p, *printer);
+            for (std::size_t i = 0; i < picPreview.size(); ++i) {
+                if (i > 0)
+                    printer->newPage();
+                const QRect target = p.viewport();
+                p.drawImage(QRect(0, 0, target.width(), target.height()), picPreview[i]);
+            }
+            p.end();
         }
-        for (std::size_t i = 0; i < picPreview.size(); ++i) {
-            if (i > 0)
-                printer->newPage();
-            const QRect target = p.viewport();
-            p.drawImage(QRect(0, 0, target.width(), target.height()), picPreview[i]);
-        }
-        p.end();
+    } catch (const std::exception &e) {
+        ShowPrintFailure(e, QStringLiteral("result"));
     }
 }
 

@@ -2,7 +2,7 @@
 // released in its own section, the audit row, and the preview's close.
 #include "core/audit.h"
 #include "core/failure.h"
-#include "core/msgbox.h"
+#include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/storedprocs.h"
 #include "database/connection.h"
@@ -33,22 +33,24 @@ void frmPreview::cmdPrint_Click()
         w.setPropHospNum(hospNum);
         w.setPropRequestStatus(txtReqStat->text());
     }
+    bool printed = false;
     try {
         if (s.RisResultPrintMode == 2)
-            w.PrintResultSP(request, hospNum, user, true);
+            printed = w.PrintResultSP(request, hospNum, user, true);
         else
-            w.PrintResult(request.trimmed(), hospNum.trimmed(), user.trimmed());
-    } catch (const PrinterError &) {
-        MsgBox(printerErrorText(), vbOKOnly, QStringLiteral("Printer Error"));
-        m_busy = false;
-        return;
+            printed = w.PrintResult(request.trimmed(), hospNum.trimmed(), user.trimmed());
     } catch (const PageLayoutError &e) {
         ShowFailure(e, e.plainText(), QStringLiteral("Diagnostic Imaging System"));
         m_busy = false;
         return;
     } catch (const std::exception &e) {
-        ShowFailure(e, QStringLiteral("The result could not be printed."),
-                    QStringLiteral("Diagnostic Imaging System"));
+        ShowPrintFailure(e, QStringLiteral("result"), QStringLiteral("Diagnostic Imaging System"));
+        m_busy = false;
+        return;
+    }
+    // Nothing went to paper (the print dialog cancelled, no staged row): nothing is released
+    // and the preview stays for another try.
+    if (!printed) {
         m_busy = false;
         return;
     }

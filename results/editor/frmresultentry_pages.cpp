@@ -80,7 +80,7 @@ static ResultBlocks blocksOf(const ResultPageBlocks &b)
     return out;
 }
 
-void frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum,
+bool frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum,
                                  const QString &UserID)
 {
     Session &s = session();
@@ -98,7 +98,7 @@ void frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum
         MsgBox(QStringLiteral("The result of request ") + mRefnum +
                    QStringLiteral(" is not ready for printing. Please preview it again."),
                vbInformation, kTitle);
-        return;
+        return false;
     }
     const auto text = [&row](const char *column) {
         return row->value(QLatin1String(column)).toString();
@@ -143,11 +143,11 @@ void frmResultEntry::PrintResult(const QString &mRefnum, const QString &mHospNum
     }
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox6, disclaimerRtf());
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox8, printDateFooterRtf(text("dateToday")));
-    PrintResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin, kMargin, kMargin,
-                     section, mRefnum);
+    return PrintResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin, kMargin,
+                            kMargin, section, mRefnum);
 }
 
-void frmResultEntry::PrintResultSP(const QString &mRefnum, const QString &mHospNum,
+bool frmResultEntry::PrintResultSP(const QString &mRefnum, const QString &mHospNum,
                                    const QString &UserID, bool forPrint)
 {
     Header_Logo1();
@@ -162,7 +162,7 @@ void frmResultEntry::PrintResultSP(const QString &mRefnum, const QString &mHospN
         MsgBox(QStringLiteral("The result of request ") + mRefnum +
                    QStringLiteral(" is not ready for printing. Please preview it again."),
                vbInformation, kTitle);
-        return;
+        return false;
     }
     const auto rtf = [&rs](const char *column) {
         return richtext::fromStoredRtf(rs.text(QLatin1String(column)));
@@ -178,11 +178,11 @@ void frmResultEntry::PrintResultSP(const QString &mRefnum, const QString &mHospN
     PageBlocks->setRtf(ResultPageBlocks::RichTextBox10, rtf("Header3"));
     richtext::readRtf(rtf("Interpretation"), *PageBlocks->body());
     if (forPrint)
-        PrintResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin, kMargin,
-                         kMargin, ReqRevenueID, ReqRequestNum);
-    else
-        PreviewResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin, kMargin,
-                           kMargin, ReqRevenueID, ReqRequestNum);
+        return PrintResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin,
+                                kMargin, kMargin, ReqRevenueID, ReqRequestNum);
+    PreviewResultPages(PageBlocks->body(), blocksOf(*PageBlocks), kMargin, kMargin, kMargin,
+                       kMargin, ReqRevenueID, ReqRequestNum);
+    return true;
 }
 
 // The preview window, loaded afresh, told which request it shows.

@@ -128,32 +128,22 @@ QStringList frmResultEntry::StagingValues(StagingWriter writer, QString &staging
         txtHospNo->text().trimmed(),
         txtDoctor->text().trimmed().isEmpty() ? QString()
                                               : txtDoctor->text() + QStringLiteral(", M.D."),
-        txtTest->text().trimmed(),
-        civilWord,
-        txtAge->text(),
+        txtTest->text().trimmed(), civilWord, txtAge->text(),
         optSex[0]->isChecked() ? QStringLiteral("MALE") : QStringLiteral("FEMALE"),
-        txtAdmNo->text(),
-        txtTransNo->text(),
-        txtRoomNo->text(),
-        dtpExamDate->dateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
-        backticked(richtext::writeRtf(*txtInterpretation->document())),
-        radiologist,
-        backticked(txtAddress->text().left(60)),
-        txtTelNum->text().trimmed(),
-        txtFileNo->text(),
-        txtControlNum->text(),
-        stagingUser,
-        readerLine(txtRadio2, txtRadioID2),
-        QStringLiteral("Remarks"),
-        rule.versionNumber ? SelectedVersion : QString(),
+        txtAdmNo->text(), txtTransNo->text(), txtRoomNo->text(),
+        // The picker's blank (its earliest day) is no exam date: the page leaves it empty.
+        dtpExamDate->date() == dtpExamDate->minimumDate()
+            ? QString()
+            : dtpExamDate->dateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+        backticked(richtext::writeRtf(*txtInterpretation->document())), radiologist,
+        backticked(txtAddress->text().left(60)), txtTelNum->text().trimmed(), txtFileNo->text(),
+        txtControlNum->text(), stagingUser, readerLine(txtRadio2, txtRadioID2),
+        QStringLiteral("Remarks"), rule.versionNumber ? SelectedVersion : QString(),
         IsResultVerified(txtTransNo->text().trimmed(), ReqGType) ? txtRadioID->text().trimmed()
                                                                  : QString(),
-        readerLine(txtRadio3, txtRadioID3),
-        readerLine(txtRadio4, txtRadioID4),
-        ReqRevenueID,
+        readerLine(txtRadio3, txtRadioID3), readerLine(txtRadio4, txtRadioID4), ReqRevenueID,
         requested.isValid() ? requested.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
-        InterpretationEquipment,
-        QStringLiteral("0|0|0|0|0|0|0")};
+        InterpretationEquipment, QStringLiteral("0|0|0|0|0|0|0")};
     if (rule.caseNumber == StagingRule::Always ||
         (rule.caseNumber == StagingRule::WithMss && s.RisMssClassification))
         values << txtNumcase->text();

@@ -1,7 +1,6 @@
 #include "results/editor/modprinting.h"
 
 #include "core/failure.h"
-#include "core/msgbox.h"
 #include "core/session.h"
 #include "database/connection.h"
 #include "platform/reportengine/reportengine.h"
@@ -39,20 +38,25 @@ const QTextDocument *blockOf(const ResultBlocks &blocks, int box)
     return blocks[std::size_t(box - 2)];
 }
 
-// The printer set to A4 portrait, or PrinterError.
-std::unique_ptr<QPrinter> a4Printer()
+void toA4Portrait(QPrinter &printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// The paper the preview lays its pages out on: the printer's A4 portrait page; a workstation
+// without a printer to measure gives the plain A4 sheet.
+QPageLayout previewPaper()
 {
     std::unique_ptr<QPrinter> printer = report::ReportEngine::makePrinter();
     if (!printer || !printer->isValid())
-        throw PrinterError();
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    return printer;
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    toA4Portrait(*printer);
+    return printer->pageLayout();
 }
 
-void paperOf(const QPrinter &printer, PageSetup &setup)
+void paperOf(const QPageLayout &layout, PageSetup &setup)
 {
-    const QPageLayout layout = printer.pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Point);
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     setup.paperWidth = round(full.width() * 20);
@@ -78,9 +82,12 @@ int drawPage(QPainter &painter, QPaintDevice *target, const ResultPageGeometry &
              const QTextDocument *body, const ResultBlocks &blocks, int start, int length,
              bool &last)
 {
+    // Every block but the letterhead wraps within its own rectangle, so a long value goes on
+    // in its block; the letterhead's rules are meant to run to its edge on one line.
+    const QTextDocument *letterhead = blockOf(blocks, 2);
     const auto draw = [&](const QTextDocument *doc, const TwipsRect &r, int from) {
         FORMATRANGE fr;
-        fr.wrap = doc == body;
+        fr.wrap = doc != letterhead;
         fr.hdc = &painter;
         fr.hdcTarget = target;
         fr.rc = r.rect();
@@ -115,19 +122,9 @@ void releaseAll(const QTextDocument *body, const ResultBlocks &blocks)
 
 } // namespace
 
-PrinterError::PrinterError() : std::runtime_error(printerErrorText().toStdString()) {}
-
 PageLayoutError::PageLayoutError(const QString &plainText)
     : std::runtime_error(plainText.toStdString()), m_plainText(plainText)
 {
-}
-
-QString printerErrorText()
-{
-    return QStringLiteral(
-        "Make sure that you have a printer installed.  If a printer is installed, go into your "
-        "printer properties look under the Setup tab, and make sure the ICM checkbox is checked "
-        "and try printing again.");
 }
 
 ResultPageGeometry resultPageGeometry(const ResultPageLayout &l, const PageSetup &s)
@@ -240,9 +237,8 @@ void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, i
 {
     frmPreview &preview = frmPreview::instance();
     try {
-        std::unique_ptr<QPrinter> printer = a4Printer();
         PageSetup setup = setupOf(marginLeft, marginTop, marginRight, marginBottom);
-        paperOf(*printer, setup);
+        paperOf(previewPaper(), setup);
         const ResultPageGeometry g = resultPageGeometry(
             readResultPageLayout(QStringLiteral("0"), revenueId, requestNum), setup);
         preview.SizePreview(setup.paperWidth, setup.paperHeight);
@@ -263,9 +259,6 @@ void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, i
                 break;
         }
         releaseAll(body, blocks);
-    } catch (const PrinterError &) {
-        MsgBox(printerErrorText(), vbOKOnly, QStringLiteral("Printer Error"));
-        return;
     } catch (const PageLayoutError &e) {
         ShowFailure(e, e.plainText());
         return;
@@ -278,22 +271,31 @@ void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, i
     preview.activateWindow();
 }
 
-void PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
+bool PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
                       int marginTop, int marginRight, int marginBottom, const QString &revenueId,
                       const QString &requestNum)
 {
-    std::unique_ptr<QPrinter> printer = a4Printer();
-    printer->setResolution(qMax(printer->resolution(), 600));
+    // The layout is read before the printer is asked for, so a section without one fails
+    // before any dialog.
+    const ResultPageLayout layout =
+        readResultPageLayout(QStringLiteral("1"), revenueId, requestNum);
+    std::unique_ptr<QPrinter> printer = report::ReportEngine::printerForPrint(
+        report::PrintDialogUse::WithoutPrinter, [&requestNum](QPrinter &p) {
+            toA4Portrait(p);
+            p.setResolution(qMax(p.resolution(), 600));
+            p.setDocName(QStringLiteral("Result ") + requestNum.trimmed());
+        });
+    if (!printer)
+        return false;
     PageSetup setup = setupOf(marginLeft, marginTop, marginRight, marginBottom);
     setup.forPrint = true;
-    paperOf(*printer, setup);
+    paperOf(printer->pageLayout(), setup);
     const int dpiX = printer->logicalDpiX(), dpiY = printer->logicalDpiY();
     setup.xOffset =
         round(richtext::GetDeviceCaps(printer.get(), richtext::PHYSICALOFFSETX) * 1440.0 / dpiX);
     setup.yOffset =
         round(richtext::GetDeviceCaps(printer.get(), richtext::PHYSICALOFFSETY) * 1440.0 / dpiY);
-    const ResultPageGeometry g =
-        resultPageGeometry(readResultPageLayout(QStringLiteral("1"), revenueId, requestNum), setup);
+    const ResultPageGeometry g = resultPageGeometry(layout, setup);
     const int length = body ? richtext::formatRangeLength(*body) : 0;
 
     // The pages are counted before any is drawn, for "Page n of m".
@@ -319,8 +321,7 @@ void PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int
     }
 
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        throw PrinterError();
+    report::ReportEngine::beginPrinting(painter, *printer);
     QFont number(QStringLiteral("Arial"));
     number.setPointSize(9);
     number.setBold(true);
@@ -341,11 +342,13 @@ void PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int
         if (last)
             break;
         if (!printer->newPage())
-            throw PrinterError();
+            throw report::ReportError(
+                QStringLiteral("The printer stopped at page %1.").arg(page + 1));
     }
-    if (!painter.end())
-        throw PrinterError();
+    if (!painter.end() || printer->printerState() == QPrinter::Error)
+        throw report::ReportError(QStringLiteral("The printer reported an error."));
     releaseAll(body, blocks);
+    return true;
 }
 
 } // namespace ris

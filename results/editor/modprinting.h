@@ -60,24 +60,18 @@ private:
 ResultPageLayout readResultPageLayout(const QString &kind, const QString &revenueId,
                                       const QString &requestNum);
 
-// No printer, or one that does not start: what the user is told, titled "Printer Error".
-struct PrinterError : std::runtime_error {
-    PrinterError();
-};
-QString printerErrorText();
-
 // The text and the eleven blocks (the documents of the result window's boxes 2 to 12).
 using ResultBlocks = std::array<const QTextDocument *, 11>;
 
 // Draws the pages into the shared preview window and shows it. Failures are told here: the
-// printer's with "Printer Error", the layout's in its own words, others as the standard failure
-// box; the window is not shown then.
+// layout's in its own words, others as the standard failure box; the window is not shown then.
 void PreviewResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
                         int marginTop, int marginRight, int marginBottom, const QString &revenueId,
                         const QString &requestNum);
-// Prints the pages on the default printer with "Page n of m"; throws on any failure
-// (PrinterError for the printer).
-void PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
+// Prints the pages with "Page n of m" on the printer the report engine gives a Print command
+// (the workstation's printer; the print dialog where it has none). False when the user
+// cancelled that dialog; throws on any failure (report::ReportError for the printer).
+bool PrintResultPages(const QTextDocument *body, const ResultBlocks &blocks, int marginLeft,
                       int marginTop, int marginRight, int marginBottom, const QString &revenueId,
                       const QString &requestNum);
 

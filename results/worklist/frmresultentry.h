@@ -351,9 +351,11 @@ public:
     void BuildPrintDateFooterRtf(const QString &printDate);
 
     // The result on the program's own pages: composed from the print staging row, or the
-    // server's templates; on the printer, or (templates) in the preview window.
-    void PrintResult(const QString &mRefnum, const QString &mHospNum, const QString &UserID);
-    void PrintResultSP(const QString &mRefnum, const QString &mHospNum, const QString &UserID,
+    // server's templates; on the printer, or (templates) in the preview window. True when the
+    // pages went to the printer (or the preview was shown): false when there was nothing to
+    // print or the user cancelled the print dialog.
+    bool PrintResult(const QString &mRefnum, const QString &mHospNum, const QString &UserID);
+    bool PrintResultSP(const QString &mRefnum, const QString &mHospNum, const QString &UserID,
                        bool forPrint);
     void ShowCodedTemplates();
     void ShowNormalTemplates();
@@ -470,7 +472,9 @@ private:
     void placeLoadPanels();
     void readRequestSection();
     bool loadSavedResult(const QString &hospNum);
-    void showLoadedPatient(const QString &hospNum, const QString &admNum, const QString &exam);
+    // `requested`: the request's day, on which the patient's age is told.
+    void showLoadedPatient(const QString &hospNum, const QString &admNum, const QString &exam,
+                           const QDate &requested);
     void presetReadingRadiologist();
     void applyLoadButtons(bool savedResult);
     void applyLoadSettings();

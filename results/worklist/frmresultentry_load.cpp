@@ -7,6 +7,7 @@
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
+#include "core/servertime.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/storedprocs.h"
@@ -150,7 +151,8 @@ bool frmResultEntry::Form_Load()
             LoadRequestDetails(ReqRequestNum);
         }
 
-        showLoadedPatient(hospNum, admNum, exam);
+        showLoadedPatient(hospNum, admNum, exam,
+                          QDate::fromString(search.TransDate(), QStringLiteral("MM/dd/yyyy")));
         LoadNewLayout();
         LoadHistory();
 
@@ -286,7 +288,7 @@ bool frmResultEntry::loadSavedResult(const QString &hospNum)
 }
 
 void frmResultEntry::showLoadedPatient(const QString &hospNum, const QString &admNum,
-                                       const QString &exam)
+                                       const QString &exam, const QDate &requested)
 {
     clsPatientInfo patient;
     patient.Search(hospNum, admNum, ReqRevenueID, exam);
@@ -296,7 +298,9 @@ void frmResultEntry::showLoadedPatient(const QString &hospNum, const QString &ad
     showCivilStatus(patient.CivilStatus());
     showSex(patient.Sex());
     txtBirth->setText(patient.BirthDate());
-    txtAge->setText(patient.Age());
+    // The age on the request's day, as the work list shows it on the request's row and the
+    // printed result carries it.
+    txtAge->setText(patient.AgeOn(requested.isValid() ? requested : GetServerDate()));
     if (txtFileNo->text().isEmpty())
         txtFileNo->setText(fileNumberOfForm(patient, ReqSectionForm));
     txtTelNum->setText(patient.TelNum());

@@ -71,9 +71,10 @@ public:
     void mnuPrintGrid_Click();
     // What the printout lists: the list's own filter, without the result-text search.
     db::WorkListFilter printFilter() const;
-    // How the e-mail reaches the patient; tests stand in for the mailing.
-    std::function<void(const QString &gtype, const QString &hospNum, const QString &requestNum,
-                       const QString &idNum, bool emailCharge)>
+    // How the e-mail reaches the patient, giving the number of addresses it went to (0: not
+    // sent); tests stand in for the mailing.
+    std::function<int(const QString &gtype, const QString &hospNum, const QString &requestNum,
+                      const QString &idNum, bool emailCharge)>
         emailResult;
     void CmdToday_Click();
     void cmdYesterday_Click();

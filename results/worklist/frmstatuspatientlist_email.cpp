@@ -34,6 +34,16 @@ constexpr int colSection = 17;
 constexpr int colReleased = 27;
 constexpr int colEmailCharge = 29;
 
+// The status line's word on a result mailed to `addresses` addresses.
+QString sentNotice(const QString &requestNum, int addresses)
+{
+    return addresses == 1
+               ? QStringLiteral("The result of request %1 was sent to 1 address.").arg(requestNum)
+               : QStringLiteral("The result of request %1 was sent to %2 addresses.")
+                     .arg(requestNum)
+                     .arg(addresses);
+}
+
 } // namespace
 
 void frmStatusPatientList::buildEmailAndPrint()
@@ -45,8 +55,9 @@ void frmStatusPatientList::buildEmailAndPrint()
     txtReportTitle->setObjectName(QStringLiteral("txtReportTitle"));
     txtReportTitle->hide();
     emailResult = [](const QString &gtype, const QString &hospNum, const QString &requestNum,
-                     const QString &idNum,
-                     bool charge) { EmailResult(gtype, hospNum, requestNum, idNum, charge); };
+                     const QString &idNum, bool charge) {
+        return EmailResult(gtype, hospNum, requestNum, idNum, charge);
+    };
     connect(cmdESend, &QPushButton::clicked, this, &frmStatusPatientList::cmdESend_Click);
     connect(cmdPrintGrid, &QPushButton::clicked, this, &frmStatusPatientList::cmdPrintGrid_Click);
     connect(mnuPrintGrid, &QAction::triggered, this, &frmStatusPatientList::mnuPrintGrid_Click);
@@ -83,9 +94,14 @@ void frmStatusPatientList::cmdESend_Click()
             return;
         }
     }
-    if (emailResult)
-        emailResult(s.CurrentGType, cell(colHospNum), cell(colRequestNum), cell(colAdmission),
-                    charged);
+    if (!emailResult)
+        return;
+    const QString requestNum = cell(colRequestNum);
+    const QString hospNum = cell(colHospNum);
+    const int sent = emailResult(s.CurrentGType, hospNum, requestNum, cell(colAdmission), charged);
+    // The status line says the mail went, and the row shows its result released.
+    if (sent > 0)
+        RefreshRequestRow(requestNum, section, hospNum, sentNotice(requestNum, sent));
 }
 
 void frmStatusPatientList::cmdPrintGrid_Click()

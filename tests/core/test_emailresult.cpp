@@ -129,7 +129,8 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
         session().CurrentRevenueID = QString::fromLatin1(c.current);
         mail(c.charge);
         EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(released(), QLatin1String(c.mark)) << c.charge << " " << (c.before ? c.before : "");
+        EXPECT_EQ(released(), QLatin1String(c.mark))
+            << c.charge << " " << (c.before ? c.before : "");
         MsgBoxScript::clear();
     }
     const QList<QJsonObject> mails = sink.mails();
@@ -174,11 +175,12 @@ TEST_P(EmailResultTest, SendsThePdfToEveryAddressAndMarksTheResultByTheCharge)
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(row.text(QStringLiteral("Sex")), QStringLiteral("MALE"));
     // Staged in the print form under the result's own section, not the one the user is in: the
-    // result's date, its exam date and its verifier and radiologist as "name|position".
+    // result's date, its exam date and its radiologist as "name|position". He verified the
+    // result himself, so he is not staged a second time as its verifier.
     EXPECT_EQ(row.text(QStringLiteral("RevenueID")), QStringLiteral("XR"));
     EXPECT_FALSE(row.field(QStringLiteral("ResultDate")).isNull());
     EXPECT_FALSE(row.field(QStringLiteral("ExamDate")).isNull());
-    EXPECT_TRUE(row.text(QStringLiteral("Verifier")).contains(QLatin1Char('|')));
+    EXPECT_EQ(row.text(QStringLiteral("Verifier")), QString());
     EXPECT_TRUE(row.text(QStringLiteral("Radiologist")).contains(QLatin1Char('|')));
 }
 

@@ -23,11 +23,6 @@ QStringList paragraphs(const QString &rtf)
     return out;
 }
 
-int tabsIn(const QString &text)
-{
-    return int(text.count(QLatin1Char('\t')));
-}
-
 const LetterheadTexts kTexts{QStringLiteral("DEMO GENERAL HOSPITAL"),
                              QStringLiteral("1 Hospital Road"), QStringLiteral("555-0100"),
                              QStringLiteral("555-0100 loc 21"), QStringLiteral("555-0100 loc 31")};
@@ -72,47 +67,94 @@ TEST(ResultBlocksTest, LetterheadTitleTelephoneAndRulesFollowTheSection)
     EXPECT_EQ(screen.value(13), QString(104, QLatin1Char('_')));
 }
 
-TEST(ResultBlocksTest, LongNamesTakeTwoLinesInTheSameHeight)
+// The height the block takes at a width (twips), as the page lays it out.
+double heightAt(const QString &rtf, int twips)
 {
-    const RequestPatientNames shortName{QString(27, QLatin1Char('A')), QStringLiteral("LAST"),
-                                        QStringLiteral("FIRST"), QStringLiteral("MIDDLE")};
-    RequestPatientNames longName = shortName;
-    longName.fullName = QString(28, QLatin1Char('A'));
-    const QStringList s =
-        paragraphs(patientBlockRtf(shortName, QStringLiteral("45"), QStringLiteral("01/02/1980"),
-                                   QStringLiteral("MALE"), QStringLiteral("DR. CRUZ")));
-    const QStringList l =
-        paragraphs(patientBlockRtf(longName, QStringLiteral("45"), QStringLiteral("01/02/1980"),
-                                   QStringLiteral("MALE"), QStringLiteral("DR. CRUZ")));
-    EXPECT_TRUE(s.value(0).endsWith(QString(27, QLatin1Char('A'))));
-    EXPECT_TRUE(l.value(0).endsWith(QStringLiteral(": LAST, FIRST")));
-    EXPECT_TRUE(l.value(1).endsWith(QStringLiteral("MIDDLE")));
-    EXPECT_EQ(s.size(), l.size());
-    // A control word takes the blank after it, as the editor reading the block always did.
-    EXPECT_TRUE(s.contains(QStringLiteral("DOB\t      : 01/02/1980  AGE:45")));
-    EXPECT_TRUE(s.contains(QStringLiteral("REQUESTING: DR. CRUZ")));
+    QTextDocument doc;
+    EXPECT_TRUE(richtext::readRtf(rtf, doc));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(twips / 15.0);
+    return doc.size().height();
 }
 
-TEST(ResultBlocksTest, RequestBlockTabsFollowLengthsAndThePrintFlag)
+TEST(ResultBlocksTest, LongNamesTakeTwoLinesInTheSameHeight)
 {
-    const auto first = [](const QString &hosp, bool print, const QString &section) {
-        return paragraphs(requestBlockRtf(
-            hosp, QStringLiteral("1234567"), QStringLiteral("301"), QStringLiteral("IN-PATIENT"),
-            section, QStringLiteral("12/20/2026"), QStringLiteral("12/21/2026"),
-            QStringLiteral("12/22/2026"), QStringLiteral("NM-7"), print));
-    };
-    // HOSP.No.'s own tab, then the tabs before and after the label.
-    EXPECT_EQ(tabsIn(first(QStringLiteral("123456"), false, QStringLiteral("XR")).value(0)), 4);
-    EXPECT_EQ(tabsIn(first(QStringLiteral("1234567"), false, QStringLiteral("XR")).value(0)), 3);
-    EXPECT_EQ(tabsIn(first(QStringLiteral("123456"), true, QStringLiteral("XR")).value(0)), 2);
-    EXPECT_EQ(tabsIn(first(QStringLiteral("1234567"), true, QStringLiteral("XR")).value(0)), 2);
+    const RequestPatientNames shortName{QStringLiteral("SANTOS, LOURDES CRUZ"),
+                                        QStringLiteral("LAST"), QStringLiteral("FIRST"),
+                                        QStringLiteral("MIDDLE")};
+    RequestPatientNames longName = shortName;
+    longName.fullName = QString(28, QLatin1Char('A'));
+    const QString s = patientBlockRtf(shortName, QStringLiteral("45"), QStringLiteral("01/02/1980"),
+                                      QStringLiteral("MALE"), QStringLiteral("DR. CRUZ"));
+    const QString l = patientBlockRtf(longName, QStringLiteral("45"), QStringLiteral("01/02/1980"),
+                                      QStringLiteral("MALE"), QStringLiteral("DR. CRUZ"));
+    const QStringList sp = paragraphs(s), lp = paragraphs(l);
+    EXPECT_TRUE(sp.contains(QStringLiteral(": SANTOS, LOURDES CRUZ")));
+    EXPECT_TRUE(lp.contains(QStringLiteral(": LAST, FIRST") + QChar::LineSeparator +
+                            QStringLiteral("MIDDLE")));
+    EXPECT_DOUBLE_EQ(heightAt(s, 3300), heightAt(l, 3300));
+    // A label beside its value; the requesting physician's label takes two lines.
+    EXPECT_TRUE(sp.contains(QStringLiteral(": 01/02/1980  AGE:45")));
+    EXPECT_TRUE(sp.contains(QStringLiteral("REQUESTING") + QChar::LineSeparator +
+                            QStringLiteral("PHYSICIAN")));
+    EXPECT_TRUE(sp.contains(QStringLiteral(": DR. CRUZ")));
+}
 
-    const QStringList xr = first(QStringLiteral("123456"), true, QStringLiteral("XR"));
-    EXPECT_TRUE(xr.value(3).startsWith(QStringLiteral("PATIENT TYPE")));
-    EXPECT_TRUE(xr.value(3).endsWith(QStringLiteral(": IN-PATIENT")));
-    const QStringList nu = first(QStringLiteral("123456"), true, QStringLiteral("NU"));
-    EXPECT_TRUE(nu.value(3).contains(QStringLiteral("NucMed Number")));
-    EXPECT_TRUE(nu.value(3).endsWith(QStringLiteral(": NM-7")));
+// A long value wraps within its own column: the block grows no wider than its page rectangle,
+// and a doctor's name long enough for two lines takes no more height than the two-line label
+// beside it.
+TEST(ResultBlocksTest, ALongValueWrapsInItsColumnAndTheBlockKeepsItsWidth)
+{
+    const RequestPatientNames names{QStringLiteral("SANTOS, LOURDES CRUZ"), QString(), QString(),
+                                    QString()};
+    const QString shortDoctor =
+        patientBlockRtf(names, QStringLiteral("34"), QStringLiteral("07/30/1992"),
+                        QStringLiteral("FEMALE"), QStringLiteral("DR. A"));
+    const QString longDoctor = patientBlockRtf(
+        names, QStringLiteral("34"), QStringLiteral("07/30/1992"), QStringLiteral("FEMALE"),
+        QStringLiteral("EMMANUEL AQUINO DELA CRUZ, M.D."));
+    EXPECT_DOUBLE_EQ(heightAt(shortDoctor, 3300), heightAt(longDoctor, 3300));
+    for (int width : {3300, 2500}) {
+        QTextDocument doc;
+        ASSERT_TRUE(richtext::readRtf(longDoctor, doc));
+        doc.setDocumentMargin(0);
+        doc.setTextWidth(width / 15.0);
+        EXPECT_LE(doc.size().width(), width / 15.0 + 1) << width;
+    }
+    const QString request = requestBlockRtf(
+        QStringLiteral("100004"), QStringLiteral("C000310X"), QStringLiteral("OPD"),
+        QString(150, QLatin1Char('W')), QStringLiteral("XR"), QStringLiteral("12/28/2026 05:34 AM"),
+        QStringLiteral("12/28/2026"), QStringLiteral("12/28/2026 09:15 AM"), QString(), true);
+    QTextDocument doc;
+    ASSERT_TRUE(richtext::readRtf(request, doc));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(6606 / 15.0);
+    EXPECT_LE(doc.size().width(), 6606 / 15.0 + 1);
+}
+
+TEST(ResultBlocksTest, RequestBlockColumnsHoldTheirValuesOnPaperAndScreenAlike)
+{
+    const auto block = [](const QString &hosp, bool print, const QString &section) {
+        return requestBlockRtf(
+            hosp, QStringLiteral("1234567"), QStringLiteral("301"), QStringLiteral("IN-PATIENT"),
+            section, QStringLiteral("12/20/2026 08:00 AM"), QStringLiteral("12/21/2026"),
+            QStringLiteral("12/22/2026 09:15 AM"), QStringLiteral("NM-7"), print);
+    };
+    // Every label and value in its own cell, whatever the hospital number's length; the print
+    // flag changes nothing.
+    const QStringList xr = paragraphs(block(QStringLiteral("123456"), true, QStringLiteral("XR")));
+    for (const char *cell :
+         {"HOSP.No.", ": 123456", "DATE REQUESTED", ": 12/20/2026 08:00 AM", "ACCESSION NO.",
+          ": 1234567", "DATE OF PROCEDURE", ": 12/21/2026", "ROOM NO.", ": 301", "DATE FINALIZED",
+          ": 12/22/2026 09:15 AM", "PATIENT TYPE", ": IN-PATIENT"})
+        EXPECT_TRUE(xr.contains(QLatin1String(cell))) << cell;
+    EXPECT_EQ(block(QStringLiteral("123456"), true, QStringLiteral("XR")),
+              block(QStringLiteral("123456"), false, QStringLiteral("XR")));
+    EXPECT_TRUE(paragraphs(block(QStringLiteral("1234567"), false, QStringLiteral("XR")))
+                    .contains(QStringLiteral(": 1234567")));
+    const QStringList nu = paragraphs(block(QStringLiteral("123456"), true, QStringLiteral("NU")));
+    EXPECT_TRUE(nu.contains(QStringLiteral("NucMed Number")));
+    EXPECT_TRUE(nu.contains(QStringLiteral(": NM-7")));
     EXPECT_FALSE(nu.join(QString()).contains(QStringLiteral("PATIENT TYPE")));
 }
 
@@ -187,8 +229,8 @@ TEST(ResultBlocksTest, ValuesPrintAsTypedAndTheFormCodeIsBold)
     const QStringList p =
         paragraphs(patientBlockRtf(names, QStringLiteral("5"), QString(), QStringLiteral("MALE"),
                                    QStringLiteral("DR. ŁUKASZ")));
-    EXPECT_TRUE(p.value(0).endsWith(QStringLiteral(": PEÑA {JR}, JOSÉ \\ O'NEIL")));
-    EXPECT_TRUE(p.contains(QStringLiteral("REQUESTING: DR. ŁUKASZ")));
+    EXPECT_TRUE(p.contains(QStringLiteral(": PEÑA {JR}, JOSÉ \\ O'NEIL")));
+    EXPECT_TRUE(p.contains(QStringLiteral(": DR. ŁUKASZ")));
 
     QTextDocument doc;
     ASSERT_TRUE(richtext::readRtf(printDateFooterRtf(QStringLiteral("12/27/2026 09:15 AM")), doc));

@@ -1,4 +1,5 @@
 #include "database/connection.h"
+#include "database/patientfields.h"
 #include "database/worklist.h"
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
@@ -296,6 +297,55 @@ TEST_P(WorkListTest, CellsFollowTheGridRow)
     EXPECT_EQ(c.at(27), QStringLiteral("0"));
     EXPECT_EQ(c.at(28), QStringLiteral("261219084000"));
     EXPECT_EQ(c.at(29), QStringLiteral("1"));
+}
+
+// One patient's requests tell one age, computed from the patient's birth date on each
+// request's day, whatever copy of the birth date a line took (none, a wrong one, the right one);
+// a walk-in's comes from the walk-in's own record.
+TEST_P(WorkListTest, APatientHasOneAgeOnEveryRow)
+{
+    test::addPatient(conn(), "100004", "SANTOS", "LOURDES",
+                     {{"MiddleName", "CRUZ"}, {"BirthDate", "1992-07-30 00:00:00"}});
+    conn().execute(QStringLiteral("INSERT INTO patient_data.tbCashPatient (Hospnum, LastName, "
+                                  "FirstName, BirthDate, Age) VALUES ('T0009', 'BABY', 'BOY', "
+                                  "'2026-04-10 00:00:00', '2')"));
+    const struct {
+        const char *request, *section, *hospNum, *idNum, *copy, *day;
+    } lines[] = {{"A1", "XR", "100004", "260012B", nullptr, "2026-12-19 08:00:00"},
+                 {"A2", "XR", "100004", "260012B", "1962-11-20 00:00:00", "2026-12-19 09:00:00"},
+                 {"A3", "XR", "100004", "260020", "1992-07-30 00:00:00", "2026-12-19 10:00:00"},
+                 {"A4", "XR", "T0009", "CASH", nullptr, "2026-12-19 11:00:00"}};
+    for (const auto &l : lines)
+        test::addRequestLine(conn(), QLatin1String(l.request), QLatin1String(l.section),
+                             {{"SectionRevenueID", QLatin1String(l.section)},
+                              {"GType", 2},
+                              {"LineKind", "E"},
+                              {"LineState", "X"},
+                              {"HospNum", QLatin1String(l.hospNum)},
+                              {"IdNum", QLatin1String(l.idNum)},
+                              {"LastName", "SANTOS"},
+                              {"FirstName", "LOURDES"},
+                              {"ItemID", "X001"},
+                              {"TransDate", QLatin1String(l.day)},
+                              {"Birthdate", orNull(l.copy)}});
+    db::WorkListFilter f = dayOfXr();
+    f.hospNum = QStringLiteral("100004");
+    const std::vector<QStringList> santos = rows(f);
+    ASSERT_EQ(santos.size(), 3u);
+    for (const QStringList &c : santos) {
+        SCOPED_TRACE(c.at(16).toStdString());
+        EXPECT_EQ(c.at(12), QStringLiteral("07/30/1992"));
+        EXPECT_EQ(c.at(13), QStringLiteral("34"));
+    }
+    f.hospNum = QStringLiteral("T0009");
+    const std::vector<QStringList> baby = rows(f);
+    ASSERT_EQ(baby.size(), 1u);
+    EXPECT_EQ(baby[0].at(13), QStringLiteral("8M 9D"));
+    // The same rule wherever an age is told.
+    EXPECT_EQ(db::patientAge(QDate(1992, 7, 30), QDate(2026, 7, 29)), QStringLiteral("33"));
+    EXPECT_EQ(db::patientAge(QDate(1992, 7, 30), QDate(2026, 7, 30)), QStringLiteral("34"));
+    EXPECT_EQ(db::patientAge(QDate(1992, 7, 30), QDate(1992, 7, 29)), QString());
+    EXPECT_EQ(db::patientAge(QDate(), QDate(2026, 7, 30)), QString());
 }
 
 RIS_DB_TEST_SUITE(WorkListTest);

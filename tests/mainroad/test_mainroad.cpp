@@ -38,14 +38,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -227,7 +227,8 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
                 int pick = -1;
                 for (int r = 0; r < codes->rowCount() && pick < 0; ++r)
                     for (int c = 0; c < codes->columnCount(); ++c)
-                        if (codes->item(r, c) && codes->item(r, c)->text() == QLatin1String("XR010"))
+                        if (codes->item(r, c) &&
+                            codes->item(r, c)->text() == QLatin1String("XR010"))
                             pick = r;
                 ASSERT_GE(pick, 0) << "the search lists the skull series";
                 codes->setCurrentCell(pick, 0);
@@ -423,6 +424,19 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     const QString page = printed.join(QLatin1Char('\n'));
     for (const char *text : {"The heart is not enlarged.", "SANTOS, LOURDES", "SIGNED OUT", "CRUZ"})
         EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
+    // Finalized when it was verified, though it was drafted first; signed once.
+    const QDateTime verifiedAt =
+        conn()
+            .query(QStringLiteral("SELECT VerifyDate FROM radiology.tbRISResult WHERE RequestNum "
+                                  "= ?"),
+                   {requests[0]})
+            .field(QStringLiteral("VerifyDate"))
+            .toDateTime();
+    static const QRegularExpression finalized(QStringLiteral("DATE FINALIZED\\s*: ([^\\n]*)"));
+    EXPECT_EQ(finalized.match(page).captured(1).trimmed(),
+              verifiedAt.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")))
+        << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("CRUZ, JOSE LIM")), 1) << page.toStdString();
     EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings));
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("released"));
 
@@ -442,14 +456,19 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     list.cmdESend->click();
     const QList<QJsonObject> mails = sink.mails();
     ASSERT_EQ(mails.size(), 1) << shownTexts().toStdString();
+    EXPECT_TRUE(list.lblResultNotice->text().startsWith(
+        QStringLiteral("The result of request %1 was sent to 2 addresses.").arg(requests[0])))
+        << list.lblResultNotice->text().toStdString();
     EXPECT_EQ(mails[0].value(QStringLiteral("to")).toArray(),
               QJsonArray({QStringLiteral("lourdes.santos@example.com"),
                           QStringLiteral("santos.family@example.com")}))
         << QJsonDocument(mails[0]).toJson().toStdString();
     const QJsonArray files = mails[0].value(QStringLiteral("attachments")).toArray();
     ASSERT_EQ(files.size(), 1);
-    const QString mailed = test::pdfText(files[0].toObject().value(QStringLiteral("file")).toString());
-    EXPECT_TRUE(mailed.contains(QLatin1String("The heart is not enlarged."))) << mailed.toStdString();
+    const QString mailed =
+        test::pdfText(files[0].toObject().value(QStringLiteral("file")).toString());
+    EXPECT_TRUE(mailed.contains(QLatin1String("The heart is not enlarged.")))
+        << mailed.toStdString();
     EXPECT_TRUE(mailed.contains(QLatin1String("SANTOS, LOURDES"))) << mailed.toStdString();
     EXPECT_EQ(statusOf(requests[0]), QStringLiteral("released"));
 }
@@ -474,13 +493,15 @@ TEST_P(MainRoadTest, ACashierAssessesAWalkInAndPrintsTheSlip)
         w->txtSname->setFocus();
         QTest::keyClicks(w->txtSname, "T1003");
         QTest::keyClick(w->txtSname, Qt::Key_Return);
-        ASSERT_EQ(w->txtHospNum->text().trimmed(), QStringLiteral("T1003")) << shownTexts().toStdString();
+        ASSERT_EQ(w->txtHospNum->text().trimmed(), QStringLiteral("T1003"))
+            << shownTexts().toStdString();
         ASSERT_TRUE(w->fraExams->isEnabled());
         // The requesting doctor by code.
         w->txtDoctorID->setFocus();
         QTest::keyClicks(w->txtDoctorID, "2001");
         QTest::keyClick(w->txtDoctorID, Qt::Key_Return);
-        EXPECT_TRUE(w->txtDoctor->text().contains(QLatin1String("GARCIA"))) << shownTexts().toStdString();
+        EXPECT_TRUE(w->txtDoctor->text().contains(QLatin1String("GARCIA")))
+            << shownTexts().toStdString();
         FlexGrid *g = w->grdTable;
         g->moveTo(1, 1);
         w->grdTable_EnterCell();
@@ -502,7 +523,8 @@ TEST_P(MainRoadTest, ACashierAssessesAWalkInAndPrintsTheSlip)
     EXPECT_TRUE(slip.contains(QLatin1String("CHEST PA")));
     EXPECT_TRUE(slip.contains(QLatin1String("DELA ROSA")));
     EXPECT_FALSE(total.isEmpty());
-    EXPECT_TRUE(slip.contains(total)) << "the slip's amount is the window's total " << total.toStdString();
+    EXPECT_TRUE(slip.contains(total))
+        << "the slip's amount is the window's total " << total.toStdString();
 }
 
 RIS_DB_TEST_SUITE(MainRoadTest);

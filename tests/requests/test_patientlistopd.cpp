@@ -141,6 +141,7 @@ TEST_P(PatientListOpdTest, NoRowsLeavesHeaderAndOneEmptyRowWithSelectOff)
     EXPECT_TRUE(w->chkCurrent->isHidden());
     EXPECT_TRUE(w->cmdRegister->isHidden());
     EXPECT_EQ(w->windowTitle(), "Confined Patients");
+    EXPECT_EQ(w->Label6->text(), "Confined Patients");
     EXPECT_EQ(w->spPatientList("0", "0", "X").values, QStringList({"0", "0", "X"}));
     QTest::keyClick(w->grdTable, Qt::Key_Return);
     EXPECT_FALSE(w->Valid());

@@ -44,6 +44,7 @@ protected:
             ++shown;
             list.show();
             caption = list.windowTitle();
+            heading = list.Label6->text();
             registerShown = !list.cmdRegister->isHidden();
             for (int r = 1; r < list.grdTable->rowCount(); ++r)
                 if (const QTableWidgetItem *key = list.grdTable->item(r, 1))
@@ -72,6 +73,7 @@ protected:
 
     int shown = 0;
     QString caption;
+    QString heading;
     QString criteria;
     bool registerShown = true;
     QStringList listed;
@@ -143,6 +145,7 @@ TEST_P(RadioSearchTest, AdmissionsThroughTheListAndTheComponent)
     EXPECT_TRUE(component.PatientListing(QStringLiteral("R"), 205, true));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(caption, "Confined Patients");
+    EXPECT_EQ(heading, "Confined Patients") << "the in-patient list is headed as it is titled";
     EXPECT_FALSE(registerShown);
     EXPECT_EQ(listed, QStringList({"700002", "700001"}));
     EXPECT_EQ(component.Inpatient.Idnumber, "700001");

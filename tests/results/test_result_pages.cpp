@@ -1,3 +1,4 @@
+#include "core/frmreport.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/resultblocks.h"
@@ -5,6 +6,7 @@
 #include "core/settings.h"
 #include "database/connection.h"
 #include "database/resultsave.h"
+#include "database/worklist.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/richtext/rtf.h"
 #include "platform/search/codesearchcomponent.h"
@@ -14,6 +16,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/dbtest.h"
 #include "tests/support/sourcedir.h"
+#include "tests/support/widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -176,6 +180,7 @@ protected:
         frmPreview::dropInstance();
         frmResultEntry::dropInstance();
         report::ReportEngine::setPrinterFactory({});
+        report::ReportEngine::setPrintPrompt({});
         setProgramFolder(QString());
         DbTest::TearDown();
         setSettingsFolder(QString());
@@ -257,6 +262,206 @@ TEST_P(ResultPagesTest, TheComposedPrintoutFlowsOverNumberedPagesWithTheLastPage
         ASSERT_GE(found, 0) << i;
         EXPECT_EQ(all.indexOf(line, found + 1), -1) << i;
         at = found;
+    }
+}
+
+// The words of a PDF page with their left and right edges (points), as pdftotext places them.
+struct PlacedWord {
+    QString text;
+    double left = 0, right = 0, top = 0;
+};
+
+QList<PlacedWord> placedWords(const QString &path)
+{
+    const QString html = pdf({QStringLiteral("pdftotext"), QStringLiteral("-bbox"),
+                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<PlacedWord> out;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        out.append({w.captured(4).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                    w.captured(1).toDouble(), w.captured(3).toDouble(), w.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// Long values wrap within their own block: the requesting doctor stays left of the request
+// block, the room and the patient type stay in theirs, nothing is cut, and the blocks stand
+// where they stood.
+TEST_P(ResultPagesTest, ALongValueWrapsWithinItsOwnBlock)
+{
+    test::addDoctor(conn(), "D9", "DELA CRUZ", "EMMANUEL", {{"MiddleName", "AQUINO"}});
+    run("UPDATE radiology.tbRISRequestLine SET RequestDoctorCode = 'D9', RoomID = 'PEDIA WARD "
+        "3', Transplant = 'KIDNEY TRANSPLANT RECIPIENT, SECOND GRAFT, LIVING "
+        "DONOR' WHERE RequestNum = 'P1'");
+    addResult(3, true);
+    run("UPDATE radiology.tbRISResult SET DoctorID = 'D9', RoomID = 'PEDIA WARD 3'");
+    auto w = open();
+    ASSERT_EQ(w->txtDoctor->text(), QStringLiteral("EMMANUEL AQUINO DELA CRUZ"));
+    w->StagePrintResult(StagingWriter::Preview);
+    QFile::remove(m_pdf);
+    ASSERT_TRUE(w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+    const QList<PlacedWord> words = placedWords(m_pdf);
+    const auto find = [&words](const QString &text) {
+        for (const PlacedWord &p : words)
+            if (p.text == text)
+                return p;
+        return PlacedWord{};
+    };
+    const PlacedWord hospLabel = find(QStringLiteral("HOSP.No."));
+    const PlacedWord requestedLabel = find(QStringLiteral("REQUESTED"));
+    ASSERT_GT(hospLabel.left, 0);
+    ASSERT_GT(requestedLabel.left, hospLabel.left);
+    // Every word of the doctor's line, in the patient block, short of the request block.
+    for (const char *part : {"EMMANUEL", "AQUINO", "DELA", "CRUZ,", "M.D."}) {
+        SCOPED_TRACE(part);
+        const PlacedWord p = find(QLatin1String(part));
+        ASSERT_GT(p.right, 0) << "printed whole";
+        EXPECT_LT(p.right, hospLabel.left);
+    }
+    // The room's words in its own column, short of DATE FINALIZED; the patient type's below.
+    const PlacedWord finalizedLabel = find(QStringLiteral("FINALIZED"));
+    for (const char *part : {"PEDIA", "WARD", "3"}) {
+        SCOPED_TRACE(part);
+        const PlacedWord p = find(QLatin1String(part));
+        ASSERT_GT(p.right, 0);
+        EXPECT_GT(p.left, hospLabel.left);
+        EXPECT_LT(p.right, requestedLabel.left - 1) << "short of the second column";
+    }
+    const PlacedWord donor = find(QStringLiteral("DONOR"));
+    ASSERT_GT(donor.right, 0) << "the patient type printed whole";
+    EXPECT_GT(donor.left, hospLabel.left);
+    EXPECT_GT(donor.top, finalizedLabel.top);
+    // The dates whole, the request's own time of day among them.
+    const QString text = pdfPage(m_pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("12/20/2026 08:00 AM"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("12/21/2026 09:00 AM"))) << text.toStdString();
+    // No exam date in the window is none on paper either, not the picker's earliest day.
+    EXPECT_FALSE(text.contains(QStringLiteral("1900"))) << text.toStdString();
+    // Both blocks stay between the letterhead's rules, and the text begins below them.
+    double secondRule = 0;
+    for (const PlacedWord &p : words)
+        if (p.text.startsWith(QStringLiteral("_____")))
+            secondRule = qMax(secondRule, p.top);
+    ASSERT_GT(secondRule, 0);
+    for (const char *part : {"DONOR", "PHYSICIAN", "CRUZ,", "M.D."}) {
+        SCOPED_TRACE(part);
+        EXPECT_LT(find(QLatin1String(part)).top, secondRule);
+    }
+    EXPECT_GT(find(QStringLiteral("Finding")).top, secondRule);
+}
+
+// The age is the patient's on the request's day, from the patient's own birth date: in the
+// result window, on the work list's row and on the printed page alike, whatever copy of the
+// birth date the request line took, and though the patient has had a birthday since.
+TEST_P(ResultPagesTest, TheAgeIsThePatientsOnTheRequestsDayEverywhere)
+{
+    session().connection().dialect().setFixedServerTime(QDateTime(QDate(2027, 1, 10), QTime(9, 0)));
+    run("UPDATE patient_data.tbMaster SET BirthDate = '1980-12-24 00:00:00' WHERE HospNum = "
+        "'H1'");
+    run("UPDATE radiology.tbRISRequestLine SET Birthdate = '1962-11-20 00:00:00' WHERE "
+        "RequestNum = 'P1'");
+    addResult(3, true);
+    auto w = open();
+    EXPECT_EQ(w->txtAge->text(), QStringLiteral("45"));
+    EXPECT_TRUE(w->txtAgeSex->text().startsWith(QStringLiteral("45 / ")));
+    db::WorkListFilter f;
+    f.allDates = true;
+    f.accession = QStringLiteral("P1");
+    f.sections = {QStringLiteral("XR")};
+    const db::WorkListStatement st = db::workListStatement(conn().dialect(), f);
+    db::RecordSet rs = conn().query(st.sql, st.binds);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(db::workListCells(rs, false, false).at(13), QStringLiteral("45"));
+    w->StagePrintResult(StagingWriter::Preview);
+    QFile::remove(m_pdf);
+    ASSERT_TRUE(w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+    const QString page = pdfPage(m_pdf, 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("AGE:45"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("12/24/1980"))) << page.toStdString();
+}
+
+// The page says the result was finalized when it was verified, whether a draft was saved
+// first (its save keeps the day alone) or the first save verified it; a draft says nothing.
+TEST_P(ResultPagesTest, TheFinalizedTimeIsTheVerificationsOnEveryRoute)
+{
+    db::Dialect &clock = session().connection().dialect();
+    const QString finalized = QStringLiteral("DATE FINALIZED");
+    for (bool draftFirst : {true, false}) {
+        SCOPED_TRACE(draftFirst);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        clock.setFixedServerTime(QDateTime(QDate(2026, 12, 27), QTime(15, 10)));
+        auto w = std::make_unique<frmResultEntry>();
+        w->setPropRequestnum(QStringLiteral("P1"));
+        w->setPropRevenueID(QStringLiteral("XR"));
+        w->setPropGType(QStringLiteral("2"));
+        w->setPropHospNum(QStringLiteral("H1"));
+        w->setPropRequestStatus(QStringLiteral("X"));
+        ASSERT_TRUE(w->ensureLoaded());
+        w->txtInterpretation->setPlainText(QStringLiteral("Normal chest."));
+        w->txtRadioID->setText(QStringLiteral("D1"));
+        if (draftFirst) {
+            w->VerifierID.clear();
+            w->SaveAsVerified = false;
+            ASSERT_TRUE(w->SaveNewResult());
+            w->StagePrintResult(StagingWriter::Preview);
+            ASSERT_TRUE(
+                w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+            const QString draft = pdfPage(m_pdf, 1);
+            const qsizetype at = draft.indexOf(finalized);
+            ASSERT_GE(at, 0);
+            EXPECT_TRUE(
+                draft.mid(at).section(QLatin1Char('\n'), 0, 0).trimmed().endsWith(QLatin1Char(':')))
+                << "a draft is not finalized: " << draft.toStdString();
+        }
+        // Verified at 03:46 the next morning.
+        clock.setFixedServerTime(QDateTime(QDate(2026, 12, 28), QTime(3, 46, 20)));
+        w->txtInterpretation->setPlainText(QStringLiteral("Normal chest, verified."));
+        w->VerifierID = QStringLiteral("RAD");
+        w->SaveAsVerified = true;
+        ASSERT_TRUE(draftFirst ? w->SaveEditedResult() : w->SaveNewResult());
+        w->StagePrintResult(StagingWriter::VerifyPrint);
+        QFile::remove(m_pdf);
+        ASSERT_TRUE(
+            w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+        const QString page = pdfPage(m_pdf, 1);
+        const qsizetype at = page.indexOf(finalized);
+        ASSERT_GE(at, 0) << page.toStdString();
+        EXPECT_TRUE(page.mid(at)
+                        .section(QLatin1Char('\n'), 0, 0)
+                        .endsWith(QStringLiteral(": 12/28/2026 03:46 AM")))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("SIGNED OUT")));
+    }
+}
+
+// Each signer signs once: the radiologist who verified his own reading is not printed again as
+// the verifier, and a title the doctor file gives ("MD") is not followed by another ", M.D.".
+TEST_P(ResultPagesTest, EachSignerIsNamedOnce)
+{
+    run("UPDATE build_file.tbCoDoctor SET Title = 'MD, FPCR', Specialization = 'Chief "
+        "Radiologist' WHERE DoctorID = 'D1'");
+    test::addDoctor(conn(), "D2", "REYES", "ANA", {{"MiddleName", "DIAZ"}, {"Title", "MD"}});
+    for (const char *verifier : {"D1", "D2"}) {
+        SCOPED_TRACE(verifier);
+        conn().execute(QStringLiteral("DELETE FROM radiology.tbRISResult"));
+        addResult(3, true);
+        run("UPDATE radiology.tbRISResult SET VerifyByID = ?", {QString::fromLatin1(verifier)});
+        auto w = open();
+        w->StagePrintResult(StagingWriter::VerifyPrint);
+        QFile::remove(m_pdf);
+        ASSERT_TRUE(
+            w->PrintResult(QStringLiteral("P1"), QStringLiteral("H1"), QStringLiteral("RAD")));
+        const QString page = pdfPage(m_pdf, 1);
+        EXPECT_EQ(page.count(QStringLiteral("CRUZ, JOSE LIM")), 1) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("CRUZ, JOSE LIM, MD, FPCR")));
+        EXPECT_FALSE(page.contains(QStringLiteral("FPCR, M.D."))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("Chief Radiologist")), 1) << page.toStdString();
+        // Another doctor who verified signs beside him, once, without a second title.
+        EXPECT_EQ(page.count(QStringLiteral("REYES, ANA DIAZ")), verifier[1] == '2' ? 1 : 0);
+        EXPECT_FALSE(page.contains(QStringLiteral("DIAZ, MD, M.D.")));
     }
 }
 
@@ -433,12 +638,76 @@ TEST_P(ResultPagesTest, APrinterThatFailsLeavesThePreviewUsableAndNothingRelease
     frmPreview &p = frmPreview::instance();
     MsgBoxScript::clear();
     p.btnPreview[0]->click();
+    // The printer's own word, as every Print command gives it: no advice for another system.
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_EQ(MsgBoxScript::shown()[0].title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("The result could not be printed.\r\n\r\nThe printer "
+                             "/nonexistent/folder/p.pdf could not be started."));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style & vbCritical, vbCritical);
     EXPECT_EQ(released(), QString());
     EXPECT_EQ(auditRows(), 0);
     EXPECT_TRUE(p.isVisible());
     EXPECT_FALSE(p.busy());
+}
+
+// On a workstation without a printer every preview's Print goes one way: it offers the print
+// dialog, where the user prints to a PDF file, and tells of no printer trouble. The result's page
+// preview and a report's preview alike; a dialog cancelled prints and releases nothing.
+TEST_P(ResultPagesTest, WithoutAPrinterEveryPreviewsPrintOffersThePrintDialog)
+{
+    // The workstation's own printer, as Qt gives it where none is installed: a PDF to no file.
+    report::ReportEngine::setPrinterFactory([] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        return p;
+    });
+    QStringList files;
+    bool answer = false;
+    report::ReportEngine::setPrintPrompt([&](QPrinter &printer) {
+        files << m_dir.filePath(QStringLiteral("chosen%1.pdf").arg(files.size()));
+        printer.setOutputFileName(files.last());
+        return answer;
+    });
+    addResult(3, true);
+    auto w = open();
+
+    // The page preview: cancelled, then printed to the file chosen.
+    session().RisResultPrintMode = 3;
+    w->cmdPrint1_Click();
+    frmPreview &preview = frmPreview::instance();
+    ASSERT_TRUE(preview.isVisible());
+    MsgBoxScript::clear();
+    preview.btnPreview[0]->click();
+    EXPECT_EQ(files.size(), 1) << "the dialog was offered";
+    EXPECT_TRUE(preview.isVisible()) << "a cancelled print keeps the preview";
+    EXPECT_EQ(released(), QString());
+    answer = true;
+    preview.btnPreview[0]->click();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(pdfPages(files.last()), 1);
+    EXPECT_EQ(released(), QStringLiteral("1"));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
+
+    // A report's preview: its Print the same way.
+    run("UPDATE radiology.tbRISResult SET isReleased = NULL");
+    session().RisResultPrintMode = 1;
+    bool previewed = false;
+    test::answerNextModal([&previewed](QWidget *dialog) {
+        auto *viewer = qobject_cast<frmReport *>(dialog);
+        ASSERT_NE(viewer, nullptr);
+        previewed = true;
+        viewer->cmdPrint->click();
+        if (viewer->isVisible())
+            viewer->close();
+    });
+    w->cmdPrint1_Click();
+    EXPECT_TRUE(previewed);
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_GE(pdfPages(files.last()), 1);
+    EXPECT_EQ(released(), QStringLiteral("1"));
+    EXPECT_TRUE(MsgBoxScript::shown().isEmpty())
+        << MsgBoxScript::shown().value(0).text.toStdString();
 }
 
 TEST_P(ResultPagesTest, PreviewTakesTheRouteOfThePrintMode)

@@ -165,7 +165,7 @@ TEST_P(ResultPrintTest, AVersionStagesItsOwnWordingAndAMissingReportSaysSo)
 {
     run("INSERT INTO radiology.tbRISResultVersion (RevenueID, RequestNum, Version, Kind, "
         "VerifyDate, VerifybyID, Interpretation, RadCode) VALUES ('XR', 'P1', 1, 'V', "
-        "'2026-12-19 10:00:00', 'D2', '{\\rtf1 First wording.\\par}', 'D2')");
+        "'2026-12-19 10:00:00', 'D2', '{\\rtf1 First wording.\\par}', 'D1')");
     auto w = open();
     w->SelectedVersion = QStringLiteral("1");
     w->StagePrintResult(StagingWriter::PrintVersion);
@@ -282,7 +282,11 @@ TEST_P(ResultPrintTest, TheBlocksComeFromTheRequestAndTheLogosFromTheInstallatio
     // A request without a row: "NAME" with nothing after the colon.
     w->txtTransNo->setText(QStringLiteral("NONE"));
     w->BuildPatientBlockRtf(QString(), QString(), QString(), QString(), QString());
-    EXPECT_TRUE(w->RichTextBox[9]->document()->begin().text().endsWith(QStringLiteral(": ")));
+    QTextBlock name = w->RichTextBox[9]->document()->begin();
+    while (name.isValid() && name.text() != QLatin1String("NAME"))
+        name = name.next();
+    ASSERT_TRUE(name.isValid());
+    EXPECT_EQ(name.next().text(), QStringLiteral(": "));
 
     // The signatory suffix follows the request's own section.
     w->ReqRevenueID = QStringLiteral("P4");

@@ -14,6 +14,7 @@
 #include "tests/support/widgets.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ protected:
         w.emailResult = [this](const QString &g, const QString &h, const QString &r,
                                const QString &i, bool c) {
             m_mailed.push_back({g, h, r, i, c});
+            return m_sentTo;
         };
         return w;
     }
@@ -98,6 +100,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::vector<Mailed> m_mailed;
+    int m_sentTo = 2; // the addresses the stand-in mailing reaches
 };
 
 TEST_P(WorkListEmailTest, EmailRefusesWarnsAndSendsByTheRow)
@@ -156,6 +159,37 @@ TEST_P(WorkListEmailTest, EmailRefusesWarnsAndSendsByTheRow)
             EXPECT_EQ(m_mailed[0].idNum, QStringLiteral(" 100104B"));
             EXPECT_EQ(m_mailed[0].charge, c.chargeFlag);
         }
+    }
+}
+
+// A result that went out is confirmed on the status line, with the number of addresses; one
+// that did not go says nothing there (the mailing told its own failure).
+TEST_P(WorkListEmailTest, ASentResultIsConfirmedOnTheStatusLine)
+{
+    frmStatusPatientList &w = window();
+    const struct {
+        int sentTo;
+        const char *notice;
+    } cases[] = {{2, "The result of request 280104 was sent to 2 addresses."},
+                 {1, "The result of request 280104 was sent to 1 address."},
+                 {0, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sentTo);
+        w.lblResultNotice->clear();
+        w.grdRequest->setRows(2);
+        const std::pair<int, const char *> cells[] = {
+            {1, "V"},   {4, " 100104B"}, {5, "100104"}, {16, "280104"},
+            {17, "XR"}, {27, "0"},       {29, "1"}};
+        for (const auto &[col, text] : cells)
+            w.grdRequest->setTextMatrix(1, col, QString::fromLatin1(text));
+        w.grdRequest->setRow(1);
+        m_sentTo = c.sentTo;
+        w.cmdESend_Click();
+        if (*c.notice)
+            EXPECT_TRUE(w.lblResultNotice->text().startsWith(QLatin1String(c.notice)))
+                << w.lblResultNotice->text().toStdString();
+        else
+            EXPECT_EQ(w.lblResultNotice->text(), QString());
     }
 }
 

@@ -413,6 +413,36 @@ TEST_P(SchedulingTest, TheListShowsTheSectionsOpenRowsAndCancelsOne)
     EXPECT_EQ(g->Rows(), 3);
 }
 
+// The list shows every time of day in the schedule's one form, hours, minutes and seconds on the
+// 24-hour clock, bookings written in another form too, and in time order: 15:00:00 after
+// 09:30:00, the afternoon's "03:00 PM" beside 15:00:00.
+TEST_P(SchedulingTest, TheListShowsEveryTimeInOneFormAndInTimeOrder)
+{
+    const char *const stored[] = {"15:00:00", "03:00 PM", "09:30:00",
+                                  "3:30 pm",  "10:00",    "08:05:00 AM"};
+    for (const char *t : stored)
+        conn().execute(QStringLiteral("INSERT INTO radiology.tbRadioSchedule (RevenueID, "
+                                      "SchedDate, SchedTime, HospNum, IDNum, ItemID, UserID, "
+                                      "DoctorID, Status) VALUES ('XR', '2026-09-30 00:00:00', ?, "
+                                      "'H1', '1001', 'X1', 'CLERK', 'D1', '')"),
+                       {QString::fromLatin1(t)});
+    // A booking of the window's in another form is kept in the one form.
+    conn().call(QStringLiteral("RADIOLOGY..spRadio_SaveSchedule"),
+                {QString(), QStringLiteral("09/30/2026"), QStringLiteral("1:15 PM"),
+                 QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REFNNUM"),
+                 QStringLiteral("X2"), QStringLiteral("CLERK"), QStringLiteral("XR"),
+                 QStringLiteral("D1")});
+    EXPECT_EQ(column("SELECT SchedTime FROM radiology.tbRadioSchedule WHERE ItemID = 'X2'"),
+              QStringList({"13:15:00"}));
+    frmScheduling &w = opened();
+    FlexGrid *g = w.grdSchedule;
+    QStringList times;
+    for (int r = 1; r < g->Rows(); ++r)
+        times << g->TextMatrix(r, 2);
+    EXPECT_EQ(times, QStringList({"08:05:00", "09:30:00", "10:00:00", "13:15:00", "15:00:00",
+                                  "15:00:00", "15:30:00"}));
+}
+
 TEST_P(SchedulingTest, ProcessOpensTheEntryWindowOfThePatientsClass)
 {
     book("H1", "1001", "X2");
