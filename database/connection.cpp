@@ -547,7 +547,17 @@ RecordSet Connection::call(const QString &name, const QStringList &values)
         m_calls.append({name, values});
     const ProcArgs args(entry->name, values, entry->counts);
     Transaction t(*this);
-    RecordSet rs = entry->procedure(*this, args);
+    RecordSet rs;
+    try {
+        rs = entry->procedure(*this, args);
+    } catch (const DbError &e) {
+        // "PROCEDURE: what was wrong with its values" is the program's fault, for support: the
+        // call stands as its statement, so the box keeps it behind its details. A refusal in
+        // plain words ("This line has already been cancelled.") stays the user's.
+        if (e.isRefusal() && e.message().startsWith(entry->name + QLatin1Char(':')))
+            throw DbError(e.message(), entry->name, QString(), e.kind(), e.field());
+        throw;
+    }
     t.commit();
     return rs;
 }

@@ -338,11 +338,8 @@ TEST_P(CancellationTest, AFailedItemLeavesNothingAndTheOthersStandCancelled)
     w.chkAll->setValue(1);
     proceed(w);
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
-    // The procedure's refusal first, the item's line under it.
-    EXPECT_TRUE(
-        messages()[0].endsWith(saveFailureLine(QStringLiteral("cancellation of item D1"))))
-        << messages()[0].toStdString();
-    EXPECT_TRUE(messages()[0].contains("request 102 has no such line"));
+    // The procedure's complaint about its values is for support: behind the details only.
+    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("cancellation of item D1")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("request 102 has no such line"))
         << MsgBoxScript::shown()[0].details.toStdString();
