@@ -422,7 +422,8 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     MsgBoxScript::clear();
     w->cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(notSaved));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.endsWith(notSaved))
+        << MsgBoxScript::shown()[0].text.toStdString();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("New wording."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog"), 0);
