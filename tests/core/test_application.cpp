@@ -26,6 +26,12 @@ protected:
 // standard failure box; the window and what was typed in it stay.
 TEST_F(EscapedExceptionTest, AFailureThatLeavesAClickHandlerShowsTheBoxAndKeepsTheWindow)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The last resort is reached only by an exception that passed through Qt's event delivery,
+    // which leaks what the delivery held: the reason every handler catches at its boundary. The
+    // build without the sanitizer tests it.
+    GTEST_SKIP() << "an exception through Qt's event delivery leaks by design of Qt";
+#endif
     ASSERT_NE(dynamic_cast<Application *>(QCoreApplication::instance()), nullptr);
     struct Case {
         const char *name;
