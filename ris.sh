@@ -3,7 +3,9 @@
 #                and starts the client.
 # ./ris.sh test  installs what is missing, builds and runs every test, on SQLite and on a private
 #                PostgreSQL server that it starts and stops itself. With RIS_TEST_WHOLE=1 it
-#                then runs each test binary whole, in one process, as CI does.
+#                then runs each test binary whole, in one process, as CI does. With
+#                RIS_SANITIZE=1 it builds into build-asan with AddressSanitizer and
+#                UndefinedBehaviorSanitizer and runs the tests there.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,12 +32,24 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The sanitizer build keeps a folder of its own, so switching does not rebuild the other.
+BUILD_DIR=build
+SANITIZE=OFF
+if [ "${RIS_SANITIZE:-}" = 1 ]; then
+    BUILD_DIR=build-asan
+    SANITIZE=ON
+    # A leak fails the test that made it; the report names the allocation's stack.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+fi
+
 build() {
     # Paths below the project's folder hash alike in every clone, so a fresh clone of the same
     # sources builds from the cache.
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build build
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DRIS_SANITIZE="$SANITIZE" "$@" >/dev/null
+    cmake --build "$BUILD_DIR"
 }
 
 # ctest runs each test in a process of its own, so what one test leaves behind for the next (a
@@ -44,7 +58,7 @@ build() {
 run_binaries_whole() {
     local logs bin failed=0
     logs=$(mktemp -d /tmp/ris-whole.XXXXXX)
-    find build/tests -maxdepth 1 -type f -executable -name 'test_*' -print0 |
+    find "$BUILD_DIR"/tests -maxdepth 1 -type f -executable -name 'test_*' -print0 |
         RIS_WHOLE_LOGS="$logs" xargs -0 -r -n 1 -P "$(nproc)" bash -c '
             name=$(basename "$0")
             platform=offscreen
@@ -77,10 +91,10 @@ run)
     if [ -z "${RIS_DATABASE:-}" ]; then
         data="${XDG_DATA_HOME:-$HOME/.local/share}/ris/data"
         if [ ! -e "$data/ris.sqlite" ]; then
-            ./build/ris --load-demo "$data"
+            "./$BUILD_DIR/ris" --load-demo "$data"
         fi
     fi
-    exec ./build/ris "$@"
+    exec "./$BUILD_DIR/ris" "$@"
     ;;
 test)
     install_missing
@@ -93,7 +107,7 @@ test)
     export RIS_TEST_POSTGRES="postgresql://postgres@${pgdir//\//%2F}/postgres"
     # A PostgreSQL test that cannot reach the server fails instead of being skipped.
     export RIS_TEST_REQUIRE_POSTGRES=1
-    ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@"
     if [ "${RIS_TEST_WHOLE:-}" = 1 ]; then
         run_binaries_whole
     fi
@@ -104,7 +118,7 @@ bench)
     pgdir=$(scripts/pg-test-cluster.sh start)
     trap 'scripts/pg-test-cluster.sh stop "$pgdir"' EXIT
     export RIS_TEST_POSTGRES="postgresql://postgres@${pgdir//\//%2F}/postgres"
-    ./build/bench/ris_bench "$@"
+    "./$BUILD_DIR/bench/ris_bench" "$@"
     ;;
 *)
     echo "usage: ./ris.sh run | test | bench" >&2

@@ -1,5 +1,6 @@
 #include "core/application.h"
 
+#include "core/busycursor.h"
 #include "core/failure.h"
 #include "core/sessionguard.h"
 
@@ -12,7 +13,15 @@ namespace ris {
 
 static int s_caught = 0;
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    InstallBusyCursorWatch();
+}
+
+Application::~Application()
+{
+    RemoveBusyCursorWatch();
+}
 
 int Application::caughtCount()
 {

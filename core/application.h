@@ -11,6 +11,7 @@ namespace ris {
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
+    ~Application() override;
     bool notify(QObject *receiver, QEvent *event) override;
 
     // How many exceptions the guard caught in this run.

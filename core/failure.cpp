@@ -23,13 +23,25 @@ QString escapedFailureLine()
                           "still on screen.");
 }
 
+Refusal::Refusal(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+
 QString failureText(const std::exception &e, const QString &firstLine)
 {
-    const auto *dbe = dynamic_cast<const db::DbError *>(&e);
-    const QString own = dbe ? dbe->plainText() : QString();
+    QString own;
+    bool leads = false;
+    if (const auto *refusal = dynamic_cast<const Refusal *>(&e)) {
+        own = refusal->text();
+        leads = true;
+    } else if (const auto *dbe = dynamic_cast<const db::DbError *>(&e)) {
+        own = dbe->plainText();
+        leads = dbe->leadsTheMessage();
+    }
     if (own.isEmpty() || firstLine.contains(own))
         return firstLine;
-    return firstLine + QStringLiteral("\r\n\r\n") + own;
+    if (firstLine.isEmpty())
+        return own;
+    const QString gap = QStringLiteral("\r\n\r\n");
+    return leads ? own + gap + firstLine : firstLine + gap + own;
 }
 
 QString failureDetails(const std::exception &e)
@@ -43,6 +55,8 @@ QString failureDetails(const std::exception &e)
             parts << QStringLiteral("Statement: ") + dbe->statement();
         return parts.join(QStringLiteral("\r\n\r\n"));
     }
+    if (dynamic_cast<const Refusal *>(&e))
+        return QString();
     return QString::fromUtf8(e.what());
 }
 

@@ -6,7 +6,10 @@
 // whether anything was saved; the engine's own text and the statement go behind the box's
 // "Show Details..." button, for support, never in the first lines. A failure of its own kind
 // (the server gone, a text too long for its column, a NUL character) adds its plain sentence
-// under the first line.
+// under the first line. A refusal in the system's own words (a procedure's "Assessment 12 is
+// already paid or revoked.", a window's `Refusal`), a record another workstation holds and a
+// server that did not answer in time say more than the caller's line: their sentence comes
+// first, the caller's line under it.
 //
 //     } catch (const std::exception &e) {
 //         ShowSaveFailure(e, QStringLiteral("request"));   // nothing saved, entry on screen
@@ -20,8 +23,20 @@
 
 #include <QString>
 #include <exception>
+#include <stdexcept>
 
 namespace ris {
+
+// A refusal a window or helper makes in its own words ("Inventory code 'XY' is invalid!"),
+// thrown to roll back what the action did so far. The failure box shows its text first.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString &text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 // "The WHAT could not be saved. Nothing was saved; the entry is still on screen."
 QString saveFailureLine(const QString &what);

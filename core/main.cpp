@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 #include <termios.h>
@@ -85,18 +86,33 @@ static QString readLine(const char *prompt, bool secret)
     return line;
 }
 
+// The first administrator's code and password, asked on standard input; throws DbError (and
+// nothing is made) for an empty code or password or two passwords that differ.
+static std::pair<QString, QString> askAdministrator()
+{
+    const QString code = readLine("Employee code of the first administrator: ", false).trimmed();
+    if (code.isEmpty())
+        throw db::DbError(QStringLiteral("The employee code is empty; nothing was created."));
+    const QString password = readLine("Password: ", true);
+    if (password.isEmpty())
+        throw db::DbError(QStringLiteral("The password is empty; nothing was created."));
+    const QString again = readLine("The password again: ", true);
+    if (password != again)
+        throw db::DbError(QStringLiteral("The two passwords differ; nothing was created."));
+    return {code, password};
+}
+
 // Asks for the first administrator of a database nobody can log in to yet.
 static void askForFirstAdministrator(db::Connection &c)
 {
     std::fprintf(stderr, "The database %s has no users yet. Make its first administrator.\n",
                  qPrintable(c.settings().displayName()));
-    const QString code = readLine("Employee code of the first administrator: ", false);
-    const QString password = readLine("Password: ", true);
-    const QString again = readLine("The password again: ", true);
-    if (password != again)
-        throw db::DbError(QStringLiteral("The two passwords differ; nothing was created."));
+    const auto [code, password] = askAdministrator();
+    db::Transaction t(c);
+    db::fillRightsCatalogue(c);
     db::createFirstAdministrator(c, code, password);
-    std::printf("%s can log in now.\n", qPrintable(code.trimmed().toUpper()));
+    t.commit();
+    std::printf("%s can log in now.\n", qPrintable(code.toUpper()));
 }
 
 // `ris --load-demo FOLDER|ADDRESS` fills a new data folder, or an empty server database, with
@@ -124,24 +140,50 @@ static int loadDemo(const QString &target)
 
 // `ris --create-database FOLDER|ADDRESS` is the first-time set-up of a hospital without the demo
 // data: an empty, migrated database in a new folder or on the server, and its first
-// administrator, asked for on standard input.
+// administrator, asked for on standard input. The place is checked and the answers read before
+// anything is made, and a failure after that takes back what was made.
 static int createDatabase(const QString &target)
 {
     try {
         const db::ConnectionSettings settings = targetOf(target);
-        std::unique_ptr<db::Connection> c;
-        if (settings.engine == db::Engine::Sqlite) {
-            c = db::Connection::createDataFolder(settings.folder);
-        } else {
-            c = db::openCreatingDatabase(settings);
-            if (db::hasUsers(*c))
-                throw db::DbError(QStringLiteral("The database %1 holds a hospital already.")
-                                      .arg(c->settings().displayName()));
-        }
+        db::checkNewHospitalPlace(settings);
+        std::fprintf(stderr, "A new hospital database goes into %s. Make its first "
+                             "administrator.\n",
+                     qPrintable(settings.displayName()));
+        const auto [code, password] = askAdministrator();
+        auto c = db::createHospital(settings, code, password);
         std::printf("An empty hospital database was created in %s\n",
                     qPrintable(c->settings().displayName()));
-        std::fflush(stdout);
-        askForFirstAdministrator(*c);
+        std::printf("%s can log in now. At the first log-in the program asks for the first "
+                    "section.\n",
+                    qPrintable(code.toUpper()));
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+}
+
+// `ris --add-user` adds a user to the configured database, asked for on standard input: the
+// employee code, the name, the section whose department the user works in and the password. The
+// rights window then grants the user's program rights.
+static int addUser()
+{
+    try {
+        auto c = db::Connection::open(
+            db::ConnectionSettings::parse(db::ConnectionSettings::configuredAddress()));
+        std::fprintf(stderr, "A new user of %s.\n", qPrintable(c->settings().displayName()));
+        db::NewUser user;
+        user.employeeCode = readLine("Employee code: ", false);
+        user.lastName = readLine("Last name: ", false);
+        user.firstName = readLine("First name: ", false);
+        user.section = readLine("Section (its RevenueID, such as XR): ", false);
+        user.password = readLine("Password: ", true);
+        if (readLine("The password again: ", true) != user.password)
+            throw db::DbError(QStringLiteral("The two passwords differ; nothing was added."));
+        db::addUser(*c, user);
+        std::printf("%s can log in now; grant the user's rights in User Access Rights.\n",
+                    qPrintable(user.employeeCode.trimmed().toUpper()));
         return 0;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
@@ -306,6 +348,10 @@ int main(int argc, char *argv[])
         QStringLiteral("sign-update"),
         QStringLiteral("Approve the update lines in the database with the secret key in FILE."),
         QStringLiteral("FILE"));
+    const QCommandLineOption user(
+        QStringLiteral("add-user"),
+        QStringLiteral("Add a user to the configured database: employee code, name, section and "
+                       "password, asked for on standard input."));
     const QCommandLineOption hospital(
         QStringLiteral("set-hospital-password"),
         QStringLiteral("Set the hospital's shared password, read from standard input, in the "
@@ -316,25 +362,33 @@ int main(int argc, char *argv[])
     parser.addOption(keys);
     parser.addOption(sign);
     parser.addOption(hospital);
+    parser.addOption(user);
+    // The parser names the program from the application object, which the tools and --help run
+    // without; the usage line names it from the command line instead.
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                     : QStringLiteral("ris");
+    const auto helpText = [&parser, &program] {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    };
     if (!parser.parse(withoutQtOptions(argc, argv)) || !parser.positionalArguments().isEmpty()) {
         const QString why = parser.errorText().isEmpty()
                                 ? QStringLiteral("Unexpected argument: %1")
                                       .arg(parser.positionalArguments().join(QLatin1Char(' ')))
                                 : parser.errorText();
-        std::fprintf(stderr, "ris: %s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
+        std::fprintf(stderr, "ris: %s\n\n%s", qPrintable(why), qPrintable(helpText()));
         return 2;
     }
     if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
+        std::printf("%s", qPrintable(helpText()));
         return 0;
     }
     const int modes = int(parser.isSet(demo)) + int(parser.isSet(create)) +
                       int(parser.isSet(keys)) + int(parser.isSet(sign)) +
-                      int(parser.isSet(hospital));
+                      int(parser.isSet(hospital)) + int(parser.isSet(user));
     if (modes > 1) {
-        std::fprintf(stderr, "ris: give one of --load-demo, --create-database, --update-keys, "
-                             "--sign-update and --set-hospital-password.\n\n%s",
-                     qPrintable(parser.helpText()));
+        std::fprintf(stderr, "ris: give one of --load-demo, --create-database, --add-user, "
+                             "--update-keys, --sign-update and --set-hospital-password.\n\n%s",
+                     qPrintable(helpText()));
         return 2;
     }
     if (modes == 1) {
@@ -345,6 +399,8 @@ int main(int argc, char *argv[])
             return ris::signUpdate(parser.value(sign));
         if (parser.isSet(hospital))
             return ris::setHospitalPassword();
+        if (parser.isSet(user))
+            return ris::addUser();
         return parser.isSet(demo) ? ris::loadDemo(parser.value(demo))
                                   : ris::createDatabase(parser.value(create));
     }

@@ -4,6 +4,7 @@
 #include "database/dberror.h"
 #include "database/migrations.h"
 #include "database/procedures.h"
+#include "database/slowstatement.h"
 #include "database/sqlitetext.h"
 #include "database/statementtext.h"
 
@@ -172,7 +173,9 @@ void Connection::openSqlite()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // `main` holds only the migration ledger; each hospital database is a file of its own.
     db.setDatabaseName(memory ? QStringLiteral(":memory:") : mainFile);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    // A file another workstation is writing is waited for as long as a row on the server.
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockTimeoutSeconds() * 1000));
     if (!db.open())
         throw DbError(QStringLiteral("Cannot open the data folder %1").arg(shown), QString(),
                       db.lastError().text());
@@ -234,6 +237,40 @@ void Connection::openPostgres()
                       QString(), why);
     }
     execute(QStringLiteral("SET client_min_messages TO warning"));
+    // A row another workstation is saving is waited for a few seconds, not for the whole
+    // command time-out: the user is told at once that the record is busy.
+    execute(QStringLiteral("SET lock_timeout = %1").arg(lockTimeoutSeconds() * 1000));
+    keepValuesOutOfServerLog();
+}
+
+int Connection::lockTimeoutSeconds() const
+{
+    return m_settings.lockTimeoutSeconds >= 0 ? m_settings.lockTimeoutSeconds
+                                               : ConnectionSettings::configuredLockTimeout();
+}
+
+// The driver sends each statement with its values in the text ("EXECUTE qpsqlpstmt_d9 ('XR',
+// ...)"), and the server logs the text of every statement that fails, patients' names
+// included. Where the account may change the two settings for its own session, a failed
+// statement is logged with its error line only; otherwise the server's own settings apply
+// (docs/database.md says how a hospital sets them).
+void Connection::keepValuesOutOfServerLog()
+{
+    static const char *const settings[][2] = {{"log_min_error_statement", "panic"},
+                                              {"log_error_verbosity", "terse"}};
+    const RecordSet version =
+        query(QStringLiteral("SELECT current_setting('server_version_num') AS v"));
+    if (version.eof() || version.field(QStringLiteral("v")).text().toInt() < 150000)
+        return;
+    for (const auto &[name, value] : settings) {
+        const RecordSet allowed = query(
+            QStringLiteral("SELECT has_parameter_privilege(?, 'SET') AS allowed"),
+            {QString::fromLatin1(name)});
+        if (allowed.eof() || !allowed.field(QStringLiteral("allowed")).toBool())
+            continue;
+        // The name and value are this function's own, never a user's.
+        execute(QStringLiteral("SET %1 = %2").arg(QLatin1String(name), QLatin1String(value)));
+    }
 }
 
 std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVariantList &binds,
@@ -258,6 +295,7 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
         // PostgreSQL prepares only queries and data changes; DDL, SET and transaction control
         // run as they are. A statement without values has nothing to bind anyway.
         auto q = fresh();
+        const SlowStatementWatch watch;
         if (!q->exec(sql))
             throw failure(QStringLiteral("The statement failed"), sql, q->lastError());
         return q;
@@ -291,6 +329,7 @@ std::shared_ptr<QSqlQuery> Connection::prepare(const QString &sql, const QVarian
         else
             q->bindValue(i, v);
     }
+    const SlowStatementWatch watch;
     if (!q->exec()) {
         // A lost connection forgets its kept statements in failure().
         throw failure(QStringLiteral("The statement failed"), sql, q->lastError(), binds);
@@ -345,6 +384,14 @@ DbError Connection::failure(const QString &message, const QString &sql, const QS
             kind = Failure::ConnectionLost;
         else if (code == QLatin1String("23505"))
             kind = Failure::Duplicate;
+        // 55P03 a lock not granted within lock_timeout, 40P01 a deadlock, 40001 a concurrent
+        // update the transaction cannot be serialised with: another workstation holds the rows.
+        else if (code == QLatin1String("55P03") || code == QLatin1String("40P01") ||
+                 code == QLatin1String("40001"))
+            kind = Failure::Busy;
+        // 57014: the statement was cancelled, which only the command time-out does here.
+        else if (code == QLatin1String("57014"))
+            kind = Failure::TimedOut;
         else if (code == QLatin1String("22001")) {
             kind = Failure::TooLong;
             // "value too long for type character varying(60)": the longest bound text past
@@ -361,10 +408,13 @@ DbError Connection::failure(const QString &message, const QString &sql, const QS
             }
         }
     } else {
-        // SQLite's primary result codes: 10 I/O error, 14 cannot open, 26 not a database.
+        // SQLite's primary result codes: 10 I/O error, 14 cannot open, 26 not a database; 5
+        // busy and 6 locked, when another connection kept its lock past the busy time-out.
         const int primary = code.toInt() & 0xff;
         if (primary == 10 || primary == 14 || primary == 26)
             kind = Failure::ConnectionLost;
+        else if (primary == 5 || primary == 6)
+            kind = Failure::Busy;
         else if (raw.contains(QLatin1String("UNIQUE constraint failed")))
             kind = Failure::Duplicate;
         else {
@@ -497,7 +547,17 @@ RecordSet Connection::call(const QString &name, const QStringList &values)
         m_calls.append({name, values});
     const ProcArgs args(entry->name, values, entry->counts);
     Transaction t(*this);
-    RecordSet rs = entry->procedure(*this, args);
+    RecordSet rs;
+    try {
+        rs = entry->procedure(*this, args);
+    } catch (const DbError &e) {
+        // "PROCEDURE: what was wrong with its values" is the program's fault, for support: the
+        // call stands as its statement, so the box keeps it behind its details. A refusal in
+        // plain words ("This line has already been cancelled.") stays the user's.
+        if (e.isRefusal() && e.message().startsWith(entry->name + QLatin1Char(':')))
+            throw DbError(e.message(), entry->name, QString(), e.kind(), e.field());
+        throw;
+    }
     t.commit();
     return rs;
 }
@@ -538,7 +598,7 @@ void Connection::commit()
                 }
                 throw;
             }
-        } else if (!database().commit()) {
+        } else if (const SlowStatementWatch watch; !database().commit()) {
             const QSqlError why = database().lastError();
             if (driverOpen())
                 database().rollback();

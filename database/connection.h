@@ -74,8 +74,12 @@ public:
     void rollback();
     int transactionDepth() const { return m_depth; }
 
-    // The time-out applies to PostgreSQL statements.
+    // The time-out applies to PostgreSQL statements; one that runs longer fails as
+    // Failure::TimedOut.
     void setCommandTimeout(int seconds);
+    // How long a statement waits for a row (PostgreSQL) or a file (SQLite) another connection
+    // holds before it fails as Failure::Busy.
+    int lockTimeoutSeconds() const;
     int commandTimeout() const { return m_commandTimeout; }
 
     void setRecordCalls(bool on) { m_recordCalls = on; }
@@ -86,6 +90,7 @@ private:
     explicit Connection(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
+    void keepValuesOutOfServerLog();
     bool driverOpen() const;
     // The failure of a statement (or of a transaction command), classified; marks a lost
     // connection.

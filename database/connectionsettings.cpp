@@ -184,6 +184,14 @@ QString ConnectionSettings::configuredAddress()
     return QStringLiteral("sqlite:") + defaultDataFolder();
 }
 
+int ConnectionSettings::configuredLockTimeout()
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    bool ok = false;
+    const int seconds = settings.value(QStringLiteral("Database/LockTimeout")).toInt(&ok);
+    return ok && seconds >= 1 && seconds <= 60 ? seconds : kDefaultLockTimeout;
+}
+
 QString ConnectionSettings::settingsFile()
 {
     const QString configFolder = qEnvironmentVariable(

@@ -26,6 +26,10 @@ struct ConnectionSettings {
     // tests); otherwise such a folder is refused, so a mistyped address never starts an empty
     // hospital. Not part of the address.
     bool createIfMissing = false;
+    // How long a statement waits for a row or file another connection holds before it fails as
+    // Failure::Busy, in seconds; below 0, the installation's setting (configuredLockTimeout).
+    // Not part of the address.
+    int lockTimeoutSeconds = -1;
 
     static ConnectionSettings parse(const QString &address); // throws DbError
     QString address() const;
@@ -35,6 +39,10 @@ struct ConnectionSettings {
     // RIS_DATABASE, else the per-user setting RIS \ Database \ Address, else the default folder.
     static QString configuredAddress();
     static QString defaultDataFolder();
+    // RIS.ini's [Database] LockTimeout, in whole seconds (1 to 60); 5 when not set or not a
+    // number in that range.
+    static int configuredLockTimeout();
+    static constexpr int kDefaultLockTimeout = 5;
     // The installation's RIS.ini: in $RIS_SETTINGS_DIR when set, else <config folder>/ris.
     static QString settingsFile();
 };

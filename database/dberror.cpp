@@ -41,15 +41,32 @@ QString DbError::plainText() const
         return QStringLiteral("The text for %1 holds a NUL character, which the database "
                               "cannot keep.")
             .arg(field);
+    case Failure::Busy:
+        return QStringLiteral("Another workstation is saving the same record. Nothing was saved; "
+                              "try again in a moment.");
+    case Failure::TimedOut:
+        return QStringLiteral("The database server did not answer in time. Nothing was saved; "
+                              "try again in a moment.");
     case Failure::Duplicate:
     case Failure::Statement:
-        // A refusal of the program's own (a procedure's "Assessment 12 is already paid or
-        // revoked.") carries neither a statement nor an engine's text: it is meant for the user.
-        if (m_statement.isEmpty() && m_engineMessage.isEmpty())
+        if (isRefusal())
             return m_message;
         break;
     }
     return QString();
+}
+
+bool DbError::isRefusal() const
+{
+    // A refusal of the program's own (a procedure's "Assessment 12 is already paid or revoked.")
+    // carries neither a statement nor an engine's text.
+    return (m_kind == Failure::Statement || m_kind == Failure::Duplicate) &&
+           m_statement.isEmpty() && m_engineMessage.isEmpty() && !m_message.isEmpty();
+}
+
+bool DbError::leadsTheMessage() const
+{
+    return isRefusal() || m_kind == Failure::Busy || m_kind == Failure::TimedOut;
 }
 
 } // namespace ris::db

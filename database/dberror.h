@@ -13,6 +13,8 @@ enum class Failure {
     Duplicate,      // a unique key already holds the value (another workstation was first)
     TooLong,        // a text longer than its column
     NulCharacter,   // a text holding the character NUL, which no column stores
+    Busy,           // another connection holds the row or the file longer than the lock time-out
+    TimedOut,       // the server did not finish the statement within the command time-out
 };
 
 // A failed statement or procedure. `description()` is the engine's message and the statement
@@ -39,6 +41,11 @@ public:
     // ADDRESS.", "The text for LastName is longer than the database keeps.", or the message of a
     // refusal the program itself made (one without a statement or an engine's text).
     QString plainText() const;
+    // A refusal of the program's own: its message is meant for the user as it stands.
+    bool isRefusal() const;
+    // Whether plainText() says more than the caller's first line can, and so comes before it: a
+    // refusal's own words, a record another workstation holds, a server that did not answer.
+    bool leadsTheMessage() const;
 
 private:
     QString m_message;

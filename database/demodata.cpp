@@ -1,4 +1,5 @@
 #include "database/demodata.h"
+#include "database/firstsetup.h"
 
 #include "database/connection.h"
 #include "database/dberror.h"
@@ -363,6 +364,7 @@ void loadDemoData(Connection &connection)
     QDir dir(QStringLiteral(":/demo"));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     Transaction t(connection);
+    fillRightsCatalogue(connection);
     for (const QString &name : files) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))

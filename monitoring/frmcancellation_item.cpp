@@ -55,11 +55,6 @@ const std::vector<CancelRule> &cancelRules()
     return rules;
 }
 
-// A refusal of the table itself: shown and rolled back like a failed statement.
-struct Refusal : std::runtime_error {
-    explicit Refusal(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
-
 // The user the cancellation procedures and the audit line record: the one verified at Proceed
 // while the section asks for a log-in on every save, else the logged-in user.
 QString CancellationUser()

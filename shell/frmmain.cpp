@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "buildfiles/settings/frmrevenuesetting.h"
 #include "buildfiles/settings/frmsetup.h"
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
@@ -203,13 +204,49 @@ QString frmMain::GetRisSetting(int settingID) const
     return ris::GetRisSetting(m_risSettings, settingID);
 }
 
+// A new hospital has no section at all, so there is no setup to ask IT for: whoever may edit
+// the settings is taken to the sections window to add the first one; anybody else is told that
+// an administrator has to.
+bool frmMain::AddFirstSection()
+{
+    Session &s = session();
+    if (!s.CurrentUser || !s.CurrentUser->CheckUserSettings()) {
+        MsgBox(QStringLiteral("The hospital has no section yet, so the program cannot start. An "
+                              "administrator adds the first section at log-in."),
+               vbInformation, appTitle());
+        return false;
+    }
+    MsgBox(QStringLiteral("The hospital has no section yet. Add its first section in the window "
+                          "that opens now: New, then its description, RevenueID, form and "
+                          "suffix, and Save. The settings window follows, where a click on the "
+                          "section shows its setup."),
+           vbInformation, appTitle());
+    showShared<frmRevenueSetting>();
+    LoadRevenueSections(true);
+    CopySectionEntry(1);
+    if (s.CurrentRevenueID.isEmpty()) {
+        MsgBox(QStringLiteral("No section was added, so the program cannot start. Log in again "
+                              "to add the first section."),
+               vbInformation, appTitle());
+        return false;
+    }
+    return true;
+}
+
 void frmMain::LoadSectionSetup()
 {
     Session &s = session();
+    // The first section just added has no setup yet, which the box before it said.
+    const bool firstSection = s.CurrentRevenueID.isEmpty();
+    if (firstSection && !AddFirstSection()) {
+        endProgram();
+        return;
+    }
     if (LoadCurrentSectionSetup() == SetupRow::Missing) {
-        MsgBox(QStringLiteral("Please contact IT department.\r\nSettings for Revenue Code {") +
-                   s.CurrentRevenueID + QStringLiteral("} has not yet been set."),
-               vbInformation);
+        if (!firstSection)
+            MsgBox(QStringLiteral("Please contact IT department.\r\nSettings for Revenue Code {") +
+                       s.CurrentRevenueID + QStringLiteral("} has not yet been set."),
+                   vbInformation);
         if (s.CurrentUser && s.CurrentUser->CheckUserSettings()) {
             showShared<frmSetup>();
         } else {
@@ -240,11 +277,16 @@ void frmMain::SetMainCaption()
                                 .arg(RIS_VERSION_MAJOR)
                                 .arg(RIS_VERSION_MINOR)
                                 .arg(RIS_VERSION_PATCH);
-    if (s.SetupUnifiedSections)
-        setWindowTitle(QStringLiteral("Diagnostic Imaging - ") + s.InstitutionName + version);
-    else
-        setWindowTitle(QStringLiteral("Diagnostic Imaging - ") + s.InstitutionName +
-                       QStringLiteral(" : ") + s.CurrentSectionName + version);
+    // A hospital record without a name (a new site) or a section without one leaves its part
+    // out, with the separator before it.
+    QStringList parts;
+    if (!s.InstitutionName.trimmed().isEmpty())
+        parts << s.InstitutionName;
+    if (!s.SetupUnifiedSections && !s.CurrentSectionName.trimmed().isEmpty())
+        parts << s.CurrentSectionName;
+    const QString title = parts.join(QStringLiteral(" : "));
+    setWindowTitle(QStringLiteral("Diagnostic Imaging") +
+                   (title.isEmpty() ? QString() : QStringLiteral(" - ") + title) + version);
 }
 
 void frmMain::GetPhoto()

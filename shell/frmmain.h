@@ -151,6 +151,7 @@ public:
     // The current section's setup at start; a section without one either opens the settings
     // window or ends the program.
     void LoadSectionSetup();
+    bool AddFirstSection();
     void SetSectionTitle();
     void SetMainCaption();
     void GetPhoto();

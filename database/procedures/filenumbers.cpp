@@ -42,9 +42,10 @@ RecordSet spRadio_FileNumUpdate(Connection &c, const ProcArgs &a)
     e.MiddleName = a[6];
     const StoredFileNumber stored = reserveFileNumber(c, e);
     if (stored.outcome == StoredFileNumber::Outcome::HeldByAnother)
-        throw DbError(QStringLiteral("%1: the file number %2 is assigned to %3, %4 %5.")
-                          .arg(a.procedure(), stored.FileNum, stored.holder.LastName,
-                               stored.holder.FirstName, stored.holder.MiddleName));
+        // Meant for the user, who typed the number.
+        throw DbError(QStringLiteral("The file number %1 is assigned to %2, %3 %4.")
+                          .arg(stored.FileNum, stored.holder.LastName, stored.holder.FirstName,
+                               stored.holder.MiddleName));
     return RecordSet();
 }
 

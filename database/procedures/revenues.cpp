@@ -66,6 +66,18 @@ RecordSet Radiology_SaveRevenues(Connection &c, const ProcArgs &a)
                            "Common, LocationID, RequestTableName, resultTableName, "
                            "HistoryTableName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             binds);
+        // A hospital that keeps no revenue code for the section yet (a new site) gets one, so
+        // that its exams can be charged under it; a code the hospital has is left as it is.
+        if (c.query(QStringLiteral("SELECT revenueid FROM build_file.tbCoRevenueCode WHERE "
+                                   "revenueid = ?"),
+                    {revenueId})
+                .eof())
+            c.execute(QStringLiteral("INSERT INTO build_file.tbCoRevenueCode (revenueid, ItemName, "
+                                     "LocationID, DepartmentCode, RecordStatus, risactive) "
+                                     "VALUES (?, ?, ?, ?, 'A', ?)"),
+                      {revenueId, a[2].trimmed(), a[10].trimmed(), revenueId,
+                       a[8].trimmed() == QLatin1String("1") ? QStringLiteral("1")
+                                                            : QStringLiteral("0")});
         return saveAnswer(gtype, QString());
     }
 

@@ -1,5 +1,6 @@
 #include "core/application.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "database/dberror.h"
 
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 namespace ris {
@@ -24,6 +26,12 @@ protected:
 // standard failure box; the window and what was typed in it stay.
 TEST_F(EscapedExceptionTest, AFailureThatLeavesAClickHandlerShowsTheBoxAndKeepsTheWindow)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The last resort is reached only by an exception that passed through Qt's event delivery,
+    // which leaks what the delivery held: the reason every handler catches at its boundary. The
+    // build without the sanitizer tests it.
+    GTEST_SKIP() << "an exception through Qt's event delivery leaks by design of Qt";
+#endif
     ASSERT_NE(dynamic_cast<Application *>(QCoreApplication::instance()), nullptr);
     struct Case {
         const char *name;
@@ -70,6 +78,53 @@ TEST_F(EscapedExceptionTest, AFailureThatLeavesAClickHandlerShowsTheBoxAndKeepsT
     }
 }
 
+// A handler connected through the toolkit's boundary catches its own failure: the box is the
+// same, but the failure never reaches Qt's event delivery or the application's last guard.
+TEST_F(EscapedExceptionTest, AHandlerConnectedAtItsBoundaryShowsTheBoxWithoutReachingTheGuard)
+{
+    struct Window : QWidget {
+        QLineEdit *box = new QLineEdit(this);
+        QPushButton *save = new QPushButton(QStringLiteral("Save"), this);
+        QPushButton *check = new QPushButton(QStringLiteral("Check"), this);
+        int checked = 0;
+        Window()
+        {
+            auto *layout = new QVBoxLayout(this);
+            layout->addWidget(box);
+            layout->addWidget(save);
+            layout->addWidget(check);
+            save->setCheckable(true);
+            connectHandler(save, &QPushButton::clicked, this, &Window::cmdSave_Click);
+            connectHandler(check, &QPushButton::clicked, this, [this](bool) { ++checked; });
+        }
+        void cmdSave_Click()
+        {
+            throw db::DbError(QStringLiteral("The statement failed"),
+                              QStringLiteral("UPDATE radiology.tbXROpd SET CSlip = ?"),
+                              QStringLiteral("server closed the connection unexpectedly"));
+        }
+    } window;
+    window.show();
+    window.box->setText(QStringLiteral("typed findings"));
+    const int guard = Application::caughtCount();
+    const int boundary = HandlerFailureCount();
+    QTest::mouseClick(window.save, Qt::LeftButton);
+    QTest::mouseClick(window.check, Qt::LeftButton);
+    EXPECT_EQ(Application::caughtCount(), guard);
+    EXPECT_EQ(HandlerFailureCount(), boundary + 1);
+    EXPECT_EQ(window.checked, 1);
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_TRUE(MsgBoxScript::shown().first().text.startsWith(escapedFailureLine()));
+    EXPECT_TRUE(MsgBoxScript::shown().first().details.contains(QStringLiteral("UPDATE")));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.box->text(), QStringLiteral("typed findings"));
+
+    // A filter or key handler with a result gives its fallback after a failure.
+    EXPECT_FALSE(RunHandler([]() -> bool { throw std::runtime_error("filter"); }, false));
+    EXPECT_TRUE(RunHandler([] { return true; }, false));
+    EXPECT_EQ(HandlerFailureCount(), boundary + 2);
+}
+
 TEST_F(EscapedExceptionTest, TheFailureTextSaysWhatFailedAndTheServerSentenceFollows)
 {
     const db::DbError lost(QStringLiteral("The database server cannot be reached. Its address is "
@@ -93,11 +148,60 @@ TEST_F(EscapedExceptionTest, TheFailureTextSaysWhatFailedAndTheServerSentenceFol
                                 QStringLiteral("SELECT * FROM radiology.tbWorkList")),
                     QStringLiteral("list"));
     EXPECT_EQ(MsgBoxScript::shown().last().text, QStringLiteral("The list could not be read."));
-    // A refusal the program makes itself is meant for the user and stands under the first line.
-    ShowSaveFailure(db::DbError(QStringLiteral("Assessment 12 is already paid or revoked.")),
-                    QStringLiteral("posting"));
-    EXPECT_TRUE(MsgBoxScript::shown().last().text.endsWith(
-        QStringLiteral("\r\n\r\nAssessment 12 is already paid or revoked.")));
+}
+
+// A refusal in the system's own words, a record another workstation holds and a server that did
+// not answer say more than the caller's line, so their sentence comes first.
+TEST_F(EscapedExceptionTest, ARefusalBusyRecordOrSlowServerLeadsTheBox)
+{
+    const QString posting = saveFailureLine(QStringLiteral("posting"));
+    const QString gap = QStringLiteral("\r\n\r\n");
+    struct Case {
+        const char *name;
+        std::function<void()> fail;
+        QString first;
+        bool details;
+    };
+    const Case cases[] = {
+        {"a procedure's refusal",
+         [] { throw db::DbError(QStringLiteral("Assessment 12 is already paid or revoked.")); },
+         QStringLiteral("Assessment 12 is already paid or revoked."), true},
+        {"a window's refusal",
+         [] { throw Refusal(QStringLiteral("Inventory code 'XY' is invalid!")); },
+         QStringLiteral("Inventory code 'XY' is invalid!"), false},
+        {"a record held elsewhere",
+         [] {
+             throw db::DbError(QStringLiteral("The statement failed"),
+                               QStringLiteral("UPDATE radiology.tbXROpd SET CSlip = ?"),
+                               QStringLiteral("canceling statement due to lock timeout"),
+                               db::Failure::Busy);
+         },
+         QStringLiteral("Another workstation is saving the same record. Nothing was saved; try "
+                        "again in a moment."),
+         true},
+        {"a server that did not answer",
+         [] {
+             throw db::DbError(QStringLiteral("The statement failed"),
+                               QStringLiteral("SELECT * FROM radiology.tbWorkList"),
+                               QStringLiteral("canceling statement due to statement timeout"),
+                               db::Failure::TimedOut);
+         },
+         QStringLiteral("The database server did not answer in time. Nothing was saved; try "
+                        "again in a moment."),
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxScript::clear();
+        try {
+            c.fail();
+        } catch (const std::exception &e) {
+            ShowSaveFailure(e, QStringLiteral("posting"));
+        }
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(MsgBoxScript::shown().first().text, c.first + gap + posting);
+        EXPECT_EQ(MsgBoxScript::shown().first().details.isEmpty(), !c.details);
+    }
 }
 
 } // namespace

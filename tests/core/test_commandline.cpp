@@ -43,9 +43,13 @@ TEST(CommandLine, HelpListsTheOptionsAndABadCommandLineGetsTheUsage)
 {
     const ClientRun help = runClient({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *option : {"--load-demo", "--create-database", "--update-keys", "--sign-update",
-                               "--set-hospital-password", "--help"})
+    for (const char *option : {"--load-demo", "--create-database", "--add-user", "--update-keys",
+                               "--sign-update", "--set-hospital-password", "--help"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    // The usage line names the program as it was started.
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: ris [options]")))
+        << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QLatin1String("<executable_name>")));
 
     struct Case {
         const char *name;

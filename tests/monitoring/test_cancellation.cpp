@@ -338,9 +338,8 @@ TEST_P(CancellationTest, AFailedItemLeavesNothingAndTheOthersStandCancelled)
     w.chkAll->setValue(1);
     proceed(w);
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
-    EXPECT_TRUE(
-        messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item D1"))))
-        << messages()[0].toStdString();
+    // The procedure's complaint about its values is for support: behind the details only.
+    EXPECT_EQ(messages()[0], saveFailureLine(QStringLiteral("cancellation of item D1")));
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("request 102 has no such line"))
         << MsgBoxScript::shown()[0].details.toStdString();
@@ -363,6 +362,30 @@ TEST_P(CancellationTest, AFailedItemLeavesNothingAndTheOthersStandCancelled)
     EXPECT_EQ(money(text("SELECT FundBalance FROM billing.tbPDAFAllocation")), "100.00");
 }
 
+// The refusal names what is wrong in the system's own words; the line under it says that the
+// item's cancellation was not saved.
+TEST_P(CancellationTest, ASupplyWithAnUnknownInventoryCodeShowsTheRefusalFirst)
+{
+    addFund();
+    addLine(QStringLiteral("100"), QStringLiteral("XR"), QStringLiteral("E"), QStringLiteral("V1B"),
+            QStringLiteral("XR7"), "1", "100.00");
+    addLine(QStringLiteral("105"), QStringLiteral("CS"), QStringLiteral("R"), QStringLiteral("V1B"),
+            QStringLiteral("S9"), "1", "45.00", QStringLiteral("100"));
+    run("UPDATE inventory.tbInvStockCard SET InventoryCode = 'XY', StockInventoryCode = 'XY'");
+    frmCancellation &w = open(QStringLiteral("100"));
+    ASSERT_GT(rowOf(w, QStringLiteral("105")), 0);
+    ASSERT_EQ(w.grdExams->TextMatrix(rowOf(w, QStringLiteral("105")), Col::colInventoryCode), "XY");
+    mark(w, QStringLiteral("105"));
+    proceed(w);
+    ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
+    EXPECT_EQ(messages()[0], QStringLiteral("Inventory code 'XY' is invalid!\r\n\r\n") +
+                                 saveFailureLine(QStringLiteral("cancellation of item S9")));
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_EQ(messages()[1], "The following item(s) were not cancelled: S9.");
+    EXPECT_EQ(state(QStringLiteral("105")), "-");
+    EXPECT_EQ(stock(QStringLiteral("S9")), "1.00|45.00|");
+}
+
 TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
 {
     addLine(QStringLiteral("101"), QStringLiteral("XR"), QStringLiteral("E"), QStringLiteral("V1B"),
@@ -378,10 +401,10 @@ TEST_P(CancellationTest, OneItemCancelledFromTwoWorkstationsIsReversedOnce)
     }
     proceed(w);
     ASSERT_EQ(messages().size(), 3) << messages().join('\n').toStdString();
-    EXPECT_TRUE(
-        messages()[0].startsWith(saveFailureLine(QStringLiteral("cancellation of item XR1"))));
-    // The other workstation was first: the procedure's own words say so under the first line.
-    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("This line has already been cancelled.")));
+    // The other workstation was first: the procedure's own words say so on the first line, the
+    // item's line under it.
+    EXPECT_EQ(messages()[0], QStringLiteral("This line has already been cancelled.\r\n\r\n") +
+                                 saveFailureLine(QStringLiteral("cancellation of item XR1")));
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains("This line has already been cancelled."))
         << MsgBoxScript::shown()[0].details.toStdString();
     EXPECT_EQ(messages()[1], "The following item(s) were not cancelled: XR1.");

@@ -112,8 +112,9 @@ TEST_P(DoctorPFTest, FewerColumnsTakeTheirWidthsAndAFailureLeavesTheGridCleared)
         });
     find(w, QStringLiteral("C9"));
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(
-        MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The list could not be read.")));
+    // A refusal in plain words comes first, the list's line under it.
+    EXPECT_EQ(MsgBoxScript::shown()[0].text,
+              QStringLiteral("the slip look-up failed\r\n\r\nThe list could not be read."));
     EXPECT_EQ(MsgBoxScript::shown()[0].details, QStringLiteral("the slip look-up failed"));
     EXPECT_EQ(w.grdDetails->TextMatrix(1, 0), QString());
 }

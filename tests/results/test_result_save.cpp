@@ -397,9 +397,10 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     const QString notSaved = QStringLiteral(
         "The result could not be saved. Nothing was saved; the entry is still on screen.");
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(notSaved));
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.contains(QStringLiteral("is assigned to")))
-        << "the database's own refusal under the first line";
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.endsWith(QStringLiteral("\r\n\r\n") + notSaved));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The file number XR-9 "
+                                                                        "is assigned to")))
+        << "the database's own refusal on the first line";
     EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical) << "the verified edit's failure too";
     EXPECT_TRUE(MsgBoxScript::shown()[0].details.contains(QStringLiteral("is assigned to")));
     EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);
@@ -421,7 +422,8 @@ TEST_P(ResultSaveTest, AFailingLastStatementLeavesEveryRowAndTheWindowWithItsTex
     MsgBoxScript::clear();
     w->cmdSave_Click();
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-    EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(notSaved));
+    EXPECT_TRUE(MsgBoxScript::shown()[0].text.endsWith(notSaved))
+        << MsgBoxScript::shown()[0].text.toStdString();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("New wording."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog"), 0);
@@ -663,8 +665,9 @@ TEST_P(ResultSaveTest, TwoRadiologistsTheWindowSavingSecondShowsTheRefusalAndKee
     const QString notSaved = QStringLiteral(
         "The result could not be saved. Nothing was saved; the entry is still on screen.");
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
-              notSaved + QStringLiteral("\r\n\r\nRequest P1 has a result saved already. Please "
-                                        "refresh the list and open it again."));
+              QStringLiteral("Request P1 has a result saved already. Please refresh the list and "
+                             "open it again.\r\n\r\n") +
+                  notSaved);
     EXPECT_EQ(w->txtInterpretation->toPlainText(), QStringLiteral("Mine."));
     EXPECT_EQ(w->ReqStatus, QStringLiteral("X"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM radiology.tbRISResult"), 1);
@@ -685,8 +688,8 @@ TEST_P(ResultSaveTest, TwoRadiologistsTheWindowSavingSecondShowsTheRefusalAndKee
     EXPECT_FALSE(edit->SaveEditedResult());
     ASSERT_EQ(MsgBoxScript::shown().size(), 1);
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
-              notSaved + QStringLiteral(
-                             "\r\n\r\nRequest has already been verified. Please refresh list."));
+              QStringLiteral("Request has already been verified. Please refresh list.\r\n\r\n") +
+                  notSaved);
     EXPECT_EQ(edit->txtInterpretation->toPlainText(), QStringLiteral("Mine, edited."));
     EXPECT_EQ(edit->ResultEditCount, 0);
     EXPECT_EQ(count("SELECT EditCount FROM radiology.tbRISResult"), 1);

@@ -1,0 +1,141 @@
+#include "database/slowstatement.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace ris::db {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One watcher for the process: it sleeps until a watched statement's deadline passes, calls the
+// waiting hook once for it, and sleeps again.
+class Watcher {
+public:
+    static Watcher &instance()
+    {
+        static Watcher w;
+        return w;
+    }
+    void setHooks(SlowStatementHooks hooks)
+    {
+        std::lock_guard lock(m_mutex);
+        m_hooks = std::move(hooks);
+    }
+    void setDelay(int ms)
+    {
+        std::lock_guard lock(m_mutex);
+        m_delay = std::chrono::milliseconds(ms);
+    }
+    bool arm()
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_hooks.waiting || m_watching)
+            return false;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_watching = true;
+        m_fired = false;
+        m_deadline = Clock::now() + m_delay;
+        m_changed.notify_all();
+        return true;
+    }
+    void disarm()
+    {
+        std::function<void()> done;
+        {
+            std::unique_lock lock(m_mutex);
+            m_watching = false;
+            m_changed.notify_all();
+            // A hook that started runs to its end before the window thread goes on.
+            m_changed.wait(lock, [this] { return !m_inHook; });
+            if (m_fired)
+                done = m_hooks.done;
+            m_fired = false;
+        }
+        if (done)
+            done();
+    }
+    ~Watcher()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_changed.notify_all();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_watching || m_fired) {
+                m_changed.wait(lock);
+                continue;
+            }
+            if (m_changed.wait_until(lock, m_deadline) != std::cv_status::timeout)
+                continue;
+            if (!m_watching || m_fired || Clock::now() < m_deadline)
+                continue;
+            m_fired = true;
+            m_inHook = true;
+            const std::function<void()> waiting = m_hooks.waiting;
+            lock.unlock();
+            if (waiting)
+                waiting();
+            lock.lock();
+            m_inHook = false;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread m_thread;
+    SlowStatementHooks m_hooks;
+    std::chrono::milliseconds m_delay{500};
+    Clock::time_point m_deadline;
+    bool m_watching = false;
+    bool m_fired = false;
+    bool m_inHook = false;
+    bool m_stop = false;
+};
+
+// A statement inside another one's watch (a nested call) is covered by the outer watch.
+thread_local bool t_watching = false;
+
+} // namespace
+
+void setSlowStatementHooks(SlowStatementHooks hooks)
+{
+    Watcher::instance().setHooks(std::move(hooks));
+}
+
+void setSlowStatementDelay(int milliseconds)
+{
+    Watcher::instance().setDelay(milliseconds);
+}
+
+SlowStatementWatch::SlowStatementWatch()
+{
+    if (t_watching)
+        return;
+    m_armed = Watcher::instance().arm();
+    t_watching = m_armed;
+}
+
+SlowStatementWatch::~SlowStatementWatch()
+{
+    if (!m_armed)
+        return;
+    t_watching = false;
+    Watcher::instance().disarm();
+}
+
+} // namespace ris::db
