@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
 #include "core/session.h"
@@ -123,8 +124,8 @@ FilmSlotsWindow::FilmSlotsWindow(Kind kind, const QString &objectName, const QSt
     layout->addLayout(buttons);
     resize(twipsToPx(7600, this), twipsToPx(6400, this));
 
-    connect(cmdSave, &QPushButton::clicked, this, &FilmSlotsWindow::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &FilmSlotsWindow::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &FilmSlotsWindow::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &FilmSlotsWindow::cmdClose_Click);
 }
 
 int FilmSlotsWindow::Film(int slot) const

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -61,8 +62,8 @@ frmFilms::frmFilms()
     layout->addLayout(buttons);
     resize(twipsToPx(5400, this), twipsToPx(3900, this));
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmFilms::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmFilms::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmFilms::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmFilms::cmdClose_Click);
 }
 
 int frmFilms::Film(int row) const

@@ -2,9 +2,10 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
-#include "core/openers.h"
 #include "core/msgbox.h"
+#include "core/openers.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
@@ -202,26 +203,26 @@ frmPatientList::frmPatientList() : PickListDialog(patientListLook())
         key = UpperCaseKey(key);
     });
 
-    connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
             cmdOK_Click();
         }
     });
-    connect(flexMSHList, &FlexGrid::DblClick, this, [this] {
+    connectHandler(flexMSHList, &FlexGrid::DblClick, this, [this] {
         if (flexMSHList->MouseRow() != 0 &&
             flexMSHList->TextMatrix(flexMSHList->Row(), 1).size() > 1)
             cmdOK_Click();
     });
-    connect(flexMSHList, &FlexGrid::MouseUp, this, [this] {
+    connectHandler(flexMSHList, &FlexGrid::MouseUp, this, [this] {
         if (flexMSHList->MouseRow() == 0)
             SortGridColumn(flexMSHList->MouseCol(), flexMSHList);
     });
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmPatientList::cmdSearch_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmPatientList::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPatientList::cmdCancel_Click);
-    connect(cmdAddWalkIn, &QPushButton::clicked, this, &frmPatientList::cmdAddWalkIn_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmPatientList::cmdSearch_Click);
+    connectHandler(cmdOK, &QPushButton::clicked, this, &frmPatientList::cmdOK_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmPatientList::cmdCancel_Click);
+    connectHandler(cmdAddWalkIn, &QPushButton::clicked, this, &frmPatientList::cmdAddWalkIn_Click);
 }
 
 int frmPatientList::exec()

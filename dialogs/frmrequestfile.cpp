@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -51,8 +52,8 @@ frmRequestFile::frmRequestFile() : PickListDialog(requestFileLook())
     addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(8800), twipsToPx(4800));
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmRequestFile::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRequestFile::cmdClose_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmRequestFile::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmRequestFile::cmdClose_Click);
     pickFromList([this] { cmdSelect_Click(); });
     QAbstractItemModel *rows = grdTable->model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, &frmRequestFile::updateSelect);

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -160,16 +161,16 @@ frmRequestMaster::frmRequestMaster() : PickListDialog(requestMasterLook())
     txtSearch->installEventFilter(this);
     txtRadsCode->installEventFilter(this);
     connect(txtRadsCode, &QLineEdit::textChanged, this, &frmRequestMaster::txtRadsCode_Change);
-    connect(cmdSearchRad, &QPushButton::clicked, this,
-            [this] { openRadiologistPicker(compat::trim(txtRadsName->text())); });
+    connectHandler(cmdSearchRad, &QPushButton::clicked, this,
+                   [this] { openRadiologistPicker(compat::trim(txtRadsName->text())); });
     connect(ChkAll, &CheckBox::Click, this, &frmRequestMaster::ChkAll_Click);
     connect(chkVerified, &CheckBox::Click, this, &frmRequestMaster::SearchRequestMaster);
     for (OptionButton *b : {rbInOutpatients, rbInpatients, rbChargePatients, rbCashPatients})
         connect(b, &OptionButton::Click, this, &frmRequestMaster::SearchRequestMaster);
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmRequestMaster::optDepartment_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmRequestMaster::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRequestMaster::cmdClose_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmRequestMaster::optDepartment_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmRequestMaster::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmRequestMaster::cmdClose_Click);
     pickFromList([this] { cmdSelect_Click(); });
 }
 

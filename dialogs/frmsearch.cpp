@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -74,7 +75,7 @@ frmSearch::frmSearch() : PickListDialog(searchListLook())
     txtSearchStr->installEventFilter(this);
     grdDispWindow->installEventFilter(this);
     // Only the user's typing searches: the text the list or the caller puts in does not.
-    connect(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connectHandler(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_criteria = text;
         try {
             LoadSearchList();
@@ -89,13 +90,13 @@ frmSearch::frmSearch() : PickListDialog(searchListLook())
             return;
         txtSearchStr->setText(grdDispWindow->TextMatrix(r, 1));
     });
-    connect(grdDispWindow, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdDispWindow, &FlexGrid::DblClick, this, [this] {
         if (cmdSelect->isEnabled())
             cmdSelect_Click();
     });
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSearch::cmdCancel_Click);
-    connect(cmdRegister, &QPushButton::clicked, this, &frmSearch::cmdRegister_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmSearch::cmdCancel_Click);
+    connectHandler(cmdRegister, &QPushButton::clicked, this, &frmSearch::cmdRegister_Click);
 }
 
 int frmSearch::exec()

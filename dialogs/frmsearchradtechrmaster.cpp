@@ -4,6 +4,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -53,11 +54,12 @@ frmSearchRadTechRMaster::frmSearchRadTechRMaster()
 
     // Each key lists for the text as it stood before the key, as the list always did.
     onKeyPress(txtSearch, [this](int &) { LoadRadiologistList(txtSearch->text()); });
-    connect(cmdSearch, &QPushButton::clicked, this,
-            [this] { LoadRadiologistList(txtSearch->text()); });
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTechRMaster::cmdSelect_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this,
+                   [this] { LoadRadiologistList(txtSearch->text()); });
+    connectHandler(cmdSelect, &QPushButton::clicked, this,
+                   &frmSearchRadTechRMaster::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTechRMaster::cmdSelect_Click);
+    connectHandler(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTechRMaster::cmdSelect_Click);
 }
 
 void frmSearchRadTechRMaster::setSearchText(const QString &text)

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -215,18 +216,18 @@ frmSearchRequest::frmSearchRequest() : PickListDialog(requestListLook())
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
     // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::cmdSearch_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSearchRequest::cmdClose_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmSearchRequest::cmdSearch_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSearchRequest::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmSearchRequest::cmdClose_Click);
     // The sort runs on the release over the heading and leaves the heading row current, so
     // the Click that follows it ticks nothing.
-    connect(grdTable, &FlexGrid::MouseUp, this, [this] {
+    connectHandler(grdTable, &FlexGrid::MouseUp, this, [this] {
         if (grdTable->MouseRow() == 0)
             SortGridColumn(grdTable->MouseCol(), grdTable);
     });
     connect(grdTable, &FlexGrid::Click, this, &frmSearchRequest::grdTable_Click);
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmSearchRequest::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmSearchRequest::optDepartment_Click);
 }
 
 int frmSearchRequest::exec()

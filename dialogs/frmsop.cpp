@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -83,15 +84,15 @@ frmSOP::frmSOP() : PickListDialog(sopListLook())
             ShowReadFailure(e, QStringLiteral("list"));
         }
     });
-    connect(grid1, &FlexGrid::DblClick, this, &frmSOP::cmdSelect_Click);
-    connect(grid1, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(grid1, &FlexGrid::DblClick, this, &frmSOP::cmdSelect_Click);
+    connectHandler(grid1, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
             cmdSelect_Click();
         }
     });
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSOP::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSOP::cmdClose_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSOP::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmSOP::cmdClose_Click);
 }
 
 int frmSOP::exec()
@@ -260,9 +261,9 @@ frmSOPDetails::frmSOPDetails(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     setFixedSize(twipsToPx(8730, this), twipsToPx(5715, this));
 
-    connect(cmdBack, &QPushButton::clicked, this, &frmSOPDetails::cmdBack_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSOPDetails::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSOPDetails::cmdClose_Click);
+    connectHandler(cmdBack, &QPushButton::clicked, this, &frmSOPDetails::cmdBack_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmSOPDetails::cmdPrint_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmSOPDetails::cmdClose_Click);
     Form_Load();
     centreOn(this, parent);
 }

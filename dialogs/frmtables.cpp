@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/keys.h"
@@ -101,8 +102,8 @@ frmTables::frmTables(QWidget *parent) : QDialog(parent)
         takeWidths(compat::val(txtCol->text()));
         return true;
     });
-    connect(cmdOkay, &QPushButton::clicked, this, &frmTables::cmdOkay_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
+    connectHandler(cmdOkay, &QPushButton::clicked, this, &frmTables::cmdOkay_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmTables::cmdCancel_Click);
 }
 
 bool frmTables::checkCount(QLineEdit *box)

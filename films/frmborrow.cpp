@@ -6,6 +6,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -247,14 +248,14 @@ void frmBorrow::layOutWindow(QWidget *header)
 
 void frmBorrow::connectControls()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmBorrow::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmBorrow::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmBorrow::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmBorrow::cmdClose_Click);
     connect(chkAll, &CheckBox::Click, this, &frmBorrow::MarkAllExams);
     connect(grdExams, &FlexGrid::Click, this, &frmBorrow::grdExams_Click);
-    connect(cmdSearchA, &QPushButton::clicked, this,
-            [this] { SearchBorrowerDoctor(compat::trim(txtBorrowerCode->text())); });
-    connect(cmdSearchB, &QPushButton::clicked, this,
-            [this] { SearchReturnerDoctor(txtReturnedByCode->text()); });
+    connectHandler(cmdSearchA, &QPushButton::clicked, this,
+                   [this] { SearchBorrowerDoctor(compat::trim(txtBorrowerCode->text())); });
+    connectHandler(cmdSearchB, &QPushButton::clicked, this,
+                   [this] { SearchReturnerDoctor(txtReturnedByCode->text()); });
     for (QLineEdit *name : {txtBorrowedBy, txtReturnedBy})
         name->installEventFilter(this);
     onKeyPress(txtBorrowedBy, [this](int &key) {

@@ -5,6 +5,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -254,14 +255,14 @@ QHBoxLayout *frmBorrowedFilmStatus::buildLegend()
 void frmBorrowedFilmStatus::connectControls()
 {
     connect(cmdCloseA, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lvwBorrowed, &ReportListView::DblClick, this,
-            &frmBorrowedFilmStatus::lvwBorrowed_DblClick);
-    connect(cmdView, &QPushButton::clicked, this, [this] {
+    connectHandler(lvwBorrowed, &ReportListView::DblClick, this,
+                   &frmBorrowedFilmStatus::lvwBorrowed_DblClick);
+    connectHandler(cmdView, &QPushButton::clicked, this, [this] {
         log(QStringLiteral("Click View Folder; "));
         fmeFolder->show();
     });
     connect(cmdBack, &QPushButton::clicked, fmeFolder, &QWidget::hide);
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdClose, &QPushButton::clicked, this, [this] {
         log(QStringLiteral("Close Folder; "));
         fmeBorrowedFilm->hide();
     });

@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -101,12 +102,12 @@ frmBuildFilms::frmBuildFilms()
     layout->addLayout(buttons);
     resize(twipsToPx(7400, this), twipsToPx(7600, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmBuildFilms::optDepartment_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmBuildFilms::cmdAdd_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmBuildFilms::cmdSave_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmBuildFilms::cmdUpdate_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmBuildFilms::cmdClose_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmBuildFilms::optDepartment_Click);
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmBuildFilms::cmdAdd_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmBuildFilms::cmdSave_Click);
+    connectHandler(cmdUpdate, &QPushButton::clicked, this, &frmBuildFilms::cmdUpdate_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmBuildFilms::cmdClose_Click);
     connect(grdFilms, &FlexGrid::Click, this, &frmBuildFilms::grdFilms_Click);
     onValidate(txtCode, [this] { return txtCode_Validate(); });
     for (QLineEdit *box : {txtCode, txtDescription})

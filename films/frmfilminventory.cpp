@@ -5,6 +5,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -182,10 +183,10 @@ void frmFilmInventory::layOutWindow()
 
 void frmFilmInventory::connectControls()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmFilmInventory::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmFilmInventory::cmdClose_Click);
-    connect(&optLocation.events(), &ControlArrayEvents::clicked, this,
-            &frmFilmInventory::optLocation_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmFilmInventory::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmFilmInventory::cmdClose_Click);
+    connectHandler(&optLocation.events(), &ControlArrayEvents::clicked, this,
+                   &frmFilmInventory::optLocation_Click);
     connect(txtRadCode, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_record.RadTech = text; });
     onEnterKey(txtRadCode, [this] { SearchRadTech(); });

@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -124,8 +125,8 @@ frmFilmsReleased::frmFilmsReleased()
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmFilmsReleased::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmFilmsReleased::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmFilmsReleased::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmFilmsReleased::cmdClose_Click);
     connect(txtRadCode, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_radTech = text; });
     onEnterKey(txtRadCode, [this] { SearchRadTech(); });

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -45,11 +46,11 @@ frmSearchRadTech::frmSearchRadTech()
     mainLayout()->addLayout(makeButtonRow(this, {cmdSelect, cmdClose}));
     resize(twipsToPx(5400, this), twipsToPx(5600, this));
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmSearchRadTech::SearchRadTech);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTech::cmdSelect_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmSearchRadTech::SearchRadTech);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSearchRadTech::cmdSelect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTech::cmdSelect_Click);
-    connect(grdSelect, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(grdSelect, &FlexGrid::DblClick, this, &frmSearchRadTech::cmdSelect_Click);
+    connectHandler(grdSelect, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key != 13)
             return;
         key = 0;

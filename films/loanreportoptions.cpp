@@ -1,6 +1,7 @@
 #include "films/loanreportoptions.h"
 
 #include "core/colorscheme.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
@@ -47,7 +48,7 @@ LoanReportOptions::LoanReportOptions(const char *name, const char *caption, cons
     layout->addWidget(fraSort, 1);
     layout->addLayout(buttons);
 
-    connect(cmdView, &QPushButton::clicked, this, &LoanReportOptions::cmdView_Click);
+    connectHandler(cmdView, &QPushButton::clicked, this, &LoanReportOptions::cmdView_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

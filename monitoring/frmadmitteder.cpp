@@ -4,6 +4,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -122,7 +123,7 @@ frmAdmittedER::frmAdmittedER()
     layout->addWidget(Frame1, 1);
     resize(twipsToPx(15600, this), twipsToPx(7200, this));
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmAdmittedER::cmdSearch_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmAdmittedER::cmdSearch_Click);
     for (QWidget *w : {static_cast<QWidget *>(txtCriteria), static_cast<QWidget *>(dtStart),
                        static_cast<QWidget *>(dtEnd)})
         w->installEventFilter(this);

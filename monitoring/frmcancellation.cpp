@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/money.h"
 #include "core/msgbox.h"
@@ -105,10 +106,10 @@ frmCancellation::frmCancellation() : m_supplies(nullptr)
     layout->addLayout(buttons);
     resize(1000, 660);
 
-    connect(grdExams, &FlexGrid::DblClick, this, [this] { grdExams_DblClick(); });
+    connectHandler(grdExams, &FlexGrid::DblClick, this, [this] { grdExams_DblClick(); });
     connect(chkAll, &CheckBox::Click, this, [this] { chkAll_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connectHandler(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connectHandler(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 // The name, sex, civil status and birth date, shown only.

@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -108,13 +109,13 @@ frmChangeRequestDoc::frmChangeRequestDoc()
     layout->addStretch();
     resize(twipsToPx(8400, this), sizeHint().height());
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmChangeRequestDoc::optDepartment_Click);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmChangeRequestDoc::cmdSearch_Click);
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmChangeRequestDoc::cmdDoctor_Click);
-    connect(cmbSave, &QPushButton::clicked, this, &frmChangeRequestDoc::cmbSave_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmChangeRequestDoc::optDepartment_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmChangeRequestDoc::cmdSearch_Click);
+    connectHandler(cmdDoctor, &QPushButton::clicked, this, &frmChangeRequestDoc::cmdDoctor_Click);
+    connectHandler(cmbSave, &QPushButton::clicked, this, &frmChangeRequestDoc::cmbSave_Click);
     // A number typed after the look-up is not the slip the details show.
-    connect(Text1, &QLineEdit::textEdited, this, [this] { cmbSave->setEnabled(false); });
+    connectHandler(Text1, &QLineEdit::textEdited, this, [this] { cmbSave->setEnabled(false); });
 }
 
 int frmChangeRequestDoc::exec()

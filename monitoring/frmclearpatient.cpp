@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/lookups.h"
 #include "core/mainwindowsignals.h"
 #include "core/msgbox.h"
@@ -107,9 +108,9 @@ frmClearPatient::frmClearPatient()
     buildClearingFrame();
     layOutWindow();
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmClearPatient::cmdIgnore_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmClearPatient::cmdView_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
+    connectHandler(cmdIgnore, &QPushButton::clicked, this, &frmClearPatient::cmdIgnore_Click);
+    connectHandler(cmdView, &QPushButton::clicked, this, &frmClearPatient::cmdView_Click);
 }
 
 void frmClearPatient::buildNameFrame()

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/mainwindowsignals.h"
 #include "core/msgbox.h"
@@ -109,11 +110,12 @@ frmDischargeNotice::frmDischargeNotice()
     layout->addLayout(bottom);
     resize(twipsToPx(10200, this), twipsToPx(6600, this));
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
-    connect(lvwRequest, &QTreeWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmDischargeNotice::optDepartment_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
+    connectHandler(lvwRequest, &QTreeWidget::itemDoubleClicked, this,
+                   [this] { cmdSelect_Click(); });
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmDischargeNotice::optDepartment_Click);
 }
 
 int frmDischargeNotice::exec()

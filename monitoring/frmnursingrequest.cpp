@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -97,37 +98,38 @@ frmNursingRequest::frmNursingRequest()
     layout->addLayout(footRow);
     resize(1300, 700);
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmNursingRequest::optDepartment_Click);
-    connect(cmdFind, &QPushButton::clicked, this, &frmNursingRequest::cmdFind_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmNursingRequest::optDepartment_Click);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmNursingRequest::cmdFind_Click);
     connect(grdRequest, &FlexGrid::Click, this, &frmNursingRequest::grdRequest_Click);
-    connect(grdRequest, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdRequest, &FlexGrid::DblClick, this, [this] {
         if (grdRequest->MouseRow() >= 1)
             ProcessSelectedRequest();
     });
-    connect(grdRequest, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
+    connectHandler(grdRequest, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
         if (grdRequest->MouseRow() == 0)
             SortPendingColumn(grdRequest->MouseCol());
     });
     // Escape goes on to the window, which closes.
-    connect(grdRequest, &FlexGrid::KeyDown, this, [this](int key, int) {
+    connectHandler(grdRequest, &FlexGrid::KeyDown, this, [this](int key, int) {
         if (key == 13)
             ProcessSelectedRequest();
     });
     // The arrows have moved the selection by the time the key comes up.
-    connect(grdRequest, &FlexGrid::KeyUp, this, [this](int key, int) {
+    connectHandler(grdRequest, &FlexGrid::KeyUp, this, [this](int key, int) {
         if (key == 38 || key == 40)
             grdRequest_Click();
     });
-    connect(cmdProcess, &QPushButton::clicked, this, &frmNursingRequest::ProcessSelectedRequest);
-    connect(cmdOK, &QPushButton::clicked, this, &frmNursingRequest::cmdOK_Click);
-    connect(cmdCancelRequest, &QPushButton::clicked, this,
-            &frmNursingRequest::cmdCancelRequest_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmNursingRequest::cmdPrint_Click);
-    connect(cmdPrintPending, &QPushButton::clicked, this,
-            &frmNursingRequest::cmdPrintPending_Click);
-    connect(cmdAccept, &QPushButton::clicked, this, &frmNursingRequest::cmdAccept_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmNursingRequest::cmdClose_Click);
+    connectHandler(cmdProcess, &QPushButton::clicked, this,
+                   &frmNursingRequest::ProcessSelectedRequest);
+    connectHandler(cmdOK, &QPushButton::clicked, this, &frmNursingRequest::cmdOK_Click);
+    connectHandler(cmdCancelRequest, &QPushButton::clicked, this,
+                   &frmNursingRequest::cmdCancelRequest_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmNursingRequest::cmdPrint_Click);
+    connectHandler(cmdPrintPending, &QPushButton::clicked, this,
+                   &frmNursingRequest::cmdPrintPending_Click);
+    connectHandler(cmdAccept, &QPushButton::clicked, this, &frmNursingRequest::cmdAccept_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmNursingRequest::cmdClose_Click);
     txtName->installEventFilter(this);
 }
 

@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -87,40 +88,44 @@ frmRequestStatus::frmRequestStatus()
     layout->addWidget(fraBottom, 0, Qt::AlignHCenter);
     resize(1320, 700);
 
-    connect(Command1, &QPushButton::clicked, this, &frmRequestStatus::Command1_Click);
-    connect(CmdToday, &QPushButton::clicked, this, &frmRequestStatus::CmdToday_Click);
-    connect(cmdYesterday, &QPushButton::clicked, this, &frmRequestStatus::cmdYesterday_Click);
+    connectHandler(Command1, &QPushButton::clicked, this, &frmRequestStatus::Command1_Click);
+    connectHandler(CmdToday, &QPushButton::clicked, this, &frmRequestStatus::CmdToday_Click);
+    connectHandler(cmdYesterday, &QPushButton::clicked, this,
+                   &frmRequestStatus::cmdYesterday_Click);
     connect(chkAllDates, &CheckBox::Click, this, &frmRequestStatus::chkAllDates_Click);
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmRequestStatus::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmRequestStatus::optDepartment_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     txtSearch->installEventFilter(this);
 
-    connect(grdRequest, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
+    connectHandler(grdRequest, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
         if (grdRequest->MouseRow() == 0)
             SortGridColumn(grdRequest->MouseCol(), grdRequest);
     });
     connect(grdRequest, &FlexGrid::Click, this, &frmRequestStatus::grdRequest_Click);
-    connect(grdRequest, &FlexGrid::KeyDown, this, &frmRequestStatus::grdRequest_KeyDown);
-    connect(grdRequest, &FlexGrid::KeyUp, this, &frmRequestStatus::grdRequest_KeyUp);
-    connect(grdRequest, &FlexGrid::MouseDown, this, &frmRequestStatus::grdRequest_MouseDown);
-    connect(grdRequest, &FlexGrid::DblClick, this, &frmRequestStatus::grdRequest_DblClick);
+    connectHandler(grdRequest, &FlexGrid::KeyDown, this, &frmRequestStatus::grdRequest_KeyDown);
+    connectHandler(grdRequest, &FlexGrid::KeyUp, this, &frmRequestStatus::grdRequest_KeyUp);
+    connectHandler(grdRequest, &FlexGrid::MouseDown, this, &frmRequestStatus::grdRequest_MouseDown);
+    connectHandler(grdRequest, &FlexGrid::DblClick, this, &frmRequestStatus::grdRequest_DblClick);
 
-    connect(cmdPrint, &QPushButton::clicked, this, &frmRequestStatus::cmdPrint_Click);
-    connect(mnuRequestFormPrinting, &QAction::triggered, this, &frmRequestStatus::cmdPrint_Click);
-    connect(mnuChargeslipPrinting, &QAction::triggered, this,
-            &frmRequestStatus::PrintStatusChargeSlip);
-    connect(mnuDateandTime, &QAction::triggered, this, &frmRequestStatus::mnuDateandTime_Click);
-    connect(CmdTime, &QPushButton::clicked, this, &frmRequestStatus::CmdTime_Click);
-    connect(cmdEditWOResult, &QPushButton::clicked, this, &frmRequestStatus::cmdEditWOResult_Click);
-    connect(lblUpdateWoResult, &QPushButton::clicked, this,
-            &frmRequestStatus::lblUpdateWoResult_Click);
-    connect(lblCancelNoResult, &QPushButton::clicked, this,
-            &frmRequestStatus::lblCancelNoResult_Click);
-    connect(cmdStart, &QPushButton::clicked, this, &frmRequestStatus::cmdStart_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &frmRequestStatus::cmdEnd_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmRequestStatus::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmRequestStatus::cmdCancel_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmRequestStatus::cmdPrint_Click);
+    connectHandler(mnuRequestFormPrinting, &QAction::triggered, this,
+                   &frmRequestStatus::cmdPrint_Click);
+    connectHandler(mnuChargeslipPrinting, &QAction::triggered, this,
+                   &frmRequestStatus::PrintStatusChargeSlip);
+    connectHandler(mnuDateandTime, &QAction::triggered, this,
+                   &frmRequestStatus::mnuDateandTime_Click);
+    connectHandler(CmdTime, &QPushButton::clicked, this, &frmRequestStatus::CmdTime_Click);
+    connectHandler(cmdEditWOResult, &QPushButton::clicked, this,
+                   &frmRequestStatus::cmdEditWOResult_Click);
+    connectHandler(lblUpdateWoResult, &QPushButton::clicked, this,
+                   &frmRequestStatus::lblUpdateWoResult_Click);
+    connectHandler(lblCancelNoResult, &QPushButton::clicked, this,
+                   &frmRequestStatus::lblCancelNoResult_Click);
+    connectHandler(cmdStart, &QPushButton::clicked, this, &frmRequestStatus::cmdStart_Click);
+    connectHandler(cmdEnd, &QPushButton::clicked, this, &frmRequestStatus::cmdEnd_Click);
+    connectHandler(cmdOk, &QPushButton::clicked, this, &frmRequestStatus::cmdOk_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmRequestStatus::cmdCancel_Click);
 }
 
 void frmRequestStatus::buildSearchBand()

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -87,7 +88,7 @@ frmCensus::frmCensus()
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(twipsToPx(5200, this), 0)));
 
-    connect(cmdView, &QPushButton::clicked, this, &frmCensus::ShowCensusReport);
+    connectHandler(cmdView, &QPushButton::clicked, this, &frmCensus::ShowCensusReport);
     // Esc reaches QDialog::reject as Close does; either drops the shared instance.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }

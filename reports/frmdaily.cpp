@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/modalshow.h"
 #include "core/msgbox.h"
@@ -152,11 +153,11 @@ frmDaily::frmDaily()
     buttons->addWidget(cmdCancel);
     body->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmDaily::cmdOk_Click);
+    connectHandler(cmdOk, &QPushButton::clicked, this, &frmDaily::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&optPatientType.events(), &ControlArrayEvents::clicked, this,
-            &frmDaily::optPatientType_Click);
-    connect(Image2, &QPushButton::clicked, this, &frmDaily::Image2_Click);
+    connectHandler(&optPatientType.events(), &ControlArrayEvents::clicked, this,
+                   &frmDaily::optPatientType_Click);
+    connectHandler(Image2, &QPushButton::clicked, this, &frmDaily::Image2_Click);
 
     Form_Load();
 }

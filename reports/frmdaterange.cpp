@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -134,11 +135,12 @@ void frmDateRange::buildUserTypePanel()
 
 void frmDateRange::connectControls()
 {
-    connect(cmdRadio, &QPushButton::clicked, this, &frmDateRange::cmdRadio_Click);
-    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmDateRange::cmdSearchAccount_Click);
+    connectHandler(cmdRadio, &QPushButton::clicked, this, &frmDateRange::cmdRadio_Click);
+    connectHandler(cmdSearchAccount, &QPushButton::clicked, this,
+                   &frmDateRange::cmdSearchAccount_Click);
     connect(Image2, &QPushButton::clicked, pctPatientType, &QWidget::hide);
-    connect(&optPatientType.events(), &ControlArrayEvents::clicked, this,
-            &frmDateRange::optPatientType_Click);
+    connectHandler(&optPatientType.events(), &ControlArrayEvents::clicked, this,
+                   &frmDateRange::optPatientType_Click);
     onKeyPress(txtRadioID, [this](int &key) {
         if (key == 13) {
             key = 0;

@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -53,7 +54,7 @@ frmDoctorPF::frmDoctorPF()
     layout->addWidget(grdDetails, 1);
     resize(twipsToPx(14000, this), twipsToPx(6000, this));
 
-    connect(cmdFind, &QPushButton::clicked, this, &frmDoctorPF::cmdFind_Click);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmDoctorPF::cmdFind_Click);
 }
 
 void frmDoctorPF::cmdFind_Click()

@@ -1,6 +1,7 @@
 #include "reports/frmmammorep.h"
 
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/modalshow.h"
 #include "core/twips.h"
 #include "reports/frmdaily.h"
@@ -36,13 +37,13 @@ frmMammoRep::frmMammoRep()
         b->setAutoDefault(false);
         grid->addWidget(b, row, col);
         if (code)
-            connect(b, &QPushButton::clicked, this,
-                    [c = QString::fromLatin1(code)] { openDateRange(c); });
+            connectHandler(b, &QPushButton::clicked, this,
+                           [c = QString::fromLatin1(code)] { openDateRange(c); });
         return b;
     };
     cmdVORNDailySummary = add("cmdVORNDailySummary", "Daily Summary", 0, 0, nullptr);
-    connect(cmdVORNDailySummary, &QPushButton::clicked, this,
-            [] { OpenDailyReport(QStringLiteral("DailySummaryPatientType")); });
+    connectHandler(cmdVORNDailySummary, &QPushButton::clicked, this,
+                   [] { OpenDailyReport(QStringLiteral("DailySummaryPatientType")); });
     cmdPCensus = add("cmdPCensus", "Patient Census", 0, 1, "PATIENTCENSUS");
     Command15 = add("Command15", "Pending Reader Report", 0, 2, "PENDINGRESULTS");
     Command16 = add("Command16", "Statistical Report per User", 1, 0, "STATISTICALPERUSER");

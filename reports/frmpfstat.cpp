@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/moneyentry.h"
 #include "core/msgbox.h"
@@ -297,35 +298,36 @@ void frmPFStat::buildPaymentOptionsPanel()
 
 void frmPFStat::connectControls()
 {
-    connect(cmdSearch, &QPushButton::clicked, this, &frmPFStat::SearchList);
-    connect(txtCriteria, &QLineEdit::returnPressed, this, [this] {
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmPFStat::SearchList);
+    connectHandler(txtCriteria, &QLineEdit::returnPressed, this, [this] {
         SearchList();
         lvwProfCharge->clearItems();
         lvwProfPayment->clearItems();
     });
-    connect(cmdShowDetails, &QPushButton::clicked, this, &frmPFStat::cmdShowDetails_Click);
-    connect(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmPFStat::cmdShowDetails_Click);
-    connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdShowDetails, &QPushButton::clicked, this, &frmPFStat::cmdShowDetails_Click);
+    connectHandler(lvwRequest, &QTreeWidget::itemDoubleClicked, this,
+                   &frmPFStat::cmdShowDetails_Click);
+    connectHandler(cmdRefresh, &QPushButton::clicked, this, [this] {
         SearchPFCharges();
         SearchPFPayments();
     });
-    connect(cmdInsertOR, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdInsertOR, &QPushButton::clicked, this, [this] {
         Load_fraManualBill();
         fraManualBill->show();
         fraManualBill->raise();
     });
-    connect(lvwProfPayment, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connectHandler(lvwProfPayment, &QTreeWidget::itemDoubleClicked, this, [this] {
         const QPoint at = fraPayments->mapTo(this, QPoint(twipsToPx(150, this), 0));
         fraOROptions->move(at);
         fraOROptions->show();
         fraOROptions->raise();
     });
-    connect(lblUpd, &QPushButton::clicked, this, &frmPFStat::lblUpd_Click);
-    connect(lblDel, &QPushButton::clicked, this, &frmPFStat::lblDel_Click);
+    connectHandler(lblUpd, &QPushButton::clicked, this, &frmPFStat::lblUpd_Click);
+    connectHandler(lblDel, &QPushButton::clicked, this, &frmPFStat::lblDel_Click);
     connect(lblEx, &QPushButton::clicked, fraOROptions, &QWidget::hide);
-    connect(lblDoctor, &QPushButton::clicked, this, &frmPFStat::LookUpDoctor);
-    connect(txtDoctorID, &QLineEdit::returnPressed, this, &frmPFStat::LookUpDoctor);
-    connect(lblUpdatePF, &QPushButton::clicked, this, &frmPFStat::lblUpdatePF_Click);
+    connectHandler(lblDoctor, &QPushButton::clicked, this, &frmPFStat::LookUpDoctor);
+    connectHandler(txtDoctorID, &QLineEdit::returnPressed, this, &frmPFStat::LookUpDoctor);
+    connectHandler(lblUpdatePF, &QPushButton::clicked, this, &frmPFStat::lblUpdatePF_Click);
     // The payment is checked as its box is left, and again by Insert; Exit leaves without it.
     onValidate(txtAmount, [this] {
         const QString refusal = amountPaidRefusal(txtAmount->text());
@@ -335,7 +337,7 @@ void frmPFStat::connectControls()
         return false;
     });
     Label2->setProperty("CausesValidation", false);
-    connect(Label2, &QPushButton::clicked, this, &frmPFStat::Label2_Click);
+    connectHandler(Label2, &QPushButton::clicked, this, &frmPFStat::Label2_Click);
 }
 
 int frmPFStat::exec()

@@ -1,6 +1,7 @@
 #include "reports/frmreportbrowser.h"
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/mainwindowsignals.h"
 #include "core/modalshow.h"
@@ -121,8 +122,8 @@ frmReportBrowser::frmReportBrowser(QWidget *parent) : QWidget(parent, Qt::Window
     }
     header->addStretch();
     layout->addWidget(pctHeader);
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmReportBrowser::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmReportBrowser::optDepartment_Click);
 
     auto *body = new QHBoxLayout;
     pctReports = makeFrame(this, QStringLiteral("pctReports"), QFrame::StyledPanel);
@@ -168,8 +169,8 @@ void frmReportBrowser::buildToolbar(QVBoxLayout *strip)
         strip->addWidget(b, 0, Qt::AlignHCenter);
         strip->addWidget(label);
     }
-    connect(&btnMenu1.events(), &ControlArrayEvents::clicked, this,
-            &frmReportBrowser::btnMenu1_Click);
+    connectHandler(&btnMenu1.events(), &ControlArrayEvents::clicked, this,
+                   &frmReportBrowser::btnMenu1_Click);
     strip->addStretch();
     cmdClose =
         makePictureButton(pctReports, QStringLiteral("cmdClose"),
@@ -261,7 +262,7 @@ void frmReportBrowser::buildPanels()
             static_cast<QVBoxLayout *>(panel->layout())->addWidget(b);
         }
         m_entries.insert(entry.objectName(), &entry);
-        connect(b, &QPushButton::clicked, this, [this, e = &entry] { run(*e); });
+        connectHandler(b, &QPushButton::clicked, this, [this, e = &entry] { run(*e); });
     }
     static_cast<QVBoxLayout *>(pctStatisticalReports->layout())->addLayout(twoColumns);
     // Now that the panels hold their buttons, each is at least as wide as its captions.

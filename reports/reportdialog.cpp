@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/reportlayer.h"
@@ -84,7 +85,7 @@ ReportDialog::ReportDialog(const QString &name, const QString &caption, bool che
     cmdCancel->setProperty("CausesValidation", false);
     cmdOk->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
-    connect(cmdOk, &QPushButton::clicked, this, &ReportDialog::cmdOk_Click);
+    connectHandler(cmdOk, &QPushButton::clicked, this, &ReportDialog::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
 
     for (QLineEdit *box : {mskRange1, mskRange2}) {

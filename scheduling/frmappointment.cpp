@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -112,9 +113,9 @@ frmAppointment::frmAppointment()
             }
             key = UpperCaseKey(key);
         });
-    connect(cmdNew, &QPushButton::clicked, this, &frmAppointment::cmdNew_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmAppointment::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAppointment::cmdCancel_Click);
+    connectHandler(cmdNew, &QPushButton::clicked, this, &frmAppointment::cmdNew_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmAppointment::cmdSave_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmAppointment::cmdCancel_Click);
 
     const Session &s = session();
     applyHeadingScheme(this, shpBand, s.SetupColorScheme);

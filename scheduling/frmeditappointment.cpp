@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -97,13 +98,13 @@ frmEditAppointment::frmEditAppointment()
     layout->addLayout(buttons);
     resize(1000, 480);
 
-    connect(Command1, &QPushButton::clicked, this, &frmEditAppointment::Init_Grid);
+    connectHandler(Command1, &QPushButton::clicked, this, &frmEditAppointment::Init_Grid);
     connect(lstAppointment, &ReportListView::ColumnClick, this,
             &frmEditAppointment::lstAppointment_ColumnClick);
-    connect(cmdPresent, &QPushButton::clicked, this, &frmEditAppointment::cmdPresent_Click);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmEditAppointment::cmdRevoke_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmEditAppointment::cmdEdit_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEditAppointment::cmdCancel_Click);
+    connectHandler(cmdPresent, &QPushButton::clicked, this, &frmEditAppointment::cmdPresent_Click);
+    connectHandler(cmdRevoke, &QPushButton::clicked, this, &frmEditAppointment::cmdRevoke_Click);
+    connectHandler(cmdEdit, &QPushButton::clicked, this, &frmEditAppointment::cmdEdit_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmEditAppointment::cmdCancel_Click);
     Form_Load();
 }
 

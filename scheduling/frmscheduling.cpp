@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -126,27 +127,27 @@ frmScheduling::frmScheduling()
     layout->addWidget(SSTab1, 1);
     resize(twipsToPx(19000, this), twipsToPx(8800, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmScheduling::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmScheduling::optDepartment_Click);
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmScheduling::SSTab1_Click);
-    connect(cmdGo, &QPushButton::clicked, this, &frmScheduling::cmdGo_Click);
-    connect(cmdViewReport, &QPushButton::clicked, this, &frmScheduling::cmdViewReport_Click);
-    connect(cmdProcess, &QPushButton::clicked, this, &frmScheduling::cmdProcess_Click);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmScheduling::cmdRevoke_Click);
-    connect(cmdVerify, &QPushButton::clicked, this, &frmScheduling::cmdVerify_Click);
+    connectHandler(cmdGo, &QPushButton::clicked, this, &frmScheduling::cmdGo_Click);
+    connectHandler(cmdViewReport, &QPushButton::clicked, this, &frmScheduling::cmdViewReport_Click);
+    connectHandler(cmdProcess, &QPushButton::clicked, this, &frmScheduling::cmdProcess_Click);
+    connectHandler(cmdRevoke, &QPushButton::clicked, this, &frmScheduling::cmdRevoke_Click);
+    connectHandler(cmdVerify, &QPushButton::clicked, this, &frmScheduling::cmdVerify_Click);
     connect(grdSchedule, &FlexGrid::Click, this, &frmScheduling::grdSchedule_Click);
-    connect(grdSchedule, &FlexGrid::DblClick, this, &frmScheduling::grdSchedule_DblClick);
-    connect(grdSchedule, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
+    connectHandler(grdSchedule, &FlexGrid::DblClick, this, &frmScheduling::grdSchedule_DblClick);
+    connectHandler(grdSchedule, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
         if (grdSchedule->MouseRow() == 0)
             SortGridColumn(grdSchedule->MouseCol(), grdSchedule);
     });
-    connect(cmdFind, &QPushButton::clicked, this, &frmScheduling::cmdFind_Click);
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmScheduling::cmdDoctor_Click);
-    connect(cmdExam, &QPushButton::clicked, this, &frmScheduling::cmdExam_Click);
-    connect(cmdAddGrid, &QPushButton::clicked, this, &frmScheduling::cmdAddGrid_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmScheduling::cmdClose_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmScheduling::cmdSave_Click);
-    connect(grdExams, &FlexGrid::DblClick, this, &frmScheduling::grdExams_DblClick);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmScheduling::cmdFind_Click);
+    connectHandler(cmdDoctor, &QPushButton::clicked, this, &frmScheduling::cmdDoctor_Click);
+    connectHandler(cmdExam, &QPushButton::clicked, this, &frmScheduling::cmdExam_Click);
+    connectHandler(cmdAddGrid, &QPushButton::clicked, this, &frmScheduling::cmdAddGrid_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmScheduling::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmScheduling::cmdSave_Click);
+    connectHandler(grdExams, &FlexGrid::DblClick, this, &frmScheduling::grdExams_DblClick);
     onKeyPress(txtIdNum, [this](int &key) {
         if (key == 13) {
             key = 0;

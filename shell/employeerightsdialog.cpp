@@ -7,6 +7,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
 #include "core/session.h"
@@ -71,11 +72,11 @@ EmployeeRightsDialog::EmployeeRightsDialog(QWidget *parent) : QDialog(parent)
     fmeUsers->setVisible(false);
 
     txtEmployeeID->installEventFilter(this);
-    connect(cmdSearch, &QPushButton::clicked, this, &EmployeeRightsDialog::Search);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &EmployeeRightsDialog::Search);
     // Only the user's typing forgets the pick; the pick itself writes the box.
-    connect(txtEmployeeID, &QLineEdit::textEdited, this, &EmployeeRightsDialog::forgetPick);
-    connect(grdUsers, &FlexGrid::DblClick, this, [this] { pickRow(grdUsers->Row()); });
-    connect(grdUsers, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    connectHandler(txtEmployeeID, &QLineEdit::textEdited, this, &EmployeeRightsDialog::forgetPick);
+    connectHandler(grdUsers, &FlexGrid::DblClick, this, [this] { pickRow(grdUsers->Row()); });
+    connectHandler(grdUsers, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == 13 && m_enterPicks)
             pickRow(grdUsers->Row());
     });

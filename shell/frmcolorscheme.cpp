@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/twips.h"
@@ -90,7 +91,7 @@ frmColorScheme::frmColorScheme(QWidget *parent) : QDialog(parent)
     CommonDialog1 = new QColorDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
-    connect(cmdApply, &QPushButton::clicked, this, &frmColorScheme::cmdApply_Click);
+    connectHandler(cmdApply, &QPushButton::clicked, this, &frmColorScheme::cmdApply_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }

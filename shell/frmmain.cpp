@@ -5,19 +5,20 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
 #include "core/sessionguard.h"
+#include "core/showshared.h"
 #include "core/updatebatch.h"
 #include "core/usersetup.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "core/showshared.h"
 #include "shell/windowopeners.h"
 
 #include <QApplication>
@@ -60,10 +61,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     TimerLightAppt = makeTimer("TimerLightAppt", 1000);
     tmrHolidayNotice = makeTimer("tmrHolidayNotice", 1000);
     tmrOPDComm = makeTimer("tmrOPDComm", 60000);
-    connect(tmrIdle, &QTimer::timeout, this, &frmMain::tmrIdle_Timer);
-    connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
-    connect(tmrNotice, &QTimer::timeout, this, &frmMain::tmrNotice_Timer);
-    connect(tmrHolidayNotice, &QTimer::timeout, this, &frmMain::tmrHolidayNotice_Timer);
+    connectHandler(tmrIdle, &QTimer::timeout, this, &frmMain::tmrIdle_Timer);
+    connectHandler(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
+    connectHandler(tmrNotice, &QTimer::timeout, this, &frmMain::tmrNotice_Timer);
+    connectHandler(tmrHolidayNotice, &QTimer::timeout, this, &frmMain::tmrHolidayNotice_Timer);
 
     buildControls();
     setUpPolls();

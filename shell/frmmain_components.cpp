@@ -2,6 +2,7 @@
 // every new log-in.
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "database/dberror.h"
@@ -174,7 +175,7 @@ void frmMain::LoadCharacters()
     s.Agent1->Load(QStringLiteral("merlin"), m_programFolder + QStringLiteral("/merlin.acs"));
     s.Bonzi =
         s.Agent1->Load(QStringLiteral("Bonzi"), m_programFolder + QStringLiteral("/Bonzi.acs"));
-    connect(s.Agent1.get(), &Agent::DblClick, this, &frmMain::Agent1_DblClick);
+    connectHandler(s.Agent1.get(), &Agent::DblClick, this, &frmMain::Agent1_DblClick);
 }
 
 void frmMain::CreateCodeSearch(db::Connection *connection)

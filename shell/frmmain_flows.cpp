@@ -5,8 +5,10 @@
 #include "shell/frmmain.h"
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
+#include "core/showshared.h"
 #include "database/dberror.h"
 #include "dialogs/clsrequestsearch.h"
 #include "dialogs/frmfilmsusedentry.h"
@@ -19,7 +21,6 @@
 #include "monitoring/frmclearpatient.h"
 #include "monitoring/frmdischargenotice.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "core/showshared.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -34,13 +35,13 @@ const QString UpdateFilmsUsed = QStringLiteral("RADIOLOGY..spRadio_UpdateFilmsUs
 
 void frmMain::connectFlows()
 {
-    connect(btnCancellation, &QPushButton::clicked, this, &frmMain::OpenRequestCancellation);
-    connect(mnuRequestCancellation, &QAction::triggered, this, [this] {
+    connectHandler(btnCancellation, &QPushButton::clicked, this, &frmMain::OpenRequestCancellation);
+    connectHandler(mnuRequestCancellation, &QAction::triggered, this, [this] {
         if (itemReachable(mnuRequestCancellation))
             OpenRequestCancellation();
     });
-    connect(btnBorrow, &QPushButton::clicked, this, &frmMain::OpenFilmBorrow);
-    connect(btnDischargePatient, &QPushButton::clicked, this, &frmMain::OpenDischargeNotice);
+    connectHandler(btnBorrow, &QPushButton::clicked, this, &frmMain::OpenFilmBorrow);
+    connectHandler(btnDischargePatient, &QPushButton::clicked, this, &frmMain::OpenDischargeNotice);
 }
 
 void frmMain::OpenRequestCancellation()

@@ -17,10 +17,12 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
 #include "core/session.h"
+#include "core/showshared.h"
 #include "core/storedprocs.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
@@ -35,8 +37,8 @@
 #include "platform/characters/character.h"
 #include "platform/components/components.h"
 #include "platform/usercomponent/usercomponent.h"
-#include "receivables/frmledger.h"
 #include "receivables/entry/frmreceivablesearch.h"
+#include "receivables/frmledger.h"
 #include "receivables/frmreprint.h"
 #include "receivables/frmverifyslip.h"
 #include "reports/frmcensus.h"
@@ -60,7 +62,6 @@
 #include "shell/frmuserlogs.h"
 #include "shell/frmuserrights.h"
 #include "shell/frmverifyrights.h"
-#include "core/showshared.h"
 #include "supplies/frmcathlabcon.h"
 #include "supplies/frmcsentry.h"
 #include "supplies/frminvconsign.h"
@@ -140,11 +141,11 @@ QString personalAccountText()
 void frmMain::connectNavigation()
 {
     auto button = [this](QPushButton *b, void (frmMain::*handler)()) {
-        connect(b, &QPushButton::clicked, this, handler);
+        connectHandler(b, &QPushButton::clicked, this, handler);
     };
     // A shortcut reaches an item even under a hidden or disabled menu; the item then does nothing.
     auto item = [this](QAction *a, std::function<void()> handler) {
-        connect(a, &QAction::triggered, this, [a, handler] {
+        connectHandler(a, &QAction::triggered, this, [a, handler] {
             if (itemReachable(a))
                 handler();
         });
@@ -152,7 +153,7 @@ void frmMain::connectNavigation()
     auto call = [this](void (frmMain::*handler)()) {
         return [this, handler] { (this->*handler)(); };
     };
-    connect(&cmdMain.events(), &ControlArrayEvents::clicked, this, &frmMain::cmdMain_Click);
+    connectHandler(&cmdMain.events(), &ControlArrayEvents::clicked, this, &frmMain::cmdMain_Click);
 
     button(cmdPendingReq, &frmMain::cmdPendingReq_Click);
     button(cmdPrepaid, &frmMain::cmdPrepaid_Click);
@@ -161,7 +162,7 @@ void frmMain::connectNavigation()
     button(lblRequest, &frmMain::lblRequest_Click);
     button(cmdAppoint, &frmMain::cmdAppoint_Click);
     button(btnRequestStat, &frmMain::btnRequestStat_Click);
-    connect(btnRequestStatus, &QAction::triggered, this, &frmMain::btnRequestStat_Click);
+    connectHandler(btnRequestStatus, &QAction::triggered, this, &frmMain::btnRequestStat_Click);
 
     button(cmdCharge, &frmMain::cmdCharge_Click);
     button(btnAssessment, &frmMain::btnAssessment_Click);
@@ -226,7 +227,7 @@ void frmMain::connectNavigation()
     // The window's own key: the stand-by window, whichever control has the focus.
     auto *standBy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
     standBy->setObjectName(QStringLiteral("keyStandBy"));
-    connect(standBy, &QShortcut::activated, this, &frmMain::showStandByKeepingTimers);
+    connectHandler(standBy, &QShortcut::activated, this, &frmMain::showStandByKeepingTimers);
 }
 
 bool frmMain::AdministrativeCheck() const

@@ -5,6 +5,7 @@
 #include "shell/frmmain.h"
 
 #include "core/compat.h"
+#include "core/handlerguard.h"
 #include "core/rights.h"
 #include "core/rightstable.h"
 #include "core/servertime.h"
@@ -70,10 +71,10 @@ bool AnnouncementsEnabled()
 
 void frmMain::setUpPolls()
 {
-    connect(tmrAppointment, &QTimer::timeout, this, &frmMain::tmrAppointment_Timer);
-    connect(tmrLight, &QTimer::timeout, this, &frmMain::tmrLight_Timer);
-    connect(tmrLightRequest, &QTimer::timeout, this, &frmMain::tmrLightRequest_Timer);
-    connect(TimerLightAppt, &QTimer::timeout, this, &frmMain::TimerLightAppt_Timer);
+    connectHandler(tmrAppointment, &QTimer::timeout, this, &frmMain::tmrAppointment_Timer);
+    connectHandler(tmrLight, &QTimer::timeout, this, &frmMain::tmrLight_Timer);
+    connectHandler(tmrLightRequest, &QTimer::timeout, this, &frmMain::tmrLightRequest_Timer);
+    connectHandler(TimerLightAppt, &QTimer::timeout, this, &frmMain::TimerLightAppt_Timer);
     // The cycle moves only from one of its shades, so the alert starts on the first.
     SetAlertBackColor(cmdAppoint, AppointShades[0]);
     lblRequest->setAutoFillBackground(true);

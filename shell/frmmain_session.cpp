@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/idle.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -32,10 +33,10 @@ namespace ris {
 
 void frmMain::createSessionControls()
 {
-    connect(cmdLogOff, &QPushButton::clicked, this, &frmMain::cmdLogOff_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    connect(mnuLock, &QAction::triggered, this, &frmMain::mnuLock_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connectHandler(cmdLogOff, &QPushButton::clicked, this, &frmMain::cmdLogOff_Click);
+    connectHandler(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connectHandler(mnuLock, &QAction::triggered, this, &frmMain::mnuLock_Click);
+    connectHandler(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     // Exit is the window's cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
@@ -286,8 +287,7 @@ void frmMain::finishProgram()
         try {
             ReleaseHeldOngoingMarks();
         } catch (const std::exception &e) {
-            qWarning("The ongoing marks of this workstation could not be released: %s",
-                     e.what());
+            qWarning("The ongoing marks of this workstation could not be released: %s", e.what());
         }
         if (!m_skipUpdateAtExit)
             RunUpdateBatch();

@@ -5,6 +5,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -107,15 +108,15 @@ frmProgSettings::frmProgSettings(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(620, 560);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmProgSettings::ListEntries);
-    connect(txtSearchText, &QLineEdit::returnPressed, this, &frmProgSettings::ListEntries);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmProgSettings::ListEntries);
+    connectHandler(txtSearchText, &QLineEdit::returnPressed, this, &frmProgSettings::ListEntries);
     connect(grdAccess, &FlexGrid::Click, this, &frmProgSettings::TakeRow);
-    connect(grdAccess, &FlexGrid::KeyDown, this, [this](int, int) { TakeRow(); });
-    connect(grdAccess, &FlexGrid::KeyUp, this, [this](int, int) { TakeRow(); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmProgSettings::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmProgSettings::cmdEdit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmProgSettings::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmProgSettings::cmdClose_Click);
+    connectHandler(grdAccess, &FlexGrid::KeyDown, this, [this](int, int) { TakeRow(); });
+    connectHandler(grdAccess, &FlexGrid::KeyUp, this, [this](int, int) { TakeRow(); });
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmProgSettings::cmdAdd_Click);
+    connectHandler(cmdEdit, &QPushButton::clicked, this, &frmProgSettings::cmdEdit_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmProgSettings::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmProgSettings::cmdClose_Click);
 
     if (session().SetupColorScheme) {
         const ColorScheme scheme = ReadColorScheme();

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -75,9 +76,9 @@ frmStandBy::frmStandBy(QWidget *parent)
         paint(l, QPalette::WindowText, Qt::white);
     paint(fraDetail, QPalette::Window, QColor(64, 64, 64));
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { finish(Unlock); });
-    connect(cmdChangeUser, &QPushButton::clicked, this, [this] { finish(ChangeUser); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { finish(ExitProgram); });
+    connectHandler(cmdOK, &QPushButton::clicked, this, [this] { finish(Unlock); });
+    connectHandler(cmdChangeUser, &QPushButton::clicked, this, [this] { finish(ChangeUser); });
+    connectHandler(cmdExit, &QPushButton::clicked, this, [this] { finish(ExitProgram); });
     Form_Load();
 }
 

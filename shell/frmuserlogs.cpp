@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"
@@ -222,23 +223,23 @@ void frmUserLogs::buildPrintOptions()
 void frmUserLogs::connectControls()
 {
     txtSearch->installEventFilter(this);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmUserLogs::Search_Log);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmUserLogs::Search_Log);
     connect(gridLog, &FlexGrid::Click, this, &frmUserLogs::ShowLogDetails);
-    connect(gridLog, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    connectHandler(gridLog, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == 38 || keyCode == 40)
             ShowLogDetails();
     });
-    connect(gridLog, &FlexGrid::MouseUp, this, [this] {
+    connectHandler(gridLog, &FlexGrid::MouseUp, this, [this] {
         if (gridLog->MouseRow() == 0)
             SortGridColumn(gridLog->MouseCol(), gridLog);
     });
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmUserLogs::optDepartment_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmUserLogs::Clear_Fields);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmUserLogs::showPrintOptions);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmUserLogs::optDepartment_Click);
+    connectHandler(cmdClear, &QPushButton::clicked, this, &frmUserLogs::Clear_Fields);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmUserLogs::showPrintOptions);
     connect(cmdCancel, &QPushButton::clicked, frPrint, &QWidget::hide);
-    connect(cmdPrint1, &QPushButton::clicked, this, &frmUserLogs::cmdPrint1_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUserLogs::cmdClose_Click);
+    connectHandler(cmdPrint1, &QPushButton::clicked, this, &frmUserLogs::cmdPrint1_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmUserLogs::cmdClose_Click);
 }
 
 void frmUserLogs::Form_Load()

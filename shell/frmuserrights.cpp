@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -101,8 +102,8 @@ frmUserRights::frmUserRights()
         else
             lstRights->clearSelection();
     });
-    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 
     if (session().SetupColorScheme) {
         const ColorScheme scheme = ReadColorScheme();

@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/rights.h"
@@ -63,7 +64,7 @@ frmVerifyRights::frmVerifyRights()
         else
             lstRights->clearSelection();
     });
-    connect(cmdSave, &QPushButton::clicked, this, &frmVerifyRights::cmdSave_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmVerifyRights::cmdSave_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     try {

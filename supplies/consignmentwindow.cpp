@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -94,7 +95,7 @@ ConsignmentWindow::ConsignmentWindow(db::ConsignmentList list, const QString &se
     layout->addWidget(grdDetails, 1);
     resize(sizeHint().width(), twipsToPx(6300, this));
 
-    connect(cmdSave, &QPushButton::clicked, this, &ConsignmentWindow::cmdSave_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &ConsignmentWindow::cmdSave_Click);
 }
 
 void ConsignmentWindow::Form_Load()

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -80,10 +81,10 @@ frmRegisteredOPD::frmRegisteredOPD() : PickListDialog(registeredListLook())
         b->setAutoDefault(false);
     addButtons({cmdSelect, cmdClose});
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmRegisteredOPD::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRegisteredOPD::cmdClose_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmRegisteredOPD::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmRegisteredOPD::cmdClose_Click);
     connect(chkCurrent, &CheckBox::Click, this, &frmRegisteredOPD::chkCurrent_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdTable, &FlexGrid::DblClick, this, [this] {
         if (cmdSelect->isEnabled())
             cmdSelect_Click();
     });

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -114,11 +115,11 @@ frmRequestFormPackage::frmRequestFormPackage()
     layout->addLayout(commands);
     resize(twipsToPx(15000, this), twipsToPx(7800, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmRequestFormPackage::optDepartment_Click);
-    connect(cmdAccept, &QPushButton::clicked, this, &frmRequestFormPackage::cmdAccept_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmRequestFormPackage::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRequestFormPackage::cmdClose_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmRequestFormPackage::optDepartment_Click);
+    connectHandler(cmdAccept, &QPushButton::clicked, this, &frmRequestFormPackage::cmdAccept_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmRequestFormPackage::cmdPrint_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmRequestFormPackage::cmdClose_Click);
 }
 
 int frmRequestFormPackage::exec()

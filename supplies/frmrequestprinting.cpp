@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -127,8 +128,8 @@ frmRequestPrinting::frmRequestPrinting()
     m_rowTwips = grdRequest->RowHeight(1) > 0 ? grdRequest->RowHeight(1) : 285;
 
     connect(chkShow, &CheckBox::Click, this, &frmRequestPrinting::chkShow_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmRequestPrinting::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRequestPrinting::cmdClose_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmRequestPrinting::cmdPrint_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmRequestPrinting::cmdClose_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmRequestPrinting::txtSearch_Change);
     // The search text once went into the statement's text; it still never carries an apostrophe.
     onKeyPress(txtSearch, [](int &key) {

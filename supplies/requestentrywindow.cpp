@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -156,13 +157,14 @@ RequestEntryWindow::RequestEntryWindow(const RequestWindowKind &kind, RequestIte
     outer->addLayout(middle, 1);
     outer->addWidget(lblMessage);
 
-    connect(&cmdMedOption.events(), &ControlArrayEvents::clicked, this,
-            &RequestEntryWindow::cmdMedOption_Click);
+    connectHandler(&cmdMedOption.events(), &ControlArrayEvents::clicked, this,
+                   &RequestEntryWindow::cmdMedOption_Click);
     txtPname->installEventFilter(this);
     if (kind.f3DeletesRow) {
         auto *f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
         f3->setContext(Qt::WindowShortcut);
-        connect(f3, &QShortcut::activated, this, [this] { grid->DeleteRow(mshflexEntry->Row()); });
+        connectHandler(f3, &QShortcut::activated, this,
+                       [this] { grid->DeleteRow(mshflexEntry->Row()); });
     }
     Form_Load();
 }

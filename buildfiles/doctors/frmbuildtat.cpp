@@ -4,6 +4,7 @@
 #include "core/audit.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -165,8 +166,8 @@ void frmBuildTAT::connectControls()
         // Installed after the key filter, so Enter and paste are seen first.
         b->installEventFilter(this);
     }
-    connect(cmdSearchExam, &QPushButton::clicked, this, &frmBuildTAT::cmdSearchExam_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmBuildTAT::cmdSave_Click);
+    connectHandler(cmdSearchExam, &QPushButton::clicked, this, &frmBuildTAT::cmdSearchExam_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmBuildTAT::cmdSave_Click);
 }
 
 int frmBuildTAT::exec()

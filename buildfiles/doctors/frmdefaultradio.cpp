@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -116,8 +117,8 @@ frmDefaultRadio::frmDefaultRadio()
         LookUpSurname();
         return true;
     });
-    connect(cmdOk, &QPushButton::clicked, this, &frmDefaultRadio::cmdOk_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmDefaultRadio::cmdClose_Click);
+    connectHandler(cmdOk, &QPushButton::clicked, this, &frmDefaultRadio::cmdOk_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmDefaultRadio::cmdClose_Click);
 }
 
 int frmDefaultRadio::exec()

@@ -2,6 +2,7 @@
 
 #include "buildfiles/buildcontrols.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -97,7 +98,7 @@ frmRadiologist::frmRadiologist()
     setTabOrder(cmdTagRad, cmdCancel);
 
     onEnter(txtDoctorID, [this] { LookUpDoctor(); });
-    connect(cmdTagRad, &QPushButton::clicked, this, &frmRadiologist::cmdTagRad_Click);
+    connectHandler(cmdTagRad, &QPushButton::clicked, this, &frmRadiologist::cmdTagRad_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -6,6 +6,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -175,17 +176,17 @@ void frmBuildFormFormats::buildFormatsPanel()
 
 void frmBuildFormFormats::connectControls()
 {
-    connect(cmdSearch, &QPushButton::clicked, this, &frmBuildFormFormats::SearchExam);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmBuildFormFormats::SearchExam);
     onEnter(txtExamID, [this] { SearchExam(); });
     onEnter(txtFormatID, [this] { cmdFormat_Click(); });
-    connect(cmdFormat, &QPushButton::clicked, this, &frmBuildFormFormats::cmdFormat_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmBuildFormFormats::cmdSave_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmBuildFormFormats::cmdView_Click);
+    connectHandler(cmdFormat, &QPushButton::clicked, this, &frmBuildFormFormats::cmdFormat_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmBuildFormFormats::cmdSave_Click);
+    connectHandler(cmdView, &QPushButton::clicked, this, &frmBuildFormFormats::cmdView_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmBuildFormFormats::cmdAdd_Click);
-    connect(cmdSave2, &QPushButton::clicked, this, &frmBuildFormFormats::cmdSave2_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmBuildFormFormats::cmdUpdate_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmBuildFormFormats::cmdCancel_Click);
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmBuildFormFormats::cmdAdd_Click);
+    connectHandler(cmdSave2, &QPushButton::clicked, this, &frmBuildFormFormats::cmdSave2_Click);
+    connectHandler(cmdUpdate, &QPushButton::clicked, this, &frmBuildFormFormats::cmdUpdate_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmBuildFormFormats::cmdCancel_Click);
     connect(grdExam, &FlexGrid::Click, this, &frmBuildFormFormats::grdExam_Click);
 }
 

@@ -7,6 +7,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/moneyentry.h"
 #include "core/msgbox.h"
@@ -153,8 +154,8 @@ void frmExamBuild::buildTitleBand()
         b->setVisible(false);
         band->addWidget(b);
     }
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmExamBuild::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmExamBuild::optDepartment_Click);
 }
 
 void frmExamBuild::buildOptionsFrame()
@@ -313,7 +314,8 @@ void frmExamBuild::buildClassFrame(QWidget *entry)
     }
     classes->addStretch();
     optClass[0]->setValue(true);
-    connect(&optClass.events(), &ControlArrayEvents::clicked, this, &frmExamBuild::optClass_Click);
+    connectHandler(&optClass.events(), &ControlArrayEvents::clicked, this,
+                   &frmExamBuild::optClass_Click);
 }
 
 // The result format; its boxes are made on the tab and then moved into the frame.
@@ -391,14 +393,14 @@ void frmExamBuild::buildSuppliesTab()
 
 void frmExamBuild::connectControls()
 {
-    connect(cmdNew, &QPushButton::clicked, this, &frmExamBuild::cmdNew_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmExamBuild::cmdEdit_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmExamBuild::cmdClose_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmExamBuild::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmExamBuild::cmdCancel_Click);
-    connect(cmdSection, &QPushButton::clicked, this, &frmExamBuild::cmdSection_Click);
-    connect(cmdFormat, &QPushButton::clicked, this, &frmExamBuild::cmdFormat_Click);
-    connect(cmdSupplies, &QPushButton::clicked, this, &frmExamBuild::cmdSupplies_Click);
+    connectHandler(cmdNew, &QPushButton::clicked, this, &frmExamBuild::cmdNew_Click);
+    connectHandler(cmdEdit, &QPushButton::clicked, this, &frmExamBuild::cmdEdit_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmExamBuild::cmdClose_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmExamBuild::cmdSave_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmExamBuild::cmdCancel_Click);
+    connectHandler(cmdSection, &QPushButton::clicked, this, &frmExamBuild::cmdSection_Click);
+    connectHandler(cmdFormat, &QPushButton::clicked, this, &frmExamBuild::cmdFormat_Click);
+    connectHandler(cmdSupplies, &QPushButton::clicked, this, &frmExamBuild::cmdSupplies_Click);
     connect(chkQuantity, &CheckBox::Click, this, &frmExamBuild::chkQuantity_Click);
     connect(tabBuild, &QTabWidget::currentChanged, this, &frmExamBuild::tabBuild_CurrentChanged);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmExamBuild::txtSearch_Change);
@@ -408,17 +410,17 @@ void frmExamBuild::connectControls()
             m_searchTyped = true;
     });
     txtSearch->installEventFilter(this);
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdTable, &FlexGrid::DblClick, this, [this] {
         if (cmdEdit->isEnabled())
             cmdEdit_Click();
     });
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13 && cmdEdit->isEnabled()) {
             key = 0;
             cmdEdit_Click();
         }
     });
-    connect(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    connectHandler(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == 38 && grdTable->Row() == 1)
             txtSearch->setFocus();
     });
@@ -438,7 +440,7 @@ void frmExamBuild::connectControls()
     onEnter(txtSectionID, [this] { cmdSection_Click(); });
     onEnter(txtFormatID, [this] { cmdFormat_Click(); });
     onEnter(txtSupplyID, [this] { cmdSupplies_Click(); });
-    connect(txtSupplyID, &QLineEdit::editingFinished, this, [this] {
+    connectHandler(txtSupplyID, &QLineEdit::editingFinished, this, [this] {
         if (txtSupplyID->text().isEmpty())
             txtSupplyDesc->clear();
     });
@@ -466,7 +468,7 @@ void frmExamBuild::connectControls()
             }
         }
     });
-    connect(cmdRevenueID, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdRevenueID, &QPushButton::clicked, this, [this] {
         if (!txtRevenueID->text().isEmpty())
             return;
         try {

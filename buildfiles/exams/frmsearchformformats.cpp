@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -54,9 +55,10 @@ frmSearchFormFormats::frmSearchFormFormats() : PickListDialog(formatListLook())
     addButtons({cmdSelect, cmdCancel});
     resize(twipsToPx(6000, this), twipsToPx(5200, this));
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchFormFormats::cmdSelect_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSearchFormFormats::cmdCancel_Click);
-    connect(grdDispWindow, &FlexGrid::DblClick, this, &frmSearchFormFormats::cmdSelect_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSearchFormFormats::cmdSelect_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmSearchFormFormats::cmdCancel_Click);
+    connectHandler(grdDispWindow, &FlexGrid::DblClick, this,
+                   &frmSearchFormFormats::cmdSelect_Click);
 }
 
 void frmSearchFormFormats::pickInto(const QString &criteria, QLineEdit *codeBox, QLineEdit *nameBox)

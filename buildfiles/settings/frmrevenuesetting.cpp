@@ -3,6 +3,7 @@
 #include "buildfiles/buildcontrols.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -208,11 +209,13 @@ void frmRevenueSetting::connectControls()
 
     connect(txtRevenueSearch, &QLineEdit::textChanged, this,
             &frmRevenueSetting::SearchRevenueCodes);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmRevenueSetting::cmdAdd_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmRevenueSetting::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmRevenueSetting::cmdCancel_Click);
-    connect(grdRevenues, &FlexGrid::DblClick, this, &frmRevenueSetting::grdRevenues_DblClick);
-    connect(grdAddRevenue, &FlexGrid::DblClick, this, &frmRevenueSetting::grdAddRevenue_DblClick);
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmRevenueSetting::cmdAdd_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmRevenueSetting::cmdSave_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmRevenueSetting::cmdCancel_Click);
+    connectHandler(grdRevenues, &FlexGrid::DblClick, this,
+                   &frmRevenueSetting::grdRevenues_DblClick);
+    connectHandler(grdAddRevenue, &FlexGrid::DblClick, this,
+                   &frmRevenueSetting::grdAddRevenue_DblClick);
     connect(chkActive, &CheckBox::Click, this, &frmRevenueSetting::chkActive_Click);
 }
 

@@ -5,6 +5,7 @@
 #include "buildfiles/settings/setupfields.h"
 #include "core/failure.h"
 #include "core/filedialog.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/openers.h"
@@ -162,21 +163,22 @@ frmSetup::frmSetup()
     wireInterlocks();
     // CLOSE is the cancel button: Esc presses it (QDialog's own Esc handling).
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command1, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
-    connect(imgSave, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmSetup::optDepartment_Click);
-    connect(cmdRegister, &QPushButton::clicked, this, &frmSetup::cmdRegister_Click);
+    connectHandler(Command1, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
+    connectHandler(imgSave, &QPushButton::clicked, this, &frmSetup::SaveSetupSettings);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmSetup::optDepartment_Click);
+    connectHandler(cmdRegister, &QPushButton::clicked, this, &frmSetup::cmdRegister_Click);
     connect(grdFeatures, &FlexGrid::Click, this, &frmSetup::grdFeatures_Click);
-    connect(cmdSaveFeature, &QPushButton::clicked, this, &frmSetup::cmdSaveFeature_Click);
-    connect(cmdDeleteResult, &QPushButton::clicked, this, &frmSetup::cmdDeleteResult_Click);
+    connectHandler(cmdSaveFeature, &QPushButton::clicked, this, &frmSetup::cmdSaveFeature_Click);
+    connectHandler(cmdDeleteResult, &QPushButton::clicked, this, &frmSetup::cmdDeleteResult_Click);
     connect(check(QStringLiteral("chkBGImage")), &CheckBox::Click, this,
             &frmSetup::chkBGImage_Click);
-    connect(cmdAddPicture, &QPushButton::clicked, this, &frmSetup::cmdAddPicture_Click);
-    connect(Image1, &QPushButton::clicked, this, &frmSetup::SavePhoto);
-    connect(Image7, &QPushButton::clicked, this, &frmSetup::Image7_Click);
-    connect(cmdSMSEmailUpdate, &QPushButton::clicked, this, &frmSetup::cmdSMSEmailUpdate_Click);
-    connect(chkAddRevenue, &QPushButton::clicked, this, &frmSetup::chkAddRevenue_Click);
+    connectHandler(cmdAddPicture, &QPushButton::clicked, this, &frmSetup::cmdAddPicture_Click);
+    connectHandler(Image1, &QPushButton::clicked, this, &frmSetup::SavePhoto);
+    connectHandler(Image7, &QPushButton::clicked, this, &frmSetup::Image7_Click);
+    connectHandler(cmdSMSEmailUpdate, &QPushButton::clicked, this,
+                   &frmSetup::cmdSMSEmailUpdate_Click);
+    connectHandler(chkAddRevenue, &QPushButton::clicked, this, &frmSetup::chkAddRevenue_Click);
     resize(twipsToPx(13500, this), twipsToPx(10200, this));
 }
 

@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -334,26 +335,27 @@ void frmInterpretBuild::buildFileCommands(QWidget *entry)
 
 void frmInterpretBuild::connectControls()
 {
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmInterpretBuild::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmInterpretBuild::optDepartment_Click);
     connect(tabBuild, &QTabWidget::currentChanged, this, &frmInterpretBuild::tabBuild_Click);
-    connect(cmdNew, &QPushButton::clicked, this, &frmInterpretBuild::cmdNew_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmInterpretBuild::cmdEdit_Click);
-    connect(cmdRefresh, &QPushButton::clicked, this, &frmInterpretBuild::cmdRefresh_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmInterpretBuild::cmdClose_Click);
-    connect(cmdResultTable, &QPushButton::clicked, this, &frmInterpretBuild::cmdResultTable_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmInterpretBuild::Command1_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmInterpretBuild::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmInterpretBuild::cmdCancel_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmInterpretBuild::cmdDelete_Click);
-    connect(cmdSection, &QPushButton::clicked, this, &frmInterpretBuild::cmdSection_Click);
-    connect(cmdExam, &QPushButton::clicked, this, &frmInterpretBuild::cmdExam_Click);
-    connect(cmdRadio, &QPushButton::clicked, this, &frmInterpretBuild::cmdRadio_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmInterpretBuild::cmdPrint_Click);
-    connect(open, &QPushButton::clicked, this, &frmInterpretBuild::open_Click);
-    connect(mnuSaveas, &QPushButton::clicked, this, &frmInterpretBuild::mnuSaveas_Click);
-    connect(grdTable, &FlexGrid::DblClick, this, &frmInterpretBuild::cmdEdit_Click);
-    connect(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    connectHandler(cmdNew, &QPushButton::clicked, this, &frmInterpretBuild::cmdNew_Click);
+    connectHandler(cmdEdit, &QPushButton::clicked, this, &frmInterpretBuild::cmdEdit_Click);
+    connectHandler(cmdRefresh, &QPushButton::clicked, this, &frmInterpretBuild::cmdRefresh_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmInterpretBuild::cmdClose_Click);
+    connectHandler(cmdResultTable, &QPushButton::clicked, this,
+                   &frmInterpretBuild::cmdResultTable_Click);
+    connectHandler(Command1, &QPushButton::clicked, this, &frmInterpretBuild::Command1_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmInterpretBuild::cmdSave_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmInterpretBuild::cmdCancel_Click);
+    connectHandler(cmdDelete, &QPushButton::clicked, this, &frmInterpretBuild::cmdDelete_Click);
+    connectHandler(cmdSection, &QPushButton::clicked, this, &frmInterpretBuild::cmdSection_Click);
+    connectHandler(cmdExam, &QPushButton::clicked, this, &frmInterpretBuild::cmdExam_Click);
+    connectHandler(cmdRadio, &QPushButton::clicked, this, &frmInterpretBuild::cmdRadio_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmInterpretBuild::cmdPrint_Click);
+    connectHandler(open, &QPushButton::clicked, this, &frmInterpretBuild::open_Click);
+    connectHandler(mnuSaveas, &QPushButton::clicked, this, &frmInterpretBuild::mnuSaveas_Click);
+    connectHandler(grdTable, &FlexGrid::DblClick, this, &frmInterpretBuild::cmdEdit_Click);
+    connectHandler(grdTable, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         constexpr int vbKeyReturn = 13, vbKeyUp = 38;
         if (keyCode == vbKeyUp && grdTable->Row() == 1)
             txtSearch->setFocus();

@@ -3,6 +3,7 @@
 #include "buildfiles/templates/frminterpretbuild.h"
 
 #include "core/compat.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -111,7 +112,7 @@ void frmInterpretBuild::buildEditor(QWidget *page)
     cmdInsert = makeButton(page, QStringLiteral("cmdInsert"), QStringLiteral("&Insert Table"));
     cmdInsert->setIcon(themeIcon(QStringLiteral("insert-table"), QStyle::SP_FileDialogListView));
     cmdInsert->setAutoDefault(false);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmInterpretBuild::cmdInsert_Click);
+    connectHandler(cmdInsert, &QPushButton::clicked, this, &frmInterpretBuild::cmdInsert_Click);
 
     lblLineBreaks = makeLabel(page, QStringLiteral("lblLineBreaks"), QStringLiteral("1"));
     lblPageNum = makeLabel(page, QStringLiteral("lblPageNum"), QStringLiteral("1"));

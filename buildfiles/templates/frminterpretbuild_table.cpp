@@ -5,6 +5,7 @@
 
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -34,7 +35,7 @@ QLineEdit *tableBox(QWidget *parent, const QString &name, const QString &text)
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(name);
     // Enter moves on, as the old boxes did.
-    QObject::connect(box, &QLineEdit::returnPressed, box, [box] {
+    connectHandler(box, &QLineEdit::returnPressed, box, [box] {
         if (QWidget *next = box->nextInFocusChain())
             next->setFocus(Qt::TabFocusReason);
     });

@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -137,8 +138,9 @@ frmNucBuildResult::frmNucBuildResult()
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(cmdSearchExam, &QPushButton::clicked, this, &frmNucBuildResult::cmdSearchExam_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmNucBuildResult::cmdAdd_Click);
+    connectHandler(cmdSearchExam, &QPushButton::clicked, this,
+                   &frmNucBuildResult::cmdSearchExam_Click);
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmNucBuildResult::cmdAdd_Click);
     clearGrid();
 }
 

@@ -1,4 +1,5 @@
 #include "core/widgets/asruler.h"
+#include "core/handlerguard.h"
 
 #include "core/twips.h"
 
@@ -27,7 +28,7 @@ asRuler1::asRuler1(QWidget *parent) : QWidget(parent)
         mnuMode[i] = mnuMenu->addAction(QString::fromLatin1(captions[i]));
         mnuMode[i]->setObjectName(QStringLiteral("mnuMode_%1").arg(i));
         mnuMode[i]->setCheckable(true);
-        connect(mnuMode[i], &QAction::triggered, this, [this, i] { setRulerMode(i); });
+        connectHandler(mnuMode[i], &QAction::triggered, this, [this, i] { setRulerMode(i); });
     }
     connect(mnuMenu, &QMenu::aboutToShow, this, &asRuler1::mnuMenu_Opened);
 }

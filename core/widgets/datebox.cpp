@@ -1,4 +1,5 @@
 #include "core/widgets/datebox.h"
+#include "core/handlerguard.h"
 
 #include "core/icons.h"
 #include "core/msgbox.h"
@@ -48,7 +49,7 @@ DateBox::DateBox(const QDate &date, QWidget *parent) : QLineEdit(parent)
         addAction(themeIcon(QStringLiteral("view-calendar-month"), QStyle::SP_ArrowDown),
                   QLineEdit::TrailingPosition);
     open->setToolTip(QStringLiteral("Calendar"));
-    connect(open, &QAction::triggered, this, &DateBox::showCalendar);
+    connectHandler(open, &QAction::triggered, this, &DateBox::showCalendar);
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
 
     m_calendar = new QCalendarWidget(this);
@@ -64,8 +65,8 @@ DateBox::DateBox(const QDate &date, QWidget *parent) : QLineEdit(parent)
         setFocus(Qt::PopupFocusReason);
         selectPart();
     };
-    connect(m_calendar, &QCalendarWidget::clicked, this, picked);
-    connect(m_calendar, &QCalendarWidget::activated, this, picked);
+    connectHandler(m_calendar, &QCalendarWidget::clicked, this, picked);
+    connectHandler(m_calendar, &QCalendarWidget::activated, this, picked);
 
     // Leaving the box with a date that cannot be keeps the focus in it, as a masked date box
     // does.

@@ -1,4 +1,5 @@
 #include "core/widgets/gridcelleditor.h"
+#include "core/handlerguard.h"
 
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/inputhelpers.h"
@@ -54,7 +55,8 @@ GridCellEditor::GridCellEditor(FlexGrid *grid)
     };
     connect(m_text, &QLineEdit::textChanged, this, writeBack);
     connect(m_combo, &QComboBox::currentTextChanged, this, writeBack);
-    connect(m_button, &QToolButton::clicked, this, [this] { emit buttonClicked(m_row, m_col); });
+    connectHandler(m_button, &QToolButton::clicked, this,
+                   [this] { emit buttonClicked(m_row, m_col); });
 
     connect(grid, &FlexGrid::LeaveCell, this, &GridCellEditor::hideAll);
     connect(grid, &FlexGrid::EnterCell, this, [this] {

@@ -1,4 +1,5 @@
 #include "core/widgets/picklistdialog.h"
+#include "core/handlerguard.h"
 
 #include "core/controls.h"
 #include "core/icons.h"
@@ -201,11 +202,11 @@ void PickListDialog::addButtons(std::initializer_list<QPushButton *> buttons)
 
 void PickListDialog::pickFromList(const std::function<void()> &pick)
 {
-    connect(grdSelect, &FlexGrid::DblClick, this, [this, pick] {
+    connectHandler(grdSelect, &FlexGrid::DblClick, this, [this, pick] {
         if (cmdSelect->isEnabled())
             pick();
     });
-    connect(grdSelect, &FlexGrid::KeyPress, this, [this, pick](int &key) {
+    connectHandler(grdSelect, &FlexGrid::KeyPress, this, [this, pick](int &key) {
         if (key == 13 && cmdSelect->isEnabled())
             pick();
     });

@@ -1,4 +1,5 @@
 #include "core/widgets/picklistgrid.h"
+#include "core/handlerguard.h"
 
 #include "core/widgets/flexgrid.h"
 
@@ -40,7 +41,7 @@ PickListGrid::PickListGrid(FlexGrid *grid, QLineEdit *search)
             m_upCount = 0;
     });
     connect(grid, &FlexGrid::LeaveCell, this, [this] { Emphasize(m_grid, false); });
-    connect(grid, &FlexGrid::KeyDown, this, [this](int keyCode, int) { keyDown(keyCode); });
+    connectHandler(grid, &FlexGrid::KeyDown, this, [this](int keyCode, int) { keyDown(keyCode); });
     search->installEventFilter(this);
 }
 

@@ -1,6 +1,7 @@
 #include "results/editor/frmpreview.h"
 
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/reporthelpers.h"
 #include "core/twips.h"
@@ -191,17 +192,19 @@ void frmPreview::connectControls()
 {
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     for (int i = 0; i < 3; ++i)
-        connect(btnPreview[i], &QPushButton::clicked, this, [this, i] { btnPreview_Click(i); });
+        connectHandler(btnPreview[i], &QPushButton::clicked, this,
+                       [this, i] { btnPreview_Click(i); });
     connect(cboPercent, &QComboBox::currentIndexChanged, this, &frmPreview::cboPercent_Click);
-    connect(tabPreview, &QTabBar::tabBarClicked, this, &frmPreview::tabPreview_Click);
+    connectHandler(tabPreview, &QTabBar::tabBarClicked, this, &frmPreview::tabPreview_Click);
     connect(Slider1, &QScrollBar::valueChanged, this, &frmPreview::PageChange);
-    connect(cmdStart, &QPushButton::clicked, this, [this] { Slider1->setValue(1); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { Slider1->setValue(Slider1->maximum()); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdStart, &QPushButton::clicked, this, [this] { Slider1->setValue(1); });
+    connectHandler(cmdEnd, &QPushButton::clicked, this,
+                   [this] { Slider1->setValue(Slider1->maximum()); });
+    connectHandler(cmdNext, &QPushButton::clicked, this, [this] {
         if (Slider1->value() < Slider1->maximum())
             Slider1->setValue(Slider1->value() + 1);
     });
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] {
+    connectHandler(cmdPrevious, &QPushButton::clicked, this, [this] {
         if (Slider1->value() > 1)
             Slider1->setValue(Slider1->value() - 1);
     });

@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/filedialog.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/settings.h"
@@ -113,8 +114,8 @@ void frmResultEntry::wireEditor()
 
     connect(txtInterpretation, &ris::RichTextBox::SelChange, this,
             &frmResultEntry::txtInterpretation_SelChange);
-    connect(mnuSaveAs, &QAction::triggered, this, &frmResultEntry::mnuSaveas_Click);
-    connect(mnuOpen, &QAction::triggered, this, &frmResultEntry::open_Click);
+    connectHandler(mnuSaveAs, &QAction::triggered, this, &frmResultEntry::mnuSaveas_Click);
+    connectHandler(mnuOpen, &QAction::triggered, this, &frmResultEntry::open_Click);
     wireTemplatesPanel();
 }
 

@@ -2,6 +2,7 @@
 // and taking one into the result.
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -51,13 +52,13 @@ void frmResultEntry::wireTemplatesPanel()
     connect(grdInterpretations, &FlexGrid::Click, this, &frmResultEntry::grdInterpretations_Click);
     // The panel lies over the toolbar and the editor: the second click of the double click must
     // not reach them once it has gone.
-    connect(grdInterpretations, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdInterpretations, &FlexGrid::DblClick, this, [this] {
         swallowRestOfDoubleClick(grdInterpretations);
         grdInterpretations_DblClick();
     });
-    connect(grdInterpretations, &FlexGrid::KeyDown, this,
-            [this](int keyCode, int shift) { grdInterpretations_KeyDown(keyCode, shift); });
-    connect(grdInterpretations, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(grdInterpretations, &FlexGrid::KeyDown, this,
+                   [this](int keyCode, int shift) { grdInterpretations_KeyDown(keyCode, shift); });
+    connectHandler(grdInterpretations, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
             InsertTemplate();

@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "database/resultformats.h"
@@ -24,7 +25,8 @@ frmResultFormat::frmResultFormat(QWidget *parent) : QDialog(parent)
     layout->addWidget(heading);
     layout->addWidget(grdResultFormat);
     resize(360, 420);
-    connect(grdResultFormat, &FlexGrid::DblClick, this, &frmResultFormat::grdResultFormat_DblClick);
+    connectHandler(grdResultFormat, &FlexGrid::DblClick, this,
+                   &frmResultFormat::grdResultFormat_DblClick);
     applyHeadingScheme(this, heading, session().SetupColorScheme);
     Form_Load();
 }

@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "core/widgets/richtextbox.h"
 #include "database/dictionary.h"
@@ -61,8 +62,8 @@ frmSpellCheck::frmSpellCheck(QWidget *parent) : QDialog(parent)
     layout->addWidget(fraDone);
     resize(560, 420);
 
-    connect(cmdCheckSpelling, &QPushButton::clicked, this, &frmSpellCheck::CheckSpelling);
-    connect(cmdOptions, &QPushButton::clicked, this, &frmSpellCheck::cmdOptions_Click);
+    connectHandler(cmdCheckSpelling, &QPushButton::clicked, this, &frmSpellCheck::CheckSpelling);
+    connectHandler(cmdOptions, &QPushButton::clicked, this, &frmSpellCheck::cmdOptions_Click);
 }
 
 void frmSpellCheck::CheckSpelling()

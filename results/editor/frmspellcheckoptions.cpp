@@ -3,6 +3,7 @@
 #include "core/controls.h"
 #include "core/failure.h"
 #include "core/filedialog.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
 #include "core/widgets/inputstate.h"
@@ -89,12 +90,13 @@ frmSpellCheckOptions::frmSpellCheckOptions(QWidget *parent) : QDialog(parent)
     lblFile->setText(
         QDir::toNativeSeparators(dictionaryFolder() + QStringLiteral("/wlupdate.txt")));
 
-    connect(cmdAdmin, &QPushButton::clicked, this, &frmSpellCheckOptions::cmdAdmin_Click);
-    connect(cmdCreateDictionary, &QPushButton::clicked, this,
-            &frmSpellCheckOptions::cmdCreateDictionary_Click);
-    connect(cmdSelectFile, &QPushButton::clicked, this, &frmSpellCheckOptions::cmdSelectFile_Click);
-    connect(cmdUpdateDictionary, &QPushButton::clicked, this,
-            &frmSpellCheckOptions::cmdUpdateDictionary_Click);
+    connectHandler(cmdAdmin, &QPushButton::clicked, this, &frmSpellCheckOptions::cmdAdmin_Click);
+    connectHandler(cmdCreateDictionary, &QPushButton::clicked, this,
+                   &frmSpellCheckOptions::cmdCreateDictionary_Click);
+    connectHandler(cmdSelectFile, &QPushButton::clicked, this,
+                   &frmSpellCheckOptions::cmdSelectFile_Click);
+    connectHandler(cmdUpdateDictionary, &QPushButton::clicked, this,
+                   &frmSpellCheckOptions::cmdUpdateDictionary_Click);
 }
 
 QString frmSpellCheckOptions::dictionaryFolder()

@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/rightstable.h"
 #include "core/session.h"
 #include "core/widgets/formbehaviours.h"
@@ -90,22 +91,22 @@ frmSpellCheckWord::frmSpellCheckWord(QWidget *parent) : QDialog(parent)
     layout->addWidget(Frame1);
     resize(460, 380);
 
-    connect(cmdChange, &QPushButton::clicked, this, &frmSpellCheckWord::cmdChange_Click);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmSpellCheckWord::cmdIgnore_Click);
-    connect(cmdStopSpellCheck, &QPushButton::clicked, this,
-            &frmSpellCheckWord::cmdStopSpellCheck_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmSpellCheckWord::cmdAdd_Click);
-    connect(cmdOptions, &QPushButton::clicked, this, &frmSpellCheckWord::cmdOptions_Click);
+    connectHandler(cmdChange, &QPushButton::clicked, this, &frmSpellCheckWord::cmdChange_Click);
+    connectHandler(cmdIgnore, &QPushButton::clicked, this, &frmSpellCheckWord::cmdIgnore_Click);
+    connectHandler(cmdStopSpellCheck, &QPushButton::clicked, this,
+                   &frmSpellCheckWord::cmdStopSpellCheck_Click);
+    connectHandler(cmdAdd, &QPushButton::clicked, this, &frmSpellCheckWord::cmdAdd_Click);
+    connectHandler(cmdOptions, &QPushButton::clicked, this, &frmSpellCheckWord::cmdOptions_Click);
     connect(lstLdMatches, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { txtReplace->setText(item->text()); });
-    connect(lstLdMatches, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { pick(item->text()); });
-    connect(lstSuggestions, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { pick(item->text()); });
+    connectHandler(lstLdMatches, &QListWidget::itemDoubleClicked, this,
+                   [this](QListWidgetItem *item) { pick(item->text()); });
+    connectHandler(lstSuggestions, &QListWidget::itemDoubleClicked, this,
+                   [this](QListWidgetItem *item) { pick(item->text()); });
     connect(LdVal, &QScrollBar::valueChanged, this, &frmSpellCheckWord::filterByDistance);
     connect(LdVal, &QScrollBar::sliderMoved, this,
             [this](int value) { lblLDVal->setText(QString::number(value)); });
-    connect(tmrSuggest, &QTimer::timeout, this, &frmSpellCheckWord::LoadSuggestions);
+    connectHandler(tmrSuggest, &QTimer::timeout, this, &frmSpellCheckWord::LoadSuggestions);
 
     // Loaded at any time during a log-in, it starts from the rights in force.
     onRightsChanged(this, [this] { applyRights(this, objectName()); });

@@ -1,6 +1,7 @@
 #include "results/editor/frmsymbols.h"
 
 #include "core/colorscheme.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ frmSymbols::frmSymbols(QWidget *parent) : QDialog(parent)
     }
 
     connect(cmdSelect, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connectHandler(Command1, &QPushButton::clicked, this, [this] {
         Symbol.clear();
         reject();
     });

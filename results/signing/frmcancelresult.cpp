@@ -5,6 +5,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -77,8 +78,8 @@ frmCancelResult::frmCancelResult(QWidget *parent) : QDialog(parent)
     layout->addStretch();
     resize(twipsToPx(6000, this), sizeHint().height());
 
-    connect(cmdDelete, &QPushButton::clicked, this, &frmCancelResult::cmdDelete_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCancelResult::cmdCancel_Click);
+    connectHandler(cmdDelete, &QPushButton::clicked, this, &frmCancelResult::cmdDelete_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmCancelResult::cmdCancel_Click);
     Form_Load();
 }
 

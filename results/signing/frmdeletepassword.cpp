@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/modencryption.h"
 #include "core/msgbox.h"
@@ -47,8 +48,9 @@ frmDeletePassword::frmDeletePassword(QWidget *parent) : QDialog(parent)
 
     const Session &s = session();
     txtEmployeeID->setText(s.CurrentUser ? s.CurrentUser->employeecode() : QString());
-    connect(cmdEnter, &QPushButton::clicked, this, &frmDeletePassword::cmdEnter_Click);
-    connect(txtPassword, &QLineEdit::returnPressed, this, &frmDeletePassword::cmdEnter_Click);
+    connectHandler(cmdEnter, &QPushButton::clicked, this, &frmDeletePassword::cmdEnter_Click);
+    connectHandler(txtPassword, &QLineEdit::returnPressed, this,
+                   &frmDeletePassword::cmdEnter_Click);
     txtPassword->setFocus();
 }
 

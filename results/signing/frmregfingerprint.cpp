@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -170,14 +171,14 @@ QGridLayout *frmRegFingerPrint::buildStatusLines()
 
 void frmRegFingerPrint::connectControls()
 {
-    connect(cmdNew, &QPushButton::clicked, this, &frmRegFingerPrint::cmdNew_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmRegFingerPrint::cmdSave_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmRegFingerPrint::cmdExit_Click);
-    connect(cmdRadio, &QPushButton::clicked, this, &frmRegFingerPrint::cmdRadio_Click);
-    connect(&optFinger.events(), &ControlArrayEvents::clicked, this,
-            &frmRegFingerPrint::optFinger_Click);
-    connect(grdUsers, &FlexGrid::DblClick, this, &frmRegFingerPrint::grdUsers_DblClick);
-    connect(grdUsers, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+    connectHandler(cmdNew, &QPushButton::clicked, this, &frmRegFingerPrint::cmdNew_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmRegFingerPrint::cmdSave_Click);
+    connectHandler(cmdExit, &QPushButton::clicked, this, &frmRegFingerPrint::cmdExit_Click);
+    connectHandler(cmdRadio, &QPushButton::clicked, this, &frmRegFingerPrint::cmdRadio_Click);
+    connectHandler(&optFinger.events(), &ControlArrayEvents::clicked, this,
+                   &frmRegFingerPrint::optFinger_Click);
+    connectHandler(grdUsers, &FlexGrid::DblClick, this, &frmRegFingerPrint::grdUsers_DblClick);
+    connectHandler(grdUsers, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == 13)
             grdUsers_DblClick();
     });

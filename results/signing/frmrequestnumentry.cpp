@@ -6,6 +6,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
@@ -113,10 +114,11 @@ frmRequestNumEntry::frmRequestNumEntry()
     layout->addStretch();
     resize(twipsToPx(9000, this), sizeHint().height());
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmRequestNumEntry::optDepartment_Click);
-    connect(cmdRetrieve, &QPushButton::clicked, this, &frmRequestNumEntry::cmdRetrieve_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmRequestNumEntry::cmdDelete_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmRequestNumEntry::optDepartment_Click);
+    connectHandler(cmdRetrieve, &QPushButton::clicked, this,
+                   &frmRequestNumEntry::cmdRetrieve_Click);
+    connectHandler(cmdDelete, &QPushButton::clicked, this, &frmRequestNumEntry::cmdDelete_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

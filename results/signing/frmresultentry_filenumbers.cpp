@@ -1,5 +1,6 @@
 // The patient's file number in the request's section, and the films of the request.
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/openers.h"
 #include "core/session.h"
@@ -26,9 +27,9 @@ void frmResultEntry::wireFileNumbers()
     m_fileFrame = new FileNumberFrame({txtFileNo, cmdFileNum, CmdNewFileNo, cmdOk},
                                       {txtIDNum, txtHospNo, txtSname, txtFname, txtMname},
                                       std::move(options));
-    connect(cmdFileNum, &QPushButton::clicked, this, &frmResultEntry::cmdFileNum_Click);
-    connect(CmdNewFileNo, &QPushButton::clicked, this, &frmResultEntry::CmdNewFileNo_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmResultEntry::cmdOk_Click);
+    connectHandler(cmdFileNum, &QPushButton::clicked, this, &frmResultEntry::cmdFileNum_Click);
+    connectHandler(CmdNewFileNo, &QPushButton::clicked, this, &frmResultEntry::CmdNewFileNo_Click);
+    connectHandler(cmdOk, &QPushButton::clicked, this, &frmResultEntry::cmdOk_Click);
 }
 
 void frmResultEntry::cmdFileNum_Click()

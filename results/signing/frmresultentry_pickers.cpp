@@ -1,6 +1,7 @@
 // Who read and who performed the examination: the reading doctors by the request's section,
 // the technologist list under its box, and the requesting doctor.
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
@@ -246,19 +247,20 @@ void frmResultEntry::cmdDoctor_Click()
 
 void frmResultEntry::wirePickers()
 {
-    connect(cmdRadiologist, &QPushButton::clicked, this, &frmResultEntry::cmdRadiologist_Click);
-    connect(cmdRadio2, &QPushButton::clicked, this, &frmResultEntry::cmdRadio2_Click);
-    connect(cmdRadio3, &QPushButton::clicked, this, &frmResultEntry::cmdRadio3_Click);
-    connect(cmdRadio4, &QPushButton::clicked, this, &frmResultEntry::cmdRadio4_Click);
-    connect(cmdRadCode, &QPushButton::clicked, this, &frmResultEntry::cmdRadCode_Click);
-    connect(cmdRadio, &QPushButton::clicked, this, &frmResultEntry::cmdRadio_Click);
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmResultEntry::cmdDoctor_Click);
+    connectHandler(cmdRadiologist, &QPushButton::clicked, this,
+                   &frmResultEntry::cmdRadiologist_Click);
+    connectHandler(cmdRadio2, &QPushButton::clicked, this, &frmResultEntry::cmdRadio2_Click);
+    connectHandler(cmdRadio3, &QPushButton::clicked, this, &frmResultEntry::cmdRadio3_Click);
+    connectHandler(cmdRadio4, &QPushButton::clicked, this, &frmResultEntry::cmdRadio4_Click);
+    connectHandler(cmdRadCode, &QPushButton::clicked, this, &frmResultEntry::cmdRadCode_Click);
+    connectHandler(cmdRadio, &QPushButton::clicked, this, &frmResultEntry::cmdRadio_Click);
+    connectHandler(cmdDoctor, &QPushButton::clicked, this, &frmResultEntry::cmdDoctor_Click);
     connect(grdDoctors, &FlexGrid::Click, this, &frmResultEntry::grdDoctors_Click);
-    connect(grdDoctors, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdDoctors, &FlexGrid::DblClick, this, [this] {
         swallowRestOfDoubleClick(grdDoctors);
         grdDoctors_DblClick();
     });
-    connect(grdDoctors, &FlexGrid::KeyDown, this, &frmResultEntry::grdDoctors_KeyDown);
+    connectHandler(grdDoctors, &FlexGrid::KeyDown, this, &frmResultEntry::grdDoctors_KeyDown);
 }
 
 bool frmResultEntry::pickerEvent(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -310,17 +311,17 @@ void frmResultEntry::LoadPatientBirthDate()
 void frmResultEntry::wireReasonPanel()
 {
     for (int i = 0; i < 4; ++i)
-        connect(chkClassification[i], &QCheckBox::clicked, this,
-                [this, i] { chkClassification_Click(i); });
+        connectHandler(chkClassification[i], &QCheckBox::clicked, this,
+                       [this, i] { chkClassification_Click(i); });
     chkClassification[3]->hide();
-    connect(chkOthers, &QCheckBox::clicked, this, &frmResultEntry::chkOthers_Click);
-    connect(txtOtherCategory, &QLineEdit::editingFinished, this,
-            &frmResultEntry::txtOtherCategory_Validate);
+    connectHandler(chkOthers, &QCheckBox::clicked, this, &frmResultEntry::chkOthers_Click);
+    connectHandler(txtOtherCategory, &QLineEdit::editingFinished, this,
+                   &frmResultEntry::txtOtherCategory_Validate);
     if (auto *save = findChild<QPushButton *>(QStringLiteral("imgSaveReasonEdit")))
-        connect(save, &QPushButton::clicked, this, &frmResultEntry::imgSaveReasonEdit_Click);
+        connectHandler(save, &QPushButton::clicked, this, &frmResultEntry::imgSaveReasonEdit_Click);
     if (auto *cancel = findChild<QPushButton *>(QStringLiteral("Image12"))) {
         disconnect(cancel, &QPushButton::clicked, nullptr, nullptr);
-        connect(cancel, &QPushButton::clicked, this, &frmResultEntry::Image12_Click);
+        connectHandler(cancel, &QPushButton::clicked, this, &frmResultEntry::Image12_Click);
     }
 }
 

@@ -2,6 +2,7 @@
 // by department, code and quantity, and their posting to the stock card at verification.
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
@@ -99,7 +100,7 @@ void frmResultEntry::wireSupplies()
     });
     m_supplyEditor->setMoveHandler([this] { MoveToNextSupplyCell(); });
     if (auto *supplies = findChild<QPushButton *>(QStringLiteral("cmdSupplies")))
-        connect(supplies, &QPushButton::clicked, this, &frmResultEntry::cmdSupplies_Click);
+        connectHandler(supplies, &QPushButton::clicked, this, &frmResultEntry::cmdSupplies_Click);
 }
 
 void frmResultEntry::MoveToNextSupplyCell()

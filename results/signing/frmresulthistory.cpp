@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/session.h"
@@ -91,9 +92,9 @@ frmResultHistory::frmResultHistory(QWidget *parent) : QDialog(parent)
     root->addLayout(body, 1);
     resize(twipsToPx(13500, this), twipsToPx(8000, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmResultHistory::optDepartment_Click);
-    connect(grdList, &FlexGrid::DblClick, this, &frmResultHistory::grdList_DblClick);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmResultHistory::optDepartment_Click);
+    connectHandler(grdList, &FlexGrid::DblClick, this, &frmResultHistory::grdList_DblClick);
 }
 
 int frmResultHistory::exec()

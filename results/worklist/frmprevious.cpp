@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/sections.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -59,8 +60,8 @@ frmPrevious::frmPrevious() : QDialog(nullptr)
         optDepartment[i] = makeOption(shapeHeader, controlArrayName("optDepartment", i), QString());
         optDepartment[i]->hide();
         departments->addWidget(optDepartment[i]);
-        connect(optDepartment[i], &QRadioButton::clicked, this,
-                [this, i] { optDepartment_Click(i); });
+        connectHandler(optDepartment[i], &QRadioButton::clicked, this,
+                       [this, i] { optDepartment_Click(i); });
     }
     departments->addStretch();
     band->addLayout(departments);
@@ -91,9 +92,9 @@ frmPrevious::frmPrevious() : QDialog(nullptr)
         if (!grdList->TextMatrix(grdList->Row(), 20).isEmpty())
             lookUpReader();
     });
-    connect(grdList, &FlexGrid::KeyDown, this, [this](int, int) { lookUpReader(); });
-    connect(grdList, &FlexGrid::KeyUp, this, [this](int, int) { lookUpReader(); });
-    connect(grdList, &FlexGrid::DblClick, this, &frmPrevious::grdList_DblClick);
+    connectHandler(grdList, &FlexGrid::KeyDown, this, [this](int, int) { lookUpReader(); });
+    connectHandler(grdList, &FlexGrid::KeyUp, this, [this](int, int) { lookUpReader(); });
+    connectHandler(grdList, &FlexGrid::DblClick, this, &frmPrevious::grdList_DblClick);
 }
 
 void frmPrevious::Form_Load()

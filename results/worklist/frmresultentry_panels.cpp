@@ -3,6 +3,7 @@
 #include "results/worklist/frmresultentry.h"
 
 #include "core/controls.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/resultblocks.h"
 #include "core/twips.h"
@@ -155,8 +156,8 @@ void frmResultEntry::buildDataFields()
         RichTextBox[i]->setDocument(PageBlocks->block(i));
     cmdDirectPrintVerify = makeButton(Picture1, QStringLiteral("cmdDirectPrintVerify"),
                                       QStringLiteral("Direct Print/Verif&y"));
-    connect(cmdDirectPrintVerify, &QPushButton::clicked, this,
-            &frmResultEntry::cmdDirectPrintVerify_Click);
+    connectHandler(cmdDirectPrintVerify, &QPushButton::clicked, this,
+                   &frmResultEntry::cmdDirectPrintVerify_Click);
     Picture1->hide();
 }
 
@@ -428,13 +429,13 @@ void frmResultEntry::buildButtonBar()
             button->setIcon(themeIcon(QString::fromLatin1(b.icon), b.fallback));
             button->setMinimumHeight(twipsToPx(r == 0 ? 765 : 735, this) * 2 / 3);
             this->*(b.member) = button;
-            connect(button, &QPushButton::clicked, this, b.action);
+            connectHandler(button, &QPushButton::clicked, this, b.action);
             grid->addWidget(button, r, c);
         }
     cmdOptions =
         makeButton(pctButtons, QStringLiteral("cmdOptions"), QStringLiteral("Show Options"));
     cmdOptions->setIcon(themeIcon(QStringLiteral("configure"), QStyle::SP_FileDialogDetailedView));
-    connect(cmdOptions, &QPushButton::clicked, this, &frmResultEntry::cmdOptions_Click);
+    connectHandler(cmdOptions, &QPushButton::clicked, this, &frmResultEntry::cmdOptions_Click);
     grid->addWidget(cmdOptions, 2, 7, 1, 2);
 }
 
@@ -648,9 +649,9 @@ void frmResultEntry::buildPacsLogInPanel()
         makeButton(picPACSLogIn, QStringLiteral("cmdCancelPACS"), QStringLiteral("Cancel"));
     loginButtons->addWidget(cmdOkPACS);
     loginButtons->addWidget(cmdCancelPACS);
-    connect(cmdOkPACS, &QPushButton::clicked, this, &frmResultEntry::cmdOkPACS_Click);
-    connect(txtUserNamePACS, &QLineEdit::returnPressed, txtPasswordPACS,
-            qOverload<>(&QWidget::setFocus));
+    connectHandler(cmdOkPACS, &QPushButton::clicked, this, &frmResultEntry::cmdOkPACS_Click);
+    connectHandler(txtUserNamePACS, &QLineEdit::returnPressed, txtPasswordPACS,
+                   qOverload<>(&QWidget::setFocus));
     body->addLayout(loginButtons);
 }
 

@@ -2,6 +2,7 @@
 // verified versions, the reason categories and the embedded previous results.
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -88,22 +89,24 @@ void frmResultEntry::wirePanels()
     hideOn("Image1", pctFingerPrint);
     if (auto *b = qobject_cast<QPushButton *>(child(this, "imgCloseOptions"))) {
         disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        connect(b, &QPushButton::clicked, this, [this] {
+        connectHandler(b, &QPushButton::clicked, this, [this] {
             pctOptions->hide();
             cmdOptions->setText(QStringLiteral("Show Options"));
         });
     }
     if (auto *b = qobject_cast<QPushButton *>(child(this, "imgClosePrevious"))) {
         disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        connect(b, &QPushButton::clicked, this, &frmResultEntry::closeVersionsView);
+        connectHandler(b, &QPushButton::clicked, this, &frmResultEntry::closeVersionsView);
     }
 
-    connect(cmdCloseVersion, &QPushButton::clicked, this, &frmResultEntry::cmdCloseVersion_Click);
-    connect(cmdPrintVersion, &QPushButton::clicked, this, &frmResultEntry::cmdPrintVersion_Click);
+    connectHandler(cmdCloseVersion, &QPushButton::clicked, this,
+                   &frmResultEntry::cmdCloseVersion_Click);
+    connectHandler(cmdPrintVersion, &QPushButton::clicked, this,
+                   &frmResultEntry::cmdPrintVersion_Click);
     connect(grdVersions, &FlexGrid::Click, this, &frmResultEntry::grdVersions_Click);
-    connect(grdVersions, &FlexGrid::DblClick, this, &frmResultEntry::grdVersions_DblClick);
-    connect(grdList, &FlexGrid::DblClick, this, &frmResultEntry::grdList_DblClick);
-    connect(tmrStartSpell, &QTimer::timeout, this, [this] {
+    connectHandler(grdVersions, &FlexGrid::DblClick, this, &frmResultEntry::grdVersions_DblClick);
+    connectHandler(grdList, &FlexGrid::DblClick, this, &frmResultEntry::grdList_DblClick);
+    connectHandler(tmrStartSpell, &QTimer::timeout, this, [this] {
         tmrStartSpell->stop();
         CheckSpelling();
     });
@@ -120,14 +123,14 @@ void frmResultEntry::wirePanels()
         if (!option)
             continue;
         const QString code = QString::fromLatin1(d.code), trevan = QString::fromLatin1(d.trevan);
-        connect(option, &QRadioButton::clicked, this, [this, code, trevan] {
+        connectHandler(option, &QRadioButton::clicked, this, [this, code, trevan] {
             SSTab1->setCurrentIndex(0);
             frmOLDFiles->hide();
             DepartmentFilter = session().SiteCode == QLatin1String("TREVAN") ? trevan : code;
             ShowPrevious();
         });
     }
-    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int) { SSTab1_Click(); });
+    connectHandler(SSTab1, &QTabWidget::tabBarClicked, this, [this](int) { SSTab1_Click(); });
 }
 
 bool frmResultEntry::panelEvent(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -87,8 +88,8 @@ frmResultMaster::frmResultMaster() : PickListDialog(resultMasterLook())
     addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(9600), twipsToPx(6000));
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmResultMaster::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmResultMaster::cmdClose_Click);
     pickFromList([this] { cmdSelect_Click(); });
     onKeyPress(txtSearch, [this](int &key) {
         if (key == 13) {

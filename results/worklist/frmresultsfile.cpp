@@ -3,6 +3,7 @@
 #include "core/colorscheme.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -65,8 +66,8 @@ frmResultsFile::frmResultsFile() : PickListDialog(resultsFileLook())
     addButtons({cmdSelect, cmdClose});
     resize(twipsToPx(12000), twipsToPx(5600));
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmResultsFile::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmResultsFile::cmdClose_Click);
     pickFromList([this] { cmdSelect_Click(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -144,10 +145,10 @@ frmSearchInterpret::frmSearchInterpret(QWidget *parent)
     m_autoSearch = chkAutoSearch->isChecked();
     connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) { m_autoSearch = on; });
     connect(chkViewAll, &QCheckBox::stateChanged, this, &frmSearchInterpret::chkViewAll_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSearchInterpret::cmdSelect_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSearchInterpret::cmdCancel_Click);
-    connect(cmdRadio, &QPushButton::clicked, this, &frmSearchInterpret::cmdRadio_Click);
-    connect(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSearchInterpret::cmdSelect_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmSearchInterpret::cmdCancel_Click);
+    connectHandler(cmdRadio, &QPushButton::clicked, this, &frmSearchInterpret::cmdRadio_Click);
+    connectHandler(txtSearchStr, &QLineEdit::textEdited, this, [this](const QString &text) {
         // What is typed goes in upper case.
         if (text != text.toUpper()) {
             const int at = txtSearchStr->cursorPosition();

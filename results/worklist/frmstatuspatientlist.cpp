@@ -6,6 +6,7 @@
 #include "core/clsfunction.h"
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -109,7 +110,7 @@ frmStatusPatientList::frmStatusPatientList()
     m_root->addWidget(Frame2);
     buildSettingsPanel();
 
-    connect(cmdStop, &QPushButton::clicked, this, &frmStatusPatientList::cmdStop_Click);
+    connectHandler(cmdStop, &QPushButton::clicked, this, &frmStatusPatientList::cmdStop_Click);
 
     // The window's keys reach it from whichever control has the focus.
     qApp->installEventFilter(this);
@@ -167,15 +168,17 @@ void frmStatusPatientList::buildCommands()
     setContextMenuPolicy(Qt::ActionsContextMenu);
     buildEmailAndPrint();
 
-    connect(cmdSearchPatients, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSearchPatients_Click);
-    connect(cmdSelectPatient, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSelectPatient_Click);
-    connect(grdRequest, &FlexGrid::DblClick, this, &frmStatusPatientList::grdRequest_DblClick);
-    connect(grdRequest, &FlexGrid::MouseUp, this,
-            [this](int, int, int, int) { grdRequest_MouseUp(); });
-    connect(cmdSettings, &QPushButton::clicked, this, &frmStatusPatientList::cmdSettings_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmStatusPatientList::cmdCancel_Click);
+    connectHandler(cmdSearchPatients, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSearchPatients_Click);
+    connectHandler(cmdSelectPatient, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSelectPatient_Click);
+    connectHandler(grdRequest, &FlexGrid::DblClick, this,
+                   &frmStatusPatientList::grdRequest_DblClick);
+    connectHandler(grdRequest, &FlexGrid::MouseUp, this,
+                   [this](int, int, int, int) { grdRequest_MouseUp(); });
+    connectHandler(cmdSettings, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSettings_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmStatusPatientList::cmdCancel_Click);
 }
 
 void frmStatusPatientList::Form_Load()

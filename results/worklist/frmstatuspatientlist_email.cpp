@@ -4,6 +4,7 @@
 
 #include "core/emailresult.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sectionsetup.h"
@@ -58,9 +59,11 @@ void frmStatusPatientList::buildEmailAndPrint()
                      const QString &idNum, bool charge) {
         return EmailResult(gtype, hospNum, requestNum, idNum, charge);
     };
-    connect(cmdESend, &QPushButton::clicked, this, &frmStatusPatientList::cmdESend_Click);
-    connect(cmdPrintGrid, &QPushButton::clicked, this, &frmStatusPatientList::cmdPrintGrid_Click);
-    connect(mnuPrintGrid, &QAction::triggered, this, &frmStatusPatientList::mnuPrintGrid_Click);
+    connectHandler(cmdESend, &QPushButton::clicked, this, &frmStatusPatientList::cmdESend_Click);
+    connectHandler(cmdPrintGrid, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdPrintGrid_Click);
+    connectHandler(mnuPrintGrid, &QAction::triggered, this,
+                   &frmStatusPatientList::mnuPrintGrid_Click);
 }
 
 void frmStatusPatientList::cmdESend_Click()

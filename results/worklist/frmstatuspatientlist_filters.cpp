@@ -4,6 +4,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
 #include "core/servertime.h"
@@ -82,7 +83,8 @@ QFrame *frmStatusPatientList::buildSectionChecks()
         chkRevenues[i] = new QCheckBox(picDept);
         chkRevenues[i]->setObjectName(controlArrayName("chkRevenues", i));
         chkRevenues[i]->hide();
-        connect(chkRevenues[i], &QCheckBox::clicked, this, [this, i] { chkRevenues_Click(i); });
+        connectHandler(chkRevenues[i], &QCheckBox::clicked, this,
+                       [this, i] { chkRevenues_Click(i); });
         dl->addWidget(chkRevenues[i]);
     }
     dl->addStretch(1);
@@ -178,13 +180,14 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     g->setColumnStretch(3, 2);
     // Hidden fields leave their rows empty; the rest stay together at the top.
     g->setRowStretch(4, 1);
-    connect(chkExamCode, &QCheckBox::clicked, this, &frmStatusPatientList::chkExamCode_Click);
-    connect(cmdSearchDoctor, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSearchDoctor_Click);
-    connect(cmdSearchDoctor2, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSearchDoctor2_Click);
-    connect(cmdSearchDoctor3, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSearchDoctor3_Click);
+    connectHandler(chkExamCode, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::chkExamCode_Click);
+    connectHandler(cmdSearchDoctor, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSearchDoctor_Click);
+    connectHandler(cmdSearchDoctor2, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSearchDoctor2_Click);
+    connectHandler(cmdSearchDoctor3, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSearchDoctor3_Click);
     connect(txtSearchRadID, &QLineEdit::textChanged, this,
             &frmStatusPatientList::txtSearchRadID_Change);
     connect(txtSearchRadID2, &QLineEdit::textChanged, this,
@@ -223,9 +226,10 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
     cg->addWidget(txtStatus, 3, 0);
     cg->addWidget(cmdSelectStatus, 3, 1);
     cg->setRowStretch(4, 1);
-    connect(cmdSelectdate, &QPushButton::clicked, this, &frmStatusPatientList::cmdSelectdate_Click);
-    connect(cmdSelectStatus, &QPushButton::clicked, this,
-            &frmStatusPatientList::cmdSelectStatus_Click);
+    connectHandler(cmdSelectdate, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSelectdate_Click);
+    connectHandler(cmdSelectStatus, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdSelectStatus_Click);
     row->addWidget(chosen);
 
     // The date range.
@@ -289,8 +293,9 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
         dtSearchStartDate_Validate();
         return true;
     });
-    connect(CmdToday, &QPushButton::clicked, this, &frmStatusPatientList::CmdToday_Click);
-    connect(cmdYesterday, &QPushButton::clicked, this, &frmStatusPatientList::cmdYesterday_Click);
+    connectHandler(CmdToday, &QPushButton::clicked, this, &frmStatusPatientList::CmdToday_Click);
+    connectHandler(cmdYesterday, &QPushButton::clicked, this,
+                   &frmStatusPatientList::cmdYesterday_Click);
     row->addWidget(Frame5);
 
     // The statuses, each with the colour its rows take.
@@ -329,12 +334,16 @@ void frmStatusPatientList::buildFilterPanel(QWidget *box)
         sl->addWidget(mark, 1 + i % 3, (i / 3) * 2, Qt::AlignRight);
         sl->addWidget(b.box, 1 + i % 3, (i / 3) * 2 + 1);
     }
-    connect(optPending, &QCheckBox::clicked, this, &frmStatusPatientList::optPending_Click);
-    connect(optDrafts, &QCheckBox::clicked, this, &frmStatusPatientList::optDrafts_Click);
-    connect(optVerified, &QCheckBox::clicked, this, &frmStatusPatientList::optVerified_Click);
-    connect(optCancelled, &QCheckBox::clicked, this, &frmStatusPatientList::optCancelled_Click);
-    connect(optReleased, &QCheckBox::clicked, this, &frmStatusPatientList::optReleased_Click);
-    connect(chkAllExams, &QCheckBox::clicked, this, &frmStatusPatientList::chkAllExams_Click);
+    connectHandler(optPending, &QCheckBox::clicked, this, &frmStatusPatientList::optPending_Click);
+    connectHandler(optDrafts, &QCheckBox::clicked, this, &frmStatusPatientList::optDrafts_Click);
+    connectHandler(optVerified, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::optVerified_Click);
+    connectHandler(optCancelled, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::optCancelled_Click);
+    connectHandler(optReleased, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::optReleased_Click);
+    connectHandler(chkAllExams, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::chkAllExams_Click);
     row->addWidget(Frame1);
 
     // The text fields take the width the fixed groups leave.

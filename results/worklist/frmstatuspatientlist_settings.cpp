@@ -3,6 +3,7 @@
 #include "results/worklist/frmstatuspatientlist.h"
 
 #include "core/colorscheme.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -295,9 +296,9 @@ void frmStatusPatientList::buildSettingsPanel()
     cols->addStretch(1);
     columns->addWidget(fraColumn);
 
-    connect(chkPatientListAutoSearch, &QCheckBox::clicked, this,
-            &frmStatusPatientList::chkPatientListAutoSearch_Click);
-    connect(ok, &QPushButton::clicked, this, &frmStatusPatientList::cmdOKSettings_Click);
+    connectHandler(chkPatientListAutoSearch, &QCheckBox::clicked, this,
+                   &frmStatusPatientList::chkPatientListAutoSearch_Click);
+    connectHandler(ok, &QPushButton::clicked, this, &frmStatusPatientList::cmdOKSettings_Click);
     fraMonitoringSettings->resize(twipsToPx(7785, this), twipsToPx(7455, this));
     fraMonitoringSettings->hide();
 }
