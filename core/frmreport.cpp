@@ -5,6 +5,7 @@
 #include "core/controls.h"
 #include "core/failure.h"
 #include "core/filedialog.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/openers.h"
@@ -186,8 +187,10 @@ void frmReport::Form_Unload()
 
 void frmReport::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        Form_Unload();
+        QDialog::closeEvent(event);
+    });
 }
 
 } // namespace ris

@@ -1,4 +1,5 @@
 #include "core/idle.h"
+#include "core/handlerguard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,22 +27,26 @@ void IdleMonitor::setClockForTests(std::function<qint64()> clock)
 
 bool IdleMonitor::eventFilter(QObject *, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-        if (event->spontaneous())
-            noteInput();
-        break;
-    default:
-        break;
-    }
-    return false;
+    return RunHandler(
+        [&]() -> bool {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+                if (event->spontaneous())
+                    noteInput();
+                break;
+            default:
+                break;
+            }
+            return false;
+        },
+        false);
 }
 
 } // namespace ris

@@ -438,8 +438,10 @@ void frmPatientList::Emphasize(FlexGrid *grid, bool highlight)
 
 void frmPatientList::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    txtSearch->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        txtSearch->setFocus();
+    });
 }
 
 } // namespace ris

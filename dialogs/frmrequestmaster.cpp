@@ -204,8 +204,10 @@ void frmRequestMaster::Form_Load()
 
 void frmRequestMaster::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    Form_Activate();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        Form_Activate();
+    });
 }
 
 void frmRequestMaster::Form_Activate()
@@ -389,23 +391,27 @@ void frmRequestMaster::done(int result)
 
 bool frmRequestMaster::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtSearch && enter) {
-            SearchRequestMaster();
-            return true;
-        }
-        if (watched == txtRadsCode && enter) {
-            openRadiologistPicker(compat::trim(txtRadsCode->text()));
-            return true;
-        }
-        if (watched == txtRadsCode && key == Qt::Key_Down) {
-            grdTable->setFocus();
-            return true;
-        }
-    }
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+                if (watched == txtSearch && enter) {
+                    SearchRequestMaster();
+                    return true;
+                }
+                if (watched == txtRadsCode && enter) {
+                    openRadiologistPicker(compat::trim(txtRadsCode->text()));
+                    return true;
+                }
+                if (watched == txtRadsCode && key == Qt::Key_Down) {
+                    grdTable->setFocus();
+                    return true;
+                }
+            }
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmRequestMaster::beforeDownToList()

@@ -201,44 +201,53 @@ void frmSearch::cmdRegister_Click()
 
 bool frmSearch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool any = grdDispWindow->Rows() > 1;
-        if (watched == txtSearchStr && key == Qt::Key_Down) {
-            if (any) {
-                topRowToCurrent();
-                grdDispWindow->setFocus();
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool any = grdDispWindow->Rows() > 1;
+                if (watched == txtSearchStr && key == Qt::Key_Down) {
+                    if (any) {
+                        topRowToCurrent();
+                        grdDispWindow->setFocus();
+                    }
+                    return true;
+                }
+                if (watched == txtSearchStr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                    if (any) {
+                        topRowToCurrent();
+                        cmdSelect_Click();
+                    }
+                    return true;
+                }
+                if (watched == grdDispWindow && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                    if (cmdSelect->isEnabled())
+                        cmdSelect_Click();
+                    return true;
+                }
             }
-            return true;
-        }
-        if (watched == txtSearchStr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            if (any) {
-                topRowToCurrent();
-                cmdSelect_Click();
-            }
-            return true;
-        }
-        if (watched == grdDispWindow && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            if (cmdSelect->isEnabled())
-                cmdSelect_Click();
-            return true;
-        }
-    }
-    if (watched == txtSearchStr && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return PickListDialog::eventFilter(watched, event);
+            if (watched == txtSearchStr && event->type() == QEvent::FocusIn)
+                QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll,
+                                          Qt::QueuedConnection);
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmSearch::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    txtSearchStr->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        txtSearchStr->setFocus();
+    });
 }
 
 void frmSearch::closeEvent(QCloseEvent *event)
 {
-    m_valid = m_valid && result() == QDialog::Accepted;
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        m_valid = m_valid && result() == QDialog::Accepted;
+        QDialog::closeEvent(event);
+    });
 }
 
 } // namespace ris

@@ -492,24 +492,30 @@ void frmSearchRequest::optDepartment_Click(int index)
 
 bool frmSearchRequest::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter searches whatever is in the box, the empty text too.
-            searchAndEmpty();
-            return true;
-        }
-    }
-    if (watched == txtSearch && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    // Enter searches whatever is in the box, the empty text too.
+                    searchAndEmpty();
+                    return true;
+                }
+            }
+            if (watched == txtSearch && event->type() == QEvent::FocusIn)
+                QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmSearchRequest::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (txtSearch->isVisible())
-        txtSearch->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        if (txtSearch->isVisible())
+            txtSearch->setFocus();
+    });
 }
 
 } // namespace ris

@@ -177,14 +177,18 @@ void frmSOP::cmdClose_Click()
 
 bool frmSOP::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        grid1->setFocus();
-        if (grid1->Rows() > 1)
-            grid1->moveTo(1, 1);
-        return true;
-    }
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+                grid1->setFocus();
+                if (grid1->Rows() > 1)
+                    grid1->moveTo(1, 1);
+                return true;
+            }
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 frmSOPDetails::frmSOPDetails(QWidget *parent) : QDialog(parent)

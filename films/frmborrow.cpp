@@ -462,8 +462,10 @@ void frmBorrow::grdExams_Click()
 
 void frmBorrow::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    Form_Activate();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        Form_Activate();
+    });
 }
 
 void frmBorrow::Form_Activate()
@@ -476,21 +478,25 @@ void frmBorrow::Form_Activate()
 
 bool frmBorrow::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *name = qobject_cast<QLineEdit *>(watched);
-    if (name && (name == txtBorrowedBy || name == txtReturnedBy)) {
-        if (event->type() == QEvent::FocusIn)
-            sbar->showMessage(kNameHint);
-        else if (event->type() == QEvent::FocusOut)
-            sbar->clearMessage();
-        else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_F2 || key == Qt::Key_F3) {
-                nameBoxKey(name, key);
-                return true;
+    return RunHandler(
+        [&]() -> bool {
+            auto *name = qobject_cast<QLineEdit *>(watched);
+            if (name && (name == txtBorrowedBy || name == txtReturnedBy)) {
+                if (event->type() == QEvent::FocusIn)
+                    sbar->showMessage(kNameHint);
+                else if (event->type() == QEvent::FocusOut)
+                    sbar->clearMessage();
+                else if (event->type() == QEvent::KeyPress) {
+                    const int key = static_cast<QKeyEvent *>(event)->key();
+                    if (key == Qt::Key_F2 || key == Qt::Key_F3) {
+                        nameBoxKey(name, key);
+                        return true;
+                    }
+                }
             }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmBorrow::nameBoxKey(QLineEdit *name, int key)

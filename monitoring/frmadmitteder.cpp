@@ -209,14 +209,18 @@ void frmAdmittedER::cmdSearch_Click()
 
 bool frmAdmittedER::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            cmdSearch_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    cmdSearch_Click();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -432,21 +432,25 @@ void frmNursingRequest::cmdFind_Click()
 
 bool frmNursingRequest::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtName) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cmdFind_Click();
-                return true;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtName) {
+                if (event->type() == QEvent::KeyPress) {
+                    const int key = static_cast<QKeyEvent *>(event)->key();
+                    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                        cmdFind_Click();
+                        return true;
+                    }
+                } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                    const QColor shade =
+                        event->type() == QEvent::FocusIn ? kSearchFocus : QColor(Qt::white);
+                    setColor(txtName, QPalette::Base, shade);
+                    setColor(shpSearch, QPalette::Window, shade);
+                }
             }
-        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            const QColor shade =
-                event->type() == QEvent::FocusIn ? kSearchFocus : QColor(Qt::white);
-            setColor(txtName, QPalette::Base, shade);
-            setColor(shpSearch, QPalette::Window, shade);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmNursingRequest::LoadPendingRequests()

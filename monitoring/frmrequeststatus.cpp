@@ -556,25 +556,29 @@ void frmRequestStatus::chkAllDates_Click()
 
 bool frmRequestStatus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                LoadRequestStatusList();
-                return true;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch) {
+                if (event->type() == QEvent::KeyPress) {
+                    const int key = static_cast<QKeyEvent *>(event)->key();
+                    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                        LoadRequestStatusList();
+                        return true;
+                    }
+                    if (key == Qt::Key_Escape) {
+                        reject();
+                        return true;
+                    }
+                } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                    const QColor shade = event->type() == QEvent::FocusIn ? QColor(255, 255, 192)
+                                                                          : QColor(Qt::white);
+                    setColor(txtSearch, QPalette::Base, shade);
+                    setColor(Shape6, QPalette::Window, shade);
+                }
             }
-            if (key == Qt::Key_Escape) {
-                reject();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            const QColor shade =
-                event->type() == QEvent::FocusIn ? QColor(255, 255, 192) : QColor(Qt::white);
-            setColor(txtSearch, QPalette::Base, shade);
-            setColor(Shape6, QPalette::Window, shade);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmRequestStatus::LoadRequestStatusList(bool dayOnly)

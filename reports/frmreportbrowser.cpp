@@ -312,17 +312,22 @@ void frmReportBrowser::setPanelTop(QWidget *panel, int top)
 
 bool frmReportBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (auto *panel = qobject_cast<QWidget *>(watched); panel && m_holders.contains(panel)) {
-        if (event->type() == QEvent::ShowToParent)
-            m_holders.value(panel)->show();
-        else if (event->type() == QEvent::HideToParent)
-            m_holders.value(panel)->hide();
-    } else if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        const QVariant index = watched->property("Index");
-        if (index.isValid())
-            cmdRadReport_MouseMove(index.toInt());
-    }
-    return QWidget::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (auto *panel = qobject_cast<QWidget *>(watched);
+                panel && m_holders.contains(panel)) {
+                if (event->type() == QEvent::ShowToParent)
+                    m_holders.value(panel)->show();
+                else if (event->type() == QEvent::HideToParent)
+                    m_holders.value(panel)->hide();
+            } else if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+                const QVariant index = watched->property("Index");
+                if (index.isValid())
+                    cmdRadReport_MouseMove(index.toInt());
+            }
+            return QWidget::eventFilter(watched, event);
+        },
+        false);
 }
 
 bool frmReportBrowser::event(QEvent *event)
@@ -334,11 +339,13 @@ bool frmReportBrowser::event(QEvent *event)
 
 void frmReportBrowser::showEvent(QShowEvent *event)
 {
-    if (!m_loaded)
-        Form_Load();
-    // Another window may have switched the section while the browser was hidden.
-    ShowSectionName();
-    QWidget::showEvent(event);
+    RunHandler([&] {
+        if (!m_loaded)
+            Form_Load();
+        // Another window may have switched the section while the browser was hidden.
+        ShowSectionName();
+        QWidget::showEvent(event);
+    });
 }
 
 void frmReportBrowser::resizeEvent(QResizeEvent *event)
@@ -349,13 +356,15 @@ void frmReportBrowser::resizeEvent(QResizeEvent *event)
 
 void frmReportBrowser::closeEvent(QCloseEvent *event)
 {
-    // Through its frame the browser unloads; the next one the main window asks for is built
-    // afresh with the rights in force.
-    event->accept();
-    QPointer<frmReportBrowser> self(this);
-    QTimer::singleShot(0, [self] {
-        if (self && exists() && &instance() == self.data())
-            dropInstance();
+    RunHandler([&] {
+        // Through its frame the browser unloads; the next one the main window asks for is built
+        // afresh with the rights in force.
+        event->accept();
+        QPointer<frmReportBrowser> self(this);
+        QTimer::singleShot(0, [self] {
+            if (self && exists() && &instance() == self.data())
+                dropInstance();
+        });
     });
 }
 

@@ -104,9 +104,11 @@ ReportDialog::ReportDialog(const QString &name, const QString &caption, bool che
 
 void ReportDialog::showEvent(QShowEvent *event)
 {
-    if (!m_loaded)
-        Form_Load();
-    QDialog::showEvent(event);
+    RunHandler([&] {
+        if (!m_loaded)
+            Form_Load();
+        QDialog::showEvent(event);
+    });
 }
 
 void ReportDialog::Form_Load()

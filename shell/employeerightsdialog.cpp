@@ -84,25 +84,29 @@ EmployeeRightsDialog::EmployeeRightsDialog(QWidget *parent) : QDialog(parent)
 
 bool EmployeeRightsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtEmployeeID) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            setBoxColor(txtEmployeeID, kFocusColor);
-            employeeBoxFocus(true);
-            break;
-        case QEvent::FocusOut:
-            setBoxColor(txtEmployeeID, Qt::white);
-            employeeBoxFocus(false);
-            break;
-        case QEvent::KeyPress:
-            if (txtEmployeeID_KeyDown(static_cast<QKeyEvent *>(event)->key()))
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtEmployeeID) {
+                switch (event->type()) {
+                case QEvent::FocusIn:
+                    setBoxColor(txtEmployeeID, kFocusColor);
+                    employeeBoxFocus(true);
+                    break;
+                case QEvent::FocusOut:
+                    setBoxColor(txtEmployeeID, Qt::white);
+                    employeeBoxFocus(false);
+                    break;
+                case QEvent::KeyPress:
+                    if (txtEmployeeID_KeyDown(static_cast<QKeyEvent *>(event)->key()))
+                        return true;
+                    break;
+                default:
+                    break;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 bool EmployeeRightsDialog::txtEmployeeID_KeyDown(int key)

@@ -183,21 +183,25 @@ void frmColorScheme::cmdApply_Click()
 
 bool frmColorScheme::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblBackColor) {
-            lblBackColor_Click();
-            return true;
-        }
-        if (watched == lblBandColor) {
-            lblBandColor_Click();
-            return true;
-        }
-        if (watched == lblOther) {
-            lblOther_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::MouseButtonRelease) {
+                if (watched == lblBackColor) {
+                    lblBackColor_Click();
+                    return true;
+                }
+                if (watched == lblBandColor) {
+                    lblBandColor_Click();
+                    return true;
+                }
+                if (watched == lblOther) {
+                    lblOther_Click();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

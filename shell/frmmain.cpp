@@ -446,18 +446,22 @@ void frmMain::tmrHolidayNotice_Timer()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblHoliday && event->type() == QEvent::MouseButtonDblClick) {
-        lblHoliday_DblClick();
-        return true;
-    }
-    // A disabled button has no pointer-move handler, as the old buttons had none; Qt still
-    // tells it the pointer entered.
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        for (const auto &[index, b] : cmdMain)
-            if (watched == b && b->isEnabled())
-                cmdMain_MouseMove(index);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == lblHoliday && event->type() == QEvent::MouseButtonDblClick) {
+                lblHoliday_DblClick();
+                return true;
+            }
+            // A disabled button has no pointer-move handler, as the old buttons had none; Qt still
+            // tells it the pointer entered.
+            if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+                for (const auto &[index, b] : cmdMain)
+                    if (watched == b && b->isEnabled())
+                        cmdMain_MouseMove(index);
+            }
+            return QMainWindow::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmMain::failStartup(const std::exception &e)
@@ -480,26 +484,28 @@ void frmMain::endProgram()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        // The close box and the File menu's Exit: each open window asks first, as its own close
-        // would, and one kept open keeps the program. The other ways out have asked already, or
-        // end the program at once.
-        if (!m_startupEnded) {
-            if (sessionguard::otherWindowsHandling(this)) {
-                event->ignore();
-                QTimer::singleShot(100, this, [this] { close(); });
-                return;
+    RunHandler([&] {
+        if (!m_unloaded) {
+            // The close box and the File menu's Exit: each open window asks first, as its own close
+            // would, and one kept open keeps the program. The other ways out have asked already, or
+            // end the program at once.
+            if (!m_startupEnded) {
+                if (sessionguard::otherWindowsHandling(this)) {
+                    event->ignore();
+                    QTimer::singleShot(100, this, [this] { close(); });
+                    return;
+                }
+                if (!closeUserWindows()) {
+                    event->ignore();
+                    return;
+                }
             }
-            if (!closeUserWindows()) {
-                event->ignore();
-                return;
-            }
+            m_unloaded = true;
+            m_startupEnded = true;
+            finishProgram();
         }
-        m_unloaded = true;
-        m_startupEnded = true;
-        finishProgram();
-    }
-    event->accept();
+        event->accept();
+    });
 }
 
 } // namespace ris

@@ -112,10 +112,12 @@ void frmStandBy::reject()
 
 void frmStandBy::closeEvent(QCloseEvent *event)
 {
-    if (m_finishing)
-        event->accept();
-    else
-        event->ignore();
+    RunHandler([&] {
+        if (m_finishing)
+            event->accept();
+        else
+            event->ignore();
+    });
 }
 
 } // namespace ris

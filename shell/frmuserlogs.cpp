@@ -406,15 +406,19 @@ void frmUserLogs::typeAhead(const QString &boxText, int key)
 
 bool frmUserLogs::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch) {
-        if (event->type() == QEvent::FocusIn) {
-            HighlightTextBox(txtSearch);
-            cmdSearch->setEnabled(true);
-        } else if (event->type() == QEvent::KeyPress) {
-            return txtSearch_KeyDown(static_cast<QKeyEvent *>(event));
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch) {
+                if (event->type() == QEvent::FocusIn) {
+                    HighlightTextBox(txtSearch);
+                    cmdSearch->setEnabled(true);
+                } else if (event->type() == QEvent::KeyPress) {
+                    return txtSearch_KeyDown(static_cast<QKeyEvent *>(event));
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 // Key down, then the typed character: the search runs on the text before the key, the key

@@ -127,8 +127,10 @@ void frmRegisteredOPD::Form_Load()
 
 void frmRegisteredOPD::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    txtSearch->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        txtSearch->setFocus();
+    });
 }
 
 void frmRegisteredOPD::LoadRegisteredList()
@@ -201,23 +203,27 @@ void frmRegisteredOPD::cmdClose_Click()
 
 bool frmRegisteredOPD::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtSearch && enter) {
-            try {
-                LoadRegisteredList();
-            } catch (const db::DbError &e) {
-                ShowReadFailure(e, QStringLiteral("registered patient list"));
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+                if (watched == txtSearch && enter) {
+                    try {
+                        LoadRegisteredList();
+                    } catch (const db::DbError &e) {
+                        ShowReadFailure(e, QStringLiteral("registered patient list"));
+                    }
+                    return true;
+                }
+                if (watched == grdTable && enter) {
+                    grdTable_KeyPress(13);
+                    return true;
+                }
             }
-            return true;
-        }
-        if (watched == grdTable && enter) {
-            grdTable_KeyPress(13);
-            return true;
-        }
-    }
-    return PickListDialog::eventFilter(watched, event);
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmRegisteredOPD::beforeDownToList()

@@ -296,29 +296,35 @@ void RequestEntryWindow::done(int result)
 
 void RequestEntryWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Neither Enter nor Escape belongs to a button here: Escape closes the window only from the
-    // name box, and Enter is the editor's.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunHandler([&] {
+        // Neither Enter nor Escape belongs to a button here: Escape closes the window only from the
+        // name box, and Enter is the editor's.
+        if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }
 
 bool RequestEntryWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtPname && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (txtPname_KeyDown(vbKeyCode(key)))
-            return true;
-        int ascii = keyAscii(key);
-        if (ascii == 13) {
-            txtPname_KeyPress(ascii);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtPname && event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                if (txtPname_KeyDown(vbKeyCode(key)))
+                    return true;
+                int ascii = keyAscii(key);
+                if (ascii == 13) {
+                    txtPname_KeyPress(ascii);
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 bool RequestEntryWindow::txtPname_KeyDown(int keyCode)

@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
@@ -274,16 +275,20 @@ void RequestItemGrid::txtEntry_Change()
 
 bool RequestItemGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtEntry && event->type() == QEvent::FocusIn)
-        setEditorLimit();
-    if (watched != txtEntry || event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const int code = vbKeyCode(key);
-    txtEntry_KeyDown(code);
-    // A one-line box does nothing with Enter; taking it here keeps it from the window's default
-    // button. Every other key goes on to the editor.
-    return code == kKeyEnter;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtEntry && event->type() == QEvent::FocusIn)
+                setEditorLimit();
+            if (watched != txtEntry || event->type() != QEvent::KeyPress)
+                return QObject::eventFilter(watched, event);
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const int code = vbKeyCode(key);
+            txtEntry_KeyDown(code);
+            // A one-line box does nothing with Enter; taking it here keeps it from the window's
+            // default button. Every other key goes on to the editor.
+            return code == kKeyEnter;
+        },
+        false);
 }
 
 void RequestItemGrid::txtEntry_KeyPress(int &keyAscii)

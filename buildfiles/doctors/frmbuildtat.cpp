@@ -201,33 +201,37 @@ bool frmBuildTAT::isTimeBox(const QObject *o) const
 
 bool frmBuildTAT::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isTimeBox(watched))
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Paste) ||
-            (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            focusNextChild();
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        // The X11 selection pastes on the middle button.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-            return true;
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (!isTimeBox(watched))
+                return QDialog::eventFilter(watched, event);
+            switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress: {
+                auto *key = static_cast<QKeyEvent *>(event);
+                if (key->matches(QKeySequence::Paste) ||
+                    (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
+                    event->accept();
+                    return true;
+                }
+                if (event->type() == QEvent::KeyPress &&
+                    (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                    focusNextChild();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::MouseButtonRelease:
+                // The X11 selection pastes on the middle button.
+                if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+                    return true;
+                break;
+            default:
+                break;
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 int frmBuildTAT::ValiText(int keyAscii, const QString &allowed, bool allowBackspace) const

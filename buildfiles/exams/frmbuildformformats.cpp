@@ -211,20 +211,24 @@ void frmBuildFormFormats::Form_Load()
 
 void frmBuildFormFormats::closeEvent(QCloseEvent *event)
 {
-    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                     QStringLiteral("Exit BUILD FILE: Result Form Formats; "));
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                         QStringLiteral("Exit BUILD FILE: Result Form Formats; "));
+        QDialog::closeEvent(event);
+    });
 }
 
 void frmBuildFormFormats::keyPressEvent(QKeyEvent *event)
 {
-    const QWidget *focus = QApplication::focusWidget();
-    if (event->key() == Qt::Key_F10 &&
-        (focus == txtFormatID || focus == nullptr || focus == this || !isAncestorOf(focus))) {
-        showPanel();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunHandler([&] {
+        const QWidget *focus = QApplication::focusWidget();
+        if (event->key() == Qt::Key_F10 &&
+            (focus == txtFormatID || focus == nullptr || focus == this || !isAncestorOf(focus))) {
+            showPanel();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }
 
 void frmBuildFormFormats::showPanel()

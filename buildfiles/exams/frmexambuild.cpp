@@ -590,31 +590,35 @@ void frmExamBuild::txtSearch_Change()
 
 bool frmExamBuild::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        grdTable->setRedraw(false);
-        if (grdTable->Rows() > 1)
-            grdTable->moveTo(std::max(grdTable->TopRow(), 1), 1);
-        grdTable->setRedraw(true);
-        grdTable->setFocus();
-        return true;
-    }
-    if (watched == txtRevenueID && event->type() == QEvent::FocusIn) {
-        try {
-            DefaultSupplyDepartment();
-        } catch (const std::exception &e) {
-            ShowReadFailure(e, QStringLiteral("department"));
-        }
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 0; i < 4; ++i)
-            if (watched == optClass[i]) {
-                optClass[i]->setText(
-                    InputBox(QStringLiteral("Caption"), QStringLiteral("97"), optClass[i]->text()));
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+                grdTable->setRedraw(false);
+                if (grdTable->Rows() > 1)
+                    grdTable->moveTo(std::max(grdTable->TopRow(), 1), 1);
+                grdTable->setRedraw(true);
+                grdTable->setFocus();
                 return true;
             }
-    }
-    return QDialog::eventFilter(watched, event);
+            if (watched == txtRevenueID && event->type() == QEvent::FocusIn) {
+                try {
+                    DefaultSupplyDepartment();
+                } catch (const std::exception &e) {
+                    ShowReadFailure(e, QStringLiteral("department"));
+                }
+            }
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                for (int i = 0; i < 4; ++i)
+                    if (watched == optClass[i]) {
+                        optClass[i]->setText(InputBox(QStringLiteral("Caption"),
+                                                      QStringLiteral("97"), optClass[i]->text()));
+                        return true;
+                    }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 QString frmExamBuild::BuildTypeLetter() const
@@ -808,12 +812,14 @@ void frmExamBuild::cmdClose_Click()
 
 void frmExamBuild::closeEvent(QCloseEvent *event)
 {
-    supplyEditor->hideAll();
-    // The user who worked here has left: the log-in, and so the log, is no longer theirs.
-    if (!sessionEndsWindowsWithoutAsking())
-        FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                         QStringLiteral("Exit Exam Build Form; "));
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        supplyEditor->hideAll();
+        // The user who worked here has left: the log-in, and so the log, is no longer theirs.
+        if (!sessionEndsWindowsWithoutAsking())
+            FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
+                                             QStringLiteral("Exit Exam Build Form; "));
+        QDialog::closeEvent(event);
+    });
 }
 
 void frmExamBuild::optDepartment_Click(int index)

@@ -221,17 +221,21 @@ void frmRevenueSetting::connectControls()
 
 bool frmRevenueSetting::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && box != txtRevenueSearch)
-            box->setText(box->text().toUpper());
-    } else if (event->type() == QEvent::KeyPress && watched == txtRevenueSearch) {
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-            grdAddRevenue->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::FocusOut) {
+                auto *box = qobject_cast<QLineEdit *>(watched);
+                if (box && box != txtRevenueSearch)
+                    box->setText(box->text().toUpper());
+            } else if (event->type() == QEvent::KeyPress && watched == txtRevenueSearch) {
+                if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+                    grdAddRevenue->setFocus();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 int frmRevenueSetting::exec()

@@ -803,44 +803,48 @@ void frmInterpretBuild::cmdRadio_Click()
 
 bool frmInterpretBuild::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == lblUpdate || watched == lblCancelNoResult)) {
-        if (watched == lblUpdate)
-            lblUpdate_Click();
-        else
-            lblCancelNoResult_Click();
-        return true;
-    }
-    if (event->type() == QEvent::FocusIn && watched == txtCode) {
-        QTimer::singleShot(0, txtCode, [box = txtCode] { box->selectAll(); });
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!enter)
-        return QDialog::eventFilter(watched, event);
-    if (watched == txtSearch) {
-        grdTable->setRedraw(false);
-        grdTable->setTopRow(std::max(grdTable->Row(), grdTable->FixedRows()));
-        grdTable->setRedraw(true);
-        grdTable->setFocus();
-        return true;
-    }
-    if (watched == txtSectionID) {
-        cmdSection_Click();
-        return true;
-    }
-    if (watched == txtExamID) {
-        txtExamID_Enter();
-        return true;
-    }
-    if (watched == txtRadioID) {
-        cmdRadio_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::MouseButtonRelease &&
+                (watched == lblUpdate || watched == lblCancelNoResult)) {
+                if (watched == lblUpdate)
+                    lblUpdate_Click();
+                else
+                    lblCancelNoResult_Click();
+                return true;
+            }
+            if (event->type() == QEvent::FocusIn && watched == txtCode) {
+                QTimer::singleShot(0, txtCode, [box = txtCode] { box->selectAll(); });
+                return false;
+            }
+            if (event->type() != QEvent::KeyPress)
+                return QDialog::eventFilter(watched, event);
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (!enter)
+                return QDialog::eventFilter(watched, event);
+            if (watched == txtSearch) {
+                grdTable->setRedraw(false);
+                grdTable->setTopRow(std::max(grdTable->Row(), grdTable->FixedRows()));
+                grdTable->setRedraw(true);
+                grdTable->setFocus();
+                return true;
+            }
+            if (watched == txtSectionID) {
+                cmdSection_Click();
+                return true;
+            }
+            if (watched == txtExamID) {
+                txtExamID_Enter();
+                return true;
+            }
+            if (watched == txtRadioID) {
+                cmdRadio_Click();
+                return true;
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

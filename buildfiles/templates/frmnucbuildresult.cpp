@@ -165,10 +165,14 @@ void frmNucBuildResult::ResetEntry()
 
 bool frmNucBuildResult::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtExamName && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        txtExamName_Click();
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtExamName && event->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                txtExamName_Click();
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmNucBuildResult::txtExamName_Click()

@@ -165,9 +165,11 @@ void asRuler1::resizeEvent(QResizeEvent *event)
 
 void asRuler1::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton)
-        mnuMenu->popup(event->globalPosition().toPoint());
-    QWidget::mouseReleaseEvent(event);
+    RunHandler([&] {
+        if (event->button() == Qt::RightButton)
+            mnuMenu->popup(event->globalPosition().toPoint());
+        QWidget::mouseReleaseEvent(event);
+    });
 }
 
 void asRuler1::mnuMenu_Opened()

@@ -235,80 +235,83 @@ void DateBox::takeText(const QString &text)
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (event->matches(QKeySequence::Copy)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        takeText(QGuiApplication::clipboard()->text());
-        return;
-    }
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier) {
-        // Shortcuts and access keys belong to the window.
-        event->ignore();
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        step(key == Qt::Key_Up ? 1 : -1);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        takeTypedPart();
-        m_part = std::clamp(m_part + (key == Qt::Key_Left ? -1 : 1), int(Month), int(Year));
-        showFields();
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        takeTypedPart();
-        m_part = key == Qt::Key_Home ? Month : Year;
-        showFields();
-        return;
-    case Qt::Key_Backspace:
-        if (!m_typed.isEmpty())
-            m_typed.chop(1);
-        else if (m_part > Month)
-            --m_part;
-        showFields();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A good date goes on to the window (its default button); an impossible one stops here.
-        if (commitTyped())
-            event->ignore();
-        return;
-    case Qt::Key_Escape:
-        // Half a typing is dropped first; then Escape is the window's.
-        if (!m_typed.isEmpty() || m_date != m_before) {
-            goBack();
+    RunHandler([&] {
+        const int key = event->key();
+        if (event->matches(QKeySequence::Copy)) {
+            QLineEdit::keyPressEvent(event);
             return;
         }
+        if (event->matches(QKeySequence::Paste)) {
+            takeText(QGuiApplication::clipboard()->text());
+            return;
+        }
+        const Qt::KeyboardModifiers mods =
+            event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::NoModifier) {
+            // Shortcuts and access keys belong to the window.
+            event->ignore();
+            return;
+        }
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            step(key == Qt::Key_Up ? 1 : -1);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            takeTypedPart();
+            m_part = std::clamp(m_part + (key == Qt::Key_Left ? -1 : 1), int(Month), int(Year));
+            showFields();
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            takeTypedPart();
+            m_part = key == Qt::Key_Home ? Month : Year;
+            showFields();
+            return;
+        case Qt::Key_Backspace:
+            if (!m_typed.isEmpty())
+                m_typed.chop(1);
+            else if (m_part > Month)
+                --m_part;
+            showFields();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A good date goes on to the window (its default button); an impossible one stops here.
+            if (commitTyped())
+                event->ignore();
+            return;
+        case Qt::Key_Escape:
+            // Half a typing is dropped first; then Escape is the window's.
+            if (!m_typed.isEmpty() || m_date != m_before) {
+                goBack();
+                return;
+            }
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+        const QString text = event->text();
+        if (text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128) {
+            typeDigit(text[0].unicode() - '0');
+            return;
+        }
+        if (text == QLatin1String("/") || text == QLatin1String("-") ||
+            text == QLatin1String(".")) {
+            // The separator ends a part that has digits; right after a part that ended by itself
+            // it is the same separator, and nothing more.
+            if (takeTypedPart() && m_part < Year)
+                ++m_part;
+            showFields();
+            return;
+        }
+        if (!text.isEmpty() && text[0].isPrint())
+            return; // nothing else is a date's
+        // The function keys and the rest belong to the window.
         event->ignore();
-        return;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128) {
-        typeDigit(text[0].unicode() - '0');
-        return;
-    }
-    if (text == QLatin1String("/") || text == QLatin1String("-") || text == QLatin1String(".")) {
-        // The separator ends a part that has digits; right after a part that ended by itself
-        // it is the same separator, and nothing more.
-        if (takeTypedPart() && m_part < Year)
-            ++m_part;
-        showFields();
-        return;
-    }
-    if (!text.isEmpty() && text[0].isPrint())
-        return; // nothing else is a date's
-    // The function keys and the rest belong to the window.
-    event->ignore();
+    });
 }
 
 void DateBox::focusInEvent(QFocusEvent *event)
@@ -334,18 +337,20 @@ void DateBox::focusOutEvent(QFocusEvent *event)
 
 void DateBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QLineEdit::mousePressEvent(event);
-        return;
-    }
-    // A click picks the part under it (the calendar's button is a control of its own).
-    const int position = cursorPositionAt(event->position().toPoint());
-    takeTypedPart();
-    m_part = partAt(position);
-    if (!hasFocus())
-        setFocus(Qt::MouseFocusReason);
-    showFields();
-    selectPart();
+    RunHandler([&] {
+        if (event->button() != Qt::LeftButton) {
+            QLineEdit::mousePressEvent(event);
+            return;
+        }
+        // A click picks the part under it (the calendar's button is a control of its own).
+        const int position = cursorPositionAt(event->position().toPoint());
+        takeTypedPart();
+        m_part = partAt(position);
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        showFields();
+        selectPart();
+    });
 }
 
 void DateBox::mouseMoveEvent(QMouseEvent *event)
@@ -356,14 +361,16 @@ void DateBox::mouseMoveEvent(QMouseEvent *event)
 
 void DateBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    if (hasFocus())
-        selectPart();
+    RunHandler([&] {
+        event->accept();
+        if (hasFocus())
+            selectPart();
+    });
 }
 
 void DateBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
+    RunHandler([&] { mousePressEvent(event); });
 }
 
 void DateBox::showCalendar()
@@ -387,12 +394,16 @@ void DateBox::showCalendar()
 
 bool DateBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_calendar && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-        m_calendar->hide();
-        return true;
-    }
-    return QLineEdit::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == m_calendar && event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+                m_calendar->hide();
+                return true;
+            }
+            return QLineEdit::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -1,4 +1,5 @@
 #include "core/widgets/flexgrid.h"
+#include "core/handlerguard.h"
 
 #include "core/twips.h"
 #include "core/widgets/keys.h"
@@ -648,79 +649,95 @@ void FlexGrid::trackMouse(QObject *source, const QPoint &pos)
 
 bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()) {
-        auto *w = static_cast<QWidget *>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: {
-            auto *me = static_cast<QMouseEvent *>(event);
-            trackMouse(watched, me->position().toPoint());
-            const QPoint p = w->mapTo(this, me->position().toPoint());
-            const int button = mouseButtonCode(me->button());
-            const int shift = vbShiftState(me->modifiers());
-            if (event->type() == QEvent::MouseButtonPress) {
-                emit MouseDown(button, shift, p.x(), p.y());
-            } else if (event->type() == QEvent::MouseButtonRelease) {
-                emit MouseUp(button, shift, p.x(), p.y());
-                emit Click();
-            } else {
-                emit DblClick();
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == horizontalHeader()->viewport() ||
+                watched == verticalHeader()->viewport()) {
+                auto *w = static_cast<QWidget *>(watched);
+                switch (event->type()) {
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonRelease:
+                case QEvent::MouseButtonDblClick: {
+                    auto *me = static_cast<QMouseEvent *>(event);
+                    trackMouse(watched, me->position().toPoint());
+                    const QPoint p = w->mapTo(this, me->position().toPoint());
+                    const int button = mouseButtonCode(me->button());
+                    const int shift = vbShiftState(me->modifiers());
+                    if (event->type() == QEvent::MouseButtonPress) {
+                        emit MouseDown(button, shift, p.x(), p.y());
+                    } else if (event->type() == QEvent::MouseButtonRelease) {
+                        emit MouseUp(button, shift, p.x(), p.y());
+                        emit Click();
+                    } else {
+                        emit DblClick();
+                    }
+                    break;
+                }
+                default:
+                    break;
+                }
             }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QTableView::eventFilter(watched, event);
+            return QTableView::eventFilter(watched, event);
+        },
+        false);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
-    trackMouse(viewport(), event->position().toPoint());
-    const QPoint p = viewport()->mapTo(this, event->position().toPoint());
-    emit MouseDown(mouseButtonCode(event->button()), vbShiftState(event->modifiers()), p.x(),
-                   p.y());
-    QTableView::mousePressEvent(event);
+    RunHandler([&] {
+        trackMouse(viewport(), event->position().toPoint());
+        const QPoint p = viewport()->mapTo(this, event->position().toPoint());
+        emit MouseDown(mouseButtonCode(event->button()), vbShiftState(event->modifiers()), p.x(),
+                       p.y());
+        QTableView::mousePressEvent(event);
+    });
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTableView::mouseReleaseEvent(event);
-    trackMouse(viewport(), event->position().toPoint());
-    const QPoint p = viewport()->mapTo(this, event->position().toPoint());
-    emit MouseUp(mouseButtonCode(event->button()), vbShiftState(event->modifiers()), p.x(), p.y());
-    emit Click();
+    RunHandler([&] {
+        QTableView::mouseReleaseEvent(event);
+        trackMouse(viewport(), event->position().toPoint());
+        const QPoint p = viewport()->mapTo(this, event->position().toPoint());
+        emit MouseUp(mouseButtonCode(event->button()), vbShiftState(event->modifiers()), p.x(),
+                     p.y());
+        emit Click();
+    });
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableView::mouseDoubleClickEvent(event);
-    trackMouse(viewport(), event->position().toPoint());
-    emit DblClick();
+    RunHandler([&] {
+        QTableView::mouseDoubleClickEvent(event);
+        trackMouse(viewport(), event->position().toPoint());
+        emit DblClick();
+    });
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    emit KeyDown(vbKeyCode(event), vbShiftState(event->modifiers()));
-    int key = keyAscii(event);
-    if (key != 0) {
-        const int typed = key;
-        emit KeyPress(key);
-        if (key == 0 || key != typed) {
-            // Dropped or changed by the window: the grid itself does nothing with it.
-            event->accept();
-            return;
+    RunHandler([&] {
+        emit KeyDown(vbKeyCode(event), vbShiftState(event->modifiers()));
+        int key = keyAscii(event);
+        if (key != 0) {
+            const int typed = key;
+            emit KeyPress(key);
+            if (key == 0 || key != typed) {
+                // Dropped or changed by the window: the grid itself does nothing with it.
+                event->accept();
+                return;
+            }
         }
-    }
-    QTableView::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
+    });
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent *event)
 {
-    emit KeyUp(vbKeyCode(event), vbShiftState(event->modifiers()));
-    QTableView::keyReleaseEvent(event);
+    RunHandler([&] {
+        emit KeyUp(vbKeyCode(event), vbShiftState(event->modifiers()));
+        QTableView::keyReleaseEvent(event);
+    });
 }
 
 void FlexGrid::focusInEvent(QFocusEvent *event)

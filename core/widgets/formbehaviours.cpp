@@ -1,5 +1,6 @@
 #include "core/widgets/formbehaviours.h"
 
+#include "core/handlerguard.h"
 #include "core/sessionend.h"
 #include "core/widgets/inputstate.h"
 #include "core/widgets/keys.h"
@@ -91,7 +92,8 @@ private:
         if (causes.isValid() && !causes.toBool())
             return;
         m_running = true;
-        const bool ok = m_validate();
+        // A check that fails on the database keeps the focus where it is, as a refusal does.
+        const bool ok = RunHandler([this] { return m_validate(); }, false);
         if (!ok) {
             m_dropPressFor = now;
             m_control->setFocus(Qt::OtherFocusReason);
@@ -136,7 +138,8 @@ bool ClosingQuestion::mayClose()
     m_asking = true;
     const bool wasVisible = m_window->isVisible();
     const QPointer<ClosingQuestion> self(this);
-    const bool yes = m_ask();
+    // A question whose save failed keeps the window: the failure box has said why.
+    const bool yes = RunHandler([this] { return m_ask(); }, false);
     if (!self)
         return false;
     m_asking = false;
@@ -156,21 +159,25 @@ bool ClosingQuestion::closeAsked()
 
 bool ClosingQuestion::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
-        return false;
-    if (event->type() == QEvent::KeyPress) {
-        // Here only when no control of the window took it.
-        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
-            return false;
-        m_window->close();
-        return true;
-    }
-    // A window already hidden (a shared instance unloaded) has nothing to ask about.
-    if (event->type() != QEvent::Close || std::exchange(m_asked, false) || !m_window->isVisible() ||
-        mayClose())
-        return false;
-    event->ignore();
-    return true;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched != m_window)
+                return false;
+            if (event->type() == QEvent::KeyPress) {
+                // Here only when no control of the window took it.
+                if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+                    return false;
+                m_window->close();
+                return true;
+            }
+            // A window already hidden (a shared instance unloaded) has nothing to ask about.
+            if (event->type() != QEvent::Close || std::exchange(m_asked, false) ||
+                !m_window->isVisible() || mayClose())
+                return false;
+            event->ignore();
+            return true;
+        },
+        false);
 }
 
 bool takesTyping(const QWidget *w)
@@ -242,15 +249,19 @@ void TypingFocus::restore()
 
 bool TypingFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    // Hidden with the focus still inside (the focus moves on only after the hide event).
-    if (event->type() == QEvent::Hide) {
-        auto *list = static_cast<QWidget *>(watched);
-        const QWidget *focus = QApplication::focusWidget();
-        if (list->isHidden() && m_window->isVisible() && focus &&
-            (focus == list || list->isAncestorOf(focus)))
-            restore();
-    }
-    return false;
+    return RunHandler(
+        [&]() -> bool {
+            // Hidden with the focus still inside (the focus moves on only after the hide event).
+            if (event->type() == QEvent::Hide) {
+                auto *list = static_cast<QWidget *>(watched);
+                const QWidget *focus = QApplication::focusWidget();
+                if (list->isHidden() && m_window->isVisible() && focus &&
+                    (focus == list || list->isAncestorOf(focus)))
+                    restore();
+            }
+            return false;
+        },
+        false);
 }
 
 } // namespace ris

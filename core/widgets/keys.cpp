@@ -1,5 +1,7 @@
 #include "core/widgets/keys.h"
 
+#include "core/handlerguard.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -143,7 +145,15 @@ bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
     if (typed == 0)
         return false;
     int key = typed;
-    m_handler(key);
+    // A key handler that fails (a look-up on the database) drops its key; the box says why.
+    RunHandler([&] {
+        try {
+            m_handler(key);
+        } catch (...) {
+            key = 0;
+            throw;
+        }
+    });
     if (key == typed)
         return false;
     if (key == 0)

@@ -1,4 +1,5 @@
 #include "core/widgets/nullabledatetimeedit.h"
+#include "core/handlerguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,15 +50,19 @@ void NullableDateTimeEdit::setDisplayFormat(const QString &format)
 
 bool NullableDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        // Moving between the check box and the date stays inside the picker.
-        QTimer::singleShot(0, this, [this] {
-            QWidget *now = QApplication::focusWidget();
-            if (now != m_check && now != m_edit && !isAncestorOf(now))
-                emit LostFocus();
-        });
-    }
-    return QWidget::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::FocusOut) {
+                // Moving between the check box and the date stays inside the picker.
+                QTimer::singleShot(0, this, [this] {
+                    QWidget *now = QApplication::focusWidget();
+                    if (now != m_check && now != m_edit && !isAncestorOf(now))
+                        emit LostFocus();
+                });
+            }
+            return QWidget::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -214,13 +214,17 @@ void PickListDialog::pickFromList(const std::function<void()> &pick)
 
 bool PickListDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_downToList && watched == txtSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        beforeDownToList();
-        grdSelect->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (m_downToList && watched == txtSearch && event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+                beforeDownToList();
+                grdSelect->setFocus();
+                return true;
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -72,13 +72,17 @@ void PickListGrid::keyDown(int keyCode)
 
 bool PickListGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
-        if (m_grid->isEnabled())
-            m_grid->setFocus();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == m_search && event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+                if (m_grid->isEnabled())
+                    m_grid->setFocus();
+                return true;
+            }
+            return QObject::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

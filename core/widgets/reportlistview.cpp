@@ -1,4 +1,5 @@
 #include "core/widgets/reportlistview.h"
+#include "core/handlerguard.h"
 
 #include "core/twips.h"
 
@@ -62,9 +63,11 @@ QString ReportListView::iconKeyOf(const QTreeWidgetItem *item)
 
 void ReportListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit DblClick();
+    RunHandler([&] {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton)
+            emit DblClick();
+    });
 }
 
 QTreeWidgetItem *ReportListView::selectedItem() const

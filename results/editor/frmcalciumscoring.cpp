@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/session.h"
 #include "database/connection.h"
 
@@ -137,11 +138,13 @@ frmCalciumScoring::frmCalciumScoring(QWidget *parent) : QDialog(parent)
 
 void frmCalciumScoring::showEvent(QShowEvent *event)
 {
-    if (!m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
-    QDialog::showEvent(event);
+    RunHandler([&] {
+        if (!m_loaded) {
+            m_loaded = true;
+            Form_Load();
+        }
+        QDialog::showEvent(event);
+    });
 }
 
 void frmCalciumScoring::Form_Load()

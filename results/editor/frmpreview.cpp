@@ -487,35 +487,37 @@ bool frmPreview::event(QEvent *event)
 
 void frmPreview::keyPressEvent(QKeyEvent *event)
 {
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        hide();
-        return;
-    case Qt::Key_Plus:
-        if (keypad) {
-            btnPreview_Click(1);
-            PositionPages();
+    RunHandler([&] {
+        const bool keypad = event->modifiers() & Qt::KeypadModifier;
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            hide();
             return;
-        }
-        break;
-    case Qt::Key_Minus:
-        if (keypad) {
-            btnPreview_Click(2);
-            PositionPages();
+        case Qt::Key_Plus:
+            if (keypad) {
+                btnPreview_Click(1);
+                PositionPages();
+                return;
+            }
+            break;
+        case Qt::Key_Minus:
+            if (keypad) {
+                btnPreview_Click(2);
+                PositionPages();
+                return;
+            }
+            break;
+        case Qt::Key_PageUp:
+            vscPreview->setValue(vscPreview->minimum());
             return;
+        case Qt::Key_PageDown:
+            vscPreview->setValue(vscPreview->maximum());
+            return;
+        default:
+            break;
         }
-        break;
-    case Qt::Key_PageUp:
-        vscPreview->setValue(vscPreview->minimum());
-        return;
-    case Qt::Key_PageDown:
-        vscPreview->setValue(vscPreview->maximum());
-        return;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
+        QDialog::keyPressEvent(event);
+    });
 }
 
 void frmPreview::resizeEvent(QResizeEvent *event)
@@ -526,13 +528,18 @@ void frmPreview::resizeEvent(QResizeEvent *event)
 
 bool frmPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picParent && event->type() == QEvent::Resize) {
-        if (width() < twipsToPx(12000, this) || height() < twipsToPx(8000, this))
-            resize(qMax(width(), twipsToPx(12000, this)), qMax(height(), twipsToPx(8000, this)));
-        PageAreaLayout();
-        PositionPages();
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == picParent && event->type() == QEvent::Resize) {
+                if (width() < twipsToPx(12000, this) || height() < twipsToPx(8000, this))
+                    resize(qMax(width(), twipsToPx(12000, this)),
+                           qMax(height(), twipsToPx(8000, this)));
+                PageAreaLayout();
+                PositionPages();
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmPreview::PrintPreviewPages()

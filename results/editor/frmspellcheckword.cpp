@@ -275,9 +275,11 @@ void frmSpellCheckWord::reject()
 
 void frmSpellCheckWord::closeEvent(QCloseEvent *event)
 {
-    followDictionaryRight();
-    m_stopLoading = true;
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        followDictionaryRight();
+        m_stopLoading = true;
+        QDialog::closeEvent(event);
+    });
 }
 
 } // namespace ris

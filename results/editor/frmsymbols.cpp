@@ -83,15 +83,19 @@ void frmSymbols::Label1_DblClick(int index)
 
 bool frmSymbols::eventFilter(QObject *watched, QEvent *event)
 {
-    for (const auto &[index, label] : Label1)
-        if (label == watched) {
-            if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-                Label1_MouseMove(index);
-            else if (event->type() == QEvent::MouseButtonDblClick)
-                Label1_DblClick(index);
-            break;
-        }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            for (const auto &[index, label] : Label1)
+                if (label == watched) {
+                    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+                        Label1_MouseMove(index);
+                    else if (event->type() == QEvent::MouseButtonDblClick)
+                        Label1_DblClick(index);
+                    break;
+                }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -91,14 +91,18 @@ void frmCancelResult::Form_Load()
 
 bool frmCancelResult::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtRequestNum && event->type() == QEvent::KeyPress &&
-        vbKeyCode(static_cast<QKeyEvent *>(event)) == kF12) {
-        fraDetails->show();
-        resize(width(), std::max(twipsToPx(kDetailsHeight, this), sizeHint().height()));
-        ShowRequestDetails();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtRequestNum && event->type() == QEvent::KeyPress &&
+                vbKeyCode(static_cast<QKeyEvent *>(event)) == kF12) {
+                fraDetails->show();
+                resize(width(), std::max(twipsToPx(kDetailsHeight, this), sizeHint().height()));
+                ShowRequestDetails();
+                return true;
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmCancelResult::ShowRequestDetails()

@@ -213,14 +213,18 @@ frmRegFingerPrint::~frmRegFingerPrint()
 
 bool frmRegFingerPrint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtRadioID && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdRadio_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtRadioID && event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    cmdRadio_Click();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmRegFingerPrint::clearSamples()
@@ -435,8 +439,10 @@ void frmRegFingerPrint::release()
 
 void frmRegFingerPrint::closeEvent(QCloseEvent *event)
 {
-    release();
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        release();
+        QDialog::closeEvent(event);
+    });
 }
 
 } // namespace ris

@@ -177,15 +177,19 @@ void frmRequestNumEntry::optDepartment_Click(int index)
 
 bool frmRequestNumEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == txtRequestNum || watched == txtHospNum) &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        auto *box = static_cast<QLineEdit *>(watched);
-        if (event->type() == QEvent::FocusIn)
-            HighlightTextBox(box);
-        else
-            UnhighlightTextBox(box);
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if ((watched == txtRequestNum || watched == txtHospNum) &&
+                (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+                auto *box = static_cast<QLineEdit *>(watched);
+                if (event->type() == QEvent::FocusIn)
+                    HighlightTextBox(box);
+                else
+                    UnhighlightTextBox(box);
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmRequestNumEntry::clearDetails()

@@ -194,11 +194,13 @@ void frmResultHistory::grdList_DblClick()
 
 void frmResultHistory::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunHandler([&] {
+        if (event->key() == Qt::Key_Escape) {
+            reject();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }
 
 } // namespace ris

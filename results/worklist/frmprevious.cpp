@@ -215,11 +215,13 @@ void frmPrevious::grdList_DblClick()
 
 void frmPrevious::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunHandler([&] {
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }
 
 } // namespace ris

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/resultblocks.h"
 #include "core/session.h"
@@ -158,45 +159,51 @@ bool frmResultEntry::escapeClosesPanel(QObject *watched, QEvent *event)
 
 bool frmResultEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (escapeClosesPanel(watched, event) || pickerEvent(watched, event) ||
-        panelEvent(watched, event) || editorEvent(watched, event))
-        return true;
-    if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
-        event->type() == QEvent::MouseButtonRelease) {
-        imgNoteFromPacs_Click();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // F2 in the fingerprint panel's code box is the panel's own (it hides the panel).
-        if (watched == txtUserID && key->key() == Qt::Key_F2)
-            return false;
-        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
-            Form_KeyDown(key->key());
-            return true;
-        }
-        if (key->text() == QLatin1String("'")) {
-            QKeyEvent backtick(QEvent::KeyPress, Qt::Key_QuoteLeft, key->modifiers(),
-                               QString(Form_KeyPress(QLatin1Char('\''))));
-            QApplication::sendEvent(watched, &backtick);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (escapeClosesPanel(watched, event) || pickerEvent(watched, event) ||
+                panelEvent(watched, event) || editorEvent(watched, event))
+                return true;
+            if (watched == static_cast<QObject *>(imgNoteFromPacs) &&
+                event->type() == QEvent::MouseButtonRelease) {
+                imgNoteFromPacs_Click();
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress) {
+                auto *key = static_cast<QKeyEvent *>(event);
+                // F2 in the fingerprint panel's code box is the panel's own (it hides the panel).
+                if (watched == txtUserID && key->key() == Qt::Key_F2)
+                    return false;
+                if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
+                    Form_KeyDown(key->key());
+                    return true;
+                }
+                if (key->text() == QLatin1String("'")) {
+                    QKeyEvent backtick(QEvent::KeyPress, Qt::Key_QuoteLeft, key->modifiers(),
+                                       QString(Form_KeyPress(QLatin1Char('\''))));
+                    QApplication::sendEvent(watched, &backtick);
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmResultEntry::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
-        Form_KeyDown(event->key());
-        return;
-    }
-    // The dialog's own Escape would only hide the window, past its closing steps.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunHandler([&] {
+        if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+            Form_KeyDown(event->key());
+            return;
+        }
+        // The dialog's own Escape would only hide the window, past its closing steps.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }
 
 bool frmResultEntry::hasUnsavedText() const
@@ -234,22 +241,24 @@ bool frmResultEntry::confirmClose()
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
 {
-    // The user who typed here has left: nothing is asked and nothing is written for them.
-    if (sessionEndsWindowsWithoutAsking())
-        m_closeQuietly = true;
-    // The word loop still works on the box: it stops before its next word and closes then.
-    if (m_spellChecking) {
-        m_closeAfterCheck = true;
-        session().SpellCheckStopped = true;
-        event->ignore();
-        return;
-    }
-    if (!m_closeQuietly && !confirmClose()) {
-        event->ignore();
-        return;
-    }
-    Form_Unload();
-    QDialog::closeEvent(event);
+    RunHandler([&] {
+        // The user who typed here has left: nothing is asked and nothing is written for them.
+        if (sessionEndsWindowsWithoutAsking())
+            m_closeQuietly = true;
+        // The word loop still works on the box: it stops before its next word and closes then.
+        if (m_spellChecking) {
+            m_closeAfterCheck = true;
+            session().SpellCheckStopped = true;
+            event->ignore();
+            return;
+        }
+        if (!m_closeQuietly && !confirmClose()) {
+            event->ignore();
+            return;
+        }
+        Form_Unload();
+        QDialog::closeEvent(event);
+    });
 }
 
 void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)

@@ -204,26 +204,31 @@ bool frmSearchInterpret::event(QEvent *e)
 
 bool frmSearchInterpret::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearchStr) {
-        if (event->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            // Down to the list is no typing.
-            if (key->key() == Qt::Key_Down)
-                return PickListDialog::eventFilter(watched, event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                const int row = grdDispWindow->Row();
-                if (txtSearchStr->text() != grdDispWindow->TextMatrix(row, 1))
-                    SearchInterpretations();
-                else if (row > 1)
-                    cmdSelect_Click();
-                return true;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearchStr) {
+                if (event->type() == QEvent::FocusIn)
+                    QMetaObject::invokeMethod(txtSearchStr, &QLineEdit::selectAll,
+                                              Qt::QueuedConnection);
+                if (event->type() == QEvent::KeyPress) {
+                    const auto *key = static_cast<QKeyEvent *>(event);
+                    // Down to the list is no typing.
+                    if (key->key() == Qt::Key_Down)
+                        return PickListDialog::eventFilter(watched, event);
+                    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                        const int row = grdDispWindow->Row();
+                        if (txtSearchStr->text() != grdDispWindow->TextMatrix(row, 1))
+                            SearchInterpretations();
+                        else if (row > 1)
+                            cmdSelect_Click();
+                        return true;
+                    }
+                    m_typed = true;
+                }
             }
-            m_typed = true;
-        }
-    }
-    return PickListDialog::eventFilter(watched, event);
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmSearchInterpret::beforeDownToList()

@@ -484,66 +484,71 @@ void frmStatusPatientList::BandGridRows()
 
 bool frmStatusPatientList::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *w = qobject_cast<QWidget *>(watched);
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-        isFocusColouredBox(watched)) {
-        // Another window coming to the front is no move of the focus within this one.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *box = static_cast<QLineEdit *>(watched);
-        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (moved && event->type() == QEvent::FocusIn) {
-            SelectAllText(box);
-            HighlightTextBox(box);
-        } else if (moved && box == txtResidentID) {
-            txtResidentID_LostFocus();
-        } else if (moved) {
-            UnhighlightTextBox(box);
-        }
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 10; ++i)
-            if (Label4[i] && watched == Label4[i]) {
-                Label4_Click(i);
+    return RunHandler(
+        [&]() -> bool {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                isFocusColouredBox(watched)) {
+                // Another window coming to the front is no move of the focus within this one.
+                const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                auto *box = static_cast<QLineEdit *>(watched);
+                const bool moved =
+                    reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+                if (moved && event->type() == QEvent::FocusIn) {
+                    SelectAllText(box);
+                    HighlightTextBox(box);
+                } else if (moved && box == txtResidentID) {
+                    txtResidentID_LostFocus();
+                } else if (moved) {
+                    UnhighlightTextBox(box);
+                }
+            }
+            if (event->type() == QEvent::MouseButtonPress) {
+                for (int i = 0; i < 10; ++i)
+                    if (Label4[i] && watched == Label4[i]) {
+                        Label4_Click(i);
+                        return true;
+                    }
+            }
+            if (event->type() == QEvent::MouseButtonPress && watched == lblEmailColor) {
+                lblEmailColor_Click();
                 return true;
             }
-    }
-    if (event->type() == QEvent::MouseButtonPress && watched == lblEmailColor) {
-        lblEmailColor_Click();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress && watched == lblImageAvailColor) {
-        lblImageAvailColor_Click();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == optOrderByFieldName[0] || watched == optOrderByFieldName[1])) {
-        optOrderByFieldName_DblClick(watched == optOrderByFieldName[0] ? 0 : 1);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && w && w->window() == this && isActiveWindow()) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        int keyCode = vbKeyCode(k);
-        // A focused button takes Enter itself; anywhere else it presses the default button,
-        // except in the radiologist's code, where it looks the code up.
-        if (keyCode == 13 && qobject_cast<QPushButton *>(w))
-            keyCode = 0;
-        if (keyCode == 13 && watched == txtSearchRadID) {
-            txtSearchRadID_KeyDown(keyCode, vbShiftState(k->modifiers()));
-            return true;
-        }
-        // A search or a pick reads the dates: one being typed is taken first, and one that
-        // cannot be stops the key.
-        if ((keyCode == 13 || keyCode == 116 || keyCode == 117) &&
-            (watched == dtSearchStartDate || watched == dtSearchEndDate) &&
-            !static_cast<DateBox *>(watched)->commitTyped())
-            return true;
-        if (keyCode != 0) {
-            Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
-            if (keyCode == 0)
+            if (event->type() == QEvent::MouseButtonPress && watched == lblImageAvailColor) {
+                lblImageAvailColor_Click();
                 return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+            }
+            if (event->type() == QEvent::MouseButtonDblClick &&
+                (watched == optOrderByFieldName[0] || watched == optOrderByFieldName[1])) {
+                optOrderByFieldName_DblClick(watched == optOrderByFieldName[0] ? 0 : 1);
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress && w && w->window() == this && isActiveWindow()) {
+                auto *k = static_cast<QKeyEvent *>(event);
+                int keyCode = vbKeyCode(k);
+                // A focused button takes Enter itself; anywhere else it presses the default button,
+                // except in the radiologist's code, where it looks the code up.
+                if (keyCode == 13 && qobject_cast<QPushButton *>(w))
+                    keyCode = 0;
+                if (keyCode == 13 && watched == txtSearchRadID) {
+                    txtSearchRadID_KeyDown(keyCode, vbShiftState(k->modifiers()));
+                    return true;
+                }
+                // A search or a pick reads the dates: one being typed is taken first, and one that
+                // cannot be stops the key.
+                if ((keyCode == 13 || keyCode == 116 || keyCode == 117) &&
+                    (watched == dtSearchStartDate || watched == dtSearchEndDate) &&
+                    !static_cast<DateBox *>(watched)->commitTyped())
+                    return true;
+                if (keyCode != 0) {
+                    Form_KeyDown(keyCode, vbShiftState(k->modifiers()));
+                    if (keyCode == 0)
+                        return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmStatusPatientList::Form_KeyDown(int &KeyCode, int Shift)
@@ -571,12 +576,14 @@ void frmStatusPatientList::Form_KeyDown(int &KeyCode, int Shift)
 
 void frmStatusPatientList::closeEvent(QCloseEvent *event)
 {
-    SaveWindowPlacement(this, QStringLiteral("frmMonitoringSettings"));
-    WheelUnHook(this);
-    blnQryStop = true;
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        dropAfterClose();
+    RunHandler([&] {
+        SaveWindowPlacement(this, QStringLiteral("frmMonitoringSettings"));
+        WheelUnHook(this);
+        blnQryStop = true;
+        QDialog::closeEvent(event);
+        if (event->isAccepted())
+            dropAfterClose();
+    });
 }
 
 void frmStatusPatientList::dropAfterClose(int delayMs)
