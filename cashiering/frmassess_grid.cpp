@@ -72,6 +72,7 @@ ExamLineEditor *frmAssess::makeExamLines(FlexGrid *grid)
     cols.reader = colReaderID;
     cols.readerName = colReader;
     cols.readerFee = colReaderFee;
+    cols.firstFilmCount = colFilm1;
     cols.count = ColumnCount;
     // No event loop runs inside a cell handler (no settling before an editor opens): the grid
     // repaints once the handler returns, and no click or key can come in while a line is being

@@ -22,6 +22,7 @@
 #include "dialogs/frmsop.h"
 #include "entry/costcenterslip.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "entry/filenumberframe.h"
 #include "entry/frmcdfviewing.h"
 #include "entry/requestsave.h"
@@ -67,14 +68,14 @@ bool frmInPatient::SecondLogInPassed()
     return false;
 }
 
-RequestSaveEntry frmInPatient::saveEntry()
+RequestSaveEntry frmInPatient::saveEntry(bool checked)
 {
     Controls &c = controls();
     RequestSaveEntry e;
     e.grid = c.grdTable;
-    e.cols = {colDepartment,     colCode,         colExam,     colQuantity,      colAmount,
-              colClassification, colPortable + 1, colLocation, colInventoryCode, colRequestRef,
-              colReader,         colReaderFee,    colPF,       colPFFee,         colRoutine};
+    // The lines as the editor hands them over: read by the money rule for a save, as shown
+    // for a total.
+    e.lines = c.lines->lines(checked ? &e.refusal : nullptr);
     e.idNum = c.txtAdmNo;
     e.hospNo = c.txtHospNo;
     e.roomNo = c.txtRoomNo;
@@ -272,6 +273,7 @@ bool frmInPatient::SendInPatientForPayment(QString &assessmentNum)
     Controls &c = controls();
     PaymentEntry entry;
     entry.grid = c.grdTable;
+    entry.lines = c.lines->lines(&entry.refusal);
     entry.hospNum = c.txtHospNo;
     entry.idNum = c.txtAdmNo;
     entry.lastName = c.txtSname;

@@ -6,7 +6,9 @@
 #include "core/verifyuser.h"
 #include "database/dberror.h"
 #include "entry/sendforpayment.h"
+#include "entry/examlineeditor.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <stdexcept>
 
@@ -24,6 +26,7 @@ void frmOutPatient::cmdSendPayment_Click()
         return;
     PaymentEntry entry;
     entry.grid = grdTable();
+    entry.lines = m_controls->lines->lines(&entry.refusal);
     entry.hospNum = txtHospNo();
     entry.idNum = txtOPDNo();
     entry.lastName = txtSname();
