@@ -246,10 +246,13 @@ bool frmAssess::txtEntry_KeyDown(int key, bool editsText)
     g->setTextMatrix(row, col, txtEntry->text());
     // A department typed anew starts its line again; the films, marks and reader stay. Enter,
     // Escape and the keys that move the caret change no department.
-    if (col == colDepartment && editsText)
+    if (col == colDepartment && editsText) {
         for (int c : {colCode, colParticular, colPrice, colQuantity, colAmount, colRegularPrice,
                       colPortablePrice, colClassification, colLocation})
             g->setTextMatrix(row, c, QString());
+        // The line emptied leaves the total with it.
+        ComputeGrossTotal();
+    }
     return true;
 }
 

@@ -49,6 +49,10 @@ bool frmAssess::SaveAssessment(QString &number)
     number.clear();
     Session &s = session();
     FlexGrid *g = grdTable;
+    // A value left unconfirmed in a cell is committed first, as Enter would; a refused one
+    // stops the save after its message.
+    if (!m_lines->commitOpenCell())
+        return false;
 
     // 1, 2.
     const QString name = compat::trim(txtSname->text()) + QStringLiteral(", ") +

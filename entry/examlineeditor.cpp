@@ -163,6 +163,9 @@ void ExamLineEditor::setUpColumns(std::span<const EntryGridColumn> table)
 void ExamLineEditor::setUpEditors()
 {
     GridCellEditor *e = m_cells;
+    // A grid laid out afresh has no cell an editor stood on.
+    m_openRow = m_openCol = -1;
+    m_units.clear();
     if (m_cols.film >= 0)
         e->setButtonColumn(m_cols.film);
     if (m_cols.type >= 0)
@@ -177,46 +180,48 @@ void ExamLineEditor::setUpEditors()
 void ExamLineEditor::installEnterSteps()
 {
     GridCellEditor *e = m_cells;
-    // Enter on a column: its own step first, then the look-up or the move. A money cell's
-    // value is checked before anything is worked out from it.
-    e->setEnterHandler(m_cols.price, [this](int row, int col, const QString &) {
-        if (!commitCell(row, col))
-            return false;
+    m_commits.clear();
+    // A money column's step after its value is checked: what Enter does there before the
+    // look-up or the move, and what leaving the cell does with a value changed without Enter.
+    auto money = [this, e](int col, std::function<void(int row)> step) {
+        if (col < 0)
+            return;
+        m_commits[col] = [this, col, step = std::move(step)](int row) {
+            if (!commitCell(row, col))
+                return false;
+            if (step)
+                step(row);
+            // What is in the cell now is committed.
+            if (m_openRow == row && m_openCol == col)
+                m_openText = m_grid->TextMatrix(row, col);
+            return true;
+        };
+        e->setEnterHandler(col, [this, col](int row, int, const QString &) {
+            return m_commits[col](row);
+        });
+    };
+    money(m_cols.price, [this](int row) {
         if (m_hooks.priceEntered)
             m_hooks.priceEntered(row);
         else
             computeRowAmount(row);
-        return true;
     });
-    e->setEnterHandler(m_cols.quantity, [this](int row, int col, const QString &text) {
-        if (!commitCell(row, col))
-            return false;
-        if (m_opt.zeroQuantityIsOne && compat::val(text) == 0) {
+    money(m_cols.quantity, [this](int row) {
+        if (m_opt.zeroQuantityIsOne &&
+            compat::val(m_grid->TextMatrix(row, m_cols.quantity)) == 0) {
             m_grid->setTextMatrix(row, m_cols.quantity, QStringLiteral("1"));
-            m_cells->textBox()->setText(QStringLiteral("1"));
+            if (m_cells->textBox()->isVisible())
+                m_cells->textBox()->setText(QStringLiteral("1"));
         }
         computeRowAmount(row);
-        return true;
     });
     if (m_hooks.amountEntered)
-        e->setEnterHandler(m_cols.amount, [this](int row, int col, const QString &) {
-            if (!commitCell(row, col))
-                return false;
-            m_hooks.amountEntered(row);
-            return true;
-        });
+        money(m_cols.amount, [this](int row) { m_hooks.amountEntered(row); });
     else if (m_opt.amountOnEnter)
         // The line carries the mark-ups that apply now, not only when a box changes.
-        e->setEnterHandler(m_cols.amount, [this](int row, int col, const QString &) {
-            if (!commitCell(row, col))
-                return false;
-            computeRowAmount(row);
-            return true;
-        });
-    else if (m_cols.amount >= 0)
-        e->setEnterHandler(m_cols.amount, [this](int row, int col, const QString &) {
-            return commitCell(row, col);
-        });
+        money(m_cols.amount, [this](int row) { computeRowAmount(row); });
+    else
+        money(m_cols.amount, {});
     if (m_cols.type >= 0)
         // Enter in the type combo: its choice, then the move as after any entry.
         e->setEnterHandler(m_cols.type, [this](int, int, const QString &) {
@@ -225,13 +230,7 @@ void ExamLineEditor::installEnterSteps()
             return true;
         });
     for (int col : {m_cols.readerFee, m_cols.pfFee})
-        if (col >= 0)
-            e->setEnterHandler(col, [this](int row, int c, const QString &) {
-                if (!commitCell(row, c))
-                    return false;
-                showTotal();
-                return true;
-            });
+        money(col, [this](int) { showTotal(); });
 }
 
 // ---- The cursor --------------------------------------------------------------------------
@@ -310,7 +309,13 @@ void ExamLineEditor::enterCell()
 
 void ExamLineEditor::leaveCell()
 {
+    // A money cell changed and left without Enter (a click elsewhere, Up or Down) is committed
+    // as Enter would commit it: its line and the total follow, or a refused value goes back.
+    const bool pending = openCellChanged();
     m_cells->hideAll();
+    if (pending)
+        m_commits[m_openCol](m_openRow);
+    m_openRow = m_openCol = -1;
     // Keys go back to the grid, not to whatever control Qt picks once the box is hidden.
     if (m_opt.leaveFocusesGrid && m_grid->isEnabled() && m_grid->isVisible())
         m_grid->setFocus();
@@ -797,6 +802,23 @@ std::vector<ExamLine> ExamLineEditor::lines(ExamLineRefusal *refusal) const
         out.push_back(std::move(l));
     }
     return out;
+}
+
+bool ExamLineEditor::openCellChanged() const
+{
+    // Only what came through the editor standing on the cell: a cell the window itself wrote
+    // since, or a grid laid out again, is no typed value.
+    const QLineEdit *box = m_cells->textBox();
+    if (!m_commits.count(m_openCol) || m_openRow < 1 || m_openRow >= m_grid->Rows() || !box ||
+        m_grid->Row() != m_openRow || m_grid->Col() != m_openCol)
+        return false;
+    const QString now = m_grid->TextMatrix(m_openRow, m_openCol);
+    return now != m_openText && now == box->text();
+}
+
+bool ExamLineEditor::commitOpenCell()
+{
+    return !openCellChanged() || m_commits[m_openCol](m_openRow);
 }
 
 bool ExamLineEditor::commitCell(int row, int col)

@@ -275,6 +275,9 @@ public:
     // is told, the cell takes back what it held when its editor opened and the editor stays.
     // False when refused.
     bool commitCell(int row, int col);
+    // The cell an editor stands on, changed and not yet confirmed, committed as Enter would
+    // commit it (a save starts so): false, after its message, when its value is refused.
+    bool commitOpenCell();
     // A refusal's message, and the cursor on its cell.
     void showRefusal(const ExamLineRefusal &refusal);
 
@@ -289,6 +292,7 @@ private:
     void installEnterSteps();
     // The editor's own locks for the move from `row`.
     void lockForMove(int row);
+    bool openCellChanged() const;
     // A code the search found nothing for, or nothing was picked: told, and the line keeps
     // only its department (the department's name, written with it, goes too).
     void refuseUnknownCode(int row, const QString &typed);
@@ -312,6 +316,8 @@ private:
         QString discountText, netText;
     };
     std::map<int, UnitAmounts> m_units;
+    // Each money column's commit: its check, then its step.
+    std::map<int, std::function<bool(int row)>> m_commits;
 };
 
 } // namespace ris

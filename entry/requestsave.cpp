@@ -407,6 +407,8 @@ Money ChargedTotal(const RequestSaveEntry &e, const RequestEntryType &t)
 
 bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
 {
+    if (!e.committed)
+        return false;
     FlexGrid *g = e.grid;
     bool anyExam = false;
     for (const ExamLine &l : e.lines)

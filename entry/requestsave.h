@@ -87,6 +87,9 @@ struct RequestSaveEntry {
     FlexGrid *grid = nullptr;
     std::vector<ExamLine> lines;
     ExamLineRefusal refusal;
+    // False when the value left unconfirmed in a cell was refused as the save committed it (its
+    // message is shown): the checks stop at once.
+    bool committed = true;
     // Where a refusal puts the cursor.
     int departmentColumn = 1, codeColumn = 2, quantityColumn = 5;
     QLineEdit *idNum = nullptr; // visit or admission number

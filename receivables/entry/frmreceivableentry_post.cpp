@@ -227,6 +227,10 @@ bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
 {
     chargeSlipNum.clear();
     Session &s = session();
+    // A value left unconfirmed in a cell is committed first, as Enter would; a refused one
+    // stops the posting after its message.
+    if (!m_lines->commitOpenCell())
+        return false;
     // The lines as the editor hands them over, read once by the money rule.
     ExamLineRefusal refusal;
     const std::vector<ExamLine> lines = m_lines->lines(&refusal);

@@ -73,8 +73,9 @@ RequestSaveEntry frmInPatient::saveEntry(bool checked)
     Controls &c = controls();
     RequestSaveEntry e;
     e.grid = c.grdTable;
-    // The lines as the editor hands them over: read by the money rule for a save, as shown
-    // for a total.
+    // The lines as the editor hands them over: for a save, the value left in a cell committed
+    // first and every cell read by the money rule; for a total, as shown.
+    e.committed = !checked || c.lines->commitOpenCell();
     e.lines = c.lines->lines(checked ? &e.refusal : nullptr);
     e.idNum = c.txtAdmNo;
     e.hospNo = c.txtHospNo;
@@ -271,6 +272,9 @@ QString frmInPatient::GetInPatientAssessmentNum()
 bool frmInPatient::SendInPatientForPayment(QString &assessmentNum)
 {
     Controls &c = controls();
+    // A value left unconfirmed in a cell is committed first; a refused one stops here.
+    if (!c.lines->commitOpenCell())
+        return false;
     PaymentEntry entry;
     entry.grid = c.grdTable;
     entry.lines = c.lines->lines(&entry.refusal);

@@ -24,6 +24,9 @@ void frmOutPatient::cmdSendPayment_Click()
     Session &s = session();
     if (!SecondLogInPassed())
         return;
+    // A value left unconfirmed in a cell is committed first; a refused one stops here.
+    if (!m_controls->lines->commitOpenCell())
+        return;
     PaymentEntry entry;
     entry.grid = grdTable();
     entry.lines = m_controls->lines->lines(&entry.refusal);

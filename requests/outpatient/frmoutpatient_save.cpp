@@ -72,8 +72,9 @@ RequestSaveEntry frmOutPatient::saveEntry(bool checked)
     Controls &w = *m_controls;
     RequestSaveEntry e;
     e.grid = grdTable();
-    // The lines as the editor hands them over: read by the money rule for a save, as shown
-    // for a total.
+    // The lines as the editor hands them over: for a save, the value left in a cell committed
+    // first and every cell read by the money rule; for a total, as shown.
+    e.committed = !checked || w.lines->commitOpenCell();
     e.lines = w.lines->lines(checked ? &e.refusal : nullptr);
     e.idNum = w.txtOPDNo;
     e.hospNo = w.txtHospNo;

@@ -175,18 +175,29 @@ TEST_P(AssessMoneyTest, HostileFeesAreRefusedWhereConfirmedAndAtSave)
             EXPECT_EQ(g->TextMatrix(1, c.col), before);
             EXPECT_EQ(g->TextMatrix(1, A::colAmount), "500.00");
             EXPECT_EQ(w.txtGross->text(), "500.00");
-            // Pasted and never confirmed: the save names it, draws no number, writes nothing.
-            MsgBoxScript::clear();
-            ASSERT_NO_FATAL_FAILURE(enter(w, 1, c.col, QString::fromLatin1(c.text), false));
-            QString number;
-            EXPECT_FALSE(w.SaveAssessment(number));
-            EXPECT_TRUE(number.isEmpty());
-            EXPECT_TRUE(last().startsWith(QString::fromLatin1(c.atSave))) << last().toStdString();
-            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment")),
-                      lines);
-            EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
-                      counter);
-            g->setTextMatrix(1, c.col, before);
+            // Pasted and never confirmed, or brought in by other means than the editor: the save
+            // refuses it (naming its line in the second case), draws no number, writes nothing.
+            for (const bool inEditor : {true, false}) {
+                MsgBoxScript::clear();
+                if (inEditor) {
+                    ASSERT_NO_FATAL_FAILURE(enter(w, 1, c.col, QString::fromLatin1(c.text), false));
+                } else {
+                    g->moveTo(1, A::colDepartment);
+                    w.grdTable_EnterCell();
+                    g->setTextMatrix(1, c.col, QString::fromLatin1(c.text));
+                }
+                QString number;
+                EXPECT_FALSE(w.SaveAssessment(number));
+                EXPECT_TRUE(number.isEmpty());
+                ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+                EXPECT_TRUE(last().startsWith(QString::fromLatin1(inEditor ? c.refusal : c.atSave)))
+                    << last().toStdString();
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment")),
+                          lines);
+                EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                          counter);
+                g->setTextMatrix(1, c.col, before);
+            }
         }
     });
 }

@@ -180,17 +180,27 @@ TEST_P(ReceivableMoneyTest, AHostileFeeIsRefusedWhereConfirmedAndAtPosting)
         EXPECT_EQ(g->TextMatrix(1, E::colPrice), "500");
         EXPECT_EQ(g->TextMatrix(1, E::colAmount), "500.00");
         EXPECT_EQ(w.txtTotal->text(), "500.00");
-        // Pasted and never confirmed: the posting names it and writes nothing.
-        MsgBoxScript::clear();
-        ASSERT_NO_FATAL_FAILURE(enter(w, 1, E::colPrice, QString::fromLatin1(c.text), false));
-        QString ref;
-        EXPECT_FALSE(w.PostReceivableLines(ref));
-        EXPECT_TRUE(ref.isEmpty());
-        ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-        EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The Price of PROF. FEE")))
-            << MsgBoxScript::shown()[0].text.toStdString();
-        EXPECT_EQ(written(), before);
-        g->setTextMatrix(1, E::colPrice, QStringLiteral("500"));
+        // Pasted and never confirmed, or brought in by other means than the editor: the
+        // posting refuses it (naming its line in the second case) and writes nothing.
+        for (const bool inEditor : {true, false}) {
+            MsgBoxScript::clear();
+            if (inEditor) {
+                ASSERT_NO_FATAL_FAILURE(enter(w, 1, E::colPrice, QString::fromLatin1(c.text), false));
+            } else {
+                g->moveTo(1, E::colDepartment);
+                w.grdTable_EnterCell();
+                g->setTextMatrix(1, E::colPrice, QString::fromLatin1(c.text));
+            }
+            QString ref;
+            EXPECT_FALSE(w.PostReceivableLines(ref));
+            EXPECT_TRUE(ref.isEmpty());
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_TRUE(last().startsWith(inEditor ? QString::fromLatin1(c.refusal)
+                                                   : QStringLiteral("The Price of PROF. FEE")))
+                << last().toStdString();
+            EXPECT_EQ(written(), before);
+            g->setTextMatrix(1, E::colPrice, QStringLiteral("500"));
+        }
     }
 }
 

@@ -134,9 +134,19 @@ protected:
             EXPECT_EQ(w.grid->TextMatrix(1, w.price), price) << "the cell keeps what it held";
             EXPECT_EQ(w.grid->TextMatrix(1, w.amount), amount);
             EXPECT_EQ(w.total->text(), total);
-            // Pasted and never confirmed: Save names it and writes nothing.
+            // Pasted and never confirmed: Save commits it first, refuses it and writes nothing.
             MsgBoxScript::clear();
             ASSERT_NO_FATAL_FAILURE(type(w, 1, w.price, QString::fromLatin1(h.text), false));
+            w.save();
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_TRUE(last().startsWith(QString::fromLatin1(h.refusal))) << last().toStdString();
+            EXPECT_EQ(w.grid->TextMatrix(1, w.price), price);
+            EXPECT_EQ(written(), before);
+            // Brought in by other means than the editor: Save names the field and its line.
+            w.grid->moveTo(1, w.department);
+            w.enterCell();
+            w.grid->setTextMatrix(1, w.price, QString::fromLatin1(h.text));
+            MsgBoxScript::clear();
             w.save();
             ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
             EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The Price of SKULL APL")))
@@ -171,6 +181,22 @@ protected:
         EXPECT_EQ(w.total->text(), linesSum(w)) << "STAT";
         er(true);
         EXPECT_EQ(w.total->text(), linesSum(w)) << "STAT and ER";
+        // A quantity typed and left by a click elsewhere is committed as Enter commits it; a
+        // refused one goes back.
+        const QString two = w.grid->TextMatrix(2, w.amount);
+        ASSERT_NO_FATAL_FAILURE(type(w, 2, w.quantity, QStringLiteral("3"), false));
+        w.grid->moveTo(1, w.department);
+        w.enterCell();
+        EXPECT_NE(w.grid->TextMatrix(2, w.amount), two);
+        EXPECT_EQ(w.total->text(), linesSum(w)) << "a quantity left without Enter";
+        MsgBoxScript::clear();
+        ASSERT_NO_FATAL_FAILURE(type(w, 2, w.quantity, QStringLiteral("-3"), false));
+        w.grid->moveTo(1, w.department);
+        w.enterCell();
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(last(), QStringLiteral("The Quantity cannot be below zero."));
+        EXPECT_NE(w.grid->TextMatrix(2, w.quantity), QStringLiteral("-3"));
+        EXPECT_EQ(w.total->text(), linesSum(w));
         ASSERT_NO_FATAL_FAILURE(typeLine(w, 3, "XR020"));
         EXPECT_EQ(w.total->text(), linesSum(w)) << "a line under the boxes";
         stat(false);
