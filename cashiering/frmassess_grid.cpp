@@ -29,7 +29,8 @@ std::vector<EntryGridColumn> assessColumns()
     using C = frmAssess;
     return {
         {0, "", 200, true, false, gridKeyNone},
-        {C::colDepartment, "Department", 1000, false, true, gridKeyUpperCase},
+        // Wide enough for the heading (and two letters need no more).
+        {C::colDepartment, "Department", 1150, false, true, gridKeyUpperCase},
         {C::colCode, "Code", 1000, false, true, gridKeyUpperCase},
         {C::colParticular, "Particular", 4000, true, false, gridKeyNone},
         {C::colPrice, "Price", 1000, true, false, gridKeyNone},
@@ -49,7 +50,7 @@ std::vector<EntryGridColumn> assessColumns()
         {C::colHoliday, "Holiday", 0, true, false, gridKeyNone},
         {C::colReaderID, "ReaderID", reader ? 1000 : 0, !reader, reader, gridKeyNone},
         {C::colReader, "Reader", reader ? 3500 : 0, true, false, gridKeyNone},
-        {C::colReaderFee, "Reader's Fee", reader ? 1000 : 0, !reader, false, gridKeyNone},
+        {C::colReaderFee, "Reader's Fee", reader ? 1200 : 0, !reader, false, gridKeyNone},
     };
 }
 

@@ -268,8 +268,7 @@ void MarkUpEngine::computeLine(int intR)
                     settings.stat.value};
     const Kind beyond{state.beyondHours, ex.beyond, &MarkUpEngine::ComputeBeyondRegHrsMarkUp,
                       settings.beyondHours.value};
-    const Kind er{state.er, ex.er, &MarkUpEngine::ComputeERPatientMarkUp,
-                  settings.erPatient.value};
+    const Kind er{state.er, ex.er, &MarkUpEngine::ComputeERPatientMarkUp, settings.erPatient.value};
     const Kind holiday{state.holiday, ex.holiday, &MarkUpEngine::ComputeHolidayMarkUp,
                        settings.holiday.value};
     const Kind portable{state.portable, ex.portable, &MarkUpEngine::ComputePortable,

@@ -196,9 +196,8 @@ void ExamLineEditor::installEnterSteps()
                 m_openText = m_grid->TextMatrix(row, col);
             return true;
         };
-        e->setEnterHandler(col, [this, col](int row, int, const QString &) {
-            return m_commits[col](row);
-        });
+        e->setEnterHandler(
+            col, [this, col](int row, int, const QString &) { return m_commits[col](row); });
     };
     money(m_cols.price, [this](int row) {
         if (m_hooks.priceEntered)
@@ -207,8 +206,7 @@ void ExamLineEditor::installEnterSteps()
             computeRowAmount(row);
     });
     money(m_cols.quantity, [this](int row) {
-        if (m_opt.zeroQuantityIsOne &&
-            compat::val(m_grid->TextMatrix(row, m_cols.quantity)) == 0) {
+        if (m_opt.zeroQuantityIsOne && compat::val(m_grid->TextMatrix(row, m_cols.quantity)) == 0) {
             m_grid->setTextMatrix(row, m_cols.quantity, QStringLiteral("1"));
             if (m_cells->textBox()->isVisible())
                 m_cells->textBox()->setText(QStringLiteral("1"));

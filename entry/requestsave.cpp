@@ -338,8 +338,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                 throw db::DbError(
                     QStringLiteral("The line %1 has no stock location.").arg(compat::trim(code)));
             // The stock card shares the save's connection and so its transaction.
-            PostStockCardIssue(l.inventoryCode, hospNo, idNo, code, refNum,
-                               quantity.toDouble(), amount.toDouble(), QString(), location, roomNo);
+            PostStockCardIssue(l.inventoryCode, hospNo, idNo, code, refNum, quantity.toDouble(),
+                               amount.toDouble(), QString(), location, roomNo);
             QStringList values{s.CurrentRevenueID,
                                hospNo,
                                idNo,

@@ -117,7 +117,6 @@ struct RequestSaveEntry {
     std::function<void(int row, int col)> showCell;
 };
 
-
 // Whether a reader's or PF doctor's fee on a charged exam line is written: a doctor is named
 // ("0" names none) and the fee is above 0.
 bool isChargedFee(const QString &doctor, const Money &fee);

@@ -114,20 +114,9 @@ void sendLines(const PaymentEntry &e, const QString &number)
         const QString amount = l.amount == Money() && compat::trim(l.amountText).isEmpty()
                                    ? QString()
                                    : l.amount.toText(2);
-        QStringList values{lineType,
-                           name,
-                           today,
-                           l.department,
-                           code,
-                           l.quantityText,
-                           amount,
-                           actingUser,
-                           number,
-                           idNum,
-                           hospNum,
-                           text(e.doctorId),
-                           doctorName,
-                           lineSection};
+        QStringList values{lineType,   name,       today,  l.department, code,    l.quantityText,
+                           amount,     actingUser, number, idNum,        hospNum, text(e.doctorId),
+                           doctorName, lineSection};
         values << films << trimmed(e.reason) << trimmed(e.briefHistory) << QStringLiteral("0")
                << QStringLiteral("0") << e.remarks << reader << QStringLiteral("0") << emailFlag
                << (s.RisQueueNumber ? s.QueueNumber : QString());

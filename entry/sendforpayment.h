@@ -59,8 +59,8 @@ bool HasPaymentLines(const PaymentEntry &entry);
 // department's section and type, another line under the exam line's above it. Under unified
 // sections each line makes its own section current, which stays so afterwards. An entry
 // without lines is refused ("There are no entries to be saved."), and so is a value the money
-// rule refuses, before a number is taken. A failed statement shows its text and writes nothing (the number
-// stays consumed). False when nothing was sent.
+// rule refuses, before a number is taken. A failed statement shows its text and writes nothing (the
+// number stays consumed). False when nothing was sent.
 bool SendForPayment(const PaymentEntry &entry, QString &assessmentNum);
 
 // The writes of one assessment under a number already taken, in one transaction: with

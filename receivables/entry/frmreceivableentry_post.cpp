@@ -195,9 +195,8 @@ void frmReceivableEntry::WriteReceivableLines(const std::vector<ExamLine> &lines
                 throw db::DbError(
                     QStringLiteral("The line %1 has no stock location.").arg(compat::trim(code)));
             // The stock card shares the posting's connection and so its transaction.
-            PostStockCardIssue(l.inventoryCode, hospShown, admNo, code, ref,
-                               quantity.toDouble(), amount.toDouble(), QString(), location,
-                               roomShown);
+            PostStockCardIssue(l.inventoryCode, hospShown, admNo, code, ref, quantity.toDouble(),
+                               amount.toDouble(), QString(), location, roomShown);
             QStringList v{s.CurrentRevenueID, hospShown, admNo,     code, doctorShown,
                           quantity,           amount,    roomShown, ref,  department,
                           employeeCode};

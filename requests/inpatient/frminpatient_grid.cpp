@@ -33,7 +33,7 @@ struct ColumnLayout {
 // Columns 0 to 40; those not listed are hidden (7, 12 to 18, 28 to 33).
 const ColumnLayout kColumns[] = {
     {0, "", 200},
-    {frmInPatient::colDepartment, "Department", 1000},
+    {frmInPatient::colDepartment, "Department", 1150},
     {frmInPatient::colCode, "Code", 900},
     {frmInPatient::colExam, "Exam", 3000},
     {frmInPatient::colPrice, "Price", 1000},

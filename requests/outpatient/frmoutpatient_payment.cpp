@@ -5,8 +5,8 @@
 #include "core/session.h"
 #include "core/verifyuser.h"
 #include "database/dberror.h"
-#include "entry/sendforpayment.h"
 #include "entry/examlineeditor.h"
+#include "entry/sendforpayment.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmoutpatient_controls.h"
 

@@ -163,7 +163,8 @@ TEST_P(AssessMoneyTest, HostileFeesAreRefusedWhereConfirmedAndAtSave)
         ASSERT_NO_FATAL_FAILURE(enter(w, 1, A::colPrice, QStringLiteral("500")));
         ASSERT_NO_FATAL_FAILURE(enter(w, 1, A::colQuantity, QStringLiteral("1")));
         ASSERT_EQ(g->TextMatrix(1, A::colAmount), "500.00") << last().toStdString();
-        const qint64 counter = count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum"));
+        const qint64 counter =
+            count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum"));
         const qint64 lines = count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment"));
         for (const Case &c : cases) {
             SCOPED_TRACE(c.text);
@@ -194,8 +195,9 @@ TEST_P(AssessMoneyTest, HostileFeesAreRefusedWhereConfirmedAndAtSave)
                     << last().toStdString();
                 EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment")),
                           lines);
-                EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
-                          counter);
+                EXPECT_EQ(
+                    count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                    counter);
                 g->setTextMatrix(1, c.col, before);
             }
         }
@@ -233,7 +235,8 @@ TEST_P(AssessMoneyTest, PortableInEveryOrderGivesOneAmount)
         return Step([on](frmAssess &w) { w.chkPortable->setValue(on ? vbChecked : vbUnchecked); });
     };
     const auto line = [](int row, const char *code) {
-        return Step([row, code](frmAssess &w) { ASSERT_NO_FATAL_FAILURE(exam(w, row, "XR", code)); });
+        return Step(
+            [row, code](frmAssess &w) { ASSERT_NO_FATAL_FAILURE(exam(w, row, "XR", code)); });
     };
     struct Order {
         const char *name;
@@ -280,8 +283,8 @@ TEST_P(AssessMoneyTest, AnXRayAndACTLineKeepTheirSectionsSavedAndPaid)
                                   "billing.tbCashAssessment WHERE refnum = ? ORDER BY assessnum"),
                    {number}),
               QStringList({"XR001|XR|XR|2", "CT001|CT|CT|1"}));
-    const db::RecordSet posted =
-        conn().call(QStringLiteral("Radiology..spRadio_BackEntry"), {number, QStringLiteral("OR9001")});
+    const db::RecordSet posted = conn().call(QStringLiteral("Radiology..spRadio_BackEntry"),
+                                             {number, QStringLiteral("OR9001")});
     ASSERT_EQ(posted.field(0).toInt(), 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT ItemID, RevenueID, SectionRevenueID, GType FROM "
                                   "radiology.tbRISRequestLine WHERE AssessmentNum = ? ORDER BY "

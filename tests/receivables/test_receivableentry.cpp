@@ -365,8 +365,8 @@ TEST_P(ReceivableEntryTest, ExamsArePricedByClassAndDuplicatesAndZeroPricesRefus
         cells(w, 1,
               {E::colCode, E::colExam, E::colPrice, E::colQuantity, E::colAmount, E::colCanEdit,
                E::colRegular, E::colPortable, E::colFixedRate, E::colClassification}),
-        (QStringList{"XR010", "SKULL APL", "200.00", "1", "200.00", "N", "200.00", "0.00",
-                     "False", "B"}));
+        (QStringList{"XR010", "SKULL APL", "200.00", "1", "200.00", "N", "200.00", "0.00", "False",
+                     "B"}));
     // The same code typed on another line is refused and its cell emptied.
     MsgBoxScript::clear();
     enter(w, 2, E::colCode, "XR010", "XR");

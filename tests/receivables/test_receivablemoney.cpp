@@ -117,7 +117,8 @@ TEST_P(ReceivableMoneyTest, TheBoxesCountAsTheyStandBeforeAndAfterTheLine)
         const char *name;
         bool boxesFirst;
     };
-    for (const Order &o : {Order{"ticked before the line", true}, Order{"ticked after it", false}}) {
+    for (const Order &o :
+         {Order{"ticked before the line", true}, Order{"ticked after it", false}}) {
         SCOPED_TRACE(o.name);
         E &w = open();
         auto tick = [&w] {
@@ -185,7 +186,8 @@ TEST_P(ReceivableMoneyTest, AHostileFeeIsRefusedWhereConfirmedAndAtPosting)
         for (const bool inEditor : {true, false}) {
             MsgBoxScript::clear();
             if (inEditor) {
-                ASSERT_NO_FATAL_FAILURE(enter(w, 1, E::colPrice, QString::fromLatin1(c.text), false));
+                ASSERT_NO_FATAL_FAILURE(
+                    enter(w, 1, E::colPrice, QString::fromLatin1(c.text), false));
             } else {
                 g->moveTo(1, E::colDepartment);
                 w.grdTable_EnterCell();

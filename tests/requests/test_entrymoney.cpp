@@ -119,7 +119,8 @@ protected:
     void hostilePrices(EntryWindow w, const QString &quantityRefusal)
     {
         ASSERT_NO_FATAL_FAILURE(typeLine(w, 1, "XR010"));
-        ASSERT_EQ(w.grid->TextMatrix(1, w.exam), QStringLiteral("SKULL APL")) << last().toStdString();
+        ASSERT_EQ(w.grid->TextMatrix(1, w.exam), QStringLiteral("SKULL APL"))
+            << last().toStdString();
         const QString price = w.grid->TextMatrix(1, w.price);
         const QString amount = w.grid->TextMatrix(1, w.amount);
         const QString total = w.total->text();
@@ -149,7 +150,8 @@ protected:
             MsgBoxScript::clear();
             w.save();
             ASSERT_FALSE(MsgBoxScript::shown().isEmpty());
-            EXPECT_TRUE(MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The Price of SKULL APL")))
+            EXPECT_TRUE(
+                MsgBoxScript::shown()[0].text.startsWith(QStringLiteral("The Price of SKULL APL")))
                 << MsgBoxScript::shown()[0].text.toStdString();
             EXPECT_EQ(written(), before);
             w.grid->setTextMatrix(1, w.price, price);
@@ -242,9 +244,17 @@ protected:
     static EntryWindow outPatientLines(frmOutPatient &w)
     {
         using C = frmOutPatient;
-        return {w.grdTable(),     w.txtEntry(),   w.txtTotal(),  [&w] { w.cmdSave_Click(); },
-                [&w] { w.grdTable_EnterCell(); }, C::colDepartment, C::colCode, C::colExam,
-                C::colPrice,      C::colQuantity, C::colAmount};
+        return {w.grdTable(),
+                w.txtEntry(),
+                w.txtTotal(),
+                [&w] { w.cmdSave_Click(); },
+                [&w] { w.grdTable_EnterCell(); },
+                C::colDepartment,
+                C::colCode,
+                C::colExam,
+                C::colPrice,
+                C::colQuantity,
+                C::colAmount};
     }
     frmInPatient &inPatient()
     {
@@ -262,9 +272,17 @@ protected:
     static EntryWindow inPatientLines(frmInPatient &w)
     {
         using C = frmInPatient;
-        return {w.grdTable(),     w.txtEntry(),   w.txtTotal(),  [&w] { w.cmdSave_Click(); },
-                [&w] { w.grdTable_EnterCell(); }, C::colDepartment, C::colCode, C::colExam,
-                C::colPrice,      C::colQuantity, C::colAmount};
+        return {w.grdTable(),
+                w.txtEntry(),
+                w.txtTotal(),
+                [&w] { w.cmdSave_Click(); },
+                [&w] { w.grdTable_EnterCell(); },
+                C::colDepartment,
+                C::colCode,
+                C::colExam,
+                C::colPrice,
+                C::colQuantity,
+                C::colAmount};
     }
 };
 
@@ -297,7 +315,8 @@ TEST_P(EntryMoneyTest, TheTotalIsTheLinesAfterEveryKindOfChange)
         SCOPED_TRACE("out-patient");
         frmOutPatient &w = outPatient();
         totalsFollowTheLines(
-            outPatientLines(w), [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
+            outPatientLines(w),
+            [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
             [&w](bool on) { w.chkERPatient()->setValue(on ? vbChecked : vbUnchecked); });
         w.Unload();
     }
@@ -305,7 +324,8 @@ TEST_P(EntryMoneyTest, TheTotalIsTheLinesAfterEveryKindOfChange)
         SCOPED_TRACE("in-patient");
         frmInPatient &w = inPatient();
         totalsFollowTheLines(
-            inPatientLines(w), [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
+            inPatientLines(w),
+            [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
             [&w](bool on) { w.chkERPatient()->setValue(on ? vbChecked : vbUnchecked); });
         w.Unload();
     }
