@@ -14,6 +14,7 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
+#include "database/examlisting.h"
 #include "entry/examlineeditor.h"
 #include "entry/sendforpayment.h"
 
@@ -103,6 +104,12 @@ bool frmAssess::SaveAssessment(QString &number)
     for (const ExamLine &l : entry.lines) {
         if (l.code.isEmpty() || isFeeDepartment(l.department))
             continue;
+        // A code left in a section's line that no pricing took: no exam of the section has it.
+        if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
+            !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
+            MsgBox(unknownExamCodeText(l.code), vbExclamation, kTitle);
+            return false;
+        }
         // A supply the section's setup prices at zero is owed nothing; it still needs its
         // quantity.
         auto zeroPricedSupply = [&] {

@@ -779,6 +779,7 @@ std::vector<ExamLine> ExamLineEditor::lines(ExamLineRefusal *refusal) const
         };
         l.quantity = money(k.quantity);
         l.quantityText = compat::trim(cell(row, k.quantity));
+        l.priceText = compat::trim(cell(row, k.price));
         l.amountText = compat::trim(cell(row, k.amount));
         l.readerFeeText = compat::trim(cell(row, k.readerFee));
         l.pfFeeText = compat::trim(cell(row, k.pfFee));

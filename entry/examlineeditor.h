@@ -70,7 +70,7 @@ struct ExamLine {
     Money readerFee, pfFee;
     // The quantity and fees as the cells showed them (trimmed), for the statements that send
     // them so; each is the text whose value is above.
-    QString quantityText, amountText, readerFeeText, pfFeeText;
+    QString quantityText, priceText, amountText, readerFeeText, pfFeeText;
     QString location, inventoryCode, requestRef;
     // The exam type ("Routine", "Stat" or the STAT mark-up's text); empty without the column.
     QString priority;

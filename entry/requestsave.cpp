@@ -453,7 +453,8 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
         }
         const QString department = l.department;
         // A code left in a section's line that no pricing took: no exam of the section has it.
-        if (isSectionLine(department) && l.price == Money() && !isKnownExam(department, code))
+        if (isSectionLine(department) && compat::trim(l.priceText).isEmpty() &&
+            !isKnownExam(department, code))
             return refuse(row, e.codeColumn, unknownExamCodeText(code), ownTitle);
         // Every line needs its quantity, and a charge: a line at 0.00 is refused whatever brought
         // it in, unless nothing is owed for it (a free item, a receipt that paid the entry, a

@@ -90,7 +90,7 @@ bool frmReceivableEntry::CheckReceivableLines(const std::vector<ExamLine> &lines
         if (!l.hasCode())
             continue;
         // A code of the section that no pricing took: no exam of the section has it.
-        if (l.department == s.CurrentRevenueID && l.price == Money() &&
+        if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
             !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
             MsgBox(unknownExamCodeText(l.code), vbInformation,
                    QStringLiteral("Outpatient Charges"));

@@ -293,6 +293,34 @@ TEST_P(AssessMoneyTest, AnXRayAndACTLineKeepTheirSectionsSavedAndPaid)
               QStringList({"XR001|XR|XR|2", "CT001|CT|CT|1"}));
 }
 
+// A code the section's exams do not hold: refused where it is typed; left in the cell
+// unconfirmed, named at Save instead of asking for its quantity, and no number is drawn.
+TEST_P(AssessMoneyTest, AnUnknownExamCodeIsRefusedWhereTypedAndNamedAtSave)
+{
+    open([&](frmAssess &w) {
+        FlexGrid *g = w.grdTable;
+        test::answerNextModal([](QWidget *list) { static_cast<QDialog *>(list)->reject(); });
+        ASSERT_NO_FATAL_FAILURE(exam(w, 1, "XR", "XR999"));
+        EXPECT_EQ(last(), "The exam code XR999 is not in the section's exams.");
+        EXPECT_EQ(g->TextMatrix(1, A::colCode), "");
+        const qint64 counter =
+            count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum"));
+        // The surname typed anew closes the exams to a search: the patient stays the same.
+        w.txtSname->setText(QStringLiteral("SANTOS"));
+        w.fraExams->setEnabled(true);
+        g->setTextMatrix(1, A::colParticular, QStringLiteral("X-RAY"));
+        g->moveTo(1, A::colDepartment);
+        ASSERT_NO_FATAL_FAILURE(enter(w, 1, A::colCode, QStringLiteral("XR999"), false));
+        MsgBoxScript::clear();
+        QString number;
+        EXPECT_FALSE(w.SaveAssessment(number));
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(last(), "The exam code XR999 is not in the section's exams.");
+        EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                  counter);
+    });
+}
+
 RIS_DB_TEST_SUITE(AssessMoneyTest);
 
 } // namespace
