@@ -759,45 +759,52 @@ std::vector<ExamLine> ExamLineEditor::lines(ExamLineRefusal *refusal) const
         if (compat::trim(l.code).isEmpty() && compat::trim(l.department).isEmpty())
             continue;
         l.description = cell(row, k.exam);
-        const QString name = compat::trim(l.description).isEmpty() ? compat::trim(l.code)
-                                                                   : compat::trim(l.description);
         auto money = [&](int col) {
-            const QString text = cell(row, col);
             if (col < 0)
                 return Money();
+            const QString text = cell(row, col);
             if (!refusal)
                 return moneyVal(text);
             // A line without a code is passed over by every save; its cells say nothing.
             if (!l.hasCode())
                 return Money();
-            const MoneyEntry e = readMoneyEntry(text, fieldOf(col, name));
+            const MoneyEntry e = readMoneyEntry(text, fieldOf(col));
             if (e.ok())
                 return *e.value;
-            if (!refusal->refused())
-                *refusal = {row, col, e.refusal};
+            // The refusal names the line too.
+            if (!refusal->refused()) {
+                const QString name = compat::trim(l.description).isEmpty()
+                                         ? compat::trim(l.code)
+                                         : compat::trim(l.description);
+                *refusal = {row, col, readMoneyEntry(text, fieldOf(col, name)).refusal};
+            }
             return Money();
         };
-        l.quantity = money(k.quantity);
-        l.quantityText = compat::trim(cell(row, k.quantity));
-        l.priceText = compat::trim(cell(row, k.price));
-        l.amountText = compat::trim(cell(row, k.amount));
-        l.readerFeeText = compat::trim(cell(row, k.readerFee));
-        l.pfFeeText = compat::trim(cell(row, k.pfFee));
-        l.price = money(k.price);
+        // What a total reads.
         l.amount = money(k.amount);
-        l.markUps = l.amount - l.price * l.quantity;
-        l.classification = cell(row, k.classification);
         l.reader = cell(row, k.reader);
         l.pf = cell(row, k.pf);
         l.readerFee = money(k.readerFee);
         l.pfFee = money(k.pfFee);
-        l.location = cell(row, k.location);
-        l.inventoryCode = cell(row, k.inventoryCode);
-        l.requestRef = cell(row, k.requestRef);
-        l.priority = cell(row, k.type);
-        if (k.firstFilmCount >= 0)
-            for (int col = k.firstFilmCount; col < k.firstFilmCount + 7; ++col)
-                l.films << cell(row, col);
+        if (refusal) {
+            // The rest, for a save.
+            l.quantity = money(k.quantity);
+            l.price = money(k.price);
+            l.markUps = l.amount - l.price * l.quantity;
+            l.quantityText = compat::trim(cell(row, k.quantity));
+            l.priceText = compat::trim(cell(row, k.price));
+            l.amountText = compat::trim(cell(row, k.amount));
+            l.readerFeeText = compat::trim(cell(row, k.readerFee));
+            l.pfFeeText = compat::trim(cell(row, k.pfFee));
+            l.classification = cell(row, k.classification);
+            l.location = cell(row, k.location);
+            l.inventoryCode = cell(row, k.inventoryCode);
+            l.requestRef = cell(row, k.requestRef);
+            l.priority = cell(row, k.type);
+            if (k.firstFilmCount >= 0)
+                for (int col = k.firstFilmCount; col < k.firstFilmCount + 7; ++col)
+                    l.films << cell(row, col);
+        }
         out.push_back(std::move(l));
     }
     return out;

@@ -265,8 +265,9 @@ public:
     // ---- the lines as values
     // Every line that is not blank (it has a department or a code), in grid order. With
     // `refusal`, every money cell is read by the toolkit's rule and the first one refused is
-    // named there, the field with its line (its value then counts 0); without, a cell counts
-    // its leading number, as the totals read it.
+    // named there, the field with its line (its value then counts 0); without, only what a
+    // total reads: the department, code and description, the amount, the doctors and their
+    // fees, each amount its leading number (quantity, price and the rest left empty).
     std::vector<ExamLine> lines(ExamLineRefusal *refusal = nullptr) const;
     // A money column's field for the rule: the column's heading; `line` names the line too.
     MoneyField fieldOf(int col, const QString &line = QString()) const;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -436,6 +437,14 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
     // is refused before any other rule reads it.
     if (e.refusal.refused())
         return refuse(e.refusal.row, e.refusal.col, e.refusal.text, ownTitle);
+    // The codes found among the section's exams, asked once each.
+    std::map<std::pair<QString, QString>, bool> known;
+    auto isKnown = [&](const QString &department, const QString &code) {
+        const auto key = std::make_pair(department, code);
+        const auto it = known.find(key);
+        return it != known.end() ? it->second
+                                 : known.emplace(key, isKnownExam(department, code)).first->second;
+    };
     for (const ExamLine &l : e.lines) {
         const int row = l.row;
         const QString code = compat::trim(l.code);
@@ -454,7 +463,7 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
         const QString department = l.department;
         // A code left in a section's line that no pricing took: no exam of the section has it.
         if (isSectionLine(department) && compat::trim(l.priceText).isEmpty() &&
-            !isKnownExam(department, code))
+            !isKnown(department, code))
             return refuse(row, e.codeColumn, unknownExamCodeText(code), ownTitle);
         // Every line needs its quantity, and a charge: a line at 0.00 is refused whatever brought
         // it in, unless nothing is owed for it (a free item, a receipt that paid the entry, a

@@ -26,6 +26,7 @@
 #include "receivables/entry/frmreceivablesearch.h"
 
 #include <QLineEdit>
+#include <map>
 
 namespace ris {
 
@@ -86,12 +87,24 @@ bool frmReceivableEntry::CheckReceivableLines(const std::vector<ExamLine> &lines
         m_lines->showRefusal(refusal);
         return false;
     }
+    // The codes found among the section's exams, asked once each.
+    std::map<QString, bool> known;
+    auto isKnown = [&](const QString &code) {
+        const auto it = known.find(code);
+        return it != known.end()
+                   ? it->second
+                   : known
+                         .emplace(
+                             code,
+                             db::examFlags(s.connection(), s.CurrentRevenueID, code).has_value())
+                         .first->second;
+    };
     for (const ExamLine &l : lines) {
         if (!l.hasCode())
             continue;
         // A code of the section that no pricing took: no exam of the section has it.
         if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
-            !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
+            !isKnown(compat::trim(l.code))) {
             MsgBox(unknownExamCodeText(l.code), vbInformation,
                    QStringLiteral("Outpatient Charges"));
             g->setRow(l.row);
