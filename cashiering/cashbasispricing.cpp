@@ -49,7 +49,7 @@ bool CashBasisPricing::priceCode(QString &criteria)
                                                       department, s.CurrentRevenueID);
         FoundExam exam;
         if (!searchExam(cs, criteria, rule, department, exam))
-            return false;
+            return unknownCode();
         AssessRateRules rules;
         rules.cashBasisWalkIn = s.SetupEvaluCashBaseWalkIn;
         rules.cashBasisOPD = s.SetupEvaluCashBaseOPD;
@@ -79,8 +79,10 @@ bool CashBasisPricing::priceCode(QString &criteria)
         g->setTextMatrix(row, colParticular, exam.description);
         g->setTextMatrix(row, colRegularPrice, moneyCellText(rate));
         g->setTextMatrix(row, colPortablePrice, moneyCellText(portable));
-        g->setTextMatrix(row, colPrice,
-                         moneyCellText(w.chkPortable->value() == vbChecked ? portable : rate));
+        // The price is the rate whatever the Portable box says: the portable surcharge is the
+        // mark-up pass's, worked out from this price, so ticking and unticking in any order
+        // gives one amount.
+        g->setTextMatrix(row, colPrice, moneyCellText(rate));
         g->setTextMatrix(row, colClassification, exam.classification);
         g->setTextMatrix(row, colFixedPrice,
                          exam.fixRate == QLatin1String("N") ? QStringLiteral("Y")

@@ -450,6 +450,8 @@ void frmAssess::Form_Load()
     // 1, 2.
     m_SearchNow = false;
     m_EntrySaved = false;
+    m_sectionID = s.CurrentRevenueID;
+    m_sectionType = s.CurrentGType;
     log(QStringLiteral("Open Assessment Entry; "));
     InitAssessGrid();
     optWalkin->setVisible(s.AllowWalkInEntry != QLatin1String("False"));

@@ -334,6 +334,10 @@ private:
     // next cell's rules after them.
     bool m_inGotFocus = false;
     bool m_gotFocusAgain = false;
+    // The section the window was opened in: the assessment's number and its lines that are no
+    // section's own go by it, whatever section a line's pricing made current.
+    QString m_sectionID;
+    QString m_sectionType;
     MarkUpEngine m_markUps;
     // Exams are priced on a cash basis, by patient type and room class.
     CashBasisPricing m_pricing{*this};

@@ -29,7 +29,8 @@ std::vector<EntryGridColumn> assessColumns()
     using C = frmAssess;
     return {
         {0, "", 200, true, false, gridKeyNone},
-        {C::colDepartment, "Department", 1000, false, true, gridKeyUpperCase},
+        // Wide enough for the heading (and two letters need no more).
+        {C::colDepartment, "Department", 1150, false, true, gridKeyUpperCase},
         {C::colCode, "Code", 1000, false, true, gridKeyUpperCase},
         {C::colParticular, "Particular", 4000, true, false, gridKeyNone},
         {C::colPrice, "Price", 1000, true, false, gridKeyNone},
@@ -49,7 +50,7 @@ std::vector<EntryGridColumn> assessColumns()
         {C::colHoliday, "Holiday", 0, true, false, gridKeyNone},
         {C::colReaderID, "ReaderID", reader ? 1000 : 0, !reader, reader, gridKeyNone},
         {C::colReader, "Reader", reader ? 3500 : 0, true, false, gridKeyNone},
-        {C::colReaderFee, "Reader's Fee", reader ? 1000 : 0, !reader, false, gridKeyNone},
+        {C::colReaderFee, "Reader's Fee", reader ? 1200 : 0, !reader, false, gridKeyNone},
     };
 }
 
@@ -72,6 +73,7 @@ ExamLineEditor *frmAssess::makeExamLines(FlexGrid *grid)
     cols.reader = colReaderID;
     cols.readerName = colReader;
     cols.readerFee = colReaderFee;
+    cols.firstFilmCount = colFilm1;
     cols.count = ColumnCount;
     // No event loop runs inside a cell handler (no settling before an editor opens): the grid
     // repaints once the handler returns, and no click or key can come in while a line is being
@@ -245,10 +247,13 @@ bool frmAssess::txtEntry_KeyDown(int key, bool editsText)
     g->setTextMatrix(row, col, txtEntry->text());
     // A department typed anew starts its line again; the films, marks and reader stay. Enter,
     // Escape and the keys that move the caret change no department.
-    if (col == colDepartment && editsText)
+    if (col == colDepartment && editsText) {
         for (int c : {colCode, colParticular, colPrice, colQuantity, colAmount, colRegularPrice,
                       colPortablePrice, colClassification, colLocation})
             g->setTextMatrix(row, c, QString());
+        // The line emptied leaves the total with it.
+        ComputeGrossTotal();
+    }
     return true;
 }
 

@@ -29,7 +29,6 @@ MarkUpOptions frmAssess::markUpOptions()
     o.quantityFactor = true;
     o.exceptionFlags = true;
     o.pairwiseLimit = false;
-    o.portableInStarBase = true;
     o.amountText = moneyCellText;
     o.singleLine = false;
     o.priorityColumn = -1;

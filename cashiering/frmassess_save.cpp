@@ -14,6 +14,8 @@
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
+#include "database/examlisting.h"
+#include "entry/examlineeditor.h"
 #include "entry/sendforpayment.h"
 
 #include <QLineEdit>
@@ -48,6 +50,10 @@ bool frmAssess::SaveAssessment(QString &number)
     number.clear();
     Session &s = session();
     FlexGrid *g = grdTable;
+    // A value left unconfirmed in a cell is committed first, as Enter would; a refused one
+    // stops the save after its message.
+    if (!m_lines->commitOpenCell())
+        return false;
 
     // 1, 2.
     const QString name = compat::trim(txtSname->text()) + QStringLiteral(", ") +
@@ -84,33 +90,44 @@ bool frmAssess::SaveAssessment(QString &number)
             txtDoctorID->setFocus();
         return false;
     }
+    // The lines as the editor hands them over; a value its money rule refuses (pasted and never
+    // confirmed) is named before anything is drawn or written.
+    PaymentEntry entry;
+    entry.grid = g;
+    entry.lines = m_lines->lines(&entry.refusal);
+    if (entry.refusal.refused()) {
+        m_lines->showRefusal(entry.refusal);
+        return false;
+    }
     // 5, 6.
     FrozenGrid frozen(g);
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (g->TextMatrix(row, colCode).isEmpty() ||
-            isFeeDepartment(g->TextMatrix(row, colDepartment)))
+    for (const ExamLine &l : entry.lines) {
+        if (l.code.isEmpty() || isFeeDepartment(l.department))
             continue;
+        // A code left in a section's line that no pricing took: no exam of the section has it.
+        if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
+            !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
+            MsgBox(unknownExamCodeText(l.code), vbExclamation, kTitle);
+            return false;
+        }
         // A supply the section's setup prices at zero is owed nothing; it still needs its
         // quantity.
         auto zeroPricedSupply = [&] {
-            const QString department = g->TextMatrix(row, colDepartment);
-            return s.SetupZeroSupply && department != s.CurrentRevenueID &&
-                   !compat::trim(g->TextMatrix(row, colLocation)).isEmpty() &&
-                   GetRevenuetype(department, false) <= 0;
+            return s.SetupZeroSupply && l.department != s.CurrentRevenueID &&
+                   !compat::trim(l.location).isEmpty() && GetRevenuetype(l.department, false) <= 0;
         };
-        if (compat::val(g->TextMatrix(row, colQuantity)) == 0 ||
-            (moneyVal(g->TextMatrix(row, colAmount)) == Money() && !zeroPricedSupply())) {
-            MsgBox(QStringLiteral("Please enter the quantity for the exam ") +
-                       g->TextMatrix(row, colParticular) + QLatin1Char('.'),
+        if (l.quantity == Money() || (l.amount == Money() && !zeroPricedSupply())) {
+            MsgBox(QStringLiteral("Please enter the quantity for the exam ") + l.description +
+                       QLatin1Char('.'),
                    vbExclamation, kTitle);
             return false;
         }
     }
     WaitCursor wait(this, true);
-    PaymentEntry entry;
-    entry.cols = PaymentColumns{colDepartment, colCode,     colQuantity, colAmount,
-                                colFilm1,      colReaderID, colReaderFee};
-    entry.grid = g;
+    // The assessment is the window's section's: its number, and the section of a line that is
+    // none itself with no exam line above it.
+    entry.sectionID = m_sectionID;
+    entry.sectionType = m_sectionType;
     entry.hospNum = txtHospNum;
     entry.idNum = txtIDNum;
     entry.lastName = txtSname;
@@ -125,7 +142,7 @@ bool frmAssess::SaveAssessment(QString &number)
         entry.emails[i] = txtEmailAdd[i];
     try {
         // 8. Committed at once: from here a refusal or a failure leaves a gap, never a reuse.
-        number = GetAssessmentNum();
+        number = GetAssessmentNum(m_sectionID);
         if (s.RisPatientEmail) {
             for (int row = 1; row < g->Rows() && !entry.emailCharge; ++row) {
                 const QString department = g->TextMatrix(row, colDepartment);

@@ -164,9 +164,7 @@ void MarkUpEngine::compute(int intR, const MarkUp &m, int column, bool skipZero)
     if (skipZero && m.value == Money())
         return;
     const MarkUpColumns &c = m_options.columns;
-    Money price = m_options.cellValue(m_grid->TextMatrix(intR, c.price));
-    if (m_options.portableInStarBase && state.portable && m.op == QLatin1String("*"))
-        price += settings.portable.value;
+    const Money price = m_options.cellValue(m_grid->TextMatrix(intR, c.price));
     const std::optional<Money> s =
         surcharge(m, price, m_options.cellValue(m_grid->TextMatrix(intR, c.quantity)),
                   m_options.quantityFactor);
@@ -254,6 +252,9 @@ void MarkUpEngine::computeLine(int intR)
         bool active;
         bool excluded;
         void (MarkUpEngine::*compute)(int);
+        // A kind without a value adds nothing, and so it counts for nothing beside another.
+        Money value;
+        bool counts() const { return active && !excluded && value != Money(); }
     };
     if (compat::trim(m_grid->TextMatrix(intR, c.code)).isEmpty())
         return;
@@ -263,32 +264,36 @@ void MarkUpEngine::computeLine(int intR)
     ClearMarkUps(intR);
 
     const MarkUpExclusions ex = activeExclusions();
-    const Kind stat{statActive(intR), ex.stat, &MarkUpEngine::ComputeStatMarkUp};
-    const Kind beyond{state.beyondHours, ex.beyond, &MarkUpEngine::ComputeBeyondRegHrsMarkUp};
-    const Kind er{state.er, ex.er, &MarkUpEngine::ComputeERPatientMarkUp};
-    const Kind holiday{state.holiday, ex.holiday, &MarkUpEngine::ComputeHolidayMarkUp};
-    const Kind portable{state.portable, ex.portable, &MarkUpEngine::ComputePortable};
+    const Kind stat{statActive(intR), ex.stat, &MarkUpEngine::ComputeStatMarkUp,
+                    settings.stat.value};
+    const Kind beyond{state.beyondHours, ex.beyond, &MarkUpEngine::ComputeBeyondRegHrsMarkUp,
+                      settings.beyondHours.value};
+    const Kind er{state.er, ex.er, &MarkUpEngine::ComputeERPatientMarkUp, settings.erPatient.value};
+    const Kind holiday{state.holiday, ex.holiday, &MarkUpEngine::ComputeHolidayMarkUp,
+                       settings.holiday.value};
+    const Kind portable{state.portable, ex.portable, &MarkUpEngine::ComputePortable,
+                        settings.portable.value};
     const bool limit = settings.limit.value != Money();
 
     if (m_options.exceptionFlags && m_options.pairwiseLimit) {
         const Kind *all[] = {&beyond, &er, &holiday, &portable, &stat};
-        auto counts = [](const Kind &k) { return k.active && !k.excluded; };
+        auto counts = [](const Kind &k) { return k.counts(); };
         // The combinations: a kind with another that counts (or an excluded one) has the limit
         // worked out beside its own surcharge.
         for (const Kind *k : all) {
             bool otherCounts = false;
             for (const Kind *o : all)
                 otherCounts = otherCounts || (o != k && counts(*o));
-            if (!((k->active && otherCounts) || k->excluded))
+            if (!((counts(*k) && otherCounts) || k->excluded))
                 continue;
             if (limit && !k->excluded)
                 ComputeHMarkUpLimit(intR);
             if (k->active)
                 (this->*k->compute)(intR);
         }
-        // The single mark-ups.
+        // The single mark-ups (a kind without a value works out nothing).
         for (const Kind *k : {&stat, &beyond, &er, &holiday, &portable})
-            if (counts(*k))
+            if (k->active && !k->excluded)
                 (this->*k->compute)(intR);
     } else {
         // Two kinds or more that are no exceptions: the limit; then each kind that applies,
@@ -296,7 +301,7 @@ void MarkUpEngine::computeLine(int intR)
         const Kind *all[] = {&stat, &beyond, &er, &holiday, &portable};
         int applying = 0;
         for (const Kind *k : all)
-            applying += k->active && !k->excluded ? 1 : 0;
+            applying += k->counts() ? 1 : 0;
         if (limit && applying >= 2)
             ComputeHMarkUpLimit(intR);
         for (const Kind *k : all)

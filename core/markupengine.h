@@ -2,9 +2,11 @@
 
 // The mark-up engine of the entry grids: prices every line with the section's surcharges (STAT,
 // beyond regular hours, ER patient, holiday, portable) under the highest-limit rule, in place in
-// the grid's cells. A window fills the settings, the exclusion flags and the active kinds, and
-// runs a pass whenever a line, a box or the clock changes what applies. The columns, the STAT
-// flag and the quantity factor are options, so every entry window uses the same engine.
+// the grid's cells. Every surcharge is worked out on the line's own price; a kind whose value
+// is 0 is switched off, for its own surcharge and for the limit alike. A window fills the settings,
+// the exclusion flags and the active kinds, and runs a pass whenever a line, a box or the clock
+// changes what applies. The columns, the STAT flag and the quantity factor are options, so every
+// entry window uses the same engine.
 
 #include "core/money.h"
 
@@ -92,9 +94,6 @@ struct MarkUpOptions {
     // another that counts (the out-patient rule). Off, it is worked out once, when at least two
     // kinds apply that are no exceptions.
     bool pairwiseLimit = true;
-    // While Portable is ticked, a "*" surcharge is worked out on the price plus the portable
-    // mark-up's value.
-    bool portableInStarBase = false;
     // How the Amount cell is written.
     QString (*amountText)(Money) = moneyText;
     // A pass prices the one line it is given instead of every line.

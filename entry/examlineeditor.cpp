@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/markupengine.h"
+#include "core/msgbox.h"
 #include "core/session.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -17,6 +18,29 @@
 
 namespace ris {
 
+namespace {
+
+// Marks the pricing of loaded lines for as long as it runs, however it ends.
+class LoadedPricing {
+public:
+    explicit LoadedPricing(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~LoadedPricing() { m_flag = m_was; }
+    LoadedPricing(const LoadedPricing &) = delete;
+    LoadedPricing &operator=(const LoadedPricing &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+QString unknownExamCodeText(const QString &code)
+{
+    return QStringLiteral("The exam code ") + code.trimmed() +
+           QStringLiteral(" is not in the section's exams.");
+}
+
 ExamLineEditor::ExamLineEditor(FlexGrid *grid, const ExamLineColumns &columns,
                                ExamLineOptions options, ExamLineHooks hooks)
     : QObject(grid), m_grid(grid), m_cells(new GridCellEditor(grid)), m_cols(columns),
@@ -30,6 +54,28 @@ ExamLineEditor::ExamLineEditor(FlexGrid *grid, const ExamLineColumns &columns,
         else
             moveNext();
     });
+    // The units of a line's discount follow the line when lines above it come or go.
+    FlexGridModel *model = m_grid->gridModel();
+    auto shift = [this](int first, int last, bool removed) {
+        const int count = last - first + 1;
+        std::map<int, UnitAmounts> moved;
+        for (auto &[row, units] : m_units) {
+            // The view's rows are the grid's lines, one below the heading row.
+            const int line = row - 1;
+            if (line < first)
+                moved.emplace(row, units);
+            else if (!removed)
+                moved.emplace(row + count, units);
+            else if (line > last)
+                moved.emplace(row - count, units);
+        }
+        m_units = std::move(moved);
+    };
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [shift](const QModelIndex &, int first, int last) { shift(first, last, true); });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [shift](const QModelIndex &, int first, int last) { shift(first, last, false); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_units.clear(); });
 }
 
 bool ExamLineEditor::filmColumnOpen()
@@ -117,6 +163,9 @@ void ExamLineEditor::setUpColumns(std::span<const EntryGridColumn> table)
 void ExamLineEditor::setUpEditors()
 {
     GridCellEditor *e = m_cells;
+    // A grid laid out afresh has no cell an editor stood on.
+    m_openRow = m_openCol = -1;
+    m_units.clear();
     if (m_cols.film >= 0)
         e->setButtonColumn(m_cols.film);
     if (m_cols.type >= 0)
@@ -131,33 +180,46 @@ void ExamLineEditor::setUpEditors()
 void ExamLineEditor::installEnterSteps()
 {
     GridCellEditor *e = m_cells;
-    // Enter on a column: its own step first, then the look-up or the move.
-    e->setEnterHandler(m_cols.price, [this](int row, int, const QString &) {
+    m_commits.clear();
+    // A money column's step after its value is checked: what Enter does there before the
+    // look-up or the move, and what leaving the cell does with a value changed without Enter.
+    auto money = [this, e](int col, std::function<void(int row)> step) {
+        if (col < 0)
+            return;
+        m_commits[col] = [this, col, step = std::move(step)](int row) {
+            if (!commitCell(row, col))
+                return false;
+            if (step)
+                step(row);
+            // What is in the cell now is committed.
+            if (m_openRow == row && m_openCol == col)
+                m_openText = m_grid->TextMatrix(row, col);
+            return true;
+        };
+        e->setEnterHandler(
+            col, [this, col](int row, int, const QString &) { return m_commits[col](row); });
+    };
+    money(m_cols.price, [this](int row) {
         if (m_hooks.priceEntered)
             m_hooks.priceEntered(row);
         else
             computeRowAmount(row);
-        return true;
     });
-    e->setEnterHandler(m_cols.quantity, [this](int row, int, const QString &text) {
-        if (m_opt.zeroQuantityIsOne && compat::val(text) == 0) {
+    money(m_cols.quantity, [this](int row) {
+        if (m_opt.zeroQuantityIsOne && compat::val(m_grid->TextMatrix(row, m_cols.quantity)) == 0) {
             m_grid->setTextMatrix(row, m_cols.quantity, QStringLiteral("1"));
-            m_cells->textBox()->setText(QStringLiteral("1"));
+            if (m_cells->textBox()->isVisible())
+                m_cells->textBox()->setText(QStringLiteral("1"));
         }
         computeRowAmount(row);
-        return true;
     });
     if (m_hooks.amountEntered)
-        e->setEnterHandler(m_cols.amount, [this](int row, int, const QString &) {
-            m_hooks.amountEntered(row);
-            return true;
-        });
+        money(m_cols.amount, [this](int row) { m_hooks.amountEntered(row); });
     else if (m_opt.amountOnEnter)
         // The line carries the mark-ups that apply now, not only when a box changes.
-        e->setEnterHandler(m_cols.amount, [this](int row, int, const QString &) {
-            computeRowAmount(row);
-            return true;
-        });
+        money(m_cols.amount, [this](int row) { computeRowAmount(row); });
+    else
+        money(m_cols.amount, {});
     if (m_cols.type >= 0)
         // Enter in the type combo: its choice, then the move as after any entry.
         e->setEnterHandler(m_cols.type, [this](int, int, const QString &) {
@@ -166,11 +228,7 @@ void ExamLineEditor::installEnterSteps()
             return true;
         });
     for (int col : {m_cols.readerFee, m_cols.pfFee})
-        if (col >= 0)
-            e->setEnterHandler(col, [this](int, int, const QString &) {
-                showTotal();
-                return true;
-            });
+        money(col, [this](int) { showTotal(); });
 }
 
 // ---- The cursor --------------------------------------------------------------------------
@@ -233,17 +291,29 @@ void ExamLineEditor::enterCell()
     } else if (!locked(col)) {
         if (m_opt.settleBeforeEditor)
             doEvents();
+        m_openRow = row;
+        m_openCol = col;
+        m_openText = g->TextMatrix(row, col);
         m_cells->showEditor();
         if (m_hooks.editorShown)
             m_hooks.editorShown();
     } else if (m_hooks.lockedCellEntered) {
+        m_openRow = row;
+        m_openCol = col;
+        m_openText = g->TextMatrix(row, col);
         m_hooks.lockedCellEntered(row, col);
     }
 }
 
 void ExamLineEditor::leaveCell()
 {
+    // A money cell changed and left without Enter (a click elsewhere, Up or Down) is committed
+    // as Enter would commit it: its line and the total follow, or a refused value goes back.
+    const bool pending = openCellChanged();
     m_cells->hideAll();
+    if (pending)
+        m_commits[m_openCol](m_openRow);
+    m_openRow = m_openCol = -1;
     // Keys go back to the grid, not to whatever control Qt picks once the box is hidden.
     if (m_opt.leaveFocusesGrid && m_grid->isEnabled() && m_grid->isVisible())
         m_grid->setFocus();
@@ -486,9 +556,35 @@ void ExamLineEditor::computeRowAmount(int row)
     const auto &text = m_opt.amountText;
     g->setTextMatrix(row, m_cols.amount,
                      text(moneyVal(g->TextMatrix(row, m_cols.price)) * quantity));
-    for (int col : {m_cols.netAmount, m_cols.discount})
-        if (col >= 0)
-            g->setTextMatrix(row, col, text(quantity * moneyVal(g->TextMatrix(row, col))));
+    if (m_cols.discount >= 0 || m_cols.netAmount >= 0) {
+        // The cells hold the line's discount and net amount for its quantity. What this step
+        // wrote last is scaled from the amounts for one it kept; anything else in a cell (a
+        // pricing's new figure) is taken as the amount for one.
+        auto cellText = [&](int col) { return col >= 0 ? g->TextMatrix(row, col) : QString(); };
+        const QString discountNow = cellText(m_cols.discount), netNow = cellText(m_cols.netAmount);
+        UnitAmounts units;
+        const auto kept = m_units.find(row);
+        const bool ours = kept != m_units.end() && kept->second.discountText == discountNow &&
+                          kept->second.netText == netNow;
+        if (ours) {
+            units = kept->second;
+        } else {
+            units.discount = moneyVal(discountNow);
+            units.net = moneyVal(netNow);
+        }
+        units.quantity = quantity;
+        units.discountText = text(quantity * units.discount);
+        units.netText = text(quantity * units.net);
+        if (m_cols.discount >= 0)
+            g->setTextMatrix(row, m_cols.discount, units.discountText);
+        if (m_cols.netAmount >= 0)
+            g->setTextMatrix(row, m_cols.netAmount, units.netText);
+        if (m_cols.discount < 0)
+            units.discountText.clear();
+        if (m_cols.netAmount < 0)
+            units.netText.clear();
+        m_units[row] = units;
+    }
     // A line added or changed on a Sunday, after hours or with a box ticked carries its
     // mark-ups at once.
     if (m_hooks.amountChanged)
@@ -497,18 +593,57 @@ void ExamLineEditor::computeRowAmount(int row)
 
 bool ExamLineEditor::priceCode(QString &criteria)
 {
-    return m_pricing && m_pricing->priceCode(criteria);
+    if (!m_pricing)
+        return false;
+    const int row = m_grid->Row();
+    const QString typed = criteria;
+    m_pricing->clearUnknownCode();
+    if (m_pricing->priceCode(criteria))
+        return true;
+    // A loaded line's code the load reports itself; a typed one is refused where it was typed.
+    // (A blank Enter through the list types nothing to refuse.)
+    if (m_pricing->codeWasUnknown() && !m_pricingLoaded && !compat::trim(typed).isEmpty())
+        refuseUnknownCode(row, typed);
+    return false;
+}
+
+void ExamLineEditor::refuseUnknownCode(int row, const QString &typed)
+{
+    MsgBox(unknownExamCodeText(typed), vbExclamation);
+    if (row < 1 || row >= m_grid->Rows())
+        return;
+    m_cells->hideAll();
+    for (int col : {m_cols.code, m_cols.exam})
+        if (col >= 0)
+            m_grid->setTextMatrix(row, col, QString());
+    // The Code cell takes the next try.
+    if (m_grid->Row() == row && m_grid->Col() == m_cols.code)
+        enterCell();
 }
 
 bool ExamLineEditor::priceLoadedLines()
 {
-    return m_pricing && m_pricing->priceLoadedLines(*this);
+    if (!m_pricing)
+        return false;
+    bool all = false;
+    {
+        const LoadedPricing loading(m_pricingLoaded);
+        all = m_pricing->priceLoadedLines(*this);
+    }
+    // What a ward request or an appointment brought in is checked as a typed value is; the
+    // save refuses it again until it is mended.
+    ExamLineRefusal refusal;
+    lines(&refusal);
+    if (refusal.refused())
+        MsgBox(refusal.text, vbExclamation);
+    return all;
 }
 
 bool ExamLineEditor::priceEveryLine()
 {
     FlexGrid *g = m_grid;
     bool all = true;
+    const LoadedPricing loading(m_pricingLoaded);
     for (int row = 1; row < g->Rows(); ++row) {
         QString code = compat::trim(g->TextMatrix(row, m_cols.code));
         if (code.isEmpty())
@@ -575,6 +710,151 @@ void ExamLineEditor::showLinesTotal(bool readerFees, bool pfFees, bool toFirstBl
         m_boxes.discount->setText(text(discount));
     if (m_boxes.netAmount)
         m_boxes.netAmount->setText(text(net));
+}
+
+// ---- The lines as values ------------------------------------------------------------------
+
+bool ExamLineEditor::isMoneyColumn(int col) const
+{
+    if (col < 0)
+        return false;
+    for (int c : {m_cols.price, m_cols.quantity, m_cols.amount, m_cols.readerFee, m_cols.pfFee})
+        if (c == col)
+            return true;
+    return false;
+}
+
+MoneyField ExamLineEditor::fieldOf(int col, const QString &line) const
+{
+    QString name = m_grid->TextMatrix(0, col).trimmed();
+    if (name.isEmpty()) {
+        // A hidden column has no heading of its own.
+        if (col == m_cols.readerFee)
+            name = QStringLiteral("Reader's Fee");
+        else if (col == m_cols.pfFee)
+            name = QStringLiteral("PF Fee");
+        else if (col == m_cols.quantity)
+            name = QStringLiteral("Quantity");
+        else if (col == m_cols.amount)
+            name = QStringLiteral("Amount");
+        else
+            name = QStringLiteral("Price");
+    }
+    if (!line.isEmpty())
+        name += QStringLiteral(" of ") + line;
+    return col == m_cols.quantity ? countField(name) : chargeField(name);
+}
+
+std::vector<ExamLine> ExamLineEditor::lines(ExamLineRefusal *refusal) const
+{
+    const FlexGrid *g = m_grid;
+    const ExamLineColumns &k = m_cols;
+    auto cell = [&](int row, int col) { return col >= 0 ? g->TextMatrix(row, col) : QString(); };
+    std::vector<ExamLine> out;
+    for (int row = 1; row < g->Rows(); ++row) {
+        ExamLine l;
+        l.row = row;
+        l.department = cell(row, k.department);
+        l.code = cell(row, k.code);
+        if (compat::trim(l.code).isEmpty() && compat::trim(l.department).isEmpty())
+            continue;
+        l.description = cell(row, k.exam);
+        auto money = [&](int col) {
+            if (col < 0)
+                return Money();
+            const QString text = cell(row, col);
+            if (!refusal)
+                return moneyVal(text);
+            // A line without a code is passed over by every save; its cells say nothing.
+            if (!l.hasCode())
+                return Money();
+            const MoneyEntry e = readMoneyEntry(text, fieldOf(col));
+            if (e.ok())
+                return *e.value;
+            // The refusal names the line too.
+            if (!refusal->refused()) {
+                const QString name = compat::trim(l.description).isEmpty()
+                                         ? compat::trim(l.code)
+                                         : compat::trim(l.description);
+                *refusal = {row, col, readMoneyEntry(text, fieldOf(col, name)).refusal};
+            }
+            return Money();
+        };
+        // What a total reads.
+        l.amount = money(k.amount);
+        l.reader = cell(row, k.reader);
+        l.pf = cell(row, k.pf);
+        l.readerFee = money(k.readerFee);
+        l.pfFee = money(k.pfFee);
+        if (refusal) {
+            // The rest, for a save.
+            l.quantity = money(k.quantity);
+            l.price = money(k.price);
+            l.markUps = l.amount - l.price * l.quantity;
+            l.quantityText = compat::trim(cell(row, k.quantity));
+            l.priceText = compat::trim(cell(row, k.price));
+            l.amountText = compat::trim(cell(row, k.amount));
+            l.readerFeeText = compat::trim(cell(row, k.readerFee));
+            l.pfFeeText = compat::trim(cell(row, k.pfFee));
+            l.classification = cell(row, k.classification);
+            l.location = cell(row, k.location);
+            l.inventoryCode = cell(row, k.inventoryCode);
+            l.requestRef = cell(row, k.requestRef);
+            l.priority = cell(row, k.type);
+            if (k.firstFilmCount >= 0)
+                for (int col = k.firstFilmCount; col < k.firstFilmCount + 7; ++col)
+                    l.films << cell(row, col);
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+bool ExamLineEditor::openCellChanged() const
+{
+    // Only what came through the editor standing on the cell: a cell the window itself wrote
+    // since, or a grid laid out again, is no typed value.
+    const QLineEdit *box = m_cells->textBox();
+    if (!m_commits.count(m_openCol) || m_openRow < 1 || m_openRow >= m_grid->Rows() || !box ||
+        m_grid->Row() != m_openRow || m_grid->Col() != m_openCol)
+        return false;
+    const QString now = m_grid->TextMatrix(m_openRow, m_openCol);
+    return now != m_openText && now == box->text();
+}
+
+bool ExamLineEditor::commitOpenCell()
+{
+    return !openCellChanged() || m_commits[m_openCol](m_openRow);
+}
+
+bool ExamLineEditor::commitCell(int row, int col)
+{
+    if (!isMoneyColumn(col) || row < 1 || row >= m_grid->Rows())
+        return true;
+    const MoneyEntry e = readMoneyEntry(m_grid->TextMatrix(row, col), fieldOf(col));
+    if (e.ok())
+        return true;
+    MsgBox(e.refusal, vbExclamation);
+    // Nothing is worked out from the refused value: the cell holds what it held before.
+    const QString before = m_openRow == row && m_openCol == col ? m_openText : QString();
+    m_grid->setTextMatrix(row, col, before);
+    if (QLineEdit *box = m_cells->textBox(); box && box->isVisible()) {
+        box->setText(before);
+        box->selectAll();
+        box->setFocus();
+    }
+    return false;
+}
+
+void ExamLineEditor::showRefusal(const ExamLineRefusal &r)
+{
+    if (!r.refused())
+        return;
+    MsgBox(r.text, vbExclamation);
+    if (r.row >= 1 && r.row < m_grid->Rows() && r.col >= 0) {
+        m_cells->hideAll();
+        m_grid->moveTo(r.row, r.col);
+    }
 }
 
 // ---- Mark-up boxes -----------------------------------------------------------------------

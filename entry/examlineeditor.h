@@ -7,12 +7,16 @@
 
 #include "core/markupengine.h"
 #include "core/money.h"
+#include "core/moneyentry.h"
 #include "entry/entrygrid.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <span>
+#include <vector>
 
 class QLineEdit;
 
@@ -48,7 +52,39 @@ struct ExamLineColumns {
     // Per-line discount and net amount, scaled with the quantity and summed into their boxes.
     int discount = -1;
     int netAmount = -1;
+    // The first of the seven film counts, and the ward request or appointment a line closes.
+    int firstFilmCount = -1;
+    int requestRef = -1;
     int count = 0;
+};
+
+// One line of the grid as a save takes it: the values its cells showed when they were
+// committed, read once through the toolkit's money rule.
+struct ExamLine {
+    int row = 0;
+    QString department, code, description, classification;
+    Money quantity, price, amount;
+    // What the amount carries beyond Price x Quantity: the mark-ups worked into it.
+    Money markUps;
+    QString reader, pf; // the reading and PF doctors' codes ("0" or empty: none)
+    Money readerFee, pfFee;
+    // The quantity and fees as the cells showed them (trimmed), for the statements that send
+    // them so; each is the text whose value is above.
+    QString quantityText, priceText, amountText, readerFeeText, pfFeeText;
+    QString location, inventoryCode, requestRef;
+    // The exam type ("Routine", "Stat" or the STAT mark-up's text); empty without the column.
+    QString priority;
+    QStringList films; // the seven counts as shown
+    bool hasCode() const { return !code.trimmed().isEmpty(); }
+};
+
+// The first cell whose value the money rule refuses: its line, column and the sentence that
+// names the field.
+struct ExamLineRefusal {
+    int row = 0;
+    int col = -1;
+    QString text;
+    bool refused() const { return !text.isEmpty(); }
 };
 
 // The boxes under and beside the grid; any may be null.
@@ -149,6 +185,9 @@ struct ExamLineHooks {
     std::function<Money()> chargedTotal;
 };
 
+// The refusal of a code the section's exams do not hold.
+QString unknownExamCodeText(const QString &code);
+
 class ExamLineEditor : public QObject {
 public:
     // Lays its cell editors over the grid (a child of the grid, it goes with it).
@@ -223,6 +262,26 @@ public:
     // The lines' amounts and the fees asked for, to the first line without a code if asked.
     void showLinesTotal(bool readerFees, bool pfFees, bool toFirstBlankCode);
 
+    // ---- the lines as values
+    // Every line that is not blank (it has a department or a code), in grid order. With
+    // `refusal`, every money cell is read by the toolkit's rule and the first one refused is
+    // named there, the field with its line (its value then counts 0); without, only what a
+    // total reads: the department, code and description, the amount, the doctors and their
+    // fees, each amount its leading number (quantity, price and the rest left empty).
+    std::vector<ExamLine> lines(ExamLineRefusal *refusal = nullptr) const;
+    // A money column's field for the rule: the column's heading; `line` names the line too.
+    MoneyField fieldOf(int col, const QString &line = QString()) const;
+    bool isMoneyColumn(int col) const;
+    // The value typed or pasted into a money cell, checked as it is committed: a refused value
+    // is told, the cell takes back what it held when its editor opened and the editor stays.
+    // False when refused.
+    bool commitCell(int row, int col);
+    // The cell an editor stands on, changed and not yet confirmed, committed as Enter would
+    // commit it (a save starts so): false, after its message, when its value is refused.
+    bool commitOpenCell();
+    // A refusal's message, and the cursor on its cell.
+    void showRefusal(const ExamLineRefusal &refusal);
+
     // ---- mark-up boxes
     // A mark-up kind without a value cannot be ticked while the entry is open.
     void disableMarkUpBoxesWithoutValue(const MarkUpSettings &settings) const;
@@ -234,6 +293,10 @@ private:
     void installEnterSteps();
     // The editor's own locks for the move from `row`.
     void lockForMove(int row);
+    bool openCellChanged() const;
+    // A code the search found nothing for, or nothing was picked: told, and the line keeps
+    // only its department (the department's name, written with it, goes too).
+    void refuseUnknownCode(int row, const QString &typed);
 
     FlexGrid *m_grid;
     GridCellEditor *m_cells;
@@ -242,6 +305,20 @@ private:
     ExamLineOptions m_opt;
     ExamLineHooks m_hooks;
     LinePricing *m_pricing = nullptr;
+    // The text of the cell an editor was opened on, which a refused value gives back.
+    int m_openRow = -1, m_openCol = -1;
+    QString m_openText;
+    // The loaded lines are being priced: an exam not found there is the load's to report.
+    bool m_pricingLoaded = false;
+    // A line's discount and net amount for one: the quantity last worked into its cells and
+    // what they then held, so working the line out again scales the one, not the last result.
+    struct UnitAmounts {
+        Money quantity, discount, net;
+        QString discountText, netText;
+    };
+    std::map<int, UnitAmounts> m_units;
+    // Each money column's commit: its check, then its step.
+    std::map<int, std::function<bool(int row)>> m_commits;
 };
 
 } // namespace ris

@@ -18,6 +18,22 @@ public:
     // The lines a ward request or an appointment brought in, made this entry's lines. True
     // when every line could be priced.
     virtual bool priceLoadedLines(ExamLineEditor &lines) = 0;
+
+    // The last priceCode found no exam for the text (or none was picked from the list): the
+    // editor refuses the code where it was typed.
+    bool codeWasUnknown() const { return m_codeUnknown; }
+    void clearUnknownCode() { m_codeUnknown = false; }
+
+protected:
+    // For priceCode: the search found nothing. Gives false.
+    bool unknownCode()
+    {
+        m_codeUnknown = true;
+        return false;
+    }
+
+private:
+    bool m_codeUnknown = false;
 };
 
 } // namespace ris

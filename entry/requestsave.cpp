@@ -15,6 +15,7 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/examlisting.h"
 #include "database/requestsave.h"
 #include "entry/filenumberframe.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -120,6 +122,12 @@ void linkToExam(db::Connection &c, const db::RecordSet &saved, const QString &ex
         db::setExamRequestNum(c, line, examRequest);
 }
 
+// The section's exams hold the code (whatever their state).
+bool isKnownExam(const QString &department, const QString &code)
+{
+    return db::examFlags(session().connection(), department, code).has_value();
+}
+
 bool isNamedDoctor(const QString &doctor)
 {
     const QString code = compat::trim(doctor);
@@ -132,19 +140,20 @@ Money storedAmount(const Money &m)
     return Money::parse(m.toText(2)).value_or(Money());
 }
 
-// The reader's and PF doctor's columns of a charged exam line, with whether the kind of entry
+// The reader's and PF doctor's fees of a charged exam line, with whether the kind of entry
 // writes them under the section's setup.
-struct FeeColumns {
-    int doctorCol, feeCol;
+struct LineFee {
+    QString doctor;
+    Money fee;
+    QString feeText; // as the cell showed it
     bool inUse, reader;
 };
 
-std::array<FeeColumns, 2> feeColumnsOf(const RequestSaveEntry &e, const RequestEntryType &t)
+std::array<LineFee, 2> feesOf(const ExamLine &l, const RequestEntryType &t)
 {
     const Session &s = session();
-    const RequestColumns &k = e.cols;
-    return {{{k.reader, k.readerFee, !t.feesNeedSetup || s.SetupItemReader, true},
-             {k.pf, k.pfFee, !t.feesNeedSetup || s.SetupItemPF, false}}};
+    return {{{l.reader, l.readerFee, l.readerFeeText, !t.feesNeedSetup || s.SetupItemReader, true},
+             {l.pf, l.pfFee, l.pfFeeText, !t.feesNeedSetup || s.SetupItemPF, false}}};
 }
 
 void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &refNum,
@@ -152,8 +161,6 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
 {
     Session &s = session();
     db::Connection &c = s.connection();
-    FlexGrid *g = e.grid;
-    const RequestColumns &k = e.cols;
     const bool paid = orMode(e, t);
     const QString idNo = e.idNum->text(), hospNo = e.hospNo->text(), roomNo = e.roomNo->text(),
                   doctorId = e.doctorId->text(), doctorName = compat::trim(e.doctor->text());
@@ -163,8 +170,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
     const bool byRequest = e.nursing || e.schedule;
     QString examRequest;
 
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString department = g->TextMatrix(row, k.department);
+    for (const ExamLine &l : e.lines) {
+        const QString department = l.department;
         // Fee departments are no sections: their lines stay with the section of the exam.
         if (s.SetupUnifiedSections && !isFeeDepartment(department) &&
             department != s.CurrentRevenueID && GetRevenuetype(department, false) > 0) {
@@ -172,14 +179,14 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
             SetCurrentRevenue(s.ExamRevenueID);
             LoadRadioSetup(s.CurrentRevenueID);
         }
-        const QString code = g->TextMatrix(row, k.code);
+        const QString code = l.code;
         if (compat::trim(code).isEmpty())
             continue;
-        const QString quantity = g->TextMatrix(row, k.quantity);
-        const QString amount = moneyVal(g->TextMatrix(row, k.amount)).toText(2);
-        const auto [priorityFlag, priorityValue] = priorityOf(g->TextMatrix(row, k.priority));
-        const QString requestRef = compat::trim(g->TextMatrix(row, k.requestRef));
-        const QString classification = g->TextMatrix(row, k.classification);
+        const QString quantity = l.quantityText;
+        const QString amount = l.amount.toText(2);
+        const auto [priorityFlag, priorityValue] = priorityOf(l.priority);
+        const QString requestRef = compat::trim(l.requestRef);
+        const QString classification = l.classification;
         if (department == s.CurrentRevenueID) {
             // The receipt's item may already have its line, written by the manual posting: the
             // charge takes it over, so the item keeps one request line.
@@ -206,7 +213,7 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                     values << code;
                     break;
                 case V::Description:
-                    values << g->TextMatrix(row, k.exam);
+                    values << l.description;
                     break;
                 case V::Quantity:
                     values << quantity;
@@ -230,8 +237,8 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                     values << roomNo;
                     break;
                 case V::Films:
-                    for (int col = k.firstFilm; col < k.firstFilm + 7; ++col)
-                        values << (films ? g->TextMatrix(row, col) : QString());
+                    for (int i = 0; i < 7; ++i)
+                        values << (films ? l.films.value(i) : QString());
                     break;
                 case V::Classification:
                     values << ((byRequest || t.classificationAlways) ? classification : QString());
@@ -258,7 +265,7 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                     values << priorityValue;
                     break;
                 case V::Reader:
-                    values << g->TextMatrix(row, k.reader);
+                    values << l.reader;
                     break;
                 case V::Zero:
                     values << QStringLiteral("0");
@@ -275,16 +282,16 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                 values << postedLine;
             examRequest = savedRequestNum(c.call(t.chargeProcedure, values));
             if (e.postFund)
-                e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
+                e.postFund(s.CurrentRevenueID, code, l.amount);
             if (!paid) {
                 // The reader's fee first, then the professional fee.
-                for (const FeeColumns &f : feeColumnsOf(e, t)) {
-                    const QString doctor = g->TextMatrix(row, f.doctorCol);
+                for (const LineFee &f : feesOf(l, t)) {
+                    const QString doctor = f.doctor;
                     // "0" is the cell's own word for no doctor: nobody to charge or post.
                     if (!isNamedDoctor(doctor) || !f.inUse)
                         continue;
-                    const QString fee = g->TextMatrix(row, f.feeCol);
-                    const Money feeAmount = moneyVal(fee);
+                    const QString fee = f.feeText;
+                    const Money feeAmount = f.fee;
                     if (isChargedFee(doctor, feeAmount)) {
                         QStringList charge{t.patientType, refNum, idNo, doctor, fee, employeeCode};
                         if (t.feeChargeWithAccount)
@@ -325,15 +332,15 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
                            examRequest);
             }
         } else {
-            const QString location = g->TextMatrix(row, k.location);
+            const QString location = l.location;
             // The checks refused a line without a stock location before anything was
             // written; this guards the loop itself.
             if (compat::trim(location).isEmpty())
                 throw db::DbError(
                     QStringLiteral("The line %1 has no stock location.").arg(compat::trim(code)));
             // The stock card shares the save's connection and so its transaction.
-            PostStockCardIssue(g->TextMatrix(row, k.inventoryCode), hospNo, idNo, code, refNum,
-                               quantity.toDouble(), amount.toDouble(), QString(), location, roomNo);
+            PostStockCardIssue(l.inventoryCode, hospNo, idNo, code, refNum, quantity.toDouble(),
+                               amount.toDouble(), QString(), location, roomNo);
             QStringList values{s.CurrentRevenueID,
                                hospNo,
                                idNo,
@@ -350,7 +357,7 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
             linkToExam(c, c.call(QStringLiteral("RADIOLOGY..spRadio_SaveRequestOnly"), values),
                        examRequest);
             if (e.postFund)
-                e.postFund(s.CurrentRevenueID, code, moneyVal(amount));
+                e.postFund(s.CurrentRevenueID, code, l.amount);
         }
         // Only a ward or schedule entry has a request to close, and each line names its own.
         if (department == s.CurrentRevenueID) {
@@ -368,12 +375,6 @@ void writeLines(const RequestSaveEntry &e, const RequestEntryType &t, QString &r
 
 } // namespace
 
-bool isBlankLine(const RequestSaveEntry &e, int row)
-{
-    return compat::trim(e.grid->TextMatrix(row, e.cols.code)).isEmpty() &&
-           compat::trim(e.grid->TextMatrix(row, e.cols.department)).isEmpty();
-}
-
 bool isChargedFee(const QString &doctor, const Money &fee)
 {
     return isNamedDoctor(doctor) && fee > Money();
@@ -381,27 +382,24 @@ bool isChargedFee(const QString &doctor, const Money &fee)
 
 Money ChargedTotal(const RequestSaveEntry &e, const RequestEntryType &t)
 {
-    FlexGrid *g = e.grid;
-    const RequestColumns &k = e.cols;
     const bool paid = orMode(e, t);
     Money total;
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (compat::trim(g->TextMatrix(row, k.code)).isEmpty())
+    for (const ExamLine &l : e.lines) {
+        if (!l.hasCode())
             continue;
-        const QString department = g->TextMatrix(row, k.department);
-        const Money amount = storedAmount(moneyVal(g->TextMatrix(row, k.amount)));
-        if (isFeeDepartment(department)) {
+        const Money amount = storedAmount(l.amount);
+        if (isFeeDepartment(l.department)) {
             // A receipt pays no doctor's fee line: the save writes none.
             if (!paid)
                 total += amount;
             continue;
         }
         total += amount;
-        if (paid || !isSectionLine(department))
+        if (paid || !isSectionLine(l.department))
             continue;
-        for (const FeeColumns &f : feeColumnsOf(e, t)) {
-            const Money fee = storedAmount(moneyVal(g->TextMatrix(row, f.feeCol)));
-            if (f.inUse && isChargedFee(g->TextMatrix(row, f.doctorCol), fee))
+        for (const LineFee &f : feesOf(l, t)) {
+            const Money fee = storedAmount(f.fee);
+            if (f.inUse && isChargedFee(f.doctor, fee))
                 total += fee;
         }
     }
@@ -410,11 +408,12 @@ Money ChargedTotal(const RequestSaveEntry &e, const RequestEntryType &t)
 
 bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
 {
+    if (!e.committed)
+        return false;
     FlexGrid *g = e.grid;
-    const RequestColumns &k = e.cols;
     bool anyExam = false;
-    for (int row = 1; row < g->Rows(); ++row)
-        anyExam = anyExam || (!isBlankLine(e, row) && !g->TextMatrix(row, k.exam).isEmpty());
+    for (const ExamLine &l : e.lines)
+        anyExam = anyExam || !l.description.isEmpty();
     if (!anyExam) {
         MsgBox(t.noEntriesMessage, vbExclamation);
         return false;
@@ -434,48 +433,63 @@ bool CheckRequestLines(const RequestSaveEntry &e, const RequestEntryType &t)
         return false;
     };
     const QString ownTitle = t.quantityTitle;
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (isBlankLine(e, row))
-            continue;
-        const QString code = compat::trim(g->TextMatrix(row, k.code));
-        const QString exam = g->TextMatrix(row, k.exam);
+    // A value that slipped past its cell's check (pasted and never confirmed, or handed over)
+    // is refused before any other rule reads it.
+    if (e.refusal.refused())
+        return refuse(e.refusal.row, e.refusal.col, e.refusal.text, ownTitle);
+    // The codes found among the section's exams, asked once each.
+    std::map<std::pair<QString, QString>, bool> known;
+    auto isKnown = [&](const QString &department, const QString &code) {
+        const auto key = std::make_pair(department, code);
+        const auto it = known.find(key);
+        return it != known.end() ? it->second
+                                 : known.emplace(key, isKnownExam(department, code)).first->second;
+    };
+    for (const ExamLine &l : e.lines) {
+        const int row = l.row;
+        const QString code = compat::trim(l.code);
+        const QString exam = l.description;
         // A line the loop cannot write would be passed over while the save reports success;
         // the clerk must mend or remove it before anything is written.
         if (code.isEmpty()) {
             if (!compat::trim(exam).isEmpty())
-                return refuse(row, k.code,
+                return refuse(row, e.codeColumn,
                               QStringLiteral("The line '") + compat::trim(exam) +
                                   QStringLiteral("' has no code. Please enter its code or "
                                                  "remove it."),
                               ownTitle);
             continue;
         }
-        const QString department = g->TextMatrix(row, k.department);
+        const QString department = l.department;
+        // A code left in a section's line that no pricing took: no exam of the section has it.
+        if (isSectionLine(department) && compat::trim(l.priceText).isEmpty() &&
+            !isKnown(department, code))
+            return refuse(row, e.codeColumn, unknownExamCodeText(code), ownTitle);
         // Every line needs its quantity, and a charge: a line at 0.00 is refused whatever brought
         // it in, unless nothing is owed for it (a free item, a receipt that paid the entry, a
         // supply the section's setup prices at zero).
-        const bool noQuantity = compat::val(g->TextMatrix(row, k.quantity)) == 0;
-        const bool noAmount = moneyVal(g->TextMatrix(row, k.amount)) == Money();
+        const bool noQuantity = l.quantity == Money();
+        const bool noAmount = l.amount == Money();
         const bool supply =
             !isFeeDepartment(department) && !department.isEmpty() && !isSectionLine(department);
         const bool owedNothing =
             (t.freeItemsExempt && (paid || IsFreeExamItem(department, code))) ||
             (supply && session().SetupZeroSupply);
         if (noQuantity || (noAmount && !owedNothing))
-            return refuse(row, k.quantity,
+            return refuse(row, e.quantityColumn,
                           t.quantityPrefix +
                               (t.quantityTrimsDescription ? compat::trim(exam) : exam) +
                               t.quantitySuffix,
                           ownTitle);
         if (department.isEmpty())
-            return refuse(row, k.department,
+            return refuse(row, e.departmentColumn,
                           QStringLiteral("The line '") + compat::trim(exam) +
                               QStringLiteral("' has no department and cannot be saved."),
                           ownTitle);
         const bool written = isFeeDepartment(department) || isSectionLine(department) ||
-                             !compat::trim(g->TextMatrix(row, k.location)).isEmpty();
+                             !compat::trim(l.location).isEmpty();
         if (!written)
-            return refuse(row, k.code,
+            return refuse(row, e.codeColumn,
                           QStringLiteral("The line '") + compat::trim(exam) +
                               QStringLiteral("' of ") + department +
                               QStringLiteral(" has no stock location and cannot be saved. Please "

@@ -6,6 +6,7 @@
 // entry differ only in the values of a RequestEntryType.
 
 #include "core/money.h"
+#include "entry/examlineeditor.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,16 +80,18 @@ struct RequestEntryType {
 extern const RequestEntryType kOutPatientEntry;
 extern const RequestEntryType kInPatientEntry;
 
-// The exam grid's columns the save reads.
-struct RequestColumns {
-    int department, code, exam, quantity, amount, classification, firstFilm, location,
-        inventoryCode, requestRef, reader, readerFee, pf, pfFee, priority;
-};
-
 // One entry as its window hands it in.
 struct RequestSaveEntry {
+    // The grid shows the lines; the save takes them as the exam-line editor hands them over,
+    // with the first value its money rule refused (the save refuses it again).
     FlexGrid *grid = nullptr;
-    RequestColumns cols{};
+    std::vector<ExamLine> lines;
+    ExamLineRefusal refusal;
+    // False when the value left unconfirmed in a cell was refused as the save committed it (its
+    // message is shown): the checks stop at once.
+    bool committed = true;
+    // Where a refusal puts the cursor.
+    int departmentColumn = 1, codeColumn = 2, quantityColumn = 5;
     QLineEdit *idNum = nullptr; // visit or admission number
     QLineEdit *hospNo = nullptr;
     QLineEdit *roomNo = nullptr;
@@ -118,10 +121,6 @@ struct RequestSaveEntry {
 // blanks around it as a cashier may type it.
 bool isReceiptNumber(const QString &typed);
 
-// A line with neither a department nor a code is no line: the save passes it over and the
-// checks do not stop at it, whatever is left in its other cells.
-bool isBlankLine(const RequestSaveEntry &entry, int row);
-
 // Whether a reader's or PF doctor's fee on a charged exam line is written: a doctor is named
 // ("0" names none) and the fee is above 0.
 bool isChargedFee(const QString &doctor, const Money &fee);
@@ -131,11 +130,12 @@ bool isChargedFee(const QString &doctor, const Money &fee);
 // to the cent, as it is stored. The window's total shows it, so screen, rows and slip agree.
 Money ChargedTotal(const RequestSaveEntry &entry, const RequestEntryType &type);
 
-// The line checks: an entry with no line, a line with a description but no code, a zero
-// quantity, a zero amount on a line that is owed (on every kind of entry, typed or brought in
-// by a ward request or an appointment), a line without a department, another department's item
-// without a stock location. The first refusal shows its message, moves the grid's cursor and
-// gives false.
+// The line checks: an entry with no line, a value the money rule refuses (the field and the
+// line named), a line with a description but no code, a section line whose code is none of
+// the section's exams (it was never priced), a zero quantity, a zero amount on a line that is
+// owed (on every kind of entry, typed or brought in by a ward request or an appointment), a
+// line without a department, another department's item without a stock location. The first
+// refusal shows its message, moves the grid's cursor and gives false.
 bool CheckRequestLines(const RequestSaveEntry &entry, const RequestEntryType &type);
 
 // The save after the checks. The number is taken (and committed) first and handed back in

@@ -48,20 +48,16 @@ private:
     FlexGrid *m_grid;
 };
 
-// The amount as the line writes it: the grid's decimal text to two places, never through a
-// binary float; a fee line's empty amount stays empty (the procedure stores 0.00).
-QString amountText(const QString &cell)
+bool isFeeDepartment(const QString &department)
 {
-    if (compat::trim(cell).isEmpty())
-        return QString();
-    return moneyText(moneyVal(cell));
+    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
+           department == QLatin1String("SN") || department == QLatin1String("RS");
 }
 
 void sendLines(const PaymentEntry &e, const QString &number)
 {
     Session &s = session();
     db::Connection &c = s.connection();
-    const PaymentColumns &k = e.cols;
     const QString name = trimmed(e.lastName) + QStringLiteral(", ") + trimmed(e.firstName) +
                          QLatin1Char(' ') + trimmed(e.middleName);
     const QString hospNum = trimmed(e.hospNum);
@@ -72,7 +68,10 @@ void sendLines(const PaymentEntry &e, const QString &number)
     QString backticked = doctorName;
     backticked.replace(QLatin1Char('\''), QLatin1Char('`'));
     const QString emailFlag = e.emailCharge ? QStringLiteral("1") : QStringLiteral("0");
-    FlexGrid *g = e.grid;
+    // Each line is assessed under its own section: an exam line under its department's, a
+    // supply or fee line under the exam line's above it, or the entry's.
+    QString lineSection = e.sectionID.isEmpty() ? s.CurrentRevenueID : e.sectionID;
+    QString lineType = e.sectionType.isEmpty() ? s.CurrentGType : e.sectionType;
 
     db::Transaction t(c);
     if (e.emailCharge) {
@@ -82,12 +81,12 @@ void sendLines(const PaymentEntry &e, const QString &number)
                 c.call(QStringLiteral("RADIOLOGY..spRadio_SaveEmailAddresses"),
                        {hospNum, number, e.emails[i]->text(), QString::number(i)});
     }
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString code = g->TextMatrix(row, k.code);
+    for (const ExamLine &l : e.lines) {
+        const QString code = l.code;
         if (code.isEmpty())
             continue;
         if (s.SetupUnifiedSections) {
-            const QString examRevenueID = g->TextMatrix(row, k.department);
+            const QString examRevenueID = l.department;
             s.ExamRevenueID = examRevenueID;
             if (examRevenueID != s.CurrentRevenueID) {
                 SetCurrentRevenue(examRevenueID);
@@ -96,36 +95,35 @@ void sendLines(const PaymentEntry &e, const QString &number)
         }
         // The exam and its reader's fee carry the server's date of this line.
         const QString today = compat::formatDate(GetServerDateTime(), QStringLiteral("mm/dd/yyyy"));
-        QString reader = g->TextMatrix(row, k.reader);
-        QString readerFee = g->TextMatrix(row, k.readerFee);
+        QString reader = l.reader;
+        QString readerFee = l.readerFeeText;
         if (reader == QLatin1String("0") && readerFee == QLatin1String("0")) {
             reader.clear();
             readerFee.clear();
         }
         QStringList films;
-        for (int col = k.firstFilm; col < k.firstFilm + 7; ++col)
-            films << (s.SectionForm == QLatin1String("XRAY") ? g->TextMatrix(row, col) : QString());
-        QStringList values{s.CurrentGType,
-                           name,
-                           today,
-                           g->TextMatrix(row, k.department),
-                           code,
-                           g->TextMatrix(row, k.quantity),
-                           amountText(g->TextMatrix(row, k.amount)),
-                           actingUser,
-                           number,
-                           idNum,
-                           hospNum,
-                           text(e.doctorId),
-                           doctorName,
-                           s.CurrentRevenueID};
+        for (int i = 0; i < 7; ++i)
+            films << (s.SectionForm == QLatin1String("XRAY") ? l.films.value(i) : QString());
+        if (!isFeeDepartment(l.department)) {
+            if (const int type = GetRevenuetype(l.department, false); type > 0) {
+                lineSection = l.department;
+                lineType = QString::number(type);
+            }
+        }
+        // A fee line's empty amount stays empty (the procedure stores 0.00).
+        const QString amount = l.amount == Money() && compat::trim(l.amountText).isEmpty()
+                                   ? QString()
+                                   : l.amount.toText(2);
+        QStringList values{lineType,   name,       today,  l.department, code,    l.quantityText,
+                           amount,     actingUser, number, idNum,        hospNum, text(e.doctorId),
+                           doctorName, lineSection};
         values << films << trimmed(e.reason) << trimmed(e.briefHistory) << QStringLiteral("0")
                << QStringLiteral("0") << e.remarks << reader << QStringLiteral("0") << emailFlag
                << (s.RisQueueNumber ? s.QueueNumber : QString());
         c.call(QStringLiteral("RADIOLOGY..spRadio_AssessmentEntry"), values);
         if (!reader.isEmpty() && !readerFee.isEmpty()) {
             c.call(QStringLiteral("RADIOLOGY..spRadio_AssessmentEntryDoctor"),
-                   {s.CurrentGType, name, today, QStringLiteral("MD"), reader, QStringLiteral("1"),
+                   {lineType, name, today, QStringLiteral("MD"), reader, QStringLiteral("1"),
                     readerFee, employee, number, hospNum, idNum, text(e.doctorId), backticked,
                     reader, readerFee});
         }
@@ -138,18 +136,18 @@ void sendLines(const PaymentEntry &e, const QString &number)
 
 } // namespace
 
-QString GetAssessmentNum()
+QString GetAssessmentNum(const QString &sectionID)
 {
     Session &s = session();
-    return db::nextAssessmentNum(s.connection(), s.CurrentRevenueID);
+    return db::nextAssessmentNum(s.connection(),
+                                 sectionID.isEmpty() ? s.CurrentRevenueID : sectionID);
 }
 
 bool HasPaymentLines(const PaymentEntry &entry)
 {
-    for (int row = 1; row < entry.grid->Rows(); ++row) {
-        if (!entry.grid->TextMatrix(row, entry.cols.code).isEmpty())
+    for (const ExamLine &l : entry.lines)
+        if (!l.code.isEmpty())
             return true;
-    }
     return false;
 }
 
@@ -160,11 +158,15 @@ bool SendForPayment(const PaymentEntry &entry, QString &assessmentNum)
         MsgBox(QStringLiteral("There are no entries to be saved."), vbExclamation);
         return false;
     }
+    if (entry.refusal.refused()) {
+        MsgBox(entry.refusal.text, vbExclamation);
+        return false;
+    }
     FrozenGrid frozen(entry.grid);
     BusyCursor busy;
     try {
         // The number prefix is the section current before any line switches it.
-        const QString number = GetAssessmentNum();
+        const QString number = GetAssessmentNum(entry.sectionID);
         WriteAssessment(entry, number);
         assessmentNum = number;
         return true;

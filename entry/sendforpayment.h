@@ -4,7 +4,10 @@
 // unpaid. Shared by the out-patient and in-patient entry windows, which hand in their own
 // boxes (the visit or admission number, the history box) and the exam grid.
 
+#include "entry/examlineeditor.h"
+
 #include <QString>
+#include <vector>
 
 class QLineEdit;
 
@@ -12,21 +15,16 @@ namespace ris {
 
 class FlexGrid;
 
-// Where a grid keeps what the assessment lines take. The entry windows share one layout; the
-// assessment window has its own.
-struct PaymentColumns {
-    int department = 1;
-    int code = 2;
-    int quantity = 5;
-    int amount = 6;
-    int firstFilm = 12; // seven film counts from here
-    int reader = 34;
-    int readerFee = 36;
-};
-
 struct PaymentEntry {
-    PaymentColumns cols;
+    // The grid shows the lines; the assessment takes them as the exam-line editor hands them
+    // over, with the first value its money rule refused (nothing is sent then).
     FlexGrid *grid = nullptr;
+    std::vector<ExamLine> lines;
+    ExamLineRefusal refusal;
+    // The section the entry is assessed in: the number's prefix, and the section of a line
+    // that is none itself (a supply, a fee) with no exam line above it. Empty: the current
+    // section when the assessment starts.
+    QString sectionID, sectionType;
     QLineEdit *hospNum = nullptr;
     // The visit (out-patient) or admission (in-patient) number.
     QLineEdit *idNum = nullptr;
@@ -48,19 +46,21 @@ struct PaymentEntry {
     QLineEdit *emails[3] = {nullptr, nullptr, nullptr};
 };
 
-// A new cash assessment number: the current section's RevenueID and the counter's value.
-// Taken and committed at once; see db::nextAssessmentNum.
-QString GetAssessmentNum();
+// A new cash assessment number: the section's RevenueID (the current section's when none is
+// given) and the counter's value. Taken and committed at once; see db::nextAssessmentNum.
+QString GetAssessmentNum(const QString &sectionID = QString());
 
-// True when the grid holds a line with an exam code.
+// True when the entry holds a line with an exam code.
 bool HasPaymentLines(const PaymentEntry &entry);
 
 // Writes the entry's lines under one new assessment number (handed back in `assessmentNum`),
 // the reader-fee lines, the ward request marks and the audit row, all in one transaction after
-// the number is taken. Under unified sections each line makes its own section current, which
-// stays so afterwards. An entry without lines is refused ("There are no entries to be saved.")
-// before a number is taken. A failed statement shows its text and writes nothing (the number
-// stays consumed). False when nothing was sent.
+// the number is taken. Each line is assessed under its own section: an exam line under its
+// department's section and type, another line under the exam line's above it. Under unified
+// sections each line makes its own section current, which stays so afterwards. An entry
+// without lines is refused ("There are no entries to be saved."), and so is a value the money
+// rule refuses, before a number is taken. A failed statement shows its text and writes nothing (the
+// number stays consumed). False when nothing was sent.
 bool SendForPayment(const PaymentEntry &entry, QString &assessmentNum);
 
 // The writes of one assessment under a number already taken, in one transaction: with

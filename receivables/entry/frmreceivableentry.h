@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,8 @@ namespace ris {
 
 class ClosingQuestion;
 class ExamLineEditor;
+struct ExamLine;
+struct ExamLineRefusal;
 class FileNumberFrame;
 class FlexGrid;
 class GridCellEditor;
@@ -114,8 +117,10 @@ public:
     // Save or Save/Print in one transaction. A failure rolls it all back, shows its error and
     // keeps the lines.
     bool PostReceivableLines(QString &chargeSlipNum, bool print = false);
-    // The checks of the lines; the first refusal shows its message and gives false.
+    // The checks of the lines (the lines as the editor hands them over, with the first value
+    // its money rule refused); the first refusal shows its message and gives false.
     bool CheckReceivableLines();
+    bool CheckReceivableLines(const std::vector<ExamLine> &lines, const ExamLineRefusal &refusal);
     // The charge slip and, when the section asks for it, the request form of one number, in the
     // current section's print mode.
     void PrintChargeSlipAndRequestForm(const QString &chargeSlipNum);
@@ -214,7 +219,7 @@ private:
     void txtEntry_KeyEnter(int row, int col);
     // Runs `step`; a failure shows the failure box under `firstLine`.
     void runGuarded(const QString &firstLine, const std::function<void()> &step);
-    void WriteReceivableLines(const QString &ref);
+    void WriteReceivableLines(const std::vector<ExamLine> &lines, const QString &ref);
     void restoreUnpostedEntry(const QString &startRevenueID);
 
     MarkUpEngine m_markUps;

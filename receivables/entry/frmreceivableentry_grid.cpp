@@ -36,6 +36,7 @@ ExamLineEditor *frmReceivableEntry::makeExamLines(FlexGrid *grid)
     cols.canEdit = colCanEdit;
     cols.location = colLocationID;
     cols.inventoryCode = colInventoryCode;
+    cols.firstFilmCount = colFilmFirst;
     cols.count = ColumnCount;
     ExamLineOptions o;
     o.noEditorOnDisabledGrid = true;
@@ -67,7 +68,9 @@ ExamLineEditor *frmReceivableEntry::makeExamLines(FlexGrid *grid)
         ClearExamSupplies(row);
         LoadExamBuildSupplies(grdTable->TextMatrix(row, colCode), session().CurrentRevenueID, row);
     };
-    h.amountChanged = [this](int) { ComputeReceivableTotal(); };
+    // A line's amount carries the mark-ups of the boxes as they stand, whenever it is worked
+    // out, not only when a box changes; the pass ends with the total.
+    h.amountChanged = [this](int) { InitMarkUps(); };
     // Enter in Price or Amount works the line and the total out before the move.
     h.priceEntered = [this](int row) {
         if (session().SectionForm != QLatin1String("MRI"))
@@ -76,9 +79,8 @@ ExamLineEditor *frmReceivableEntry::makeExamLines(FlexGrid *grid)
         const Money price = moneyVal(moneyText(moneyVal(grdTable->TextMatrix(row, colPrice))));
         grdTable->setTextMatrix(
             row, colAmount, moneyText(moneyVal(grdTable->TextMatrix(row, colQuantity)) * price));
-        if (grdTable->TextMatrix(row, colDepartment) == session().CurrentRevenueID)
-            ComputeLineAmount();
-        ComputeReceivableTotal();
+        // Every line with a code takes the boxes' mark-ups, a fee or supply line too.
+        ComputeLineAmount();
     };
     h.amountEntered = [this](int row) {
         const QString typed = moneyText(moneyVal(grdTable->TextMatrix(row, colAmount)));
@@ -215,9 +217,8 @@ void frmReceivableEntry::DispatchLineCode(const QString &text, const QString &de
                 return;
             const bool f4 = e->locked(colPrice), f5 = e->locked(colQuantity);
             g->setTextMatrix(row, colQuantity, QStringLiteral("1"));
-            g->setTextMatrix(row, colAmount,
-                             moneyText(moneyVal(g->TextMatrix(row, colQuantity)) *
-                                       moneyVal(g->TextMatrix(row, colPrice))));
+            // The new line's amount with the mark-ups of the boxes as they stand, and the total.
+            e->computeRowAmount(row);
             moveOn();
             e->setLocked(colPrice, f4);
             e->setLocked(colQuantity, f5);

@@ -18,12 +18,15 @@
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/examlisting.h"
 #include "database/receivables.h"
+#include "entry/examlineeditor.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "receivables/entry/frmreceivablesearch.h"
 
 #include <QLineEdit>
+#include <map>
 
 namespace ris {
 
@@ -59,23 +62,58 @@ QString trimmed(const QLineEdit *box)
 
 bool frmReceivableEntry::CheckReceivableLines()
 {
+    ExamLineRefusal refusal;
+    const std::vector<ExamLine> lines = m_lines->lines(&refusal);
+    return CheckReceivableLines(lines, refusal);
+}
+
+bool frmReceivableEntry::CheckReceivableLines(const std::vector<ExamLine> &lines,
+                                              const ExamLineRefusal &refusal)
+{
     FlexGrid *g = grdTable;
     const Session &s = session();
     // A line with a department but no code has nothing to charge: an entry of such lines alone
     // must not take a number and report success.
     bool anyCode = false;
-    for (int row = 1; row < g->Rows(); ++row)
-        anyCode = anyCode || !compat::trim(g->TextMatrix(row, colCode)).isEmpty();
+    for (const ExamLine &l : lines)
+        anyCode = anyCode || l.hasCode();
     if (!anyCode) {
         MsgBox(QStringLiteral("There are no entries to be saved."), vbExclamation);
         return false;
     }
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (compat::trim(g->TextMatrix(row, colCode)).isEmpty())
+    // A value that slipped past its cell's check (pasted and never confirmed) is refused before
+    // any other rule reads it.
+    if (refusal.refused()) {
+        m_lines->showRefusal(refusal);
+        return false;
+    }
+    // The codes found among the section's exams, asked once each.
+    std::map<QString, bool> known;
+    auto isKnown = [&](const QString &code) {
+        const auto it = known.find(code);
+        return it != known.end()
+                   ? it->second
+                   : known
+                         .emplace(
+                             code,
+                             db::examFlags(s.connection(), s.CurrentRevenueID, code).has_value())
+                         .first->second;
+    };
+    for (const ExamLine &l : lines) {
+        if (!l.hasCode())
             continue;
-        if (moneyVal(g->TextMatrix(row, colAmount)) == Money()) {
+        // A code of the section that no pricing took: no exam of the section has it.
+        if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
+            !isKnown(compat::trim(l.code))) {
+            MsgBox(unknownExamCodeText(l.code), vbInformation,
+                   QStringLiteral("Outpatient Charges"));
+            g->setRow(l.row);
+            g->setCol(colCode);
+            return false;
+        }
+        if (l.amount == Money()) {
             MsgBox(QStringLiteral("Please indicate the quantity for the exam '") +
-                       compat::trim(g->TextMatrix(row, colExam)) + QStringLiteral("'."),
+                       compat::trim(l.description) + QStringLiteral("'."),
                    vbInformation, QStringLiteral("Outpatient Charges"));
             grdTable_LeaveCell();
             g->setCol(colQuantity);
@@ -85,24 +123,25 @@ bool frmReceivableEntry::CheckReceivableLines()
     }
     // A line the loop could not write would be passed over while success is reported: it is
     // named before anything is written.
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (compat::trim(g->TextMatrix(row, colCode)).isEmpty())
+    for (const ExamLine &l : lines) {
+        if (!l.hasCode())
             continue;
-        const QString department = g->TextMatrix(row, colDepartment);
-        const QString exam = compat::trim(g->TextMatrix(row, colExam));
-        QString refusal;
+        const QString department = l.department;
+        const QString exam = compat::trim(l.description);
+        QString refusalText;
         if (department.isEmpty())
-            refusal = QStringLiteral("The line '") + exam +
-                      QStringLiteral("' has no department and cannot be saved.");
+            refusalText = QStringLiteral("The line '") + exam +
+                          QStringLiteral("' has no department and cannot be saved.");
         else if (department != s.CurrentRevenueID && !isFeeDepartment(department) &&
                  !(s.SetupUnifiedSections && GetRevenuetype(department, false) > 0) &&
-                 compat::trim(g->TextMatrix(row, colLocationID)).isEmpty())
-            refusal = QStringLiteral("The line '") + exam + QStringLiteral("' of ") + department +
-                      QStringLiteral(" has no stock location and cannot be saved. Please enter "
-                                     "it again or remove it.");
-        if (!refusal.isEmpty()) {
-            MsgBox(refusal, vbInformation, QStringLiteral("Outpatient Charges"));
-            g->setRow(row);
+                 compat::trim(l.location).isEmpty())
+            refusalText = QStringLiteral("The line '") + exam + QStringLiteral("' of ") +
+                          department +
+                          QStringLiteral(" has no stock location and cannot be saved. Please "
+                                         "enter it again or remove it.");
+        if (!refusalText.isEmpty()) {
+            MsgBox(refusalText, vbInformation, QStringLiteral("Outpatient Charges"));
+            g->setRow(l.row);
             g->setCol(colCode);
             return false;
         }
@@ -110,11 +149,11 @@ bool frmReceivableEntry::CheckReceivableLines()
     return true;
 }
 
-void frmReceivableEntry::WriteReceivableLines(const QString &ref)
+void frmReceivableEntry::WriteReceivableLines(const std::vector<ExamLine> &lines,
+                                              const QString &ref)
 {
     Session &s = session();
     db::Connection &c = s.connection();
-    FlexGrid *g = grdTable;
     const QString idShown = text(txtOPDNo), idTrimmed = trimmed(txtOPDNo);
     const QString admNo = text(txtAdmNo);
     const QString hospShown = text(txtHospNo), hospTrimmed = trimmed(txtHospNo);
@@ -129,25 +168,24 @@ void frmReceivableEntry::WriteReceivableLines(const QString &ref)
                                    text(txtOximeter),  text(txtParticular), text(txtRelevant),
                                    text(txtPrecaution)};
 
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString code = g->TextMatrix(row, colCode);
+    for (const ExamLine &l : lines) {
+        const QString code = l.code;
         if (compat::trim(code).isEmpty())
             continue;
-        const QString department = g->TextMatrix(row, colDepartment);
+        const QString department = l.department;
         if (isOtherSection(department)) {
             s.ExamRevenueID = department;
             SetCurrentRevenue(department);
             LoadRadioSetup(s.CurrentRevenueID);
         }
-        const QString quantity = g->TextMatrix(row, colQuantity);
-        const QString amount = moneyVal(g->TextMatrix(row, colAmount)).toText(2);
+        const QString quantity = l.quantityText;
+        const QString amount = l.amount.toText(2);
         if (department == s.CurrentRevenueID) {
             QStringList films;
-            for (int col = colFilmFirst; col < colFilmFirst + 7; ++col)
-                films << (s.SectionForm == QLatin1String("XRAY") ? g->TextMatrix(row, col)
-                                                                 : QString());
+            for (int i = 0; i < 7; ++i)
+                films << (s.SectionForm == QLatin1String("XRAY") ? l.films.value(i) : QString());
             if (admitted) {
-                QStringList v{s.CurrentGType, idTrimmed, code,        g->TextMatrix(row, colExam),
+                QStringList v{s.CurrentGType, idTrimmed, code,        l.description,
                               quantity,       amount,    hospTrimmed, doctorTrimmed,
                               roomTrimmed,    user,      ref};
                 v << films << QString() << doctorName << QString() << portable << department;
@@ -164,15 +202,14 @@ void frmReceivableEntry::WriteReceivableLines(const QString &ref)
                    {db::isAdmissionNumber(idTrimmed) ? QStringLiteral("I") : QStringLiteral("O"),
                     ref, idShown, code, amount, user, department});
         } else {
-            const QString location = g->TextMatrix(row, colLocationID);
+            const QString location = l.location;
             // The checks refused such a line; this guards the loop itself.
             if (compat::trim(location).isEmpty())
                 throw db::DbError(
                     QStringLiteral("The line %1 has no stock location.").arg(compat::trim(code)));
             // The stock card shares the posting's connection and so its transaction.
-            PostStockCardIssue(g->TextMatrix(row, colInventoryCode), hospShown, admNo, code, ref,
-                               quantity.toDouble(), amount.toDouble(), QString(), location,
-                               roomShown);
+            PostStockCardIssue(l.inventoryCode, hospShown, admNo, code, ref, quantity.toDouble(),
+                               amount.toDouble(), QString(), location, roomShown);
             QStringList v{s.CurrentRevenueID, hospShown, admNo,     code, doctorShown,
                           quantity,           amount,    roomShown, ref,  department,
                           employeeCode};
@@ -202,7 +239,14 @@ bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
 {
     chargeSlipNum.clear();
     Session &s = session();
-    if (!CheckReceivableLines())
+    // A value left unconfirmed in a cell is committed first, as Enter would; a refused one
+    // stops the posting after its message.
+    if (!m_lines->commitOpenCell())
+        return false;
+    // The lines as the editor hands them over, read once by the money rule.
+    ExamLineRefusal refusal;
+    const std::vector<ExamLine> lines = m_lines->lines(&refusal);
+    if (!CheckReceivableLines(lines, refusal))
         return false;
     const QString startRevenueID = s.CurrentRevenueID;
     bool accountClosed = false;
@@ -221,7 +265,7 @@ bool frmReceivableEntry::PostReceivableLines(QString &chargeSlipNum, bool print)
         // inside the transaction, which holds the answer until the charges are in.
         accountClosed = !db::takesLateCharges(c, trimmed(txtOPDNo));
         if (!accountClosed) {
-            WriteReceivableLines(chargeSlipNum);
+            WriteReceivableLines(lines, chargeSlipNum);
             c.call(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"),
                    {trimmed(txtOPDNo), QStringLiteral("0")});
             LogUserUpdate(ActingUser(), s.SectionForm,

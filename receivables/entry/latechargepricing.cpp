@@ -40,7 +40,7 @@ bool LateChargePricing::priceCode(QString &criteria)
         chooseExamSearch(receivableExamSearches(), s.SectionForm, department, s.CurrentRevenueID);
     FoundExam exam;
     if (!searchExam(codeSearch(), criteria, rule, department, exam))
-        return false;
+        return unknownCode();
 
     // 7, before anything is priced or written. The other lines are compared with the exam's
     // code: a name fragment that picks an exam already on the grid is refused too.

@@ -342,7 +342,8 @@ private:
     bool m_searching = false;
     bool SecondLogInPassed();
     bool CashBasisPassed();
-    RequestSaveEntry saveEntry();
+    // The entry as the save takes it; `checked` reads its money cells by the toolkit's rule.
+    RequestSaveEntry saveEntry(bool checked = true);
     void SaveEntry(bool print);
     bool handleF12(QEvent *e);
     void wireFileNumbers();

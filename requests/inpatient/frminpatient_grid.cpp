@@ -12,6 +12,7 @@
 #include "database/dberror.h"
 #include "entry/entrylines.h"
 #include "entry/examlineeditor.h"
+#include "entry/requestsave.h"
 #include "requests/inpatient/frminpatient_controls.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ struct ColumnLayout {
 // Columns 0 to 40; those not listed are hidden (7, 12 to 18, 28 to 33).
 const ColumnLayout kColumns[] = {
     {0, "", 200},
-    {frmInPatient::colDepartment, "Department", 1000},
+    {frmInPatient::colDepartment, "Department", 1150},
     {frmInPatient::colCode, "Code", 900},
     {frmInPatient::colExam, "Exam", 3000},
     {frmInPatient::colPrice, "Price", 1000},
@@ -83,6 +84,8 @@ ExamLineEditor *frmInPatient::makeExamLines(FlexGrid *grid)
     cols.pf = colPF;
     cols.pfName = colPFName;
     cols.pfFee = colPFFee;
+    cols.firstFilmCount = colPortable + 1;
+    cols.requestRef = colRequestRef;
     cols.count = ColumnCount;
     ExamLineOptions o;
     o.quantityCellStartsAtOne = true;
@@ -115,6 +118,9 @@ ExamLineEditor *frmInPatient::makeExamLines(FlexGrid *grid)
         LoadExamBuildSupplies(m_controls->grdTable->TextMatrix(row, colCode),
                               session().CurrentRevenueID, row);
     };
+    // The total is what the save charges and the charge slip lists: a reader's or PF fee is
+    // counted only where the section's setup charges it and a doctor takes it.
+    h.chargedTotal = [this] { return ChargedTotal(saveEntry(false), kInPatientEntry); };
     auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
     lines->setPricing(&m_pricing);
     return lines;

@@ -23,6 +23,7 @@
 #include "dialogs/frmsop.h"
 #include "entry/costcenterslip.h"
 #include "entry/entrylines.h"
+#include "entry/examlineeditor.h"
 #include "entry/filenumberframe.h"
 #include "entry/frmcdfviewing.h"
 #include "entry/requestsave.h"
@@ -68,14 +69,15 @@ bool frmInPatient::SecondLogInPassed()
     return false;
 }
 
-RequestSaveEntry frmInPatient::saveEntry()
+RequestSaveEntry frmInPatient::saveEntry(bool checked)
 {
     Controls &c = controls();
     RequestSaveEntry e;
     e.grid = c.grdTable;
-    e.cols = {colDepartment,     colCode,         colExam,     colQuantity,      colAmount,
-              colClassification, colPortable + 1, colLocation, colInventoryCode, colRequestRef,
-              colReader,         colReaderFee,    colPF,       colPFFee,         colRoutine};
+    // The lines as the editor hands them over: for a save, the value left in a cell committed
+    // first and every cell read by the money rule; for a total, as shown.
+    e.committed = !checked || c.lines->commitOpenCell();
+    e.lines = c.lines->lines(checked ? &e.refusal : nullptr);
     e.idNum = c.txtAdmNo;
     e.hospNo = c.txtHospNo;
     e.roomNo = c.txtRoomNo;
@@ -270,8 +272,12 @@ QString frmInPatient::GetInPatientAssessmentNum()
 bool frmInPatient::SendInPatientForPayment(QString &assessmentNum)
 {
     Controls &c = controls();
+    // A value left unconfirmed in a cell is committed first; a refused one stops here.
+    if (!c.lines->commitOpenCell())
+        return false;
     PaymentEntry entry;
     entry.grid = c.grdTable;
+    entry.lines = c.lines->lines(&entry.refusal);
     entry.hospNum = c.txtHospNo;
     entry.idNum = c.txtAdmNo;
     entry.lastName = c.txtSname;

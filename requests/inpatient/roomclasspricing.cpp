@@ -93,7 +93,7 @@ bool RoomClassPricing::priceCode(QString &criteria)
             const ExamSearchRule &rule = chooseInpatientExamSearch(rules, s.SectionForm, own);
             FoundExam exam;
             if (!searchExam(codeSearch(), criteria, rule, department, exam))
-                return false;
+                return unknownCode();
             if (const std::optional<bool> open =
                     readExamOpenQuantity(exam.code, s.CurrentRevenueID))
                 e->setColLocked(colQuantity, !*open);

@@ -428,7 +428,8 @@ private:
     bool SecondLogInPassed();
     bool CheckSaveEntries();
     // The entry as the shared request save reads it.
-    RequestSaveEntry saveEntry();
+    // The entry as the save takes it; `checked` reads its money cells by the toolkit's rule.
+    RequestSaveEntry saveEntry(bool checked = true);
     QString m_fundNotice;
     void SaveEntry(bool print);
     QString m_LastSavedRefNum;

@@ -98,6 +98,8 @@ ExamLineEditor *frmOutPatient::makeExamLines(FlexGrid *grid)
     cols.pfFee = colPFFee;
     cols.discount = colDiscount;
     cols.netAmount = colNetAmount;
+    cols.firstFilmCount = colPortable + 1;
+    cols.requestRef = colRequestRef;
     cols.count = ColumnCount;
     ExamLineOptions o;
     o.typeInitialText = QStringLiteral("Routine");
@@ -133,7 +135,7 @@ ExamLineEditor *frmOutPatient::makeExamLines(FlexGrid *grid)
     };
     // The total is what the save charges and the charge slip lists: a fee the grid carries but
     // no doctor takes (the reader's fee of an exam with no reader named) is charged to nobody.
-    h.chargedTotal = [this] { return ChargedTotal(saveEntry(), kOutPatientEntry); };
+    h.chargedTotal = [this] { return ChargedTotal(saveEntry(false), kOutPatientEntry); };
     auto *lines = new ExamLineEditor(grid, cols, o, std::move(h));
     lines->setPricing(&m_pricing);
     return lines;

@@ -5,8 +5,10 @@
 #include "core/session.h"
 #include "core/verifyuser.h"
 #include "database/dberror.h"
+#include "entry/examlineeditor.h"
 #include "entry/sendforpayment.h"
 #include "requests/outpatient/frmoutpatient.h"
+#include "requests/outpatient/frmoutpatient_controls.h"
 
 #include <stdexcept>
 
@@ -22,8 +24,12 @@ void frmOutPatient::cmdSendPayment_Click()
     Session &s = session();
     if (!SecondLogInPassed())
         return;
+    // A value left unconfirmed in a cell is committed first; a refused one stops here.
+    if (!m_controls->lines->commitOpenCell())
+        return;
     PaymentEntry entry;
     entry.grid = grdTable();
+    entry.lines = m_controls->lines->lines(&entry.refusal);
     entry.hospNum = txtHospNo();
     entry.idNum = txtOPDNo();
     entry.lastName = txtSname();

@@ -67,14 +67,15 @@ bool frmOutPatient::SecondLogInPassed()
     return false;
 }
 
-RequestSaveEntry frmOutPatient::saveEntry()
+RequestSaveEntry frmOutPatient::saveEntry(bool checked)
 {
     Controls &w = *m_controls;
     RequestSaveEntry e;
     e.grid = grdTable();
-    e.cols = {colDepartment,     colCode,         colExam,       colQuantity,      colAmount,
-              colClassification, colPortable + 1, colLocationID, colInventoryCode, colRequestRef,
-              colReader,         colReaderFee,    colPF,         colPFFee,         colRequestType};
+    // The lines as the editor hands them over: for a save, the value left in a cell committed
+    // first and every cell read by the money rule; for a total, as shown.
+    e.committed = !checked || w.lines->commitOpenCell();
+    e.lines = w.lines->lines(checked ? &e.refusal : nullptr);
     e.idNum = w.txtOPDNo;
     e.hospNo = w.txtHospNo;
     e.roomNo = w.txtRoomNo;

@@ -55,7 +55,7 @@ bool VisitRatePricing::priceCode(QString &criteria)
         chooseExamSearch(outpatientExamSearches(), s.SectionForm, s.ExamDepartment);
     FoundExam exam;
     if (!searchExam(codeSearch(), criteria, rule, department, exam))
-        return false;
+        return unknownCode();
 
     // 6. Whether the quantity may be changed.
     if (const std::optional<bool> open = readExamOpenQuantity(exam.code, s.CurrentRevenueID))

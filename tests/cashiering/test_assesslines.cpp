@@ -140,7 +140,7 @@ TEST_P(AssessLinesTest, AnExamPricedForTheAdmissionWithItsQuantityAndTheCursor)
         EXPECT_EQ(cells(w, 3, {4, 9, 10}), QStringList({"1050.00", "B", "Y"}));
 
         // The same exam again is refused and its Code emptied; under "C2" it would be no
-        // duplicate, and an unknown code stays without a word.
+        // duplicate. An unknown code is refused where it is typed.
         enter(w, 4, A::colCode, QStringLiteral("XR001"));
         EXPECT_EQ(lastMessage(), "Exam already selected.");
         EXPECT_EQ(MsgBoxScript::shown().last().title, "Diagnostic Imaging System");
@@ -151,13 +151,17 @@ TEST_P(AssessLinesTest, AnExamPricedForTheAdmissionWithItsQuantityAndTheCursor)
         const int messages = MsgBoxScript::shown().size();
         test::answerNextModal([](QWidget *list) { static_cast<QDialog *>(list)->reject(); });
         enter(w, 4, A::colCode, QStringLiteral("ZZZ"));
-        EXPECT_EQ(g->TextMatrix(4, A::colCode), "ZZZ");
-        EXPECT_EQ(MsgBoxScript::shown().size(), messages);
+        EXPECT_EQ(g->TextMatrix(4, A::colCode), "");
+        ASSERT_EQ(MsgBoxScript::shown().size(), messages + 1);
+        EXPECT_EQ(lastMessage(), "The exam code ZZZ is not in the section's exams.");
 
-        // Portable ticked: the line is charged its portable price.
+        // Portable ticked: the line is priced at its rate all the same; the portable surcharge
+        // is the mark-up pass's, and unticking gives the plain rate back.
         w.chkPortable->setValue(vbChecked);
         enter(w, 5, A::colCode, QStringLiteral("XR002"));
-        EXPECT_EQ(cells(w, 5, {4, 7}), QStringList({"1470.00", "980.00"}));
+        EXPECT_EQ(cells(w, 5, {4, 7}), QStringList({"980.00", "980.00"}));
+        w.chkPortable->setValue(vbUnchecked);
+        EXPECT_EQ(g->TextMatrix(5, A::colAmount), "980.00");
     });
 }
 

@@ -1,7 +1,7 @@
 // The assessment's mark-ups: the one engine run with this window's options over a grid of its
 // columns. The limit counts only the kinds that are no exceptions, every surcharge is multiplied
-// by the quantity, STAT is the box alone, and a "*" surcharge takes the portable value into its
-// base while Portable is ticked.
+// by the quantity, STAT is the box alone, and every surcharge is worked out on the line's own
+// price: no setting is added to it as money.
 #include "cashiering/frmassess.h"
 #include "core/markupengine.h"
 #include "core/widgets/flexgrid.h"
@@ -45,7 +45,7 @@ protected:
 };
 
 // Price 1000, quantity 2; STAT "+" 100, ER "*" 0.1, portable "+" 200, limit "+" 300.
-TEST_F(AssessMarkUpTest, TheLimitCasesAndThePortableBase)
+TEST_F(AssessMarkUpTest, TheLimitCasesAndEverySurchargeOnTheLinesOwnPrice)
 {
     struct Case {
         const char *name;
@@ -62,13 +62,13 @@ TEST_F(AssessMarkUpTest, TheLimitCasesAndThePortableBase)
          statErPortable,
          "3000.00"},
         {"no exception: the limit alone", "300", {}, statErPortable, "2600.00"},
-        {"no limit: every mark-up, ER on the portable base", "0", {}, statErPortable, "2840.00"},
+        {"no limit: every mark-up, ER on the price", "0", {}, statErPortable, "2800.00"},
         {"STAT excepted: one kind counts, no limit", "300", {true}, {true, true}, "2400.00"},
         {"every kind excepted",
          "300",
          {true, true, true, true, true},
          {true, true, true, true, true},
-         "2840.00"},
+         "2800.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,13 +83,13 @@ TEST_F(AssessMarkUpTest, TheLimitCasesAndThePortableBase)
         for (int col : {8, 20, 21, 22, 23, 24, 25})
             EXPECT_EQ(grid.TextMatrix(1, col), "0.00") << col;
     }
-    // Portable "*" 0.2 alone: (1000 + 0.2) × 0.2 = 200.04.
+    // Portable "*" 0.2 alone: 1000 × 0.2 = 200; the setting's 0.2 is a factor, never money.
     engine.settings = {};
     engine.settings.portable = m("0.2", "*");
     engine.exclusions = {};
     engine.state = {};
     engine.state.portable = true;
-    EXPECT_EQ(amount("1000", "1"), "1200.04");
+    EXPECT_EQ(amount("1000", "1"), "1200.00");
     EXPECT_EQ(unknown, 0);
 }
 

@@ -274,8 +274,8 @@ TEST_P(AssessSaveTest, AFailingThirdLineLeavesNoRowAndAGap)
 {
     frmAssess &w = entry();
     addLine(w, "XR", "XM", "CHEST BY MAIL", "1", "100", "R1", "150");
-    // The check reads the leading number; the line's own procedure refuses the text.
-    addLine(w, "US", "U1", "WHOLE ABDOMEN", "1 PC", "1200", "0", "0");
+    // The line's own procedure refuses a code longer than its column.
+    addLine(w, "US", "U1-AND-A-CODE-TOO-LONG", "WHOLE ABDOMEN", "1", "1200", "0", "0");
     w.txtEmailAdd[0]->setText(QStringLiteral("mary@example.com"));
     QString number;
     EXPECT_FALSE(w.SaveAssessment(number));
@@ -291,7 +291,7 @@ TEST_P(AssessSaveTest, AFailingThirdLineLeavesNoRowAndAGap)
     EXPECT_EQ(w.grdTable->Rows(), 4) << "the entry stays";
     EXPECT_EQ(counter(), 58);
     // The next save takes the next number; the failed one is a gap.
-    w.grdTable->setTextMatrix(3, Col::colQuantity, QStringLiteral("1"));
+    w.grdTable->setTextMatrix(3, Col::colCode, QStringLiteral("U1"));
     ASSERT_TRUE(w.SaveAssessment(number));
     EXPECT_EQ(number, "XR58");
 }

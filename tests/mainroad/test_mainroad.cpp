@@ -15,6 +15,7 @@
 #include "database/demodata.h"
 #include "platform/search/codesearchdialog.h"
 #include "platform/usercomponent/logindialog.h"
+#include "requests/inpatient/frminpatient.h"
 #include "requests/outpatient/frmoutpatient.h"
 #include "requests/outpatient/frmpatientlistopd.h"
 #include "results/editor/frmpreview.h"
@@ -525,6 +526,64 @@ TEST_P(MainRoadTest, ACashierAssessesAWalkInAndPrintsTheSlip)
     EXPECT_FALSE(total.isEmpty());
     EXPECT_TRUE(slip.contains(total))
         << "the slip's amount is the window's total " << total.toStdString();
+}
+
+// CLERK, F4, the admission 260020 of SANTOS, LOURDES: one chest PA and lateral (XR002) typed by
+// its code, Save/Print. The entry's Total is its line (the exam's reader's and PF fees, which
+// no doctor takes, are no charge), and the charge slip and the stored charge say the same.
+TEST_P(MainRoadTest, AnInPatientEntrysTotalIsItsLineTheSlipAndTheStoredCharge)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("CLERK"), QStringLiteral("clerk")));
+    test::PaperCapture paper(paperDir);
+    QString total, amount, chargeSlip;
+    bool entered = false;
+    test::answerNextModal([&](QWidget *dialog) {
+        const auto closeEntry = closedAtEnd(dialog);
+        auto *w = qobject_cast<frmInPatient *>(dialog);
+        ASSERT_NE(w, nullptr) << dialog->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        w->txtSname()->setFocus();
+        QTest::keyClicks(w->txtSname(), "260020");
+        QTest::keyClick(w->txtSname(), Qt::Key_Return);
+        ASSERT_EQ(w->txtAdmNo()->text(), QStringLiteral("260020")) << shownTexts().toStdString();
+        FlexGrid *g = w->grdTable();
+        QLineEdit *box = w->txtEntry();
+        g->moveTo(1, frmInPatient::colDepartment);
+        ASSERT_TRUE(box->isVisible());
+        enter(box, QStringLiteral("XR"));
+        ASSERT_EQ(g->Col(), frmInPatient::colCode);
+        enter(box, QStringLiteral("XR002"));
+        ASSERT_EQ(g->TextMatrix(1, frmInPatient::colExam), QStringLiteral("CHEST PA AND LATERAL"))
+            << shownTexts().toStdString();
+        amount = g->TextMatrix(1, frmInPatient::colAmount);
+        total = w->txtTotal()->text();
+        entered = true;
+        paper.expectPreviews(2);
+        MsgBoxScript::clear();
+        w->cmdPrint()->click();
+        chargeSlip = w->LastChargeSlip();
+    });
+    main->btnInRequest_Click();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(total, amount) << "the entry's Total is its one line";
+    ASSERT_FALSE(chargeSlip.isEmpty()) << shownTexts().toStdString();
+    QString slip;
+    for (const test::PaperCapture::Paper &p : paper.papers)
+        if (p.text.contains(QLatin1String("CHARGE SLIP")))
+            slip = p.text;
+    ASSERT_FALSE(slip.isEmpty()) << paper.papers.size();
+    EXPECT_TRUE(slip.contains(QLatin1String("CHEST PA AND LATERAL"))) << slip.toStdString();
+    const auto slipTotal =
+        QRegularExpression(QStringLiteral("\\nTotal\\s+([\\d,]+\\.\\d\\d)")).match(slip);
+    ASSERT_TRUE(slipTotal.hasMatch()) << slip.toStdString();
+    EXPECT_EQ(slipTotal.captured(1).remove(QLatin1Char(',')), total)
+        << "the slip charges what the entry's Total says";
+    const db::RecordSet stored = conn().query(
+        QStringLiteral("SELECT COUNT(*), SUM(Amount) FROM billing.tbBillDailyBill WHERE RefNum = ?"),
+        {chargeSlip});
+    EXPECT_EQ(stored.field(0).toInt(), 1) << "one charge, no fee nobody takes";
+    EXPECT_EQ(QString::number(stored.field(1).toDouble(), 'f', 2), total)
+        << "the stored charge is the entry's Total";
 }
 
 RIS_DB_TEST_SUITE(MainRoadTest);

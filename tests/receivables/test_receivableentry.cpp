@@ -365,8 +365,8 @@ TEST_P(ReceivableEntryTest, ExamsArePricedByClassAndDuplicatesAndZeroPricesRefus
         cells(w, 1,
               {E::colCode, E::colExam, E::colPrice, E::colQuantity, E::colAmount, E::colCanEdit,
                E::colRegular, E::colPortable, E::colFixedRate, E::colClassification}),
-        (QStringList{"XR010", "SKULL APL", "200.00", "1", "200.00", "N", "200.00", "200.00",
-                     "False", "B"}));
+        (QStringList{"XR010", "SKULL APL", "200.00", "1", "200.00", "N", "200.00", "0.00", "False",
+                     "B"}));
     // The same code typed on another line is refused and its cell emptied.
     MsgBoxScript::clear();
     enter(w, 2, E::colCode, "XR010", "XR");
@@ -396,25 +396,36 @@ TEST_P(ReceivableEntryTest, ExamsArePricedByClassAndDuplicatesAndZeroPricesRefus
               (QStringList{"", "", "", ""}));
 }
 
-TEST_P(ReceivableEntryTest, ALinePricedAfterABoxChangeTakesItsMarkUpsAtTheNextChange)
+// The boxes count as they stand: a line entered while STAT is ticked carries STAT at once,
+// whatever the order of ticking and entering, and the total is the lines' sum after each step.
+TEST_P(ReceivableEntryTest, ALineTakesTheBoxesAsTheyStandWhenEnteredAndAfter)
 {
     E &w = open("A1");
     EXPECT_FALSE(w.chkPortable->isVisible()); // no portable mark-up
     EXPECT_TRUE(w.chkStat->isVisible());
+    w.chkHoliday->setValue(vbUnchecked);
     w.chkStat->setValue(vbChecked);
     enter(w, 1, E::colCode, "XR010", "XR");
-    EXPECT_EQ(w.grdTable->TextMatrix(1, E::colAmount), "200.00");
+    EXPECT_EQ(w.grdTable->TextMatrix(1, E::colAmount), "300.00");
+    EXPECT_EQ(w.txtTotal->text(), "300.00");
     w.chkERPatient->setValue(vbChecked);
     EXPECT_EQ(w.grdTable->TextMatrix(1, E::colAmount), "350.00");
     EXPECT_EQ(w.txtTotal->text(), "350.00");
     w.chkStat->setValue(vbUnchecked);
     w.chkERPatient->setValue(vbUnchecked);
     EXPECT_EQ(w.grdTable->TextMatrix(1, E::colAmount), "200.00");
-    // The holiday price of the line is its rate and the section's option.
+    EXPECT_EQ(w.txtTotal->text(), "200.00");
+    // The holiday box at value 0 adds nothing; the line's price is its rate.
     w.chkHoliday->setValue(vbChecked);
     enter(w, 2, E::colCode, "XR001", "XR");
-    EXPECT_EQ(w.grdTable->TextMatrix(2, E::colPortable), "270.00");
     EXPECT_EQ(w.grdTable->TextMatrix(2, E::colPrice), "220.00");
+    EXPECT_EQ(w.grdTable->TextMatrix(2, E::colAmount), "220.00");
+    EXPECT_EQ(w.txtTotal->text(), "420.00");
+    // STAT ticked after the lines: the same amounts as ticked before.
+    w.chkStat->setValue(vbChecked);
+    EXPECT_EQ(w.grdTable->TextMatrix(1, E::colAmount), "300.00");
+    EXPECT_EQ(w.grdTable->TextMatrix(2, E::colAmount), "320.00");
+    EXPECT_EQ(w.txtTotal->text(), "620.00");
 }
 
 RIS_DB_TEST_SUITE(ReceivableEntryTest);

@@ -79,6 +79,7 @@ protected:
                       {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 1800}});
         test::addExam(conn(), "CT", "C1", "CT BRAIN",
                       {{"Classification", "A"}, {"FixRate", "Y"}, {"RateA", 4000}});
+        test::addExam(conn(), "XR", "X2", "SKULL", {{"RateA", 200}});
         run("INSERT INTO inventory.tbInvMaster (ItemID, ItemName) VALUES ('S9', 'CONTRAST')");
         test::addLogIn(conn(), 7, "CLERK", {{"Remarks", ""}});
         run("UPDATE radiology.tbXROpd SET CSlip = 523");
@@ -223,7 +224,7 @@ TEST_P(ReceivablePostingTest, TheCallsAndRowsOfEachKindOfLine)
           {"MD", "D1", "GARCIA, PEDRO", "1", "500"},
           {"RS", "D2", "LIM, ROSA", "1", "300"},
           {"RD", "D1", "GARCIA, PEDRO", "1", "200"},
-          {"SN", "D2", "LIM, ROSA", "1", "-100"},
+          {"SN", "D2", "LIM, ROSA", "1", "100"},
           {"C2", "S9", "CONTRAST", "2", "80", "CSR"}},
          false,
          {"spRadio_SaveInCharge: 2|A1|X1|CHEST PA|1|350.00|H1|D1|R-B|CLERK|C523X|" + films +
@@ -231,12 +232,12 @@ TEST_P(ReceivablePostingTest, TheCallsAndRowsOfEachKindOfLine)
           "spRadio_DoctorCharge: I|C523X|A1|D1|500.00|CLERK|MD",
           "spRadio_DoctorCharge: I|C523X|A1|D2|300.00|CLERK|RS",
           "spRadio_DoctorCharge: I|C523X|A1|D1|200.00|CLERK|RD",
-          "spRadio_DoctorCharge: I|C523X|A1|D2|-100.00|CLERK|SN",
+          "spRadio_DoctorCharge: I|C523X|A1|D2|100.00|CLERK|SN",
           "spRadio_SaveRequestOnly: XR|H1|A1|S9|D1|2|80.00|R-B|C523X|C2|CLERK|" + texts +
               "|0|Routine",
           "sp_Pars_UpdateReceivableOtherInfo: A1|0"},
          {"XR|X1|E|X|C523X", "C2|S9|R||C523X"},
-         {"MD|D1|500|C523X", "RD|D1|200|C523X", "RS|D2|300|C523X", "SN|D2|-100|C523X",
+         {"MD|D1|500|C523X", "RD|D1|200|C523X", "RS|D2|300|C523X", "SN|D2|100|C523X",
           "XR|X1|350|C523X"},
          {"C523X", ""},
          "XR"},

@@ -160,6 +160,20 @@ TEST_F(ExamLineEditorTest, LoadedLinesArePricedAgainWithTheirDiscountsAndTotals)
     pricing.prices[QStringLiteral("Z")] = QStringLiteral("1.25");
     EXPECT_TRUE(lines->priceLoadedLines());
     EXPECT_EQ(total.text(), QStringLiteral("23.75"));
+    // Worked out again, a line's discount is its discount for one times its quantity, never the
+    // last result times the quantity once more.
+    EXPECT_EQ(cell(1, colDiscount), QStringLiteral("2.00"));
+    EXPECT_EQ(discount.text(), QStringLiteral("2.00"));
+    grid.setTextMatrix(1, colQuantity, QStringLiteral("3"));
+    lines->computeRowAmount(1);
+    lines->computeRowAmount(1);
+    EXPECT_EQ(cell(1, colDiscount), QStringLiteral("3.00"));
+    // A new figure in the cell is the discount for one.
+    grid.setTextMatrix(1, colDiscount, QStringLiteral("0.50"));
+    lines->computeRowAmount(1);
+    EXPECT_EQ(cell(1, colDiscount), QStringLiteral("1.50"));
+    lines->showTotal();
+    EXPECT_EQ(discount.text(), QStringLiteral("1.50"));
 }
 
 enum TableCol {

@@ -543,11 +543,23 @@ TEST_P(InpatientWindowTest, FeeLinesReaderCellsAndTheTotal)
     frmInPatient &w = openFor("A1", "R-C");
     FlexGrid *g = w.grdTable();
     g->setRows(3);
+    // The total is what the save charges: a line's amount, and a fee only where a doctor takes
+    // it; a line without a code and a fee nobody takes count nothing.
+    g->setTextMatrix(1, Col::colDepartment, QStringLiteral("XR"));
+    g->setTextMatrix(1, Col::colCode, QStringLiteral("X1"));
     g->setTextMatrix(1, Col::colAmount, QStringLiteral("100.50"));
+    g->setTextMatrix(1, Col::colReader, QStringLiteral("D1"));
     g->setTextMatrix(1, Col::colReaderFee, QStringLiteral("20"));
+    g->setTextMatrix(1, Col::colPF, QStringLiteral("0"));
+    g->setTextMatrix(1, Col::colPFFee, QStringLiteral("75"));
+    g->setTextMatrix(2, Col::colAmount, QStringLiteral("40"));
     g->setTextMatrix(2, Col::colPFFee, QStringLiteral("abc"));
     w.ComputeTotal();
     EXPECT_EQ(w.txtTotal()->text(), "120.50");
+    g->setTextMatrix(1, Col::colReader, QStringLiteral("0"));
+    w.ComputeTotal();
+    EXPECT_EQ(w.txtTotal()->text(), "100.50");
+    g->setTextMatrix(1, Col::colCode, QString());
     // "RD" and a doctor's code make a fee line; an unknown code says so and changes nothing.
     enterCode(w, 2, "D1", "RD");
     EXPECT_EQ(line(g, 2, {2, 3, 4, 5, 6, 9}),

@@ -354,6 +354,8 @@ TEST_P(InpatientSaveTest, RefusalsWriteNothingAndTakeNoNumber)
 
 TEST_P(InpatientSaveTest, ALineAtZeroIsRefusedOnEveryEntryPath)
 {
+    // SKULL APL is an exam of the section (a code that is none is refused as unknown first).
+    test::addExam(conn(), "XR", "X2", "SKULL APL");
     struct Path {
         const char *name;
         bool nurse, schedule;

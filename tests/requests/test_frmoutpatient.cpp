@@ -862,12 +862,16 @@ TEST_P(OutpatientPricingTest, ARefusedExamLeavesNothingOnItsLine)
     EXPECT_EQ(MsgBoxScript::shown().last().text, "Exam already selected.");
     EXPECT_EQ(line(g, 3, {2, 3, 4, 6, 36}), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(w.txtTotal()->text(), total);
-    // A code nothing matches (its pick list left) changes nothing and says nothing.
+    // A code nothing matches (its pick list left) is refused where it was typed: said, and the
+    // line keeps nothing of it, so a later Save neither asks for its quantity nor writes it.
     const int shown = MsgBoxScript::shown().size();
     test::answerNextModal([](QWidget *list) { QMetaObject::invokeMethod(list, "reject"); });
     enterCode(w, 3, "NOSUCH");
-    EXPECT_EQ(MsgBoxScript::shown().size(), shown);
-    EXPECT_EQ(g->TextMatrix(3, Col::colExam), "");
+    ASSERT_EQ(MsgBoxScript::shown().size(), shown + 1);
+    EXPECT_EQ(MsgBoxScript::shown().last().text,
+              "The exam code NOSUCH is not in the section's exams.");
+    EXPECT_EQ(line(g, 3, {2, 3}), QStringList({"", ""}));
+    EXPECT_EQ(g->Col(), Col::colCode);
     w.done(QDialog::Rejected);
 }
 
