@@ -5,6 +5,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/msgbox.h"
 #include "core/session.h"
 #include "core/sessionend.h"
@@ -293,7 +294,7 @@ void frmAssess::connectControls()
         });
         o->installEventFilter(this);
     }
-    connect(cmdFind, &QPushButton::clicked, this, &frmAssess::cmdFind_Click);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmAssess::cmdFind_Click);
     connect(txtSname, &QLineEdit::textChanged, this, &frmAssess::txtSname_Change);
     txtSname->installEventFilter(this);
     onKeyPress(txtSname, [this](int &key) { txtSname_KeyPress(key); });
@@ -330,7 +331,7 @@ void frmAssess::connectControls()
     // An apostrophe typed anywhere would break the names and texts the save stores.
     onKeyPreview(this, apostropheToBacktick);
 
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmAssess::cmdDoctor_Click);
+    connectHandler(cmdDoctor, &QPushButton::clicked, this, &frmAssess::cmdDoctor_Click);
     onKeyPress(txtDoctorID, [this](int &key) { txtDoctorID_KeyPress(key); });
     onKeyPress(txtDoctor, [this](int &key) {
         key = UpperCaseKey(key);
@@ -358,7 +359,7 @@ void frmAssess::connectControls()
     editor->setCodeHandler([this](int row, int, const QString &text) {
         ValidateGridEntry(text, grdTable->TextMatrix(row, colDepartment));
     });
-    connect(editor, &GridCellEditor::buttonClicked, this, [this] { cmdFilm_Click(); });
+    connectHandler(editor, &GridCellEditor::buttonClicked, this, [this] { cmdFilm_Click(); });
     txtEntry->installEventFilter(this);
 
     wireFileNumbers();
@@ -372,20 +373,20 @@ void frmAssess::connectControls()
         return true;
     });
     onKeyPress(txtSurgical, [this](int &key) { txtSurgical_KeyPress(key); });
-    connect(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
-    connect(cmdOkEmailAdds, &QPushButton::clicked, this, &frmAssess::cmdOkEmailAdds_Click);
-    connect(cmdCancelOK, &QPushButton::clicked, this, &frmAssess::cmdCancelOK_Click);
+    connectHandler(cmdEmailDetails, &QPushButton::clicked, this, &frmAssess::cmdEmailDetails_Click);
+    connectHandler(cmdOkEmailAdds, &QPushButton::clicked, this, &frmAssess::cmdOkEmailAdds_Click);
+    connectHandler(cmdCancelOK, &QPushButton::clicked, this, &frmAssess::cmdCancelOK_Click);
     // The check runs as the focus leaves the box and never keeps it there.
     onValidate(txtEmailChargeSlip, [this] {
         txtEmailChargeSlip_Validate();
         return true;
     });
-    connect(Label12, &QLabel::linkActivated, this, &frmAssess::Label12_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmAssess::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmAssess::cmdPrint_Click);
-    connect(cmdRequestQuotation, &QPushButton::clicked, this,
-            &frmAssess::cmdRequestQuotation_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmAssess::cmdClose_Click);
+    connectHandler(Label12, &QLabel::linkActivated, this, &frmAssess::Label12_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmAssess::cmdSave_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmAssess::cmdPrint_Click);
+    connectHandler(cmdRequestQuotation, &QPushButton::clicked, this,
+                   &frmAssess::cmdRequestQuotation_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmAssess::cmdClose_Click);
 }
 
 void frmAssess::resetEntry()
@@ -529,62 +530,69 @@ void frmAssess::done(int result)
 
 void frmAssess::keyPressEvent(QKeyEvent *e)
 {
-    // Escape leaves through the window's closing (ClosingQuestion), and Enter never presses a
-    // button.
-    switch (e->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
+    RunHandler([&] {
+        // Escape leaves through the window's closing (ClosingQuestion), and Enter never presses a
+        // button.
+        switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            e->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(e);
+        }
+    });
 }
 
 bool frmAssess::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == txtEntry) {
-        if (e->type() == QEvent::FocusIn)
-            txtEntry_GotFocus();
-        else if (e->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(e);
-            const int k = key->key();
-            const bool edits = k == Qt::Key_Backspace || k == Qt::Key_Delete ||
-                               (!key->text().isEmpty() && key->text().at(0) >= QLatin1Char(' ') &&
-                                k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape);
-            if (!txtEntry_KeyDown(k, edits))
-                return true;
-        }
-    }
-    if (watched == txtSname) {
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            lblnote[0]->show();
-            lblnote[1]->show();
-            break;
-        case QEvent::FocusOut:
-            lblnote[0]->hide();
-            lblnote[1]->hide();
-            break;
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
-                done(QDialog::Rejected);
-                return true;
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtEntry) {
+                if (e->type() == QEvent::FocusIn)
+                    txtEntry_GotFocus();
+                else if (e->type() == QEvent::KeyPress) {
+                    const auto *key = static_cast<QKeyEvent *>(e);
+                    const int k = key->key();
+                    const bool edits =
+                        k == Qt::Key_Backspace || k == Qt::Key_Delete ||
+                        (!key->text().isEmpty() && key->text().at(0) >= QLatin1Char(' ') &&
+                         k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape);
+                    if (!txtEntry_KeyDown(k, edits))
+                        return true;
+                }
             }
-            break;
-        default:
-            break;
-        }
-    }
-    if (e->type() == QEvent::MouseButtonDblClick) {
-        for (int code : {typeWalkIn, typeOutPatient, typeInPatient})
-            if (watched == optionOf(code)) {
-                RenamePatientType(code);
-                return true;
+            if (watched == txtSname) {
+                switch (e->type()) {
+                case QEvent::FocusIn:
+                    lblnote[0]->show();
+                    lblnote[1]->show();
+                    break;
+                case QEvent::FocusOut:
+                    lblnote[0]->hide();
+                    lblnote[1]->hide();
+                    break;
+                case QEvent::KeyPress:
+                    if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+                        done(QDialog::Rejected);
+                        return true;
+                    }
+                    break;
+                default:
+                    break;
+                }
             }
-    }
-    return QDialog::eventFilter(watched, e);
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                for (int code : {typeWalkIn, typeOutPatient, typeInPatient})
+                    if (watched == optionOf(code)) {
+                        RenamePatientType(code);
+                        return true;
+                    }
+            }
+            return QDialog::eventFilter(watched, e);
+        },
+        false);
 }
 
 // ---- the commands ------------------------------------------------------------------------

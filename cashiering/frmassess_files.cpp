@@ -7,6 +7,7 @@
 
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/money.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -43,9 +44,9 @@ void frmAssess::wireFileNumbers()
     m_fileNumbers =
         new FileNumberFrame({txtFileNumber, cmdFileNum, cmdNewFileNo, cmdSaveFileNum},
                             {txtIDNum, txtHospNum, txtSname, txtFname, txtMname}, options);
-    connect(cmdFileNum, &QPushButton::clicked, this, &frmAssess::cmdFileNum_Click);
-    connect(cmdNewFileNo, &QPushButton::clicked, this, &frmAssess::CmdNewFileNo_Click);
-    connect(cmdSaveFileNum, &QPushButton::clicked, this, &frmAssess::cmdSaveFileNum_Click);
+    connectHandler(cmdFileNum, &QPushButton::clicked, this, &frmAssess::cmdFileNum_Click);
+    connectHandler(cmdNewFileNo, &QPushButton::clicked, this, &frmAssess::CmdNewFileNo_Click);
+    connectHandler(cmdSaveFileNum, &QPushButton::clicked, this, &frmAssess::cmdSaveFileNum_Click);
     onValidate(txtFileNumber, [this] { return txtFileNumber_Validate(); });
 }
 

@@ -6,14 +6,15 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
-#include "core/twips.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
 #include "core/sections.h"
 #include "core/sectionsetup.h"
 #include "core/servertime.h"
 #include "core/session.h"
+#include "core/twips.h"
 #include "core/verifyuser.h"
 #include "core/widgets/flexgrid.h"
 #include "core/widgets/formbehaviours.h"
@@ -145,14 +146,14 @@ frmAssessStatus::frmAssessStatus()
     layout->addLayout(buttons);
     resize(1280, 640);
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmAssessStatus::optDepartment_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmAssessStatus::optDepartment_Click);
     connect(chkShowPrevious, &CheckBox::Click, this, &frmAssessStatus::chkShowPrevious_Click);
-    connect(cmdReprint, &QPushButton::clicked, this, &frmAssessStatus::cmdReprint_Click);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmAssessStatus::cmdRevoke_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmAssessStatus::cmdClose_Click);
-    connect(MnuPrintList, &QAction::triggered, this, &frmAssessStatus::MnuPrintList_Click);
-    connect(grdTable, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
+    connectHandler(cmdReprint, &QPushButton::clicked, this, &frmAssessStatus::cmdReprint_Click);
+    connectHandler(cmdRevoke, &QPushButton::clicked, this, &frmAssessStatus::cmdRevoke_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmAssessStatus::cmdClose_Click);
+    connectHandler(MnuPrintList, &QAction::triggered, this, &frmAssessStatus::MnuPrintList_Click);
+    connectHandler(grdTable, &FlexGrid::MouseUp, this, [this](int, int, int, int) {
         if (grdTable->MouseRow() == 0)
             SortGridColumn(grdTable->MouseCol(), grdTable);
     });
@@ -161,15 +162,19 @@ frmAssessStatus::frmAssessStatus()
 
 bool frmAssessStatus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtLastname && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int ascii = 13;
-            txtLastname_KeyPress(ascii);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtLastname && event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    int ascii = 13;
+                    txtLastname_KeyPress(ascii);
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmAssessStatus::log(const QString &phrase)

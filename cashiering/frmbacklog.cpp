@@ -5,6 +5,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -98,9 +99,9 @@ frmBackLog::frmBackLog()
     layout->addLayout(buttons);
     resize(760, 320);
 
-    connect(cmdFind, &QPushButton::clicked, this, &frmBackLog::cmdFind_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmBackLog::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmBackLog::cmdClose_Click);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmBackLog::cmdFind_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmBackLog::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmBackLog::cmdClose_Click);
     onValidate(txtChargeSlip, [this] { return txtChargeSlip_Validate(); });
     // Tab from the number goes on to the receipt, so leaving the box shows the assessment; Find,
     // which skips the check, is reached with the mouse or after Cancel.

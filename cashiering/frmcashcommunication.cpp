@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -76,23 +77,28 @@ frmCashCommunication::frmCashCommunication() : PickListDialog(paidListLook())
     addButtons({cmdProcess, cmdClose});
     resize(1100, 560);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmCashCommunication::cmdSearch_Click);
-    connect(cmdProcess, &QPushButton::clicked, this, &frmCashCommunication::cmdProcess_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCashCommunication::cmdClose_Click);
-    connect(grdListing, &FlexGrid::DblClick, this, &frmCashCommunication::cmdProcess_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmCashCommunication::cmdSearch_Click);
+    connectHandler(cmdProcess, &QPushButton::clicked, this,
+                   &frmCashCommunication::cmdProcess_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmCashCommunication::cmdClose_Click);
+    connectHandler(grdListing, &FlexGrid::DblClick, this, &frmCashCommunication::cmdProcess_Click);
     txtSearch->installEventFilter(this);
 }
 
 bool frmCashCommunication::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdSearch_Click();
-            return true;
-        }
-    }
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    cmdSearch_Click();
+                    return true;
+                }
+            }
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 int frmCashCommunication::exec()

@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/session.h"
 #include "core/twips.h"
@@ -94,9 +95,9 @@ frmCashList::frmCashList() : PickListDialog(cashListLook())
     layout->addLayout(foot);
     resize(900, 520);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmCashList::cmdSearch_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCashList::cmdClose_Click);
-    connect(grdResult, &FlexGrid::DblClick, this, &frmCashList::grdResult_DblClick);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmCashList::cmdSearch_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmCashList::cmdClose_Click);
+    connectHandler(grdResult, &FlexGrid::DblClick, this, &frmCashList::grdResult_DblClick);
     onKeyPress(txtSearch, [](int &key) { key = UpperCaseKey(key); });
     // Installed again, so Enter and Down are seen ahead of the upper-casing.
     txtSearch->installEventFilter(this);
@@ -105,19 +106,23 @@ frmCashList::frmCashList() : PickListDialog(cashListLook())
 
 bool frmCashList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtSearch && enter) {
-            cmdSearch_Click();
-            return true;
-        }
-        if (watched == grdResult && enter) {
-            grdResult_DblClick();
-            return true;
-        }
-    }
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+                if (watched == txtSearch && enter) {
+                    cmdSearch_Click();
+                    return true;
+                }
+                if (watched == grdResult && enter) {
+                    grdResult_DblClick();
+                    return true;
+                }
+            }
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmCashList::setWidths()

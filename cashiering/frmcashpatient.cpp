@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -158,11 +159,11 @@ frmCashPatient::frmCashPatient()
     layout->addLayout(buttons);
     resize(1000, 560);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmCashPatient::cmdSearch_Click);
-    connect(cmdAddNew, &QPushButton::clicked, this, &frmCashPatient::cmdAddNew_Click);
-    connect(cmdDisplay, &QPushButton::clicked, this, &frmCashPatient::cmdDisplay_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCashPatient::cmdClose_Click);
-    connect(grdOutPatient, &FlexGrid::DblClick, this, &frmCashPatient::cmdDisplay_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmCashPatient::cmdSearch_Click);
+    connectHandler(cmdAddNew, &QPushButton::clicked, this, &frmCashPatient::cmdAddNew_Click);
+    connectHandler(cmdDisplay, &QPushButton::clicked, this, &frmCashPatient::cmdDisplay_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmCashPatient::cmdClose_Click);
+    connectHandler(grdOutPatient, &FlexGrid::DblClick, this, &frmCashPatient::cmdDisplay_Click);
     connect(cboSearchBy, &QComboBox::currentIndexChanged, this, &frmCashPatient::cboSearchBy_Click);
     txtName->installEventFilter(this);
 }
@@ -171,14 +172,18 @@ frmCashPatient::~frmCashPatient() = default;
 
 bool frmCashPatient::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtName && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdSearch_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtName && event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    cmdSearch_Click();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 QString frmCashPatient::SearchTextOf(const QString &listedName)

@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/clspatientinfo.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -103,8 +104,8 @@ frmCreditMemo::frmCreditMemo()
     cmdSave->setIcon(themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("E&xit"));
     cmdClose->setIcon(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connectHandler(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connectHandler(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *top = new QHBoxLayout;

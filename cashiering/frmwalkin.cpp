@@ -7,6 +7,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -152,9 +153,9 @@ frmWalkIn::frmWalkIn()
         });
     }
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmWalkIn::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmWalkIn::cmdClose_Click);
-    connect(cmdAddress, &QPushButton::clicked, this, &frmWalkIn::cmdAddress_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmWalkIn::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmWalkIn::cmdClose_Click);
+    connectHandler(cmdAddress, &QPushButton::clicked, this, &frmWalkIn::cmdAddress_Click);
     setMinimumWidth(460);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -94,11 +95,11 @@ frmLedger::frmLedger()
     layout->addLayout(buttons);
     resize(twipsToPx(8400, this), twipsToPx(5600, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmLedger::optDepartment_Click);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmLedger::cmdSearch_Click);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmLedger::cmdSearch_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmLedger::cmdView_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmLedger::optDepartment_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmLedger::cmdSearch_Click);
+    connectHandler(txtSearch, &QLineEdit::returnPressed, this, &frmLedger::cmdSearch_Click);
+    connectHandler(cmdView, &QPushButton::clicked, this, &frmLedger::cmdView_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -3,6 +3,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/reporthelpers.h"
@@ -141,14 +142,14 @@ frmReprint::frmReprint()
     cmdPrint->setEnabled(false);
     cmdRequestForm->setEnabled(false);
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmReprint::optDepartment_Click);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmReprint::cmdSearch_Click);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmReprint::cmdSearch_Click);
-    connect(cmdViewCharges, &QPushButton::clicked, this, &frmReprint::cmdViewCharges_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmReprint::cmdPrint_Click);
-    connect(cmdRequestForm, &QPushButton::clicked, this, &frmReprint::cmdRequestForm_Click);
-    connect(grdTable, &FlexGrid::MouseUp, this, [this] {
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmReprint::optDepartment_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmReprint::cmdSearch_Click);
+    connectHandler(txtSearch, &QLineEdit::returnPressed, this, &frmReprint::cmdSearch_Click);
+    connectHandler(cmdViewCharges, &QPushButton::clicked, this, &frmReprint::cmdViewCharges_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmReprint::cmdPrint_Click);
+    connectHandler(cmdRequestForm, &QPushButton::clicked, this, &frmReprint::cmdRequestForm_Click);
+    connectHandler(grdTable, &FlexGrid::MouseUp, this, [this] {
         if (grdTable->MouseRow() == 0)
             SortGridColumn(grdTable->MouseCol(), grdTable);
     });
@@ -177,14 +178,16 @@ void frmReprint::Form_Load()
 
 void frmReprint::closeEvent(QCloseEvent *event)
 {
-    log(QStringLiteral("Exit Reprint Charge Slip Form; "));
-    QDialog::closeEvent(event);
-    // Closing unloads the window; the next opening loads a new one.
-    QPointer<frmReprint> self(this);
-    QTimer::singleShot(0, qApp, [self] {
-        if (self && frmReprint::exists() && &frmReprint::instance() == self.data() &&
-            !self->isVisible())
-            frmReprint::dropInstance();
+    RunHandler([&] {
+        log(QStringLiteral("Exit Reprint Charge Slip Form; "));
+        QDialog::closeEvent(event);
+        // Closing unloads the window; the next opening loads a new one.
+        QPointer<frmReprint> self(this);
+        QTimer::singleShot(0, qApp, [self] {
+            if (self && frmReprint::exists() && &frmReprint::instance() == self.data() &&
+                !self->isVisible())
+                frmReprint::dropInstance();
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "receivables/frmverifyslip.h"
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/sectionsetup.h"
@@ -83,12 +84,12 @@ frmVerifySlip::frmVerifySlip()
     layout->addLayout(buttons);
     resize(twipsToPx(12000, this), twipsToPx(6200, this));
 
-    connect(&optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmVerifySlip::optDepartment_Click);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmVerifySlip::cmdSearch_Click);
-    connect(txtRefNum, &QLineEdit::returnPressed, this, &frmVerifySlip::cmdSearch_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmVerifySlip::cmdReset_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmVerifySlip::cmdClose_Click);
+    connectHandler(&optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmVerifySlip::optDepartment_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmVerifySlip::cmdSearch_Click);
+    connectHandler(txtRefNum, &QLineEdit::returnPressed, this, &frmVerifySlip::cmdSearch_Click);
+    connectHandler(cmdReset, &QPushButton::clicked, this, &frmVerifySlip::cmdReset_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmVerifySlip::cmdClose_Click);
 }
 
 int frmVerifySlip::exec()

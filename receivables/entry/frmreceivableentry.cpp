@@ -10,6 +10,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
@@ -313,10 +314,10 @@ void frmReceivableEntry::buildControls()
     frmAddInfo->hide();
 
     // ---- events
-    connect(cmdSave, &QPushButton::clicked, this, &frmReceivableEntry::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmReceivableEntry::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmReceivableEntry::cmdClose_Click);
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmReceivableEntry::cmdDoctor_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmReceivableEntry::cmdSave_Click);
+    connectHandler(cmdPrint, &QPushButton::clicked, this, &frmReceivableEntry::cmdPrint_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmReceivableEntry::cmdClose_Click);
+    connectHandler(cmdDoctor, &QPushButton::clicked, this, &frmReceivableEntry::cmdDoctor_Click);
     // The out-patient entry's file-number engine; a late charge takes no foundation prefix.
     FileNumberFrame::Options fileNumberOptions;
     fileNumberOptions.isFoundationPatient = [](const QString &) { return false; };
@@ -324,16 +325,19 @@ void frmReceivableEntry::buildControls()
         new FileNumberFrame({txtFileNumber, cmdFileNum, CmdNewFileNo, cmdSaveFileNum},
                             {txtOPDNo, txtHospNo, txtSname, txtFname, txtMname}, fileNumberOptions);
     onValidate(txtFileNumber, [this] { return txtFileNumber_Validate(); });
-    connect(cmdFileNum, &QPushButton::clicked, this, &frmReceivableEntry::cmdFileNum_Click);
-    connect(CmdNewFileNo, &QPushButton::clicked, this, &frmReceivableEntry::CmdNewFileNo_Click);
-    connect(cmdSaveFileNum, &QPushButton::clicked, this, &frmReceivableEntry::cmdSaveFileNum_Click);
-    connect(editor, &GridCellEditor::buttonClicked, this, &frmReceivableEntry::cmdFilm_Click);
+    connectHandler(cmdFileNum, &QPushButton::clicked, this, &frmReceivableEntry::cmdFileNum_Click);
+    connectHandler(CmdNewFileNo, &QPushButton::clicked, this,
+                   &frmReceivableEntry::CmdNewFileNo_Click);
+    connectHandler(cmdSaveFileNum, &QPushButton::clicked, this,
+                   &frmReceivableEntry::cmdSaveFileNum_Click);
+    connectHandler(editor, &GridCellEditor::buttonClicked, this,
+                   &frmReceivableEntry::cmdFilm_Click);
     connect(chkStat, &CheckBox::Click, this, &frmReceivableEntry::chkStat_Click);
     connect(chkPortable, &CheckBox::Click, this, &frmReceivableEntry::chkPortable_Click);
     connect(chkERPatient, &CheckBox::Click, this, &frmReceivableEntry::chkERPatient_Click);
     connect(chkHoliday, &CheckBox::Click, this, &frmReceivableEntry::chkHoliday_Click);
-    connect(lblOpenAddInfo, &QLabel::linkActivated, this,
-            &frmReceivableEntry::lblOpenAddInfo_Click);
+    connectHandler(lblOpenAddInfo, &QLabel::linkActivated, this,
+                   &frmReceivableEntry::lblOpenAddInfo_Click);
     connect(lblCloseAddInfo, &QLabel::linkActivated, frmAddInfo, &QWidget::hide);
     connect(grdTable, &FlexGrid::EnterCell, this, &frmReceivableEntry::grdTable_EnterCell);
     connect(grdTable, &FlexGrid::LeaveCell, this, &frmReceivableEntry::grdTable_LeaveCell);
@@ -679,24 +683,28 @@ void frmReceivableEntry::lblOpenAddInfo_Click()
 
 bool frmReceivableEntry::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == txtEntry && e->type() == QEvent::FocusIn)
-        txtEntry_GotFocus();
-    if (watched == txtSurgical) {
-        if (e->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            // A message box or another window taking the focus is no leaving of the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                txtSurgical_LostFocus();
-        } else if (e->type() == QEvent::KeyPress &&
-                   static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return) {
-            if (compat::trim(txtDoctorID->text()).isEmpty())
-                txtDoctorID->setFocus();
-            else
-                grdTable->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtEntry && e->type() == QEvent::FocusIn)
+                txtEntry_GotFocus();
+            if (watched == txtSurgical) {
+                if (e->type() == QEvent::FocusOut) {
+                    const auto reason = static_cast<QFocusEvent *>(e)->reason();
+                    // A message box or another window taking the focus is no leaving of the box.
+                    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                        txtSurgical_LostFocus();
+                } else if (e->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return) {
+                    if (compat::trim(txtDoctorID->text()).isEmpty())
+                        txtDoctorID->setFocus();
+                    else
+                        grdTable->setFocus();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, e);
+        },
+        false);
 }
 
 } // namespace ris

@@ -4,6 +4,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -85,8 +86,8 @@ frmReceivableSearch::frmReceivableSearch()
         key = UpperCaseKey(key);
     });
     txtSearch->installEventFilter(this);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmReceivableSearch::selectCurrent);
-    connect(grdTable, &FlexGrid::DblClick, this, &frmReceivableSearch::selectCurrent);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmReceivableSearch::selectCurrent);
+    connectHandler(grdTable, &FlexGrid::DblClick, this, &frmReceivableSearch::selectCurrent);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     resize(900, 520);
     Form_Load();
@@ -109,20 +110,26 @@ void frmReceivableSearch::Form_Load()
 
 void frmReceivableSearch::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    if (txtSearch->isVisible())
-        txtSearch->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(e);
+        if (txtSearch->isVisible())
+            txtSearch->setFocus();
+    });
 }
 
 bool frmReceivableSearch::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == txtSearch && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down && grdTable->isVisible()) {
-        grdTable->setRow(1);
-        grdTable->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, e);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && e->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down && grdTable->isVisible()) {
+                grdTable->setRow(1);
+                grdTable->setFocus();
+                return true;
+            }
+            return QDialog::eventFilter(watched, e);
+        },
+        false);
 }
 
 void frmReceivableSearch::FormatBilledPatientGrid()

@@ -4,6 +4,7 @@
 #include "core/colorscheme.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -378,7 +379,7 @@ void frmInPatient::buildControls()
     connect(c.grdTable, &FlexGrid::EnterCell, this, &frmInPatient::grdTable_EnterCell);
     connect(c.grdTable, &FlexGrid::LeaveCell, this, &frmInPatient::grdTable_LeaveCell);
     connect(c.grdTable, &FlexGrid::Click, this, &frmInPatient::grdTable_EnterCell);
-    connect(c.grdTable, &FlexGrid::DblClick, this, &frmInPatient::grdTable_DblClick);
+    connectHandler(c.grdTable, &FlexGrid::DblClick, this, &frmInPatient::grdTable_DblClick);
     c.lines->setBoxes(
         {c.txtTotal, nullptr, nullptr, c.chkStat, c.chkERPatient, c.chkHoliday, c.chkPortable});
     c.editor->setCodeHandler([this](int row, int, const QString &text) {
@@ -388,34 +389,38 @@ void frmInPatient::buildControls()
     });
     c.editor->textBox()->installEventFilter(this);
     connect(c.editor, &GridCellEditor::Change, this, &frmInPatient::txtEntry_Change);
-    connect(c.editor, &GridCellEditor::buttonClicked, this, &frmInPatient::cmdFilm_Click);
+    connectHandler(c.editor, &GridCellEditor::buttonClicked, this, &frmInPatient::cmdFilm_Click);
     connect(c.editor, &GridCellEditor::escaped, this, &frmInPatient::grdTable_LeaveCell);
     c.txtSname->installEventFilter(this);
     onKeyPress(c.txtSname, [this](int &key) { txtSname_KeyPress(key); });
-    connect(c.txtAdmNo, &QLineEdit::editingFinished, this, &frmInPatient::txtAdmNo_Validate);
+    connectHandler(c.txtAdmNo, &QLineEdit::editingFinished, this, &frmInPatient::txtAdmNo_Validate);
     connect(c.chkStat, &CheckBox::Click, this, &frmInPatient::chkStat_Click);
     connect(c.chkERPatient, &CheckBox::Click, this, &frmInPatient::chkERPatient_Click);
     connect(c.chkHoliday, &CheckBox::Click, this, &frmInPatient::chkHoliday_Click);
     connect(c.chkPortable, &CheckBox::Click, this, &frmInPatient::chkPortable_Click);
-    connect(c.cmdDoctor, &QPushButton::clicked, this, &frmInPatient::cmdDoctor_Click);
+    connectHandler(c.cmdDoctor, &QPushButton::clicked, this, &frmInPatient::cmdDoctor_Click);
     onKeyPress(c.txtDoctorID, [this](int &key) { txtDoctorID_KeyPress(key); });
     onKeyPress(c.txtDoctor, [this](int &key) { txtDoctor_KeyPress(key); });
-    connect(c.cmdEmailDetails, &QPushButton::clicked, this, &frmInPatient::cmdEmailDetails_Click);
+    connectHandler(c.cmdEmailDetails, &QPushButton::clicked, this,
+                   &frmInPatient::cmdEmailDetails_Click);
     for (const auto &[i, box] : c.txtEmailAdd) {
         const int index = i;
         onKeyPress(box, [this, index](int &key) { txtEmailAdd_KeyPress(index, key); });
     }
     onValidate(c.txtFileNumber, [this] { return txtFileNumber_Validate(); });
-    connect(c.cmdSave, &QPushButton::clicked, this, &frmInPatient::cmdSave_Click);
-    connect(c.cmdPrint, &QPushButton::clicked, this, &frmInPatient::cmdPrint_Click);
-    connect(c.cmdSendPayment, &QPushButton::clicked, this, &frmInPatient::cmdSendPayment_Click);
-    connect(c.cmdClose, &QPushButton::clicked, this, &frmInPatient::cmdClose_Click);
-    connect(c.cmdSupplies, &QPushButton::clicked, c.fraSupplies,
-            [f = c.fraSupplies] { f->setVisible(!f->isVisible()); });
-    connect(c.cmdCDF, &QPushButton::clicked, this, &frmInPatient::cmdCDF_Click);
-    connect(c.lblOpenAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblOpenAddInfo_Click);
-    connect(c.lblCloseAddInfo, &QLabel::linkActivated, this, &frmInPatient::lblCloseAddInfo_Click);
-    connect(c.Label12, &QLabel::linkActivated, this, &frmInPatient::Label12_Click);
+    connectHandler(c.cmdSave, &QPushButton::clicked, this, &frmInPatient::cmdSave_Click);
+    connectHandler(c.cmdPrint, &QPushButton::clicked, this, &frmInPatient::cmdPrint_Click);
+    connectHandler(c.cmdSendPayment, &QPushButton::clicked, this,
+                   &frmInPatient::cmdSendPayment_Click);
+    connectHandler(c.cmdClose, &QPushButton::clicked, this, &frmInPatient::cmdClose_Click);
+    connectHandler(c.cmdSupplies, &QPushButton::clicked, c.fraSupplies,
+                   [f = c.fraSupplies] { f->setVisible(!f->isVisible()); });
+    connectHandler(c.cmdCDF, &QPushButton::clicked, this, &frmInPatient::cmdCDF_Click);
+    connectHandler(c.lblOpenAddInfo, &QLabel::linkActivated, this,
+                   &frmInPatient::lblOpenAddInfo_Click);
+    connectHandler(c.lblCloseAddInfo, &QLabel::linkActivated, this,
+                   &frmInPatient::lblCloseAddInfo_Click);
+    connectHandler(c.Label12, &QLabel::linkActivated, this, &frmInPatient::Label12_Click);
     wireFileNumbers();
     // F12 works from every control: the window sees each key press first.
     for (QWidget *w : c.body->findChildren<QWidget *>())
@@ -624,29 +629,34 @@ void frmInPatient::ClearExamSupplies(int examRow)
 
 bool frmInPatient::eventFilter(QObject *watched, QEvent *e)
 {
-    if (m_controls && handleF12(e))
-        return true;
-    if (m_controls) {
-        if (watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
-            txtEntry_GotFocus();
-        if (watched == m_controls->txtSname) {
-            // Leaving the box searches as Enter does; Escape closes the window.
-            // Losing the focus to the search's own list (another window) is no leaving.
-            const auto reason = e->type() == QEvent::FocusOut
-                                    ? static_cast<QFocusEvent *>(e)->reason()
-                                    : Qt::OtherFocusReason;
-            if (e->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
-                reason != Qt::ActiveWindowFocusReason && !m_searching &&
-                !m_controls->txtSname->text().isEmpty() && m_controls->txtFname->text().isEmpty())
-                txtSname_Validate();
-            if (e->type() == QEvent::KeyPress &&
-                static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
-                txtSname_KeyDown(27);
+    return RunHandler(
+        [&]() -> bool {
+            if (m_controls && handleF12(e))
                 return true;
+            if (m_controls) {
+                if (watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
+                    txtEntry_GotFocus();
+                if (watched == m_controls->txtSname) {
+                    // Leaving the box searches as Enter does; Escape closes the window.
+                    // Losing the focus to the search's own list (another window) is no leaving.
+                    const auto reason = e->type() == QEvent::FocusOut
+                                            ? static_cast<QFocusEvent *>(e)->reason()
+                                            : Qt::OtherFocusReason;
+                    if (e->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                        reason != Qt::ActiveWindowFocusReason && !m_searching &&
+                        !m_controls->txtSname->text().isEmpty() &&
+                        m_controls->txtFname->text().isEmpty())
+                        txtSname_Validate();
+                    if (e->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+                        txtSname_KeyDown(27);
+                        return true;
+                    }
+                }
             }
-        }
-    }
-    return QDialog::eventFilter(watched, e);
+            return QDialog::eventFilter(watched, e);
+        },
+        false);
 }
 
 #define RIS_CONTROL(Type, name)                                                                    \

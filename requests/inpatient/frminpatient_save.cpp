@@ -8,6 +8,7 @@
 #include "core/clsfunction.h"
 #include "core/compat.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/lookups.h"
 #include "core/msgbox.h"
 #include "core/sections.h"
@@ -444,9 +445,10 @@ void frmInPatient::wireFileNumbers()
     m_fileNumbers =
         new FileNumberFrame({c.txtFileNumber, c.cmdFileNum, c.CmdNewFileNo, c.cmdSaveFileNum},
                             {c.txtAdmNo, c.txtHospNo, c.txtSname, c.txtFname, c.txtMname}, options);
-    connect(c.cmdFileNum, &QPushButton::clicked, this, &frmInPatient::cmdFileNum_Click);
-    connect(c.CmdNewFileNo, &QPushButton::clicked, this, &frmInPatient::CmdNewFileNo_Click);
-    connect(c.cmdSaveFileNum, &QPushButton::clicked, this, &frmInPatient::cmdSaveFileNum_Click);
+    connectHandler(c.cmdFileNum, &QPushButton::clicked, this, &frmInPatient::cmdFileNum_Click);
+    connectHandler(c.CmdNewFileNo, &QPushButton::clicked, this, &frmInPatient::CmdNewFileNo_Click);
+    connectHandler(c.cmdSaveFileNum, &QPushButton::clicked, this,
+                   &frmInPatient::cmdSaveFileNum_Click);
 }
 
 FileNumberFrame *frmInPatient::fileNumbers()

@@ -1,6 +1,7 @@
 #include "requests/outpatient/frmoutpatient.h"
 
 #include "core/clsfunction.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -248,7 +249,8 @@ void frmOutPatient::buildExaminationsGroup()
     c.lblDiscount = makeLabel(c.Frame2, QStringLiteral("lblDiscount"));
     c.lblOpenAddInfo = makeLabel(c.Frame2, QStringLiteral("lblOpenAddInfo"),
                                  QStringLiteral("<a href=\"#\">Additional Diagnosis</a>"));
-    connect(c.lblOpenAddInfo, &QLabel::linkActivated, this, &frmOutPatient::lblOpenAddInfo_Click);
+    connectHandler(c.lblOpenAddInfo, &QLabel::linkActivated, this,
+                   &frmOutPatient::lblOpenAddInfo_Click);
     c.lblFundNotice = makeLabel(c.Frame2, QStringLiteral("lblFundNotice"));
     c.lblFundNotice->setWordWrap(true);
     QPalette notice = c.lblFundNotice->palette();
@@ -331,8 +333,8 @@ QGridLayout *frmOutPatient::buildSideColumn()
     }
     // Nothing to choose from until the fund check lists the user's sections.
     c.frdepartment->hide();
-    connect(&c.optDepartment.events(), &ControlArrayEvents::clicked, this,
-            &frmOutPatient::optDepartment_Click);
+    connectHandler(&c.optDepartment.events(), &ControlArrayEvents::clicked, this,
+                   &frmOutPatient::optDepartment_Click);
 
     c.Frame11 = makeGroup(b, QStringLiteral("Frame11"), QStringLiteral("      Package Deals"));
     c.chkPackage = makeCheck(c.Frame11, QStringLiteral("chkPackage"), QString());
@@ -431,7 +433,8 @@ void frmOutPatient::buildOverlayPanels()
     c.txtRelevant = box(c.frmAddInfo, "txtRelevant", 40);
     c.lblCloseAddInfo = makeLabel(c.frmAddInfo, QStringLiteral("lblCloseAddInfo"),
                                   QStringLiteral("<a href=\"#\">Close</a>"));
-    connect(c.lblCloseAddInfo, &QLabel::linkActivated, this, &frmOutPatient::lblCloseAddInfo_Click);
+    connectHandler(c.lblCloseAddInfo, &QLabel::linkActivated, this,
+                   &frmOutPatient::lblCloseAddInfo_Click);
     auto *addInfo = new QGridLayout(c.frmAddInfo);
     addInfo->addWidget(c.Label28, 0, 0, 1, 2);
     addInfo->addWidget(c.lblCloseAddInfo, 0, 3, Qt::AlignRight);
@@ -511,7 +514,7 @@ void frmOutPatient::connectControls()
     connect(c.grdTable, &FlexGrid::EnterCell, this, &frmOutPatient::grdTable_EnterCell);
     connect(c.grdTable, &FlexGrid::LeaveCell, this, &frmOutPatient::grdTable_LeaveCell);
     connect(c.grdTable, &FlexGrid::Click, this, &frmOutPatient::grdTable_EnterCell);
-    connect(c.grdTable, &FlexGrid::DblClick, this, &frmOutPatient::grdTable_DblClick);
+    connectHandler(c.grdTable, &FlexGrid::DblClick, this, &frmOutPatient::grdTable_DblClick);
     c.lines->setBoxes({c.txtTotal, c.txtDiscount, c.txtNetAmount, c.chkStat, c.chkERPatient,
                        c.chkHoliday, c.chkPortable});
     c.editor->setCodeHandler([this](int row, int, const QString &text) {
@@ -524,7 +527,7 @@ void frmOutPatient::connectControls()
     c.grdTable->setToolTip(
         QStringLiteral("Delete (on an empty cell) or Ctrl+Delete removes the current line."));
     connect(c.editor, &GridCellEditor::Change, this, &frmOutPatient::departmentEdited);
-    connect(c.editor, &GridCellEditor::buttonClicked, this, &frmOutPatient::cmdFilm_Click);
+    connectHandler(c.editor, &GridCellEditor::buttonClicked, this, &frmOutPatient::cmdFilm_Click);
     connect(c.editor, &GridCellEditor::escaped, this, &frmOutPatient::grdTable_LeaveCell);
     onKeyPreview(this, [this](int &key) { Form_KeyPress(key); });
 
@@ -532,21 +535,25 @@ void frmOutPatient::connectControls()
     connect(c.chkPortable, &CheckBox::Click, this, &frmOutPatient::chkPortable_Click);
     connect(c.chkERPatient, &CheckBox::Click, this, &frmOutPatient::chkERPatient_Click);
     connect(c.chkHoliday, &CheckBox::Click, this, &frmOutPatient::chkHoliday_Click);
-    connect(c.cmdAccount, &QPushButton::clicked, this, &frmOutPatient::cmdAccount_Click);
-    connect(c.cmdDoctor, &QPushButton::clicked, this, &frmOutPatient::cmdDoctor_Click);
-    connect(c.cmdFileNum, &QPushButton::clicked, this, &frmOutPatient::cmdFileNum_Click);
-    connect(c.CmdNewFileNo, &QPushButton::clicked, this, &frmOutPatient::CmdNewFileNo_Click);
-    connect(c.cmdSaveFileNum, &QPushButton::clicked, this, &frmOutPatient::cmdSaveFileNum_Click);
-    connect(c.cmdEmailDetails, &QPushButton::clicked, this, &frmOutPatient::cmdEmailDetails_Click);
-    connect(c.cmdOkEmailAdds, &QPushButton::clicked, this, &frmOutPatient::cmdOkEmailAdds_Click);
-    connect(c.cmdCancelOK, &QPushButton::clicked, this, &frmOutPatient::cmdCancelOK_Click);
-    connect(c.cmdCDF, &QPushButton::clicked, this, &frmOutPatient::cmdCDF_Click);
-    connect(c.cmdSupplies, &QPushButton::clicked, this, &frmOutPatient::cmdSupplies_Click);
-    connect(c.cmdSave, &QPushButton::clicked, this, &frmOutPatient::cmdSave_Click);
-    connect(c.cmdPrint, &QPushButton::clicked, this, &frmOutPatient::cmdPrint_Click);
-    connect(c.cmdSendPayment, &QPushButton::clicked, this, &frmOutPatient::cmdSendPayment_Click);
-    connect(c.cmdClose, &QPushButton::clicked, this, &frmOutPatient::cmdClose_Click);
-    connect(c.Label12, &QLabel::linkActivated, this, &frmOutPatient::Label12_Click);
+    connectHandler(c.cmdAccount, &QPushButton::clicked, this, &frmOutPatient::cmdAccount_Click);
+    connectHandler(c.cmdDoctor, &QPushButton::clicked, this, &frmOutPatient::cmdDoctor_Click);
+    connectHandler(c.cmdFileNum, &QPushButton::clicked, this, &frmOutPatient::cmdFileNum_Click);
+    connectHandler(c.CmdNewFileNo, &QPushButton::clicked, this, &frmOutPatient::CmdNewFileNo_Click);
+    connectHandler(c.cmdSaveFileNum, &QPushButton::clicked, this,
+                   &frmOutPatient::cmdSaveFileNum_Click);
+    connectHandler(c.cmdEmailDetails, &QPushButton::clicked, this,
+                   &frmOutPatient::cmdEmailDetails_Click);
+    connectHandler(c.cmdOkEmailAdds, &QPushButton::clicked, this,
+                   &frmOutPatient::cmdOkEmailAdds_Click);
+    connectHandler(c.cmdCancelOK, &QPushButton::clicked, this, &frmOutPatient::cmdCancelOK_Click);
+    connectHandler(c.cmdCDF, &QPushButton::clicked, this, &frmOutPatient::cmdCDF_Click);
+    connectHandler(c.cmdSupplies, &QPushButton::clicked, this, &frmOutPatient::cmdSupplies_Click);
+    connectHandler(c.cmdSave, &QPushButton::clicked, this, &frmOutPatient::cmdSave_Click);
+    connectHandler(c.cmdPrint, &QPushButton::clicked, this, &frmOutPatient::cmdPrint_Click);
+    connectHandler(c.cmdSendPayment, &QPushButton::clicked, this,
+                   &frmOutPatient::cmdSendPayment_Click);
+    connectHandler(c.cmdClose, &QPushButton::clicked, this, &frmOutPatient::cmdClose_Click);
+    connectHandler(c.Label12, &QLabel::linkActivated, this, &frmOutPatient::Label12_Click);
     connectPanels();
     wireFileNumbers();
 }
@@ -627,14 +634,19 @@ bool frmOutPatient::event(QEvent *e)
 
 bool frmOutPatient::eventFilter(QObject *watched, QEvent *e)
 {
-    if (m_controls && watched == m_controls->editor->textBox() && e->type() == QEvent::FocusIn)
-        txtEntry_GotFocus();
-    if (m_controls && e->type() == QEvent::KeyPress &&
-        isLineRemovalKey(watched, static_cast<QKeyEvent *>(e))) {
-        RemoveExamLine(m_controls->grdTable->Row());
-        return true;
-    }
-    return QDialog::eventFilter(watched, e);
+    return RunHandler(
+        [&]() -> bool {
+            if (m_controls && watched == m_controls->editor->textBox() &&
+                e->type() == QEvent::FocusIn)
+                txtEntry_GotFocus();
+            if (m_controls && e->type() == QEvent::KeyPress &&
+                isLineRemovalKey(watched, static_cast<QKeyEvent *>(e))) {
+                RemoveExamLine(m_controls->grdTable->Row());
+                return true;
+            }
+            return QDialog::eventFilter(watched, e);
+        },
+        false);
 }
 
 #define RIS_CONTROL(Type, name)                                                                    \

@@ -1,6 +1,7 @@
 #include "requests/outpatient/frmpatientlistopd.h"
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -114,15 +115,15 @@ frmPatientListOPD::frmPatientListOPD(QWidget *parent) : QDialog(parent)
     bottom->addWidget(cmdClose);
     outer->addLayout(bottom);
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmPatientListOPD::cmdSelect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmPatientListOPD::cmdClose_Click);
-    connect(cmdRegister, &QPushButton::clicked, this, &frmPatientListOPD::cmdRegister_Click);
-    connect(chkCurrent, &QCheckBox::clicked, this, &frmPatientListOPD::Search);
-    connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this] {
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmPatientListOPD::cmdSelect_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmPatientListOPD::cmdClose_Click);
+    connectHandler(cmdRegister, &QPushButton::clicked, this, &frmPatientListOPD::cmdRegister_Click);
+    connectHandler(chkCurrent, &QCheckBox::clicked, this, &frmPatientListOPD::Search);
+    connectHandler(grdTable, &QTableWidget::cellDoubleClicked, this, [this] {
         if (cmdSelect->isEnabled())
             cmdSelect_Click();
     });
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connectHandler(txtSearch, &QLineEdit::textEdited, this, [this](const QString &text) {
         // Typed characters go in upper case, the cursor staying where it was.
         const int at = txtSearch->cursorPosition();
         txtSearch->setText(text.toUpper());
@@ -277,34 +278,40 @@ void frmPatientListOPD::cmdRegister_Click()
 
 void frmPatientListOPD::showEvent(QShowEvent *event)
 {
-    if (!m_loaded)
-        Form_Load();
-    QDialog::showEvent(event);
-    if (txtSearch->isVisible())
-        txtSearch->setFocus();
+    RunHandler([&] {
+        if (!m_loaded)
+            Form_Load();
+        QDialog::showEvent(event);
+        if (txtSearch->isVisible())
+            txtSearch->setFocus();
+    });
 }
 
 bool frmPatientListOPD::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtSearch && enter) {
-            Search();
-            return true;
-        }
-        if (watched == txtSearch && key == Qt::Key_Down && grdTable->isVisible()) {
-            grdTable->setCurrentCell(1, 1);
-            grdTable->setFocus();
-            return true;
-        }
-        if (watched == grdTable && enter) {
-            if (cmdSelect->isEnabled())
-                cmdSelect_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+                if (watched == txtSearch && enter) {
+                    Search();
+                    return true;
+                }
+                if (watched == txtSearch && key == Qt::Key_Down && grdTable->isVisible()) {
+                    grdTable->setCurrentCell(1, 1);
+                    grdTable->setFocus();
+                    return true;
+                }
+                if (watched == grdTable && enter) {
+                    if (cmdSelect->isEnabled())
+                        cmdSelect_Click();
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris

@@ -1,6 +1,7 @@
 #include "requests/outpatient/frmpatientlistrad.h"
 
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -117,20 +118,20 @@ frmPatientListRad::frmPatientListRad() : PickListDialog(patientListLook())
     });
     txtSearch->installEventFilter(this);
 
-    connect(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(flexMSHList, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13) {
             key = 0;
             cmdOK_Click();
         }
     });
-    connect(flexMSHList, &FlexGrid::DblClick, this, [this] {
+    connectHandler(flexMSHList, &FlexGrid::DblClick, this, [this] {
         if (flexMSHList->MouseRow() >= flexMSHList->FixedRows())
             cmdOK_Click();
     });
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmPatientListRad::cmdSearch_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmPatientListRad::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPatientListRad::cmdCancel_Click);
+    connectHandler(cmdSearch, &QPushButton::clicked, this, &frmPatientListRad::cmdSearch_Click);
+    connectHandler(cmdOK, &QPushButton::clicked, this, &frmPatientListRad::cmdOK_Click);
+    connectHandler(cmdCancel, &QPushButton::clicked, this, &frmPatientListRad::cmdCancel_Click);
 }
 
 int frmPatientListRad::exec()
@@ -250,18 +251,24 @@ void frmPatientListRad::Emphasize(FlexGrid *grid, bool highlight)
 
 bool frmPatientListRad::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSearch && event->type() == QEvent::FocusIn)
-        // After the click that gave the focus has placed the caret.
-        QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });
-    return PickListDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (watched == txtSearch && event->type() == QEvent::FocusIn)
+                // After the click that gave the focus has placed the caret.
+                QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });
+            return PickListDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 void frmPatientListRad::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    // The widths share the grid's width, which it has only now that the window is shown.
-    setWidths();
-    txtSearch->setFocus();
+    RunHandler([&] {
+        QDialog::showEvent(event);
+        // The widths share the grid's width, which it has only now that the window is shown.
+        setWidths();
+        txtSearch->setFocus();
+    });
 }
 
 } // namespace ris

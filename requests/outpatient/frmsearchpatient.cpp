@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/twips.h"
 #include "core/widgets/formbehaviours.h"
@@ -98,9 +99,9 @@ frmSearchPatient::frmSearchPatient()
 
     onKeyPress(cmbPatientCode, [this](int &key) { cmbPatientCode_KeyPress(key); });
     onKeyPress(txtIDNum, [this](int &key) { txtIDNum_KeyPress(key); });
-    connect(cmdFind, &QPushButton::clicked, this, &frmSearchPatient::cmdFind_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmSearchPatient::cmdView_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSearchPatient::cmdClose_Click);
+    connectHandler(cmdFind, &QPushButton::clicked, this, &frmSearchPatient::cmdFind_Click);
+    connectHandler(cmdView, &QPushButton::clicked, this, &frmSearchPatient::cmdView_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmSearchPatient::cmdClose_Click);
 }
 
 int frmSearchPatient::exec()

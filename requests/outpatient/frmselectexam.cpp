@@ -2,6 +2,7 @@
 
 #include "core/colorscheme.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/session.h"
@@ -85,7 +86,7 @@ frmSelectExam::frmSelectExam()
             grdExams_Click();
     });
     connect(chkAll, &CheckBox::Click, this, &frmSelectExam::chkAll_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSelectExam::cmdSelect_Click);
+    connectHandler(cmdSelect, &QPushButton::clicked, this, &frmSelectExam::cmdSelect_Click);
 }
 
 int frmSelectExam::exec()

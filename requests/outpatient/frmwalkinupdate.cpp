@@ -7,6 +7,7 @@
 #include "core/compat.h"
 #include "core/controls.h"
 #include "core/failure.h"
+#include "core/handlerguard.h"
 #include "core/icons.h"
 #include "core/msgbox.h"
 #include "core/servertime.h"
@@ -216,22 +217,22 @@ frmWalkInUpdate::frmWalkInUpdate()
                        static_cast<QWidget *>(dtpBirthDate->checkBox()),
                        static_cast<QWidget *>(cmbSex), static_cast<QWidget *>(cmbCivil)})
         w->installEventFilter(this);
-    connect(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
+    connectHandler(grdTable, &FlexGrid::KeyPress, this, [this](int &key) {
         if (key == 13 && cmdEdit->isEnabled()) {
             key = 0;
             cmdEdit_Click();
         }
     });
-    connect(grdTable, &FlexGrid::DblClick, this, [this] {
+    connectHandler(grdTable, &FlexGrid::DblClick, this, [this] {
         if (cmdEdit->isEnabled())
             cmdEdit_Click();
     });
     connect(dtpBirthDate, &NullableDateTimeEdit::LostFocus, this,
             &frmWalkInUpdate::dtpBirthDate_LostFocus);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmWalkInUpdate::cmdEdit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmWalkInUpdate::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmWalkInUpdate::cmdClose_Click);
-    connect(cmdZipCode, &QPushButton::clicked, this, &frmWalkInUpdate::cmdZipCode_Click);
+    connectHandler(cmdEdit, &QPushButton::clicked, this, &frmWalkInUpdate::cmdEdit_Click);
+    connectHandler(cmdSave, &QPushButton::clicked, this, &frmWalkInUpdate::cmdSave_Click);
+    connectHandler(cmdClose, &QPushButton::clicked, this, &frmWalkInUpdate::cmdClose_Click);
+    connectHandler(cmdZipCode, &QPushButton::clicked, this, &frmWalkInUpdate::cmdZipCode_Click);
 
     resize(760, 560);
 }
@@ -468,20 +469,25 @@ void frmWalkInUpdate::moveOnFrom(QWidget *from)
 
 bool frmWalkInUpdate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == txtSearch && key == Qt::Key_Down) {
-            grdTable->setFocus();
-            return true;
-        }
-        if (watched != txtSearch && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            QWidget *from = watched == dtpBirthDate->checkBox() ? dtpBirthDate->editor()
-                                                                : static_cast<QWidget *>(watched);
-            moveOnFrom(from);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return RunHandler(
+        [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (watched == txtSearch && key == Qt::Key_Down) {
+                    grdTable->setFocus();
+                    return true;
+                }
+                if (watched != txtSearch && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                    QWidget *from = watched == dtpBirthDate->checkBox()
+                                        ? dtpBirthDate->editor()
+                                        : static_cast<QWidget *>(watched);
+                    moveOnFrom(from);
+                    return true;
+                }
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        false);
 }
 
 } // namespace ris
