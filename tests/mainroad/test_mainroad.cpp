@@ -372,8 +372,9 @@ TEST_P(MainRoadTest, AClerksTwoXRayExamsReachTheRadiologistsVerifiedPrintedResul
     EXPECT_EQ(MsgBoxScript::shown()[0].text,
               QStringLiteral("Replace the current text with the template?"));
     EXPECT_FALSE(result->txtInterpretation->toPlainText().contains(findings));
-    result->txtInterpretation->setFocus();
-    QTest::keyClick(result->txtInterpretation, Qt::Key_Z, Qt::ControlModifier);
+    // The typing goes on where it was: the undo is the radiologist's next key, not a click.
+    EXPECT_EQ(result->focusWidget(), result->txtInterpretation);
+    QTest::keyClick(result->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(result->txtInterpretation->toPlainText().contains(findings))
         << "the typed findings survive the template";
 
