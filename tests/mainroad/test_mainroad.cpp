@@ -82,12 +82,7 @@ protected:
     }
     void logIn(const QString &code, const QString &password)
     {
-        main = std::make_unique<frmMain>();
-        test::logInNext(code, password);
-        main->Form_Load();
-        ASSERT_FALSE(main->startupEnded());
-        ASSERT_EQ(session().CurrentEmployeeID, code);
-        main->show();
+        test::startMainWindow(main, code, password);
     }
     // Types into the grid's editor and presses Enter.
     static void enter(QLineEdit *box, const QString &text)

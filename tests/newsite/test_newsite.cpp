@@ -150,11 +150,7 @@ protected:
     }
     void logIn(const QString &code, const QString &password)
     {
-        main = std::make_unique<frmMain>();
-        test::logInNext(code, password);
-        main->Form_Load();
-        ASSERT_FALSE(main->startupEnded()) << shownTexts().toStdString();
-        main->show();
+        test::startMainWindow(main, code, password);
     }
     void logOff()
     {

@@ -61,12 +61,7 @@ protected:
     }
     void logIn(const QString &code, const QString &password)
     {
-        main = std::make_unique<frmMain>();
-        test::logInNext(code, password);
-        main->Form_Load();
-        ASSERT_FALSE(main->startupEnded());
-        ASSERT_EQ(session().CurrentEmployeeID, code);
-        main->show();
+        test::startMainWindow(main, code, password);
     }
     // The next log-in dialog, however many windows lie under it.
     static void logInNextOver(const QString &code, const QString &password)

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+namespace ris {
+class frmMain;
+}
 
 namespace ris::test {
 
@@ -9,5 +14,9 @@ namespace ris::test {
 void logInNext(const QString &code, const QString &password);
 // Cancels the next log-in dialog.
 void cancelNextLogIn();
+// The program's start as `code`: a new main window whose start-up log-in is answered, shown once
+// the start-up went through. Use under ASSERT_NO_FATAL_FAILURE.
+void startMainWindow(std::unique_ptr<frmMain> &main, const QString &code,
+                     const QString &password);
 
 } // namespace ris::test
