@@ -388,6 +388,7 @@ TEST_P(AssessStatusTest, ReprintsAndTheListReportTakeTheirValues)
     };
     test::answerNextModal(every);
     w.cmdReprint_Click();
+    test::forgetModalAnswers();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].caption, "Assessment Slip");
 }

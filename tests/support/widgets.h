@@ -27,5 +27,8 @@ void answerNextModalWhere(std::function<bool(QWidget *)> accept,
 
 // Counts the modal dialogs answered so far through answerNextModal (to check none was missed).
 int answeredModals();
+// Drops every answer still waiting for its dialog: for a test that answers each dialog that comes
+// and re-arms after it, once the last one has come.
+void forgetModalAnswers();
 
 } // namespace ris::test
