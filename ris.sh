@@ -98,7 +98,8 @@ run)
     ;;
 test)
     install_missing
-    build
+    # The benchmarks are built with the tests so a change that breaks them shows in the test run.
+    build -DRIS_BUILD_BENCH=ON
     pgdir=$(scripts/pg-test-cluster.sh start)
     trap 'scripts/pg-test-cluster.sh stop "$pgdir"; rm -rf "${RIS_TEST_TEMPLATES:-}"' EXIT
     # The migrated databases every test starts from are made once for the whole run.

@@ -6,6 +6,7 @@
 #include "core/forms.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/widgets/datebox.h"
 #include "core/widgets/flexgrid.h"
 #include "database/connection.h"
 #include "database/worklist.h"

@@ -1,10 +1,11 @@
-// One application object for every benchmark: an offscreen one, since the grid benchmarks paint.
+// One application object for every benchmark: the client's own (its event dispatch and the
+// statement watch are part of what a user waits for), offscreen, since the grid benchmarks paint.
+#include "core/application.h"
 #include "core/forms.h"
 #include "core/reporthelpers.h"
 #include "core/session.h"
 #include "core/settings.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ris::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     FreshSessionReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,16 +23,11 @@ protected:
     void TearDown() override { MsgBoxScript::stop(); }
 };
 
-// A failure a click handler did not expect reaches the application's guard, which shows the
-// standard failure box; the window and what was typed in it stay.
+// A failure a handler did not expect reaches the application's guard, which shows the standard
+// failure box; the window and what was typed in it stay. The guard is reached from a click slot
+// connected without the toolkit's boundary and from a window's own timer handler.
 TEST_F(EscapedExceptionTest, AFailureThatLeavesAClickHandlerShowsTheBoxAndKeepsTheWindow)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The last resort is reached only by an exception that passed through Qt's event delivery,
-    // which leaks what the delivery held: the reason every handler catches at its boundary. The
-    // build without the sanitizer tests it.
-    GTEST_SKIP() << "an exception through Qt's event delivery leaks by design of Qt";
-#endif
     ASSERT_NE(dynamic_cast<Application *>(QCoreApplication::instance()), nullptr);
     struct Case {
         const char *name;
@@ -49,32 +45,57 @@ TEST_F(EscapedExceptionTest, AFailureThatLeavesAClickHandlerShowsTheBoxAndKeepsT
         {"other exception", [] { throw std::out_of_range("cmdMain_9"); },
          QStringLiteral("cmdMain_9")},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        MsgBoxScript::clear();
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *box = new QLineEdit(&window);
-        auto *button = new QPushButton(QStringLiteral("Save"), &window);
-        layout->addWidget(box);
-        layout->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, button, c.fail);
-        window.show();
-        box->setText(QStringLiteral("typed findings"));
-        const int before = Application::caughtCount();
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(Application::caughtCount(), before + 1);
-        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        const MsgBoxScript::Shown &shown = MsgBoxScript::shown().first();
-        EXPECT_TRUE(shown.text.startsWith(escapedFailureLine()));
-        EXPECT_EQ(shown.style & 0x70, int(vbCritical));
-        EXPECT_FALSE(shown.text.contains(c.details));
-        EXPECT_TRUE(shown.details.contains(c.details));
-        EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(box->text(), QStringLiteral("typed findings"));
-        // The next click goes through the same way: nothing was left broken.
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(MsgBoxScript::shown().size(), 2);
+    struct Window : QWidget {
+        std::function<void()> fail;
+        void timerEvent(QTimerEvent *) override { fail(); }
+    };
+    enum class Route { ClickSlot, TimerHandler };
+    for (const Route route : {Route::ClickSlot, Route::TimerHandler}) {
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's mouse delivery copies the event and guards the receiver on its own stack; it is
+        // built without exceptions, so an exception passing through it leaks what they hold: the
+        // reason every click handler catches at its boundary. The build without the sanitizer
+        // tests the click; a timer event reaches the handler with nothing on Qt's stack.
+        if (route == Route::ClickSlot)
+            continue;
+#endif
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (route == Route::ClickSlot ? ", click slot" : ", timer handler"));
+            MsgBoxScript::clear();
+            Window window;
+            auto *layout = new QVBoxLayout(&window);
+            auto *box = new QLineEdit(&window);
+            auto *button = new QPushButton(QStringLiteral("Save"), &window);
+            layout->addWidget(box);
+            layout->addWidget(button);
+            window.fail = c.fail;
+            QObject::connect(button, &QPushButton::clicked, button, c.fail);
+            const std::function<void()> trigger = [&] {
+                if (route == Route::ClickSlot) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                } else {
+                    QTimerEvent tick(1);
+                    QCoreApplication::sendEvent(&window, &tick);
+                }
+            };
+            window.show();
+            box->setText(QStringLiteral("typed findings"));
+            const int before = Application::caughtCount();
+            trigger();
+            EXPECT_EQ(Application::caughtCount(), before + 1);
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            const MsgBoxScript::Shown &shown = MsgBoxScript::shown().first();
+            EXPECT_TRUE(shown.text.startsWith(escapedFailureLine()));
+            EXPECT_EQ(shown.style & 0x70, int(vbCritical));
+            EXPECT_FALSE(shown.text.contains(c.details));
+            EXPECT_TRUE(shown.details.contains(c.details));
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(box->text(), QStringLiteral("typed findings"));
+            // The next one goes through the same way: nothing was left broken.
+            trigger();
+            EXPECT_EQ(MsgBoxScript::shown().size(), 2);
+        }
     }
 }
 
