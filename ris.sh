@@ -38,8 +38,11 @@ SANITIZE=OFF
 if [ "${RIS_SANITIZE:-}" = 1 ]; then
     BUILD_DIR=build-asan
     SANITIZE=ON
-    # A leak fails the test that made it; the report names the allocation's stack.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    # A leak fails the test that made it; the report names the allocation's stack. The checker
+    # does not follow the thread-local blocks of loaded plugins (the image plugins'): its record
+    # of them reads a stale entry and it crashes at exit instead of checking. Without that
+    # record it can only report more, never less.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 fi
 
