@@ -40,7 +40,11 @@ public:
         m_watching = true;
         m_fired = false;
         m_deadline = Clock::now() + m_delay;
-        m_changed.notify_all();
+        // Only a watcher asleep without a deadline is woken. One asleep until an earlier
+        // statement's deadline finds this one's when it wakes, so a save of many statements
+        // costs no thread switch per statement.
+        if (m_idle)
+            m_changed.notify_all();
         return true;
     }
     void disarm()
@@ -49,7 +53,6 @@ public:
         {
             std::unique_lock lock(m_mutex);
             m_watching = false;
-            m_changed.notify_all();
             // A hook that started runs to its end before the window thread goes on.
             m_changed.wait(lock, [this] { return !m_inHook; });
             if (m_fired)
@@ -76,13 +79,16 @@ private:
         std::unique_lock lock(m_mutex);
         while (!m_stop) {
             if (!m_watching || m_fired) {
+                m_idle = true;
                 m_changed.wait(lock);
+                m_idle = false;
                 continue;
             }
-            if (m_changed.wait_until(lock, m_deadline) != std::cv_status::timeout)
+            // The statement watched now may have begun after the one this sleep was for.
+            if (Clock::now() < m_deadline) {
+                m_changed.wait_until(lock, m_deadline);
                 continue;
-            if (!m_watching || m_fired || Clock::now() < m_deadline)
-                continue;
+            }
             m_fired = true;
             m_inHook = true;
             const std::function<void()> waiting = m_hooks.waiting;
@@ -104,6 +110,7 @@ private:
     bool m_watching = false;
     bool m_fired = false;
     bool m_inHook = false;
+    bool m_idle = false;
     bool m_stop = false;
 };
 

@@ -7,11 +7,14 @@
 #include "core/msgbox.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/slowstatement.h"
 #include "tests/support/dbtest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 
 namespace ris {
 namespace {
@@ -144,6 +147,38 @@ TEST_P(BusyServerTest, AStatementTheServerDoesNotFinishInTimeSaysSo)
 }
 
 RIS_DB_TEST_SUITE(BusyServerTest);
+
+// A save runs many short statements one after another: none of them is a wait, however long
+// they take together; a statement that itself runs past the delay is reported once, and its end
+// once.
+TEST(SlowStatementWatchTest, OnlyAStatementThatItselfRunsLongIsReportedOnce)
+{
+    std::atomic<int> waiting{0};
+    std::atomic<int> done{0};
+    db::setSlowStatementHooks({[&] { ++waiting; }, [&] { ++done; }});
+    db::setSlowStatementDelay(150);
+    const auto statement = [](int ms) {
+        const db::SlowStatementWatch watch;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
+    for (int i = 0; i < 40; ++i)
+        statement(10);
+    EXPECT_EQ(waiting.load(), 0) << "40 short statements in 400 ms";
+    statement(400);
+    EXPECT_EQ(waiting.load(), 1);
+    EXPECT_EQ(done.load(), 1);
+    {
+        // A statement inside another's watch is covered by the outer one.
+        const db::SlowStatementWatch outer;
+        statement(400);
+    }
+    EXPECT_EQ(waiting.load(), 2);
+    EXPECT_EQ(done.load(), 2);
+    statement(10);
+    EXPECT_EQ(waiting.load(), 2);
+    db::setSlowStatementDelay(500);
+    InstallBusyCursorWatch();
+}
 
 } // namespace
 } // namespace ris
