@@ -3,6 +3,8 @@
 #include "core/sessionguard.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,6 +102,29 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// A question belongs to the window whose code asks it, not to whichever window is in front:
+// the box is centred on that window and the window manager brings the two forward together.
+QWidget *boxParent()
+{
+    if (QWidget *asking = sessionguard::handlingWindow())
+        return asking;
+    return QApplication::activeWindow();
+}
+
+// The window manager cuts a title wider than the box; a short message widens the box instead.
+void fitTitle(QMessageBox &box, const QString &title)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    // The title bar's icon and buttons beside the text.
+    const int width = QFontMetrics(bold).horizontalAdvance(title) + 120;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QString displayText(const QString &text)
 {
     QString s = text;
@@ -111,8 +136,7 @@ QString displayText(const QString &text)
 MsgResult showMessageBox(const QString &text, int style, const QString &title,
                          const QString &details)
 {
-    QMessageBox box(iconOf(style), title, displayText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(style), title, displayText(text), QMessageBox::NoButton, boxParent());
     box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty())
         box.setDetailedText(displayText(details));
@@ -125,6 +149,8 @@ MsgResult showMessageBox(const QString &text, int style, const QString &title,
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
+    // After the details, which lay the box out anew.
+    fitTitle(box, title);
     box.exec();
     const QAbstractButton *clicked = box.clickedButton();
     for (MsgResult r : buttons)
@@ -180,7 +206,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
         s.inputShown.append({prompt, shownTitle, defaultText, answer});
         return answer;
     }
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(boxParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(shownTitle);
     dialog.setLabelText(displayText(prompt));

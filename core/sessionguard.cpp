@@ -1,5 +1,6 @@
 #include "core/sessionguard.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QObject>
 #include <QWidget>
@@ -180,6 +181,20 @@ bool otherWindowsHandling(const QWidget *window)
             return true;
     }
     return false;
+}
+
+QWidget *handlingWindow()
+{
+    // A frame's window may have gone during its own handler: only a window still among the
+    // application's top-level ones is used.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const State &s = state();
+    for (auto it = s.frames.rbegin(); it != s.frames.rend(); ++it) {
+        for (QWidget *w : windows)
+            if (w == *it && w->isVisible() && !transient(w))
+                return w;
+    }
+    return nullptr;
 }
 
 } // namespace ris::sessionguard

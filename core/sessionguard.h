@@ -44,5 +44,8 @@ bool staleHandlersRunning();
 // Whether a handler of a window other than `window` (and not neutral) is running: a save that
 // waits in a question or a progress loop.
 bool otherWindowsHandling(const QWidget *window);
+// The shown window whose handler runs innermost (a pop-up's owner is its window): the window a
+// question of the running code belongs to. Nothing when no shown window is handling.
+QWidget *handlingWindow();
 
 } // namespace ris::sessionguard
