@@ -38,7 +38,10 @@ bool clsPatientInfo::Search(const QString &hospNum, const QString &idNum, const 
 
 QString clsPatientInfo::AgeOn(const QDate &day) const
 {
-    return db::patientAge(QDate::fromString(m_BirthDate, QStringLiteral("MM/dd/yyyy")), day);
+    // A walk-in registered without a birth date keeps the age the cashier recorded.
+    const QString age =
+        db::patientAge(QDate::fromString(m_BirthDate, QStringLiteral("MM/dd/yyyy")), day);
+    return age.isEmpty() ? m_Age : age;
 }
 
 } // namespace ris

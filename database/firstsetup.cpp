@@ -4,6 +4,7 @@
 #include "database/passwordhash.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace ris::db {
 
@@ -159,7 +160,8 @@ std::unique_ptr<Connection> createHospital(const ConnectionSettings &settings,
         createFirstAdministrator(*c, employeeCode, password);
         t.commit();
         return c;
-    } catch (const DbError &) {
+    } catch (...) {
+        // Whatever stopped the set-up, nothing of a half-made hospital stays.
         c.reset();
         if (sqlite) {
             // Only what this set-up made: the folder, or the files in the empty folder given.
@@ -188,12 +190,13 @@ std::unique_ptr<Connection> createHospital(const ConnectionSettings &settings,
 
 void fillRightsCatalogue(Connection &c)
 {
+    QSet<QString> present;
+    for (RecordSet rs = c.query(QStringLiteral("SELECT ItemID FROM radiology.tbRadioUserSettings"));
+         !rs.eof(); rs.moveNext())
+        present.insert(rs.text(QStringLiteral("ItemID")).trimmed());
     for (int right = 1; right <= kProgramRights; ++right) {
         const QString id = QString::number(right);
-        if (!c.query(QStringLiteral("SELECT ItemID FROM radiology.tbRadioUserSettings WHERE "
-                                    "ItemID = ?"),
-                     {id})
-                 .eof())
+        if (present.contains(id))
             continue;
         c.execute(QStringLiteral("INSERT INTO radiology.tbRadioUserSettings (ItemID, "
                                  "Description, Status) VALUES (?, ?, 'A')"),

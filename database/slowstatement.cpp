@@ -1,5 +1,8 @@
 #include "database/slowstatement.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -131,7 +134,10 @@ void setSlowStatementDelay(int milliseconds)
 
 SlowStatementWatch::SlowStatementWatch()
 {
-    if (t_watching)
+    // Only the window thread waits in front of the user, and only while it waits are the hooks
+    // free to touch the windows.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (t_watching || !app || QThread::currentThread() != app->thread())
         return;
     m_armed = Watcher::instance().arm();
     t_watching = m_armed;

@@ -21,7 +21,8 @@ void setSlowStatementHooks(SlowStatementHooks hooks);
 // Milliseconds after which a statement counts as slow (500 unless a test changes it).
 void setSlowStatementDelay(int milliseconds);
 
-// Watches the statement run during its lifetime (one at a time per thread).
+// Watches the statement run during its lifetime on the window thread (another thread's statement
+// has no user waiting in front of it).
 class SlowStatementWatch {
 public:
     SlowStatementWatch();

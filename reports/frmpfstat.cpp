@@ -50,6 +50,12 @@ QString amountPaidRefusal(const QString &typed)
         return QStringLiteral("Amount Paid is not a numerical value.");
     return readMoneyEntry(typed, chargeField(QStringLiteral("Amount Paid"))).refusal;
 }
+// The payment as it was checked, not as it was typed ("70." or with blanks around it).
+QString checkedAmountPaid(const QString &typed)
+{
+    const MoneyEntry read = readMoneyEntry(typed, chargeField(QStringLiteral("Amount Paid")));
+    return read.ok() ? read.value->toText(2) : typed;
+}
 const QString kExistingBill = QStringLiteral("IDNum and ORNum exist in the database. Insert new?");
 
 // The patient list's columns by position.
@@ -585,7 +591,7 @@ void frmPFStat::SaveManualBill()
     try {
         s.connection().call(
             QStringLiteral("RADIOLOGY..Radio_ManualInsertBill"),
-            {txtIDNum->text(), txtDoctorID->text(), txtORNum->text(), txtAmount->text(),
+            {txtIDNum->text(), txtDoctorID->text(), txtORNum->text(), checkedAmountPaid(txtAmount->text()),
              m_billTransDate,
              dtTransDate->dateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
              s.CurrentUser ? s.CurrentUser->employeecode() : QString(), m_paymentSequenceNum,

@@ -18,6 +18,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/connection.h"
 #include "database/dberror.h"
+#include "database/sections.h"
 #include "platform/usercomponent/usercomponent.h"
 #include "shell/windowopeners.h"
 
@@ -211,6 +212,19 @@ QString frmMain::GetRisSetting(int settingID) const
 bool frmMain::AddFirstSection()
 {
     Session &s = session();
+    // Only a hospital that has no section at all is led to add one: a list that could not be
+    // read is a failed start, not a new site.
+    try {
+        if (db::firstSection(s.connection())) {
+            MsgBox(readFailureLine(QStringLiteral("hospital's list of sections")) +
+                       QStringLiteral(" The program cannot start; log in again."),
+                   vbCritical, appTitle());
+            return false;
+        }
+    } catch (const std::exception &e) {
+        ShowReadFailure(e, QStringLiteral("hospital's list of sections"));
+        return false;
+    }
     if (!s.CurrentUser || !s.CurrentUser->CheckUserSettings()) {
         MsgBox(QStringLiteral("The hospital has no section yet, so the program cannot start. An "
                               "administrator adds the first section at log-in."),

@@ -450,6 +450,10 @@ void frmExamBuild::connectControls()
     connect(grdSupplies, &FlexGrid::EnterCell, this, &frmExamBuild::grdSupplies_EnterCell);
     connect(grdSupplies, &FlexGrid::Click, this, &frmExamBuild::grdSupplies_EnterCell);
     supplyEditor->setEnterHandler(colQuantity, [this](int row, int col, const QString &text) {
+        if (const QString refusal = SupplyQuantityRefusal(row, text); !refusal.isEmpty()) {
+            MsgBox(refusal, vbExclamation);
+            return false;
+        }
         if (compat::val(text) == 0)
             grdSupplies->setTextMatrix(row, col, QStringLiteral("1"));
         return true;
@@ -805,8 +809,7 @@ void frmExamBuild::cmdClose_Click()
 {
     if (!m_closing->mayClose())
         return;
-    FunctionLibrary().Update_LogFile(session().CurrentEmployeeID,
-                                     QStringLiteral("Exit Exam Build Form; "));
+    // The close writes the exit line, however the window is closed.
     m_closing->closeAsked();
 }
 
@@ -901,14 +904,26 @@ QString frmExamBuild::SupplyRowRefusal(int row) const
                               "quantity to leave the row out.")
             .arg(row)
             .arg(code);
-    const std::optional<qint16> quantity =
-        SupplyQuantity(grdSupplies->TextMatrix(row, colQuantity));
+    const QString typed = grdSupplies->TextMatrix(row, colQuantity);
+    if (const QString refusal = SupplyQuantityRefusal(row, typed); !refusal.isEmpty())
+        return refusal;
+    const std::optional<qint16> quantity = SupplyQuantity(typed);
     if (!quantity)
         return QStringLiteral("The quantity of supply row %1 is too large (32767 at most).")
             .arg(row);
     if (*quantity < 0)
         return QStringLiteral("The quantity of supply row %1 cannot be below zero.").arg(row);
     return {};
+}
+
+QString frmExamBuild::SupplyQuantityRefusal(int row, const QString &text)
+{
+    // Typed or pasted, the quantity is a number; the save rounds it to a whole one. Its range
+    // is told in the row's own words.
+    MoneyField field{QStringLiteral("quantity of supply row %1").arg(row)};
+    field.minimum = -field.maximum;
+    field.decimals = 4;
+    return readMoneyEntry(text, field).refusal;
 }
 
 std::optional<qint16> frmExamBuild::SupplyQuantity(const QString &text)
@@ -968,9 +983,11 @@ void frmExamBuild::cmdSave_Click()
     const QString status =
         chkActive->value() == vbChecked ? QStringLiteral("A") : QStringLiteral("I");
     const QString letter = BuildTypeLetter();
+    // Each rate as it was checked, not as it was typed.
     auto rate = [this](int i) {
-        const QString t = txtRate[i]->text().trimmed();
-        return t.isEmpty() ? QStringLiteral("0") : t;
+        const QString name = QStringLiteral("Rate %1").arg(QChar(u'A' + i));
+        const MoneyEntry read = readMoneyEntry(txtRate[i]->text().trimmed(), chargeField(name));
+        return read.ok() ? read.value->toText(2) : QStringLiteral("0");
     };
     QStringList values{s.CurrentRevenueID,
                        txtExamID->text(),

@@ -131,6 +131,8 @@ public:
 
     // The text Save stores for a quantity cell, or nothing when it is beyond a 16-bit whole number.
     static std::optional<qint16> SupplyQuantity(const QString &text);
+    // Why a supply row's quantity text is refused; empty when it is a number.
+    static QString SupplyQuantityRefusal(int row, const QString &text);
 
     // Whether New and Edit are allowed this opening (UPDATEPROCPRICE\ISENABLED).
     bool EditingEnabled() const { return m_editingEnabled; }
@@ -160,8 +162,8 @@ private:
     void txtSearch_Change();
     // Why the text of rate box `i` cannot be stored (named by its caption), or empty.
     QString RateRefusal(int i) const;
-    // Why supply row `row` cannot be stored, or empty. A row without a code or a quantity is no
-    // supply and passes.
+    // Why supply row `row` cannot be stored, or empty. A row with neither a code nor a quantity
+    // is no supply and passes.
     QString SupplyRowRefusal(int row) const;
     bool isBlankSupplyRow(int row) const;
 

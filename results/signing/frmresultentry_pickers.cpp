@@ -199,12 +199,9 @@ void frmResultEntry::grdDoctors_KeyDown(int keyCode, int)
 {
     // The grid gives the key codes of the keyboard's keys (13 for Enter), not Qt's.
     constexpr int vbKeyReturn = 13;
-    if (keyCode == vbKeyReturn) {
+    // The other keys move in the list; Escape closes it as every side panel.
+    if (keyCode == vbKeyReturn)
         grdDoctors_DblClick();
-        return;
-    }
-    pctDoctors->hide();
-    m_typing->restore();
 }
 
 void frmResultEntry::cmdRadio_Click()

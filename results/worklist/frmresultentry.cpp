@@ -241,24 +241,30 @@ bool frmResultEntry::confirmClose()
 
 void frmResultEntry::closeEvent(QCloseEvent *event)
 {
-    RunHandler([&] {
-        // The user who typed here has left: nothing is asked and nothing is written for them.
-        if (sessionEndsWindowsWithoutAsking())
-            m_closeQuietly = true;
-        // The word loop still works on the box: it stops before its next word and closes then.
-        if (m_spellChecking) {
-            m_closeAfterCheck = true;
-            session().SpellCheckStopped = true;
-            event->ignore();
-            return;
-        }
-        if (!m_closeQuietly && !confirmClose()) {
-            event->ignore();
-            return;
-        }
-        Form_Unload();
-        QDialog::closeEvent(event);
-    });
+    const bool settled = RunHandler(
+        [&] {
+            // The user who typed here has left: nothing is asked and nothing is written for them.
+            if (sessionEndsWindowsWithoutAsking())
+                m_closeQuietly = true;
+            // The word loop still works on the box: it stops before its next word, closes then.
+            if (m_spellChecking) {
+                m_closeAfterCheck = true;
+                session().SpellCheckStopped = true;
+                event->ignore();
+                return true;
+            }
+            if (!m_closeQuietly && !confirmClose()) {
+                event->ignore();
+                return true;
+            }
+            Form_Unload();
+            QDialog::closeEvent(event);
+            return true;
+        },
+        false);
+    // A close that failed before it was settled keeps the window and what was typed in it.
+    if (!settled)
+        event->ignore();
 }
 
 void frmResultEntry::Form_DragDrop(QWidget *source, const QPoint &twipsPoint)

@@ -98,10 +98,16 @@ void frmResultEntry::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    // Closed for a user who has left: the log, the viewer, the mark and the placement were
-    // theirs; the main window releases the mark.
-    if (m_closeQuietly)
+    // Closed for a user who has left: the log, the mark and the placement were theirs (the
+    // main window releases the mark); the viewer lets the patient's study go all the same, so
+    // the next user does not find it on screen.
+    if (m_closeQuietly) {
+        try {
+            unloadViewerStudy();
+        } catch (const std::exception &) {
+        }
         return;
+    }
     Session &s = session();
     bool failed = false;
     try {

@@ -258,6 +258,9 @@ TEST_P(ExamBuildWindowTest, RefusedInputWritesNothing)
         {"1", "100000000", "1", false, "The Rate C cannot be above 99999999.99."},
         {"1", "", "40000", false, "The quantity of supply row 1 is too large (32767 at most)."},
         {"1", "", "-3", false, "The quantity of supply row 1 cannot be below zero."},
+        {"1", "", "3x", false,
+         "The quantity of supply row 1 \"3x\" is not a number. Type digits with a point for the "
+         "decimals, as in 1250.50."},
         {"1", "", "2", false,
          "Supply row 1 has no code. Enter its code, or empty its quantity to leave the row out.", 2,
          ""},

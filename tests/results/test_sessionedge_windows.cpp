@@ -445,6 +445,11 @@ TEST_P(SessionEdgeTest, TheFocusGoesBackToTheResultAfterAListOrAPicker)
     ASSERT_GT(w->grdDoctors->Rows(), 1) << "the demo's technologists are listed";
     w->grdDoctors->setFocus();
     w->grdDoctors->setRow(1);
+    // The arrows move in the list; only Enter picks.
+    QTest::keyClick(w->grdDoctors, Qt::Key_Down);
+    QTest::keyClick(w->grdDoctors, Qt::Key_Up);
+    ASSERT_TRUE(w->pctDoctors->isVisible());
+    EXPECT_EQ(w->grdDoctors->Row(), 1);
     QTest::keyClick(w->grdDoctors, Qt::Key_Return);
     EXPECT_FALSE(w->pctDoctors->isVisible());
     EXPECT_FALSE(w->txtRadTechID->text().isEmpty());
