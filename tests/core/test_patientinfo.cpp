@@ -43,6 +43,7 @@ TEST_P(PatientInfoTest, AllTwentyPropertiesOfAPatient)
     EXPECT_EQ(all(p).join('|'), "DELA CRUZ|JUAN|SANTOS|2|M|05/14/1970|55|X-1|U-1|C-1|R-1|M-1|O-1|"
                                 "N-1|555-0101| 12 Rizal St. |San Roque|1800|MARIKINA CITY|"
                                 "METRO MANILA");
+    EXPECT_EQ(p.AgeOn(QDate(2026, 12, 28)), "56") << "from the birth date, on the day given";
 }
 
 TEST_P(PatientInfoTest, NullsWalkInsAndSearchesThatFindNobody)
@@ -60,6 +61,7 @@ TEST_P(PatientInfoTest, NullsWalkInsAndSearchesThatFindNobody)
     ASSERT_TRUE(p.Search("T00001"));
     EXPECT_EQ(p.LastName(), "ROSALES");
     EXPECT_EQ(p.Age(), "34") << "a walk-in's recorded age";
+    EXPECT_EQ(p.AgeOn(QDate(2026, 12, 28)), "34") << "kept where no birth date gives one";
     EXPECT_EQ(p.XRayNum(), "X-9");
 
     EXPECT_FALSE(p.Search("O'NEIL"));
