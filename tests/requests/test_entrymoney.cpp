@@ -241,20 +241,20 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
     }
-    static EntryWindow outPatientLines(frmOutPatient &w)
+    // The two request entries name their grid, boxes and columns alike.
+    template <class Window> static EntryWindow linesOf(Window &w)
     {
-        using C = frmOutPatient;
         return {w.grdTable(),
                 w.txtEntry(),
                 w.txtTotal(),
                 [&w] { w.cmdSave_Click(); },
                 [&w] { w.grdTable_EnterCell(); },
-                C::colDepartment,
-                C::colCode,
-                C::colExam,
-                C::colPrice,
-                C::colQuantity,
-                C::colAmount};
+                Window::colDepartment,
+                Window::colCode,
+                Window::colExam,
+                Window::colPrice,
+                Window::colQuantity,
+                Window::colAmount};
     }
     frmInPatient &inPatient()
     {
@@ -269,21 +269,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
     }
-    static EntryWindow inPatientLines(frmInPatient &w)
-    {
-        using C = frmInPatient;
-        return {w.grdTable(),
-                w.txtEntry(),
-                w.txtTotal(),
-                [&w] { w.cmdSave_Click(); },
-                [&w] { w.grdTable_EnterCell(); },
-                C::colDepartment,
-                C::colCode,
-                C::colExam,
-                C::colPrice,
-                C::colQuantity,
-                C::colAmount};
-    }
 };
 
 TEST_P(EntryMoneyTest, AHostilePriceIsRefusedWhereConfirmedAndAtSave)
@@ -291,14 +276,14 @@ TEST_P(EntryMoneyTest, AHostilePriceIsRefusedWhereConfirmedAndAtSave)
     {
         SCOPED_TRACE("out-patient");
         frmOutPatient &w = outPatient();
-        hostilePrices(outPatientLines(w),
+        hostilePrices(linesOf(w),
                       QStringLiteral("Please indicate the quantity for the exam 'SKULL APL'."));
         w.Unload();
     }
     {
         SCOPED_TRACE("in-patient");
         frmInPatient &w = inPatient();
-        hostilePrices(inPatientLines(w), QStringLiteral("Enter the quantity for SKULL APL."));
+        hostilePrices(linesOf(w), QStringLiteral("Enter the quantity for SKULL APL."));
         w.Unload();
     }
 }
@@ -315,7 +300,7 @@ TEST_P(EntryMoneyTest, TheTotalIsTheLinesAfterEveryKindOfChange)
         SCOPED_TRACE("out-patient");
         frmOutPatient &w = outPatient();
         totalsFollowTheLines(
-            outPatientLines(w),
+            linesOf(w),
             [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
             [&w](bool on) { w.chkERPatient()->setValue(on ? vbChecked : vbUnchecked); });
         w.Unload();
@@ -324,7 +309,7 @@ TEST_P(EntryMoneyTest, TheTotalIsTheLinesAfterEveryKindOfChange)
         SCOPED_TRACE("in-patient");
         frmInPatient &w = inPatient();
         totalsFollowTheLines(
-            inPatientLines(w),
+            linesOf(w),
             [&w](bool on) { w.chkStat()->setValue(on ? vbChecked : vbUnchecked); },
             [&w](bool on) { w.chkERPatient()->setValue(on ? vbChecked : vbUnchecked); });
         w.Unload();
@@ -336,13 +321,13 @@ TEST_P(EntryMoneyTest, AnUnknownExamCodeIsRefusedWhereTypedAndNamedAtSave)
     {
         SCOPED_TRACE("out-patient");
         frmOutPatient &w = outPatient();
-        unknownCode(outPatientLines(w));
+        unknownCode(linesOf(w));
         w.Unload();
     }
     {
         SCOPED_TRACE("in-patient");
         frmInPatient &w = inPatient();
-        unknownCode(inPatientLines(w));
+        unknownCode(linesOf(w));
         w.Unload();
     }
 }
