@@ -834,10 +834,11 @@ bool ExamLineEditor::commitCell(int row, int col)
     const MoneyEntry e = readMoneyEntry(m_grid->TextMatrix(row, col), fieldOf(col));
     if (e.ok())
         return true;
-    MsgBox(e.refusal, vbExclamation);
-    // Nothing is worked out from the refused value: the cell holds what it held before.
+    // Nothing is worked out from the refused value: the cell holds what it held before, and so
+    // does the total while the refusal is read.
     const QString before = m_openRow == row && m_openCol == col ? m_openText : QString();
     m_grid->setTextMatrix(row, col, before);
+    MsgBox(e.refusal, vbExclamation);
     if (QLineEdit *box = m_cells->textBox(); box && box->isVisible()) {
         box->setText(before);
         box->selectAll();
