@@ -35,7 +35,8 @@ void ExamSupplies::init()
     static const char *const headings[] = {
         "",         "Revenue ID",     "Code",      "Description", "Quantity",
         "Location", "Inventory Code", "Exam Code", "Exam Row"};
-    static const int widths[] = {200, 1000, 1000, 3000, 1000, 0, 0, 0};
+    // "Revenue ID" is wider than the 1000 the list once had: its heading would be cut.
+    static const int widths[] = {200, 1200, 1000, 3000, 1000, 0, 0, 0};
     for (int col = 0; col < 9; ++col)
         g->setTextMatrix(0, col, QString::fromLatin1(headings[col]));
     for (int col = 0; col < 8; ++col)
