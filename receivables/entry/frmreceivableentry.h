@@ -172,6 +172,8 @@ public:
     void ValidateStat() {}
     void EvaluatedblAmount() { InitMarkUps(); }
     void InitMarkUps();
+    // The one line, then the total: the other lines keep their amounts, a typed one too.
+    void InitMarkUps(int row);
     void chkStat_Click() { InitMarkUps(); }
     void chkPortable_Click() { InitMarkUps(); }
     void chkERPatient_Click() { InitMarkUps(); }
@@ -221,6 +223,8 @@ private:
     void runGuarded(const QString &firstLine, const std::function<void()> &step);
     void WriteReceivableLines(const std::vector<ExamLine> &lines, const QString &ref);
     void restoreUnpostedEntry(const QString &startRevenueID);
+    // The engine's grid, boxes and exclusions as they stand now.
+    void prepareMarkUps();
 
     MarkUpEngine m_markUps;
     // Exams are priced by the patient's rate class.
