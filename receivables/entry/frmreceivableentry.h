@@ -119,7 +119,6 @@ public:
     bool PostReceivableLines(QString &chargeSlipNum, bool print = false);
     // The checks of the lines (the lines as the editor hands them over, with the first value
     // its money rule refused); the first refusal shows its message and gives false.
-    bool CheckReceivableLines();
     bool CheckReceivableLines(const std::vector<ExamLine> &lines, const ExamLineRefusal &refusal);
     // The charge slip and, when the section asks for it, the request form of one number, in the
     // current section's print mode.

@@ -60,13 +60,6 @@ QString trimmed(const QLineEdit *box)
 
 } // namespace
 
-bool frmReceivableEntry::CheckReceivableLines()
-{
-    ExamLineRefusal refusal;
-    const std::vector<ExamLine> lines = m_lines->lines(&refusal);
-    return CheckReceivableLines(lines, refusal);
-}
-
 bool frmReceivableEntry::CheckReceivableLines(const std::vector<ExamLine> &lines,
                                               const ExamLineRefusal &refusal)
 {
