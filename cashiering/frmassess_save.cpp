@@ -15,6 +15,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
 #include "database/examlisting.h"
+#include "entry/entrylines.h"
 #include "entry/examlineeditor.h"
 #include "entry/sendforpayment.h"
 
@@ -25,12 +26,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 class FrozenGrid {
 public:

@@ -14,6 +14,7 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/requestsave.h"
+#include "entry/entrylines.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QApplication>
@@ -47,12 +48,6 @@ public:
 private:
     FlexGrid *m_grid;
 };
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 void sendLines(const PaymentEntry &e, const QString &number)
 {

@@ -20,6 +20,7 @@
 #include "database/dberror.h"
 #include "database/examlisting.h"
 #include "database/receivables.h"
+#include "entry/entrylines.h"
 #include "entry/examlineeditor.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -33,12 +34,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("MD") || department == QLatin1String("RS") ||
-           department == QLatin1String("RD") || department == QLatin1String("SN");
-}
 
 // Under unified sections a line of another section is charged as an exam of that section.
 bool isOtherSection(const QString &department)
