@@ -32,6 +32,14 @@ const QString kSlipFailure = QStringLiteral("The assessment slip could not be pr
 const QString kDatabase = QStringLiteral("RADIOLOGY");
 const QString kFormCaption = QStringLiteral("Radiology Request Form");
 
+// The cash request form goes with a paper only for a user holding the right to print it, and
+// where the section's setting asks for it.
+bool cashRequestFormWanted()
+{
+    const Session &s = session();
+    return s.RightPrintRequestForm && s.SetupCashRequestForm;
+}
+
 QString userName()
 {
     const Session &s = session();
@@ -54,7 +62,7 @@ void frmAssess::PrintAssessmentSlips(const QString &number)
     printPaper(QStringLiteral("ChargeSlip_NewFormat.rpt"),
                {number, compat::trim(txtIDNum->text()), s.CurrentRevenueID, s.InstitutionAddress,
                 s.InstitutionName, userName(), QStringLiteral("0")});
-    if (s.RightPrintRequestForm && s.SetupCashRequestForm)
+    if (cashRequestFormWanted())
         printPaper(QStringLiteral("RadioConsultationChargedCash.rpt"),
                    {number, s.CurrentRevenueID, s.InstitutionName, s.InstitutionAddress,
                     s.InstitutionInfoLine});
@@ -134,7 +142,7 @@ void frmAssess::PrintAssessSlipAndRequestForm(const QString &number)
     if (s.SiteCode != QLatin1String("TREVAN"))
         return;
     PrintAssessSlip(number);
-    if (!s.SetupCashRequestForm)
+    if (!cashRequestFormWanted())
         return;
     OpenReport(ReportsPrefix() + QStringLiteral("RadioConsultation_Version2.rpt"), kDatabase,
                {number, s.CurrentRevenueID, s.InstitutionName, s.InstitutionAddress,
@@ -158,7 +166,7 @@ void frmAssess::ReprintDumpedSlips(const QString &idNum)
         printPaper(QStringLiteral("ChargeSlip_NewFormat.rpt"),
                    {slip.RequestNum, compat::trim(txtIDNum->text()), slip.RevenueID,
                     s.InstitutionAddress, s.InstitutionName, userName()});
-        if (s.SetupCashRequestForm)
+        if (cashRequestFormWanted())
             printPaper(QStringLiteral("RadioConsultationChargedCash.rpt"),
                        {slip.RequestNum, slip.RevenueID, s.InstitutionName, s.InstitutionAddress,
                         s.InstitutionInfoLine});

@@ -15,6 +15,7 @@
 #include "core/widgets/formbehaviours.h"
 #include "database/dberror.h"
 #include "database/examlisting.h"
+#include "entry/entrylines.h"
 #include "entry/examlineeditor.h"
 #include "entry/sendforpayment.h"
 
@@ -25,12 +26,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 class FrozenGrid {
 public:
@@ -99,13 +94,16 @@ bool frmAssess::SaveAssessment(QString &number)
         m_lines->showRefusal(entry.refusal);
         return false;
     }
-    // 5, 6.
+    // 5, 6. A line is the window's section's by the section it was opened in (or, as the
+    // number is drawn, the current one when it was never opened): each code typed makes its own
+    // department current.
+    const QString section = m_sectionID.isEmpty() ? s.CurrentRevenueID : m_sectionID;
     FrozenGrid frozen(g);
     for (const ExamLine &l : entry.lines) {
         if (l.code.isEmpty() || isFeeDepartment(l.department))
             continue;
         // A code left in a section's line that no pricing took: no exam of the section has it.
-        if (l.department == s.CurrentRevenueID && compat::trim(l.priceText).isEmpty() &&
+        if (l.department == section && compat::trim(l.priceText).isEmpty() &&
             !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
             MsgBox(unknownExamCodeText(l.code), vbExclamation, kTitle);
             return false;
@@ -113,7 +111,7 @@ bool frmAssess::SaveAssessment(QString &number)
         // A supply the section's setup prices at zero is owed nothing; it still needs its
         // quantity.
         auto zeroPricedSupply = [&] {
-            return s.SetupZeroSupply && l.department != s.CurrentRevenueID &&
+            return s.SetupZeroSupply && l.department != section &&
                    !compat::trim(l.location).isEmpty() && GetRevenuetype(l.department, false) <= 0;
         };
         if (l.quantity == Money() || (l.amount == Money() && !zeroPricedSupply())) {

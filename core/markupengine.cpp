@@ -327,6 +327,14 @@ void MarkUpEngine::InitMarkUps(int &intR)
         afterPass();
 }
 
+void MarkUpEngine::InitLineMarkUps(int intR)
+{
+    if (intR >= 1 && intR < m_grid->Rows())
+        computeLine(intR);
+    if (afterPass)
+        afterPass();
+}
+
 void MarkUpEngine::InitSpecializedRates(const QString &strIdNum, bool companyRates)
 {
     const MarkUpColumns &c = m_options.columns;

@@ -156,6 +156,8 @@ public:
     // surcharges of the kinds that apply, added under the limit rule; then afterPass. Over every
     // line intR ends at Rows.
     void InitMarkUps(int &intR);
+    // The line intR alone, whatever `singleLine` says, then afterPass.
+    void InitLineMarkUps(int intR);
     void EvaluatedblAmount();
     void ClearMarkUps(int intR);
     void ComputeHMarkUpLimit(int intR);

@@ -790,7 +790,6 @@ std::vector<ExamLine> ExamLineEditor::lines(ExamLineRefusal *refusal) const
             // The rest, for a save.
             l.quantity = money(k.quantity);
             l.price = money(k.price);
-            l.markUps = l.amount - l.price * l.quantity;
             l.quantityText = compat::trim(cell(row, k.quantity));
             l.priceText = compat::trim(cell(row, k.price));
             l.amountText = compat::trim(cell(row, k.amount));

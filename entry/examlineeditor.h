@@ -64,8 +64,6 @@ struct ExamLine {
     int row = 0;
     QString department, code, description, classification;
     Money quantity, price, amount;
-    // What the amount carries beyond Price x Quantity: the mark-ups worked into it.
-    Money markUps;
     QString reader, pf; // the reading and PF doctors' codes ("0" or empty: none)
     Money readerFee, pfFee;
     // The quantity and fees as the cells showed them (trimmed), for the statements that send

@@ -17,6 +17,7 @@
 #include "database/dberror.h"
 #include "database/examlisting.h"
 #include "database/requestsave.h"
+#include "entry/entrylines.h"
 #include "entry/filenumberframe.h"
 #include "platform/usercomponent/usercomponent.h"
 
@@ -76,13 +77,6 @@ const RequestEntryType kInPatientEntry = [] {
 }();
 
 namespace {
-
-// The departments whose lines are doctors' professional fees.
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 // "Routine" is the plain priority; any other choice is sent with its text.
 std::pair<QString, QString> priorityOf(const QString &cell)

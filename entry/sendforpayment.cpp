@@ -14,6 +14,8 @@
 #include "database/connection.h"
 #include "database/dberror.h"
 #include "database/requestsave.h"
+#include "database/sections.h"
+#include "entry/entrylines.h"
 #include "platform/usercomponent/usercomponent.h"
 
 #include <QApplication>
@@ -47,12 +49,6 @@ public:
 private:
     FlexGrid *m_grid;
 };
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("RD") || department == QLatin1String("MD") ||
-           department == QLatin1String("SN") || department == QLatin1String("RS");
-}
 
 void sendLines(const PaymentEntry &e, const QString &number)
 {
@@ -104,8 +100,10 @@ void sendLines(const PaymentEntry &e, const QString &number)
         QStringList films;
         for (int i = 0; i < 7; ++i)
             films << (s.SectionForm == QLatin1String("XRAY") ? l.films.value(i) : QString());
+        // Read straight from the database: a failure here rolls the whole assessment back
+        // instead of filing the line under the section above it.
         if (!isFeeDepartment(l.department)) {
-            if (const int type = GetRevenuetype(l.department, false); type > 0) {
+            if (const int type = db::sectionGroupType(c, l.department, false); type > 0) {
                 lineSection = l.department;
                 lineType = QString::number(type);
             }

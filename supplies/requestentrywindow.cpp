@@ -479,6 +479,9 @@ void RequestEntryWindow::cmdMedOption_Click(int index)
 void RequestEntryWindow::Save()
 {
     Session &s = session();
+    // A quantity pasted or brought in unchecked is refused before anything is asked or written.
+    if (!grid->QuantitiesReadable())
+        return;
     try {
         if (s.SetupLoginID && !VerifyUserLogin())
             return;

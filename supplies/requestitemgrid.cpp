@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/failure.h"
 #include "core/handlerguard.h"
+#include "core/moneyentry.h"
 #include "core/msgbox.h"
 #include "core/twips.h"
 #include "core/widgets/flexgrid.h"
@@ -169,6 +170,25 @@ bool RequestItemGrid::CompleteRow(int row) const
     return !g->TextMatrix(row, colAmount).isEmpty() && !g->TextMatrix(row, colQuantity).isEmpty() &&
            (!m_kind.frequencyShown || !g->TextMatrix(row, colFreq).isEmpty()) &&
            !g->TextMatrix(row, colCode).isEmpty();
+}
+
+bool RequestItemGrid::QuantitiesReadable() const
+{
+    const FlexGrid *g = mshflexEntry;
+    for (int row = 1; row < g->Rows(); ++row) {
+        if (!CompleteRow(row))
+            continue;
+        QString item = compat::trim(g->TextMatrix(row, colDescription));
+        if (item.isEmpty())
+            item = compat::trim(g->TextMatrix(row, colCode));
+        const MoneyEntry read = readMoneyEntry(g->TextMatrix(row, colQuantity),
+                                               countField(QStringLiteral("Quantity of ") + item));
+        if (!read.ok()) {
+            MsgBox(read.refusal, vbExclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RequestItemGrid::QualifiedRow(int row) const
@@ -461,6 +481,12 @@ bool RequestItemGrid::takeQuantity(const QString &quantity)
     const int row = g->Row();
     if (!(compat::val(quantity) > 0)) {
         MsgBox(QStringLiteral("Quantity should be greater than zero!"));
+        return false;
+    }
+    // A count, whole and plain: "3abc", "1e9", "2.5" or "12,50" is refused, not read as 3.
+    if (const MoneyEntry read = readMoneyEntry(quantity, countField(QStringLiteral("Quantity")));
+        !read.ok()) {
+        MsgBox(read.refusal, vbExclamation);
         return false;
     }
     const QString quantityBefore = g->TextMatrix(row, colQuantity);

@@ -113,6 +113,9 @@ public:
     void DeleteRow(int row);
     bool Check_Code(const QString &code) const;
     bool QualifiedRow(int row) const;
+    // Every complete row's Quantity read again by the money rule, as a save takes it: the
+    // first one refused shows its message, naming the item, and the answer is false.
+    bool QuantitiesReadable() const;
 
     // The editor's key handlers, as the editor's event filter runs them (tests call them too).
     void txtEntry_KeyDown(int keyCode);

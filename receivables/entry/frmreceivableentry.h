@@ -119,7 +119,6 @@ public:
     bool PostReceivableLines(QString &chargeSlipNum, bool print = false);
     // The checks of the lines (the lines as the editor hands them over, with the first value
     // its money rule refused); the first refusal shows its message and gives false.
-    bool CheckReceivableLines();
     bool CheckReceivableLines(const std::vector<ExamLine> &lines, const ExamLineRefusal &refusal);
     // The charge slip and, when the section asks for it, the request form of one number, in the
     // current section's print mode.
@@ -172,6 +171,8 @@ public:
     void ValidateStat() {}
     void EvaluatedblAmount() { InitMarkUps(); }
     void InitMarkUps();
+    // The one line, then the total: the other lines keep their amounts, a typed one too.
+    void InitMarkUps(int row);
     void chkStat_Click() { InitMarkUps(); }
     void chkPortable_Click() { InitMarkUps(); }
     void chkERPatient_Click() { InitMarkUps(); }
@@ -221,6 +222,8 @@ private:
     void runGuarded(const QString &firstLine, const std::function<void()> &step);
     void WriteReceivableLines(const std::vector<ExamLine> &lines, const QString &ref);
     void restoreUnpostedEntry(const QString &startRevenueID);
+    // The engine's grid, boxes and exclusions as they stand now.
+    void prepareMarkUps();
 
     MarkUpEngine m_markUps;
     // Exams are priced by the patient's rate class.

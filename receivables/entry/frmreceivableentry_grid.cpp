@@ -69,8 +69,9 @@ ExamLineEditor *frmReceivableEntry::makeExamLines(FlexGrid *grid)
         LoadExamBuildSupplies(grdTable->TextMatrix(row, colCode), session().CurrentRevenueID, row);
     };
     // A line's amount carries the mark-ups of the boxes as they stand, whenever it is worked
-    // out, not only when a box changes; the pass ends with the total.
-    h.amountChanged = [this](int) { InitMarkUps(); };
+    // out, not only when a box changes; the pass ends with the total. Only that line: another
+    // line's amount may have been typed.
+    h.amountChanged = [this](int row) { InitMarkUps(row); };
     // Enter in Price or Amount works the line and the total out before the move.
     h.priceEntered = [this](int row) {
         if (session().SectionForm != QLatin1String("MRI"))

@@ -118,6 +118,19 @@ void frmReceivableEntry::EvaluateMarkUps()
 
 void frmReceivableEntry::InitMarkUps()
 {
+    prepareMarkUps();
+    int intR = 1;
+    m_markUps.InitMarkUps(intR);
+}
+
+void frmReceivableEntry::InitMarkUps(int row)
+{
+    prepareMarkUps();
+    m_markUps.InitLineMarkUps(row);
+}
+
+void frmReceivableEntry::prepareMarkUps()
+{
     const Session &s = session();
     m_markUps.setGrid(grdTable);
     m_lines->readMarkUpBoxes(m_markUps.state);
@@ -129,8 +142,6 @@ void frmReceivableEntry::InitMarkUps()
             MsgBox(QStringLiteral("Mark-up operator is not recognized. Check Radio Setup"));
         };
     m_markUps.afterPass = [this] { ComputeReceivableTotal(); };
-    int intR = 1;
-    m_markUps.InitMarkUps(intR);
 }
 
 } // namespace ris

@@ -20,6 +20,7 @@
 #include "database/dberror.h"
 #include "database/examlisting.h"
 #include "database/receivables.h"
+#include "entry/entrylines.h"
 #include "entry/examlineeditor.h"
 #include "platform/reportengine/reportengine.h"
 #include "platform/usercomponent/usercomponent.h"
@@ -33,12 +34,6 @@ namespace ris {
 namespace {
 
 const QString kTitle = QStringLiteral("Diagnostic Imaging System");
-
-bool isFeeDepartment(const QString &department)
-{
-    return department == QLatin1String("MD") || department == QLatin1String("RS") ||
-           department == QLatin1String("RD") || department == QLatin1String("SN");
-}
 
 // Under unified sections a line of another section is charged as an exam of that section.
 bool isOtherSection(const QString &department)
@@ -59,13 +54,6 @@ QString trimmed(const QLineEdit *box)
 }
 
 } // namespace
-
-bool frmReceivableEntry::CheckReceivableLines()
-{
-    ExamLineRefusal refusal;
-    const std::vector<ExamLine> lines = m_lines->lines(&refusal);
-    return CheckReceivableLines(lines, refusal);
-}
 
 bool frmReceivableEntry::CheckReceivableLines(const std::vector<ExamLine> &lines,
                                               const ExamLineRefusal &refusal)

@@ -426,7 +426,6 @@ private:
     // The section's second log-in before a save or a hand-over; a refusal or a failed verifier
     // has been shown when it answers false.
     bool SecondLogInPassed();
-    bool CheckSaveEntries();
     // The entry as the shared request save reads it.
     // The entry as the save takes it; `checked` reads its money cells by the toolkit's rule.
     RequestSaveEntry saveEntry(bool checked = true);

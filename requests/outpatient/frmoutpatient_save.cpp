@@ -100,11 +100,6 @@ RequestSaveEntry frmOutPatient::saveEntry(bool checked)
     return e;
 }
 
-bool frmOutPatient::CheckSaveEntries()
-{
-    return CheckRequestLines(saveEntry(), kOutPatientEntry);
-}
-
 bool frmOutPatient::SaveOutPatientRequest(QString &RefNum, const QString &auditText)
 {
     Session &s = session();

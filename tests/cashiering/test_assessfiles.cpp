@@ -20,9 +20,9 @@
 #include "platform/search/codesearchcomponent.h"
 #include "requests/outpatient/clsradiosearch.h"
 #include "tests/support/dbtest.h"
+#include "tests/support/papers.h"
 #include "tests/support/sourcedir.h"
 #include "tests/support/widgets.h"
-#include "tests/support/papers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -586,8 +586,9 @@ TEST_P(AssessFilesTest, TheAssessmentSlipTakesItsValuesByName)
     EXPECT_TRUE(text.contains(QLatin1String("770.00"))) << text.toStdString();
     EXPECT_FALSE(s.CurrentReport);
 
-    // Only at TREVAN, and the form only with the cash-form setting.
+    // Only at TREVAN, and the form only with the cash-form setting and the user's right.
     s.SetupCashRequestForm = true;
+    s.RightPrintRequestForm = true;
     captions.clear();
     w.PrintAssessSlipAndRequestForm(QStringLiteral("XR6001"));
     EXPECT_TRUE(captions.isEmpty());
@@ -606,6 +607,14 @@ TEST_P(AssessFilesTest, TheAssessmentSlipTakesItsValuesByName)
     w.PrintAssessSlipAndRequestForm(QStringLiteral("XR6001"));
     EXPECT_EQ(captions, QStringList({"Assessment Slip XR6001", "Radiology Request Form"}));
     EXPECT_TRUE(text.contains(QLatin1String("FEVER AND COUGH"))) << text.toStdString();
+    s.RightPrintRequestForm = false;
+    captions.clear();
+    test::answerNextModal([&](QWidget *dialog) {
+        captions << dialog->windowTitle();
+        qobject_cast<frmReport *>(dialog)->cmdClose->click();
+    });
+    w.PrintAssessSlipAndRequestForm(QStringLiteral("XR6001"));
+    EXPECT_EQ(captions, QStringList({"Assessment Slip XR6001"})) << "no form without the right";
 }
 
 TEST_P(AssessFilesTest, TheDumpedSlipsReprintTheUsersOwnForTheVisit)
@@ -614,6 +623,7 @@ TEST_P(AssessFilesTest, TheDumpedSlipsReprintTheUsersOwnForTheVisit)
     Session &s = session();
     s.SetupAutoPrintForms = true;
     s.SetupCashRequestForm = true;
+    s.RightPrintRequestForm = true;
     run(QStringLiteral("INSERT INTO radiology.tbDumpPrintSlipDetails (RequestNum, Idnum, "
                        "RevenueID, userid) VALUES ('XR6001', 'V1B', 'XR', 'CLERK'), ('XR6002', "
                        "'V1B', 'XR', 'OTHER'), ('XR6003', 'V2B', 'XR', 'CLERK')"));
@@ -626,6 +636,15 @@ TEST_P(AssessFilesTest, TheDumpedSlipsReprintTheUsersOwnForTheVisit)
     EXPECT_TRUE(printed[0].contains(QLatin1String("XR6001")));
     EXPECT_TRUE(printed[1].contains(QLatin1String("RADIOLOGY REQUEST FORM")));
     EXPECT_TRUE(MsgBoxScript::shown().isEmpty());
+    // Without the right to print request forms: the charge slip alone.
+    s.RightPrintRequestForm = false;
+    QTemporaryDir again;
+    PaperCapture slipOnly(again);
+    patient(QStringLiteral("T1002"), QStringLiteral("V1B"), QStringLiteral("VILLANUEVA"))
+        .ReprintDumpedSlips(QStringLiteral("V1B"));
+    const QStringList slips = slipOnly.printed();
+    ASSERT_EQ(slips.size(), 1);
+    EXPECT_TRUE(slips[0].contains(QLatin1String("XR6001")));
 }
 
 TEST_P(AssessFilesTest, TheAdmissionDetailsReadNullAsEmptyAndNothingForAnUnknownOne)

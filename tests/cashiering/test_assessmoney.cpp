@@ -321,6 +321,32 @@ TEST_P(AssessMoneyTest, AnUnknownExamCodeIsRefusedWhereTypedAndNamedAtSave)
     });
 }
 
+// A C.T. line entered before makes C.T. current; the X-ray line's unknown code is still the
+// window's section's and is named at Save.
+TEST_P(AssessMoneyTest, AnUnknownExamCodeIsNamedAtSaveAfterAnotherSectionsLine)
+{
+    open([&](frmAssess &w) {
+        FlexGrid *g = w.grdTable;
+        ASSERT_NO_FATAL_FAILURE(exam(w, 1, "CT", "CT001"));
+        ASSERT_EQ(g->TextMatrix(1, A::colParticular), "CT SCAN BRAIN PLAIN")
+            << last().toStdString();
+        ASSERT_EQ(session().CurrentRevenueID, "CT");
+        w.txtSname->setText(QStringLiteral("SANTOS"));
+        w.fraExams->setEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(enter(w, 2, A::colDepartment, QStringLiteral("XR")));
+        ASSERT_NO_FATAL_FAILURE(enter(w, 2, A::colCode, QStringLiteral("XR999"), false));
+        const qint64 counter =
+            count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum"));
+        MsgBoxScript::clear();
+        QString number;
+        EXPECT_FALSE(w.SaveAssessment(number));
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(last(), "The exam code XR999 is not in the section's exams.");
+        EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                  counter);
+    });
+}
+
 RIS_DB_TEST_SUITE(AssessMoneyTest);
 
 } // namespace

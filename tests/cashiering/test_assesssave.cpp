@@ -296,6 +296,22 @@ TEST_P(AssessSaveTest, AFailingThirdLineLeavesNoRowAndAGap)
     EXPECT_EQ(number, "XR58");
 }
 
+// The sections cannot be read while the lines are written: nothing is filed under a section
+// it was not read for, the save fails and no line stays.
+TEST_P(AssessSaveTest, AnUnreadableSectionMidwayLeavesNoRow)
+{
+    frmAssess &w = entry();
+    addLine(w, "US", "U1", "WHOLE ABDOMEN", "1", "1200", "0", "0");
+    run("ALTER TABLE radiology.tbRadiologyRevenues RENAME TO tbRadiologyRevenuesGone");
+    QString number;
+    EXPECT_FALSE(w.SaveAssessment(number));
+    run("ALTER TABLE radiology.tbRadiologyRevenuesGone RENAME TO tbRadiologyRevenues");
+    ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+    EXPECT_EQ(MsgBoxScript::shown()[0].style, vbCritical);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM billing.tbCashAssessment")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM build_file.tbCoUserUpdateLog")), 0);
+}
+
 TEST_P(AssessSaveTest, UnifiedSectionsWriteEachLineUnderItsSection)
 {
     session().SetupUnifiedSections = true;

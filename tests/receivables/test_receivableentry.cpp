@@ -428,6 +428,26 @@ TEST_P(ReceivableEntryTest, ALineTakesTheBoxesAsTheyStandWhenEnteredAndAfter)
     EXPECT_EQ(w.txtTotal->text(), "620.00");
 }
 
+// An amount typed on a line that may be edited is the line's: entering the next line works out
+// that line alone.
+TEST_P(ReceivableEntryTest, ATypedAmountSurvivesTheNextLine)
+{
+    E &w = open("A1");
+    for (CheckBox *b : {w.chkStat, w.chkHoliday, w.chkERPatient, w.chkPortable})
+        b->setValue(vbUnchecked);
+    FlexGrid *g = w.grdTable;
+    enter(w, 1, E::colCode, "XR001", "XR");
+    ASSERT_EQ(g->TextMatrix(1, E::colCanEdit), "Y");
+    ASSERT_EQ(g->TextMatrix(1, E::colAmount), "220.00");
+    enter(w, 1, E::colAmount, "150");
+    ASSERT_EQ(g->TextMatrix(1, E::colAmount), "150.00");
+    ASSERT_EQ(w.txtTotal->text(), "150.00");
+    enter(w, 2, E::colCode, "XR010", "XR");
+    ASSERT_EQ(g->TextMatrix(2, E::colAmount), "200.00");
+    EXPECT_EQ(g->TextMatrix(1, E::colAmount), "150.00");
+    EXPECT_EQ(w.txtTotal->text(), "350.00");
+}
+
 RIS_DB_TEST_SUITE(ReceivableEntryTest);
 
 } // namespace

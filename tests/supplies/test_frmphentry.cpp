@@ -242,6 +242,43 @@ TEST_P(RequestWindowTest, AFailureAtTheThirdOfFiveLinesLeavesNoneAndTheGrid)
               5);
 }
 
+// A quantity brought into a complete row by other means than the editor is read again at Save:
+// refused with the item's name, nothing written, the window stays.
+TEST_P(RequestWindowTest, AQuantityThatIsNoPlainCountIsRefusedAtSave)
+{
+    struct Case {
+        const char *text, *refusal;
+    };
+    const Case cases[] = {
+        {"3abc", "The Quantity of AMOXICILLIN \"3abc\" is not a number."},
+        {"1e9", "The Quantity of AMOXICILLIN \"1e9\" is not a number."},
+        {"2.5", "The Quantity of AMOXICILLIN must be a whole number."},
+        {"12,50", "The Quantity of AMOXICILLIN \"12,50\" is not a number."},
+        {"-2", "The Quantity of AMOXICILLIN cannot be below zero."},
+    };
+    auto w = open<frmPHEntry>();
+    pick(*w, 2, QStringLiteral("SAN"));
+    ASSERT_TRUE(w->mshflexEntry->isEnabled());
+    typeRow(*w, {QStringLiteral("30001"), QStringLiteral("BID"), QString(), QString()});
+    FlexGrid *g = w->mshflexEntry;
+    ASSERT_TRUE(w->grid->CompleteRow(1));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        MsgBoxScript::clear();
+        g->setTextMatrix(1, Col::colQuantity, QString::fromLatin1(c.text));
+        w->cmdMedOption[0]->click();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages().last().startsWith(QString::fromLatin1(c.refusal)))
+            << messages().last().toStdString();
+        EXPECT_EQ(lines(), 0);
+        EXPECT_TRUE(w->isVisible());
+    }
+    g->setTextMatrix(1, Col::colQuantity, QStringLiteral("2"));
+    MsgBoxScript::clear();
+    w->cmdMedOption[0]->click();
+    EXPECT_EQ(lines(), 1) << messages().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_P(RequestWindowTest, ARefusedLogInBeginsNothing)
 {
     session().SetupLoginID = true;

@@ -299,6 +299,37 @@ TEST_F(RequestItemGridTest, QuantityAndDosageRefusalsPutTheRowBack)
     EXPECT_EQ(cell(1, Col::colAmount), "510");
 }
 
+// A pasted quantity the key filter never saw (the editor holds three characters) is read as a
+// count, whole and plain: refused with the money rule's words, the row keeps what it held.
+TEST_F(RequestItemGridTest, AQuantityThatIsNoPlainCountIsRefused)
+{
+    struct Case {
+        const char *text, *refusal;
+    };
+    const Case cases[] = {
+        {"3ab", "The Quantity \"3ab\" is not a number."},
+        {"1e9", "The Quantity \"1e9\" is not a number."},
+        {"2.5", "The Quantity must be a whole number."},
+        {"1,5", "The Quantity \"1,5\" is not a number."},
+    };
+    make(kPharmacyGrid);
+    type(QStringLiteral("30001"));
+    type(QStringLiteral("BID"));
+    ASSERT_EQ(col(), Col::colQuantity);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        MsgBoxScript::clear();
+        grid->txtEntry->setText(QString::fromLatin1(c.text));
+        key(Qt::Key_Return);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages().last().startsWith(QString::fromLatin1(c.refusal)))
+            << messages().last().toStdString();
+        EXPECT_EQ(cell(1, Col::colQuantity), "2");
+        EXPECT_EQ(cell(1, Col::colAmount), "25.5");
+        EXPECT_EQ(col(), Col::colQuantity);
+    }
+}
+
 TEST_F(RequestItemGridTest, MovesAtTheEndsAndLeftRightRestoreTheCell)
 {
     make(kPharmacyGrid);
