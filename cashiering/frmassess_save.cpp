@@ -103,7 +103,9 @@ bool frmAssess::SaveAssessment(QString &number)
         if (l.code.isEmpty() || isFeeDepartment(l.department))
             continue;
         // A code left in a section's line that no pricing took: no exam of the section has it.
-        if (l.department == section && compat::trim(l.priceText).isEmpty() &&
+        // The window's section or another one, as each line keeps its own.
+        if (compat::trim(l.priceText).isEmpty() &&
+            (l.department == section || GetRevenuetype(l.department, false) > 0) &&
             !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
             MsgBox(unknownExamCodeText(l.code), vbExclamation, kTitle);
             return false;

@@ -344,6 +344,15 @@ TEST_P(AssessMoneyTest, AnUnknownExamCodeIsNamedAtSaveAfterAnotherSectionsLine)
         EXPECT_EQ(last(), "The exam code XR999 is not in the section's exams.");
         EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
                   counter);
+        // An unknown code left on a line of another section than the window's is named too.
+        g->setTextMatrix(2, A::colDepartment, QStringLiteral("CT"));
+        g->setTextMatrix(2, A::colCode, QStringLiteral("CT999"));
+        MsgBoxScript::clear();
+        EXPECT_FALSE(w.SaveAssessment(number));
+        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+        EXPECT_EQ(last(), "The exam code CT999 is not in the section's exams.");
+        EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                  counter);
     });
 }
 
