@@ -104,7 +104,7 @@ bool frmAssess::SaveAssessment(QString &number)
             continue;
         // A code left in a section's line that no pricing took: no exam of the section has it.
         // The window's section or another one, as each line keeps its own.
-        if (compat::trim(l.priceText).isEmpty() &&
+        if (compat::trim(l.priceText).isEmpty() && l.amount == Money() &&
             (l.department == section || GetRevenuetype(l.department, false) > 0) &&
             !db::examFlags(s.connection(), l.department, compat::trim(l.code))) {
             MsgBox(unknownExamCodeText(l.code), vbExclamation, kTitle);
