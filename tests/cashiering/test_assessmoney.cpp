@@ -337,22 +337,20 @@ TEST_P(AssessMoneyTest, AnUnknownExamCodeIsNamedAtSaveAfterAnotherSectionsLine)
         ASSERT_NO_FATAL_FAILURE(enter(w, 2, A::colCode, QStringLiteral("XR999"), false));
         const qint64 counter =
             count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum"));
-        MsgBoxScript::clear();
-        QString number;
-        EXPECT_FALSE(w.SaveAssessment(number));
-        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        EXPECT_EQ(last(), "The exam code XR999 is not in the section's exams.");
-        EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
-                  counter);
+        const auto namedAtSave = [&](const QString &code) {
+            MsgBoxScript::clear();
+            QString number;
+            EXPECT_FALSE(w.SaveAssessment(number));
+            ASSERT_EQ(MsgBoxScript::shown().size(), 1);
+            EXPECT_EQ(last(), "The exam code " + code + " is not in the section's exams.");
+            EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
+                      counter);
+        };
+        namedAtSave(QStringLiteral("XR999"));
         // An unknown code left on a line of another section than the window's is named too.
         g->setTextMatrix(2, A::colDepartment, QStringLiteral("CT"));
         g->setTextMatrix(2, A::colCode, QStringLiteral("CT999"));
-        MsgBoxScript::clear();
-        EXPECT_FALSE(w.SaveAssessment(number));
-        ASSERT_EQ(MsgBoxScript::shown().size(), 1);
-        EXPECT_EQ(last(), "The exam code CT999 is not in the section's exams.");
-        EXPECT_EQ(count(QStringLiteral("SELECT AssessmentNum FROM billing.tbAssessmentNum")),
-                  counter);
+        namedAtSave(QStringLiteral("CT999"));
     });
 }
 
